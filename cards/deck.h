@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+
+#include "cards/card.h"
+#include "cards/clock.h"
+#include "cards/combined_random.h"
+
+namespace quintor {
+
+// What the deck reads from its game's pay table. The deck keeps a copy rather than a reference, so
+// a copied game owns an independent deck that follows its own pay table.
+struct DeckRules {
+    int deckSize = 52;  // 52 plus jokers; 53 for the five-aces type
+    int type = 1;       // game type of the pay table (2 five aces, 3 one-eyed jacks, ...)
+    int usesWilds = 0;
+    std::array<int, 5> wildRanks{-1, -1, -1, -1, -1};  // ends at the first -1
+};
+
+class Deck {
+  public:
+    static constexpr int kReseedAfterPasses = 200000000;
+
+    // Takes the rules of the pay table just loaded; Build lays the cards out by them.
+    void Bind(const DeckRules& newRules) { rules = newRules; }
+
+    void Build(int jokers);  // layout, wild marks, identity order, Reseed, Shuffle(10)
+    void Reseed();           // seed from the clock in whole seconds; shuffleCount = 0
+    void Shuffle(int passes);
+    int FindCard(int rank, int suit) const;  // first card in use with these codes, or -1
+    // A card index at a random position of the order that is none of the six given (-1 allowed).
+    int TakeRandomCard(int c0, int c1, int c2, int c3, int c4, int x);
+    int Size() const { return rules.deckSize; }
+
+    std::array<Card, kDeckSlots> cards{};
+    std::array<int, kDeckSlots> order{};
+    CombinedRandom random;
+    std::array<int, 5> aceIndex{-1, -1, -1, -1, -1};  // spades, hearts, clubs, diamonds, stars
+    DeckRules rules;
+    int shuffleCount = 0;
+    const Clock* clock = &SystemClock();
+
+  private:
+    // rules.deckSize kept within the card table, for indexing.
+    int InUse() const;
+};
+
+}  // namespace quintor

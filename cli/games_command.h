@@ -1,0 +1,12 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+
+namespace quintor::cli {
+
+// Lists every game with a table 0 in the settings file: identifier, type, deck size, line count and
+// name. Returns the process exit status.
+int RunGamesCommand(const std::string& settingsFile, std::ostream& out, std::ostream& err);
+
+}  // namespace quintor::cli

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace quintor {
+
+// The accumulators of one whole-game analysis.
+struct AnalysisTotals {};
+
+}  // namespace quintor

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "cards/deck.h"
+#include "game/hand_rank.h"
+
+namespace quintor {
+
+class ProfileFile;
+
+inline constexpr int kMaxPayLines = 15;  // the result tables have room for this many lines
+inline constexpr int kRankListPlaces = 13;
+inline constexpr int kWildRankPlaces = 5;
+
+struct ScreenRect {
+    int left = 0, top = 0, right = 0, bottom = 0;
+};
+
+struct PayLine {
+    int rank = 0;                                 // HandRank code 0..18
+    std::string descr;                            // up to 80 characters
+    std::string shortDescr;                       // up to 10 characters
+    int payout = 0;                               // credits per coin for any bet but 5 coins
+    int maxPayout = 0;                            // the whole amount for a 5-coin bet
+    std::array<int, kRankListPlaces> bonusQuads;  // rank codes the line is restricted to; -1 unused
+    std::array<int, kRankListPlaces> trailer;     // ranks of the required kicker; -1 unused
+    int pairMatches = 0, straightLinks = 0, suitMatches = 0, royalCards = 0, wildsNeeded = 0;
+    int wildsOk = 0;
+    long sessionWins = 0;
+    long wins = 0;
+    ScreenRect screenRect;
+
+    PayLine() {
+        bonusQuads.fill(-1);
+        trailer.fill(-1);
+    }
+};
+
+// Where a pay table is read from: the settings file holds the definition, the game file the line
+// win counters of the same section name.
+struct PayTableSource {
+    ProfileFile* store = nullptr;
+    std::string settingsFile;
+    std::string gameFile;
+};
+
+class PayTable {
+  public:
+    // Reads table `tableIndex` of `gameName` from the settings file. Every value read is
+    // range-checked before it becomes a size or an index; see pay_table_load.cpp for the fallbacks.
+    void Load(const PayTableSource& source, const std::string& gameName, int tableIndex);
+
+    DeckRules Rules() const { return DeckRules{deckSize, type, usesWilds, wildRanks}; }
+    const HandRank& Catalogue(int rankCode) const { return kHandRanks.at(rankCode); }
+
+    std::vector<PayLine> lines;
+    int payLineCount = 0;
+    int type = 1;
+    int jokers = 0;
+    int usesWilds = 0;
+    std::array<int, kWildRankPlaces> wildRanks{-1, -1, -1, -1, -1};
+    int wildCount = 0;
+    int deckSize = 52;
+    int minPair = 15;
+    int maxBet = 5;
+    int charlieBonus = 0, rbBonus = 0, spinBonus = 0, tgtBonus = 0;
+    // Lines the section declared beyond kMaxPayLines, which the table refused.
+    int refusedLines = 0;
+};
+
+}  // namespace quintor

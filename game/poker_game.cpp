@@ -1,0 +1,116 @@
+#include "game/poker_game.h"
+
+#include <cmath>
+#include <string>
+
+#include "store/profile_file.h"
+
+namespace quintor {
+
+namespace {
+
+std::string StatsSectionOf(const GameIdentity& ident) {
+    return ident.gameName + "(" + std::to_string(ident.activeTable) + ")";
+}
+
+// A stored card index is used only when it names a card of this deck, or -1 (a random card).
+int CheckedCardIndex(int value, int deckSize, int fallback) {
+    return value >= -1 && value < deckSize ? value : fallback;
+}
+
+double FiniteOr(double value, double fallback) {
+    return std::isfinite(value) ? value : fallback;
+}
+
+void ReadGameCounters(PokerGame& game) {
+    ProfileFile& store = *game.files.store;
+    const std::string& file = game.files.gameFile;
+    const std::string& section = game.ident.statsSection;
+    Counters& c = game.stats.game;
+    c.creditsPlayed = store.GetLong(section, "CreditsPlayed", 0, file);
+    c.creditsWon = store.GetLong(section, "CreditsWon", 0, file);
+    c.handsPlayed = store.GetLong(section, "HandsPlayed", 0, file);
+    c.handsWon = store.GetLong(section, "HandsWon", 0, file);
+    c.dblUpCredits = store.GetLong(section, "DblUpCredits", 0, file);
+    c.bonusCredits = store.GetLong(section, "BonusCredits", 0, file);
+    c.dblUpCreditsLost = store.GetLong(section, "DblUpCreditsLost", 0, file);
+    c.dblUpTrys = store.GetLong(section, "DblUpTrys", 0, file);
+    c.dblUpsLost = store.GetLong(section, "DblUpsLost", 0, file);
+    c.dblUpsTied = store.GetLong(section, "DblUpsTied", 0, file);
+    c.bonusTrys = store.GetLong(section, "BonusTrys", 0, file);
+    c.playErrors = store.GetLong(section, "PlayErrors", 0, file);
+    game.stats.bestER = FiniteOr(store.GetDouble(section, "BestER", 0.0, file), 0.0);
+    game.stats.errCost = FiniteOr(store.GetDouble(section, "ErrCost", 0.0, file), 0.0);
+
+    const int nextError = store.GetInt(section, "NextError", 0, file);
+    game.errorLog.nextError =
+        nextError >= 0 && nextError < game.errorLog.errorLogSize ? nextError : 0;
+
+    const int deckSize = game.deck.Size();
+    for (int i = 0; i < 5; ++i) {
+        const std::string n = std::to_string(i);
+        game.cards.setCards[i] =
+            CheckedCardIndex(store.GetInt(section, "SetCard" + n, i, file), deckSize, i);
+        game.cards.setDraws[i] =
+            CheckedCardIndex(store.GetInt(section, "SetDraw" + n, 5 + i, file), deckSize, 5 + i);
+    }
+}
+
+}  // namespace
+
+void LoadGame(PokerGame& game) {
+    game.ident.statsSection = StatsSectionOf(game.ident);
+    game.flow.handComplete = 1;
+    game.flow.lineMatched = 0;
+    game.flow.readyToDeal = 1;
+    game.flow.wildsAsNatural = 0;
+    game.cards.dealtPayLine = -1;
+    game.cards.finalPayLine = -1;
+
+    game.payTable.Load(
+        PayTableSource{game.files.store, game.files.settingsFile, game.files.gameFile},
+        game.ident.gameName, game.ident.activeTable);
+
+    game.deck.clock = game.files.clock;
+    game.deck.Bind(game.payTable.Rules());
+    game.deck.Build(game.payTable.jokers);
+
+    game.stats.session = Counters{};
+    game.stats.sessionCreditsEntered = 0;
+    game.stats.bonusWon = 0;
+    game.ident.gameType = game.payTable.type;
+
+    if (game.files.store != nullptr) {
+        ReadGameCounters(game);
+    } else {
+        game.stats.game = Counters{};
+        for (int i = 0; i < 5; ++i) {
+            game.cards.setCards[i] = i;
+            game.cards.setDraws[i] = 5 + i;
+        }
+    }
+    game.errorLog.replayError = 0;
+    game.cards.dealtHand = game.cards.setCards;
+}
+
+void SelectGame(PokerGame& game, int id, const std::string& name) {
+    int table = 0;
+    if (game.files.store != nullptr) {
+        table = game.files.store->GetInt("ActiveTbl", name, 0, game.files.gameFile);
+        if (table < 0) table = 0;
+    }
+    SelectGame(game, id, name, table);
+}
+
+void SelectGame(PokerGame& game, int id, const std::string& name, int table) {
+    game.ident.gameId = id;
+    game.ident.gameName = name;
+    game.ident.activeTable = table;
+    LoadGame(game);
+}
+
+int TakeRandomCard(PokerGame& game, int c0, int c1, int c2, int c3, int c4, int x) {
+    return game.deck.TakeRandomCard(c0, c1, c2, c3, c4, x);
+}
+
+}  // namespace quintor

@@ -1,0 +1,175 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "cards/clock.h"
+#include "cards/deck.h"
+#include "game/analysis_totals.h"
+#include "game/hand_stats.h"
+#include "game/hold_results.h"
+#include "game/pay_table.h"
+
+namespace quintor {
+
+class ProfileFile;
+
+// Play modes as stored in the game file. Fixed Hand is not a mode: it is flow.dealPresetCards.
+enum PlayMode : int { kModeCasino = 1, kModeWarning = 2, kModeAutoHold = 3, kModeErrorLog = 4 };
+
+// Game types of a pay table.
+enum GameType : int {
+    kTypeStandard = 1,
+    kTypeFiveAces = 2,
+    kTypeOneEyedJacks = 3,
+    kTypePickEm = 4,
+    kTypeAcesBonus = 5,
+    kTypeDoubleDraw = 6,
+};
+
+// The files and clock a machine works with. The store is the program's one file store, owned by the
+// application; the game only refers to it.
+struct GameFiles {
+    ProfileFile* store = nullptr;
+    std::string settingsFile;  // "Quintor.ini": pay tables and user games
+    std::string gameFile;      // the current "*.qgm": money, settings, statistics, error log
+    const Clock* clock = &SystemClock();
+};
+
+struct GameIdentity {
+    int gameId = 300;
+    std::string gameName = "Jacks or Better";
+    int activeTable = 0;
+    std::string statsSection;  // "%s(%i)" of gameName and activeTable
+    int gameType = kTypeStandard;
+};
+
+// Hold mask bits: position 0 (leftmost) is 16, 1 is 8, 2 is 4, 3 is 2, 4 is 1.
+inline constexpr int HoldBit(int position) {
+    return 16 >> position;
+}
+
+// The cards on the table. Card values are deck indices, -1 for none.
+struct HandState {
+    std::array<int, 5> hand{-1, -1, -1, -1, -1};
+    std::array<int, 5> drawCards{-1, -1, -1, -1, -1};
+    std::array<int, 5> cardRank{-1, -1, -1, -1, -1};
+    std::array<int, 5> cardSuit{};
+    std::array<int, 5> drawRank{-1, -1, -1, -1, -1};
+    std::array<int, 5> drawSuit{};
+    std::array<std::uint8_t, 5> cardWild{};
+    std::array<std::uint8_t, 5> drawWild{};
+    std::array<std::uint8_t, 5> held{};
+    std::uint8_t holdMask = 0;
+    std::uint8_t bestHold = 0;
+    std::array<int, 5> dealtHand{-1, -1, -1, -1, -1};
+    std::array<int, 5> setCards{0, 1, 2, 3, 4};
+    std::array<int, 5> setDraws{0, 1, 2, 3, 4};
+    int dealtPayLine = -1;
+    int finalPayLine = -1;
+    int lastWin = 0;
+};
+
+struct FlowFlags {
+    std::uint8_t readyToDeal = 1;
+    std::uint8_t handComplete = 1;
+    std::uint8_t dealPresetCards = 0;
+    std::uint8_t lineMatched = 0;
+    std::uint8_t finalWin = 0;
+    std::uint8_t charlie21 = 0;
+    std::uint8_t charlie21Dealt = 0;
+    std::uint8_t wildsAsNatural = 0;
+    // Screen and bonus-stage state shared by the document and the view.
+    std::uint8_t playBusy = 0;
+    std::uint8_t inDoubleUp = 0;
+    std::uint8_t doubleUpPicked = 1;
+    std::uint8_t doubleUpOffered = 0;
+    std::uint8_t inRedBlack = 0;
+    std::uint8_t inSpin = 0;
+    std::uint8_t inTarget = 0;
+    std::uint8_t inSecondDraw = 0;
+};
+
+// Settings and money, stored in section "main" of the game file.
+struct PlayerSettings {
+    int mode = kModeCasino;
+    int bet = 5;
+    double coinValue = 1.0;
+    int credits = 0;
+    long creditsEntered = 0;
+    long dollarIn = 100;
+    int doubleUpEnabled = 1;
+    int showDollar = 1;
+    int sounds = 1;
+    int speed = 2;
+    int delayLong = 250;
+    int delayShort = 100;
+};
+
+struct Counters {
+    long creditsWon = 0;
+    long handsWon = 0;
+    long creditsPlayed = 0;
+    long handsPlayed = 0;
+    long dblUpCredits = 0;
+    long bonusCredits = 0;
+    long dblUpTrys = 0;
+    long bonusTrys = 0;
+    long dblUpCreditsLost = 0;
+    long dblUpsLost = 0;
+    long dblUpsTied = 0;
+    long playErrors = 0;
+};
+
+struct Statistics {
+    Counters game;     // of this game and table, kept in the game file
+    Counters session;  // since the session started, never stored
+    double bestER = 0.0;
+    double errCost = 0.0;
+    double sessionBestER = 0.0;
+    double sessionErrCost = 0.0;
+    double elapsedHours = 0.0;
+    double sessionHours = 0.0;
+    std::int64_t sessionStart = 0;  // whole seconds
+    long sessionCreditsEntered = 0;
+    long bonusWon = 0;  // amount of the current bonus or double-up stage
+};
+
+inline constexpr int kErrorLogSize = 100;
+
+struct ErrorLogState {
+    int nextError = 0;    // slot of the next entry written
+    int replayError = 0;  // next entry replayed in Error Log mode
+    int errorLogSize = kErrorLogSize;
+};
+
+// The whole state of one video poker machine. The program has two: the play game on the screen and
+// the analysis game. A copy is an independent machine: the deck keeps its own copy of the rules.
+struct PokerGame {
+    GameFiles files;
+    GameIdentity ident;
+    PayTable payTable;
+    Deck deck;
+    HandState cards;
+    FlowFlags flow;
+    PlayerSettings settings;
+    Statistics stats;
+    ErrorLogState errorLog;
+    HandStatsWork eval;
+    HoldResults holds;
+    AnalysisTotals totals;
+    std::uint8_t writeSummaryFile = 0;
+    std::uint8_t writeDetailFile = 0;
+};
+
+// Loads the pay table of ident.gameName and ident.activeTable, rebuilds the deck and reads the
+// table's statistics from the game file.
+void LoadGame(PokerGame& game);
+// Sets the identity, reading the active table from the game file's "ActiveTbl", and loads.
+void SelectGame(PokerGame& game, int id, const std::string& name);
+void SelectGame(PokerGame& game, int id, const std::string& name, int table);
+// A card index at a random position of the order that equals none of the six given.
+int TakeRandomCard(PokerGame& game, int c0, int c1, int c2, int c3, int c4, int x);
+
+}  // namespace quintor

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quintor {
+
+// The one object through which every INI-style file of the program is read and written. It keeps
+// one file in memory, answers reads from memory, applies writes to memory and writes the whole file
+// back on Flush. Every call names the file; naming another file than the cached one first writes
+// the cached file back and then loads the other. Section and key names compare without regard to
+// case; file paths compare exactly (two names differing in case are two files on Linux).
+//
+// Writing is crash-safe: Flush writes a temporary file beside the target and renames it over the
+// old one, so the old file stays whole when the write fails. The store never creates a file that it
+// could not load.
+class ProfileFile {
+  public:
+    ProfileFile() = default;
+    ~ProfileFile();  // flushes if dirty
+    ProfileFile(const ProfileFile&) = delete;
+    ProfileFile& operator=(const ProfileFile&) = delete;
+
+    // The value, or the default, copied into buffer: at most size - 1 characters; a value of size
+    // characters or more is cut to size - 2. Returns the number of characters placed.
+    int GetString(std::string_view section, std::string_view key, std::string_view def,
+                  char* buffer, int size, const std::string& file);
+    // The same rule as the buffer form with a buffer of bufferSize characters.
+    std::string GetString(std::string_view section, std::string_view key, std::string_view def,
+                          int bufferSize, const std::string& file);
+    int GetInt(std::string_view section, std::string_view key, int def, const std::string& file);
+    long GetLong(std::string_view section, std::string_view key, long def, const std::string& file);
+    double GetDouble(std::string_view section, std::string_view key, double def,
+                     const std::string& file);
+
+    // nullptr stands for an absent argument: all three absent flushes, no key deletes the section,
+    // no value deletes the key. Otherwise sets the value and returns its length.
+    int WriteString(const char* section, const char* key, const char* value,
+                    const std::string& file);
+    int WriteInt(std::string_view section, std::string_view key, int value,
+                 const std::string& file);
+    int WriteLong(std::string_view section, std::string_view key, long value,
+                  const std::string& file);
+    // format is one of the program's own printf formats for a double ("%3.2f", "%-12.4f", ...).
+    int WriteDouble(std::string_view section, std::string_view key, double value,
+                    const char* format, const std::string& file);
+
+    // The whole text of a section, cut like GetString; returns its length, 0 when absent.
+    int GetSection(std::string_view section, char* buffer, int size, const std::string& file);
+    // The whole text of a section, uncut; empty when absent.
+    std::string GetSection(std::string_view section, const std::string& file);
+    int WriteSection(std::string_view section, std::string_view text, const std::string& file);
+    bool RenameSection(std::string_view oldName, std::string_view newName, const std::string& file);
+    bool DeleteSection(std::string_view section, const std::string& file);
+    bool DeleteKey(std::string_view section, std::string_view key, const std::string& file);
+
+    bool IsDirty() const { return dirty_; }
+    bool IsLoaded() const { return loaded_; }
+    const std::string& FileName() const { return fileName_; }
+    // Writes the cached file back when loaded and dirty. True when written or nothing to write;
+    // false when it could not be written (the changes stay in memory and dirty).
+    bool Flush();
+
+  private:
+    struct Section {
+        std::string name;  // empty: deleted, skipped when writing
+        std::string text;  // lines, each ended by '\n'
+    };
+
+    bool UseFile(const std::string& file);
+    bool Load(const std::string& file);
+    void Discard();
+    int FindSection(std::string_view name) const;
+    // The section to read from, after making file the cached one; nullptr when the file is not
+    // loaded or the section is absent.
+    const Section* ReadableSection(std::string_view section, const std::string& file);
+    // The section of that name, created at the end when absent.
+    Section& SectionForWrite(std::string_view section);
+    // The value of key (valid until the next change); found is false when there is none to read.
+    std::string_view FindValue(std::string_view section, std::string_view key, bool& found,
+                               const std::string& file);
+    void SetValue(std::string_view section, std::string_view key, std::string_view value,
+                  const std::string& file);
+
+    std::vector<Section> sections_;
+    bool dirty_ = false;
+    bool loaded_ = false;
+    std::string fileName_;
+};
+
+}  // namespace quintor

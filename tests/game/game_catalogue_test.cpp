@@ -1,0 +1,44 @@
+#include "game/game_catalogue.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/poker_game.h"
+#include "store/profile_file.h"
+#include "temp_files.h"
+
+namespace quintor {
+namespace {
+
+TEST(GameCatalogue, NamesAndIdentifiers) {
+    testing_files::TempDir dir;
+    ProfileFile store;
+    PokerGame game;
+    game.files.store = &store;
+    game.files.settingsFile = dir.File(
+        "Quintor.ini", "[User Games]\n1=9001,User Game 1\n3=9003,My Game\n4=\n5=9003,Again\n");
+
+    EXPECT_EQ(NameToId(game, "jacks or better"), 300);
+    EXPECT_EQ(NameToId(game, "Red and Black Poker"), 0);
+    EXPECT_EQ(NameToId(game, "Sneak Peak Poker"), 351);
+    EXPECT_EQ(NameToId(game, "my game"), 9003);
+    EXPECT_EQ(NameToId(game, "Nothing"), 0);
+    EXPECT_EQ(IdToName(game, 316), "");
+    EXPECT_EQ(IdToName(game, 356), "");
+    EXPECT_EQ(IdToName(game, 351), "");
+    EXPECT_EQ(IdToName(game, 317), "One-Eyed Jacks");
+    EXPECT_EQ(IdToName(game, 9003), "Again");  // several slots with one identifier: the last
+    EXPECT_EQ(IdToName(game, 9002), "");
+
+    int id = 0;
+    std::string name;
+    ASSERT_TRUE(ReadUserGame(game, 3, id, name));
+    EXPECT_EQ(id, 9003);
+    EXPECT_EQ(name, "My Game");
+    EXPECT_FALSE(ReadUserGame(game, 4, id, name));
+    EXPECT_FALSE(ReadUserGame(game, 2, id, name));
+}
+
+}  // namespace
+}  // namespace quintor
