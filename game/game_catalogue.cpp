@@ -66,6 +66,12 @@ std::string IdToName(PokerGame& game, int id) {
     return found;
 }
 
+std::string UserGameName(PokerGame& game, int id) {
+    const int slot = id - kFirstUserGameId + 1;
+    if (slot < 1 || slot > kUserGameSlots) return {};
+    return std::string(NameOfValue(UserGameValue(game, slot)));
+}
+
 bool ReadUserGame(PokerGame& game, int slot, int& id, std::string& name) {
     const std::string value = UserGameValue(game, slot);
     const std::size_t comma = value.find(',');

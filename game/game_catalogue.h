@@ -73,6 +73,10 @@ int NameToId(PokerGame& game, std::string_view name);
 // answer an empty name; other identifiers are looked up among the user games (the last match wins).
 std::string IdToName(PokerGame& game, int id);
 
+// The name of user game `id` (9001..9010): the value of "User Games" key id - 9000 from its sixth
+// character; empty for another identifier or a free slot.
+std::string UserGameName(PokerGame& game, int id);
+
 // The value of a "User Games" slot (1..10) split into identifier and name; false for a free or
 // malformed slot.
 bool ReadUserGame(PokerGame& game, int slot, int& id, std::string& name);
