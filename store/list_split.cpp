@@ -1,6 +1,6 @@
 #include "store/list_split.h"
 
-#include <climits>
+#include "store/decimal.h"
 
 namespace quintor {
 
@@ -11,26 +11,6 @@ bool IsListSeparator(char c) {
 }
 
 }  // namespace
-
-int ParseDecimal(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    long long value = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        value = value * 10 + (text[i] - '0');
-        if (value > static_cast<long long>(INT_MAX) + 1)
-            value = static_cast<long long>(INT_MAX) + 1;
-    }
-    if (negative) value = -value;
-    if (value > INT_MAX) return INT_MAX;
-    if (value < INT_MIN) return INT_MIN;
-    return static_cast<int>(value);
-}
 
 int SplitList(std::string_view text, std::span<int> out) {
     int stored = 0;

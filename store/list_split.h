@@ -3,6 +3,8 @@
 #include <span>
 #include <string_view>
 
+#include "store/decimal.h"
+
 namespace quintor {
 
 // Splits a rank list as the pay table stores it: each of ',', ' ', ';' and ':' ends a number, an
@@ -10,9 +12,5 @@ namespace quintor {
 // separator is read too. Stores the numbers in order into `out` and ignores those beyond its size.
 // Returns the count stored.
 int SplitList(std::string_view text, std::span<int> out);
-
-// A decimal integer as the files hold it: leading blanks, an optional sign, digits up to the first
-// other character; no digits gives 0; values beyond the range of int saturate.
-int ParseDecimal(std::string_view text);
 
 }  // namespace quintor

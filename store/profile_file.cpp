@@ -1,5 +1,7 @@
 #include "store/profile_file.h"
 
+#include "store/decimal.h"
+
 #include <fcntl.h>
 #include <locale.h>
 #include <sys/stat.h>
@@ -50,32 +52,6 @@ int CopyCut(std::string_view text, char* buffer, int size) {
     if (n > 0) std::memcpy(buffer, text.data(), n);
     buffer[n] = '\0';
     return static_cast<int>(n);
-}
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-// Decimal integer: leading blanks, an optional sign, digits up to the first non-digit; no digits
-// gives 0. Values beyond the range of long long saturate instead of overflowing.
-long long ParseInteger(std::string_view s) {
-    std::size_t i = 0;
-    while (i < s.size() && IsBlank(s[i])) ++i;
-    bool negative = false;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
-        negative = s[i] == '-';
-        ++i;
-    }
-    const unsigned long long limit =
-        negative ? static_cast<unsigned long long>(LLONG_MAX) + 1 : LLONG_MAX;
-    unsigned long long magnitude = 0;
-    for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) {
-        const auto digit = static_cast<unsigned long long>(s[i] - '0');
-        magnitude = magnitude > (limit - digit) / 10 ? limit : magnitude * 10 + digit;
-    }
-    if (!negative) return static_cast<long long>(magnitude);
-    if (magnitude == limit) return LLONG_MIN;
-    return -static_cast<long long>(magnitude);
 }
 
 // Numbers in the files always use '.' as the decimal point, whatever locale the process runs in
