@@ -8,6 +8,10 @@
 
 namespace quintor {
 
+// printf into a string, always with "." as the decimal point whatever locale the process runs in
+// (a window toolkit may switch LC_NUMERIC to the user's).
+std::string CFormat(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
 // Groups an already formatted number: from the decimal point on the text is kept as it is (a text
 // starting with the point gets a "0" before it); the whole part loses its blanks and gets a ","
 // after each third digit counted from the right when more digits follow on the left (a "-" is not

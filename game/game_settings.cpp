@@ -1,0 +1,229 @@
+// Settings, money and statistics in the game file. The game file is a user document, so every value
+// read here is checked where it is read (the choices are listed with LoadSettings in the header).
+#include "game/game_settings.h"
+
+#include <cmath>
+#include <string>
+
+#include "store/profile_file.h"
+
+namespace quintor {
+
+namespace {
+
+constexpr const char* kMain = "main";
+constexpr double kCoinTolerance = 0.005;
+constexpr long kMaxDollarIn = 999999;
+
+std::string StatsSectionOf(const GameIdentity& ident) {
+    return ident.gameName + "(" + std::to_string(ident.activeTable) + ")";
+}
+
+// A stored coin counts when it is within half a cent of one of the four coins (the file holds it as
+// "%3.2f"); anything else is the dollar coin.
+double CheckedCoin(double value) {
+    for (const double coin : kCoinValues) {
+        if (std::fabs(value - coin) < kCoinTolerance) return coin;
+    }
+    return 1.00;
+}
+
+// A stored ElapsedTime that is no number or below zero reads as no time played.
+double CheckedHours(double value) {
+    return std::isfinite(value) && value > 0.0 ? value : 0.0;
+}
+
+void ZeroSession(PokerGame& game) {
+    game.stats.session = Counters{};
+    game.stats.sessionBestER = 0.0;
+    game.stats.sessionErrCost = 0.0;
+    game.stats.sessionCreditsEntered = 0;
+    for (PayLine& line : game.payTable.lines) line.sessionWins = 0;
+}
+
+void WriteStatistics(PokerGame& game) {
+    ProfileFile& store = *game.files.store;
+    const std::string& file = game.files.gameFile;
+    const std::string& s = game.ident.statsSection;
+    const Counters& c = game.stats.game;
+    store.WriteLong(s, "CreditsPlayed", c.creditsPlayed, file);
+    store.WriteLong(s, "CreditsWon", c.creditsWon, file);
+    store.WriteLong(s, "HandsPlayed", c.handsPlayed, file);
+    store.WriteLong(s, "HandsWon", c.handsWon, file);
+    store.WriteLong(s, "DblUpCredits", c.dblUpCredits, file);
+    store.WriteLong(s, "BonusCredits", c.bonusCredits, file);
+    store.WriteLong(s, "DblUpCreditsLost", c.dblUpCreditsLost, file);
+    store.WriteLong(s, "DblUpTrys", c.dblUpTrys, file);
+    store.WriteLong(s, "DblUpsLost", c.dblUpsLost, file);
+    store.WriteLong(s, "DblUpsTied", c.dblUpsTied, file);
+    store.WriteLong(s, "BonusTrys", c.bonusTrys, file);
+    store.WriteLong(s, "PlayErrors", c.playErrors, file);
+    store.WriteDouble(s, "BestER", game.stats.bestER, "%-12.4f", file);
+    store.WriteDouble(s, "ErrCost", game.stats.errCost, "%-12.4f", file);
+    for (std::size_t i = 0; i < game.payTable.lines.size(); ++i) {
+        store.WriteLong(s, "PayLine" + std::to_string(i) + "Won", game.payTable.lines[i].wins,
+                        file);
+    }
+    for (int i = 0; i < 5; ++i) {
+        store.WriteInt(s, "SetCard" + std::to_string(i), game.cards.setCards[i], file);
+    }
+    for (int i = 0; i < 5; ++i) {
+        store.WriteInt(s, "SetDraw" + std::to_string(i), game.cards.setDraws[i], file);
+    }
+    store.WriteInt(s, "NextError", game.errorLog.nextError, file);
+}
+
+}  // namespace
+
+double SessionHoursNow(const PokerGame& game) {
+    const std::int64_t seconds = game.files.clock->NowSeconds() - game.stats.sessionStart;
+    if (seconds <= 0) return 0.0;  // a clock set back counts no time
+    return static_cast<double>(seconds / 60) / 60.0;
+}
+
+void ApplySpeed(PokerGame& game, int speed) {
+    game.settings.speed = speed;
+    if (speed == 3) {
+        game.settings.delayLong = 1;
+        game.settings.delayShort = 1;
+    } else if (speed == 2) {
+        game.settings.delayLong = 250;
+        game.settings.delayShort = 100;
+    } else {
+        game.settings.delayLong = 500;
+        game.settings.delayShort = 250;
+    }
+}
+
+void LoadSettings(PokerGame& game) {
+    PlayerSettings& p = game.settings;
+    int speed = 2;
+    if (game.files.store != nullptr) {
+        ProfileFile& store = *game.files.store;
+        const std::string& file = game.files.gameFile;
+
+        p.credits = store.GetInt(kMain, "Credits", 0, file);
+        if (p.credits < 0) p.credits = 0;
+
+        // A bet the table cannot take is the table's whole bet, the usual bet of the machine.
+        p.bet = store.GetInt(kMain, "Bet", 5, file);
+        if (p.bet < 1 || p.bet > game.payTable.maxBet) p.bet = game.payTable.maxBet;
+
+        p.mode = store.GetInt(kMain, "Mode", kModeCasino, file);
+        if (p.mode < kModeCasino || p.mode > kModeErrorLog) p.mode = kModeCasino;
+
+        p.coinValue = CheckedCoin(store.GetDouble(kMain, "Coin", 1.0, file));
+
+        p.dollarIn = store.GetLong(kMain, "DollarIn", 100, file);
+        if (p.dollarIn < 1 || p.dollarIn > kMaxDollarIn) p.dollarIn = 100;
+        p.creditsEntered = store.GetLong(kMain, "CreditsEntered", 0, file);
+        if (p.creditsEntered < 0) p.creditsEntered = 0;
+
+        p.doubleUpEnabled = store.GetInt(kMain, "DoubleUp", 1, file);
+        p.showDollar = store.GetInt(kMain, "ShowDollar", 1, file);
+        p.sounds = store.GetInt(kMain, "Sounds", 1, file);
+
+        game.stats.elapsedHours =
+            CheckedHours(store.GetDouble(game.ident.statsSection, "ElapsedTime", 0.0, file));
+        speed = store.GetInt(kMain, "Speed", 2, file);
+    }
+    ApplySpeed(game, speed);
+    game.stats.sessionStart = game.files.clock->NowSeconds();
+    game.stats.sessionHours = 0.0;
+}
+
+void UpdateSessionTime(PokerGame& game, bool newSession) {
+    game.ident.statsSection = StatsSectionOf(game.ident);
+    ProfileFile* store = game.files.store;
+    const std::string& file = game.files.gameFile;
+    if (newSession) {
+        game.stats.sessionStart = game.files.clock->NowSeconds();
+        game.stats.sessionHours = 0.0;
+        game.stats.elapsedHours =
+            store == nullptr
+                ? 0.0
+                : CheckedHours(store->GetDouble(game.ident.statsSection, "ElapsedTime", 0.0, file));
+        ZeroSession(game);
+        return;
+    }
+    game.stats.sessionHours = SessionHoursNow(game);
+    if (store != nullptr) {
+        store->WriteDouble(game.ident.statsSection, "ElapsedTime",
+                           game.stats.elapsedHours + game.stats.sessionHours, "%.2f", file);
+    }
+}
+
+bool SaveSettings(PokerGame& game, bool newSession) {
+    if (game.files.store == nullptr) {
+        UpdateSessionTime(game, newSession);
+        return false;
+    }
+    ProfileFile& store = *game.files.store;
+    const std::string& file = game.files.gameFile;
+    const PlayerSettings& p = game.settings;
+
+    store.WriteInt(kMain, "Mode", p.mode, file);
+    store.WriteDouble(kMain, "Coin", p.coinValue, "%3.2f", file);
+    store.WriteInt(kMain, "Credits", p.credits, file);
+    store.WriteInt(kMain, "Bet", p.bet, file);
+    store.WriteInt(kMain, "GameID", game.ident.gameId, file);
+    store.WriteString(kMain, "GameName", game.ident.gameName.c_str(), file);
+    store.WriteInt("ActiveTbl", game.ident.gameName, game.ident.activeTable, file);
+    store.WriteLong(kMain, "CreditsEntered", p.creditsEntered, file);
+    store.WriteLong(kMain, "DollarIn", p.dollarIn, file);
+    store.WriteInt(kMain, "DoubleUp", p.doubleUpEnabled, file);
+    store.WriteInt(kMain, "ShowDollar", p.showDollar, file);
+    store.WriteInt(kMain, "Sounds", p.sounds, file);
+    store.WriteInt(kMain, "Speed", p.speed, file);
+
+    WriteStatistics(game);
+    UpdateSessionTime(game, newSession);
+    return store.Flush();
+}
+
+void ResetStatistics(PokerGame& game, bool save) {
+    game.stats.sessionCreditsEntered = 0;
+    game.settings.creditsEntered = 0;
+    game.stats.game = Counters{};
+    game.stats.session = Counters{};
+    game.stats.bonusWon = 0;
+    game.stats.bestER = 0.0;
+    game.stats.errCost = 0.0;
+    game.stats.sessionBestER = 0.0;
+    game.stats.sessionErrCost = 0.0;
+    for (PayLine& line : game.payTable.lines) {
+        line.wins = 0;
+        line.sessionWins = 0;
+    }
+    game.errorLog.nextError = 0;
+    game.stats.sessionHours = 0.0;
+    game.stats.elapsedHours = 0.0;
+    game.stats.sessionStart = game.files.clock->NowSeconds();
+    if (game.files.store != nullptr) {
+        game.files.store->WriteDouble(game.ident.statsSection, "ElapsedTime", 0.0, "%3.2f",
+                                      game.files.gameFile);
+    }
+    if (save) SaveSettings(game, true);
+}
+
+bool ClearErrorLog(PokerGame& game) {
+    game.errorLog.replayError = 0;
+    game.errorLog.nextError = 0;
+    game.stats.game.playErrors = 0;
+    game.stats.bestER = 0.0;
+    game.stats.errCost = 0.0;
+    if (game.files.store == nullptr) return false;
+    ProfileFile& store = *game.files.store;
+    const std::string& file = game.files.gameFile;
+    const std::string& s = game.ident.statsSection;
+    store.WriteInt(s, "NextError", 0, file);
+    for (int i = 0; i < game.errorLog.errorLogSize; ++i) {
+        store.WriteString(s.c_str(), ("Error" + std::to_string(i)).c_str(), "", file);
+    }
+    store.WriteInt(s, "PlayErrors", 0, file);
+    store.WriteDouble(s, "BestER", 0.0, "%3.2f", file);
+    store.WriteDouble(s, "ErrCost", 0.0, "%3.2f", file);
+    return store.Flush();
+}
+
+}  // namespace quintor

@@ -1,0 +1,57 @@
+#include "game/game_switch.h"
+
+#include <string>
+
+#include "game/game_catalogue.h"
+#include "game/game_settings.h"
+
+namespace quintor {
+
+namespace {
+
+// The name the Games menu gives an identifier: the built-in entry's text, or the user game's name
+// from the settings file. Empty when the identifier names nothing.
+std::string NameForSwitch(PokerGame& game, int id) {
+    if (id < kFirstUserGameId) {
+        const BuiltInGame* g = FindBuiltInGame(id);
+        return g != nullptr ? g->name : std::string();
+    }
+    return UserGameName(game, id);
+}
+
+}  // namespace
+
+SwitchResult SwitchGame(PokerGame& game, int id, ScreenSink& screen) {
+    // Resolved before anything is saved, so an identifier that names no game leaves the machine
+    // as it was instead of loading a game without a name.
+    const std::string name = NameForSwitch(game, id);
+    if (name.empty()) return SwitchResult::kNoSuchGame;
+
+    bool saved = SaveSettings(game, false);
+    game.flow.lineMatched = 0;
+    const int oldType = game.ident.gameType;
+    SelectGame(game, id, name);  // the active table from the game file's "ActiveTbl"
+    // The bet carries over from the game left; a table with a smaller MaxBet takes its whole bet.
+    if (game.settings.bet < 1 || game.settings.bet > game.payTable.maxBet) {
+        game.settings.bet = game.payTable.maxBet;
+    }
+    saved = SaveSettings(game, true) && saved;
+
+    screen.UpdateTitle();
+    screen.LayoutChanged(oldType == kTypePickEm || game.ident.gameType == kTypePickEm);
+    GameOver(game, screen);
+    return saved ? SwitchResult::kSwitched : SwitchResult::kNotSaved;
+}
+
+void GameOver(PokerGame& game, ScreenSink& screen) {
+    game.cards.held.fill(0);
+    game.flow.readyToDeal = 1;
+    game.flow.handComplete = 1;
+    if (game.cards.dealtPayLine != -1 && game.cards.finalPayLine == -1) {
+        game.cards.finalPayLine = game.cards.dealtPayLine;
+    }
+    screen.ShowMessage("GAME OVER");
+    screen.Repaint();
+}
+
+}  // namespace quintor

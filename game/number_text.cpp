@@ -1,0 +1,102 @@
+#include "game/number_text.h"
+
+#include <locale.h>
+
+#include <cstdarg>
+#include <cstdio>
+
+namespace quintor {
+
+namespace {
+
+constexpr std::size_t kMaxChars = 25;
+
+class CLocaleScope {
+  public:
+    CLocaleScope() {
+        static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+        if (cLocale != static_cast<locale_t>(0)) previous_ = uselocale(cLocale);
+    }
+    ~CLocaleScope() {
+        if (previous_ != static_cast<locale_t>(0)) uselocale(previous_);
+    }
+    CLocaleScope(const CLocaleScope&) = delete;
+    CLocaleScope& operator=(const CLocaleScope&) = delete;
+
+  private:
+    locale_t previous_ = static_cast<locale_t>(0);
+};
+
+std::string VFormat(const char* format, va_list args) {
+    const CLocaleScope cLocale;
+    char buffer[512];
+    va_list copy;
+    va_copy(copy, args);
+    const int n = std::vsnprintf(buffer, sizeof buffer, format, copy);
+    va_end(copy);
+    if (n < 0) return {};
+    if (static_cast<std::size_t>(n) < sizeof buffer) return std::string(buffer, n);
+    std::string text(static_cast<std::size_t>(n) + 1, '\0');
+    std::vsnprintf(text.data(), text.size(), format, args);
+    text.resize(static_cast<std::size_t>(n));
+    return text;
+}
+
+std::string FormatOne(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::string text = VFormat(format, args);
+    va_end(args);
+    return text;
+}
+
+}  // namespace
+
+std::string CFormat(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::string text = VFormat(format, args);
+    va_end(args);
+    return text;
+}
+
+std::string GroupThousands(std::string_view formatted, bool money) {
+    const std::size_t point = formatted.find('.');
+    const std::string_view whole = formatted.substr(0, point);
+    std::string decimals =
+        point == std::string_view::npos ? std::string() : std::string(formatted.substr(point));
+    if (whole.empty() && !decimals.empty()) decimals.insert(0, "0");
+
+    // Built right to left, then turned round.
+    std::string reversed;
+    int copied = 0;
+    for (std::size_t i = whole.size(); i-- > 0;) {
+        const char c = whole[i];
+        if (c == ' ') continue;
+        reversed.push_back(c);
+        ++copied;
+        if (copied % 3 != 0) continue;
+        std::size_t left = i;
+        while (left > 0 && whole[left - 1] == ' ') --left;
+        if (left > 0 && whole[left - 1] != '-') reversed.push_back(',');
+    }
+    std::string text(reversed.rbegin(), reversed.rend());
+    text += decimals;
+    // Past the text buffers of the screens; no count or amount of the program comes near it.
+    if (text.size() > kMaxChars) text.resize(kMaxChars);
+    return money ? "$" + text : text;
+}
+
+std::string NumberText(const char* format, long value, bool money) {
+    return GroupThousands(FormatOne(format, value), money);
+}
+
+std::string NumberText(const char* format, double value, bool money) {
+    return GroupThousands(FormatOne(format, value), money);
+}
+
+std::string CountText(long value) {
+    return NumberText("%li", value);
+}
+
+}  // namespace quintor
