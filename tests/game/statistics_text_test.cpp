@@ -1,0 +1,131 @@
+#include "game/statistics_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "store/profile_file.h"
+#include "temp_files.h"
+
+namespace quintor {
+namespace {
+
+std::string Lines(std::string text) {
+    // Easier to read in a failure message: "\r\n" as "|".
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text.compare(i, 2, "\r\n") == 0) {
+            out += '|';
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+class StatisticsText : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        game.files.store = &store;
+        game.files.settingsFile = testing_files::ShippedSettingsFile();
+        game.files.gameFile = dir.File("Test.qgm", "");
+        game.files.clock = &clock;
+        SelectGame(game, 300, "Jacks or Better");
+        game.stats.sessionStart = clock.NowSeconds();
+    }
+    testing_files::TempDir dir;
+    ProfileFile store;
+    ManualClock clock{1700000000};
+    PokerGame game;
+};
+
+TEST_F(StatisticsText, NothingPlayedShowsZeroes) {
+    EXPECT_EQ(Lines(HandsPaneText(game)),
+              "\tSession\tGame||Hands Won:\t0\t0|Hands Played:\t0\t0|Pct Hands Won:\t0.00\t0.00|"
+              "Total Playing Time (hh:mm):\t0:0\t0:0|Hands Per Hour:\t0\t0|"
+              "Dbl Up Attempts:\t0\t0|Dbl Up Attempts Won:\t0\t0|Dbl Up Attempts Lost:\t0\t0|"
+              "Dbl Up Attempts Tied:\t0\t0|Pct Dbl Up Attempts Won:\t0.00\t0.00");
+    EXPECT_EQ(
+        Lines(ErrorsPaneText(game)),
+        "Play Errors:\t0\t0|Pct Correct Plays:\t0.0000\t0.0000|Pct Play Errors:\t0.0000\t0.0000|"
+        "Best Play Return ($):\t0.0000\t0.0000|Your Return ($):\t0.0000\t0.0000|"
+        "Cost of Play Errors ($):\t0.0000\t0.0000|Pct Return:\t0.0000\t0.0000|"
+        "Cost in Coins:\t0.0000\t0.0000");
+    const std::string table = PayTablePaneText(game, PayTablePaneMode::kFrequency);
+    EXPECT_EQ(table.find("ROYAL FLUSH\t0\t0\t\r\n"), table.find("ROYAL FLUSH"));
+    EXPECT_NE(table.find("JACKS OR BETTER\t0\t0\t\r\n"), std::string::npos);
+}
+
+TEST_F(StatisticsText, FiguresOfAPlayedSession) {
+    game.settings.coinValue = 0.25;
+    game.stats.session.handsPlayed = 45;
+    game.stats.session.handsWon = 20;
+    game.stats.game.handsPlayed = 1045;
+    game.stats.game.handsWon = 460;
+    game.stats.session.dblUpTrys = 12;
+    game.stats.session.dblUpsLost = 4;
+    game.stats.session.dblUpsTied = 2;
+    game.stats.elapsedHours = 2.0;
+    clock.Advance(90 * 60);
+    const std::string hands = Lines(HandsPaneText(game));
+    EXPECT_NE(hands.find("Hands Played:\t45\t1,045|"), std::string::npos);
+    EXPECT_NE(hands.find("Pct Hands Won:\t44.44\t44.02|"), std::string::npos);
+    EXPECT_NE(hands.find("Total Playing Time (hh:mm):\t1:30\t3:30|"), std::string::npos);
+    EXPECT_NE(hands.find("Hands Per Hour:\t30\t298|"), std::string::npos);
+    EXPECT_NE(hands.find("Dbl Up Attempts Won:\t8\t0|"), std::string::npos);
+    EXPECT_NE(hands.find("Pct Dbl Up Attempts Won:\t50.00\t0.00"), std::string::npos);
+    EXPECT_EQ(hands.find("Bonus"), std::string::npos);  // no bonus switch in this table
+
+    game.stats.sessionCreditsEntered = 100;
+    game.settings.creditsEntered = 2500;
+    game.stats.session.creditsPlayed = 225;
+    game.stats.session.creditsWon = 180;
+    game.stats.session.dblUpCredits = 40;
+    game.stats.session.dblUpCreditsLost = 10;
+    game.stats.game.creditsPlayed = 1234567;
+    game.stats.game.creditsWon = 1200000;
+    EXPECT_EQ(Lines(CreditsPaneText(game)),
+              "Credits Entered:\t400\t10,000|Credits Won:\t180\t1,200,000|"
+              "Dbl Up Credits Won:\t40\t0|Dbl Up Credits Lost:\t10\t0|"
+              "Credits Played:\t225\t1,234,567|Net Gain:\t-15\t-34,567|"
+              "Pct Payout w/o Bonus:\t80.00\t97.20|Pct Payout w/Bonus:\t93.33\t97.20");
+
+    game.stats.session.playErrors = 3;
+    game.stats.sessionBestER = 5.0;
+    game.stats.sessionErrCost = 0.3125;
+    const std::string errors = Lines(ErrorsPaneText(game));
+    EXPECT_NE(errors.find("Pct Correct Plays:\t93.3333\t100.0000|"), std::string::npos);
+    EXPECT_NE(errors.find("Pct Play Errors:\t6.6667\t0.0000|"), std::string::npos);
+    EXPECT_NE(errors.find("Your Return ($):\t4.6875\t0.0000|"), std::string::npos);
+    EXPECT_NE(errors.find("Pct Return:\t93.7500\t0.0000|"), std::string::npos);
+    EXPECT_NE(errors.find("Cost in Coins:\t1.2500\t0.0000"), std::string::npos);
+}
+
+TEST_F(StatisticsText, PayTablePaneModes) {
+    game.settings.bet = 5;
+    game.stats.game.creditsWon = 8000;
+    game.stats.game.handsPlayed = 40000;
+    game.payTable.lines[0].wins = 1;
+    const std::string ret = PayTablePaneText(game, PayTablePaneMode::kPercentOfReturn);
+    EXPECT_EQ(ret.rfind("Jacks or Better\tSession\tGame\r\n========================\r\n", 0), 0u);
+    EXPECT_NE(ret.find("ROYAL FLUSH\t0\t50.00\t\r\n"), std::string::npos);
+    const std::string freq = PayTablePaneText(game, PayTablePaneMode::kFrequency);
+    EXPECT_NE(freq.find("ROYAL FLUSH\t0\t1:40,000.00\t\r\n"), std::string::npos);
+    game.payTable.lines[0].sessionWins = 2;
+    const std::string hands = PayTablePaneText(game, PayTablePaneMode::kHands);
+    EXPECT_NE(hands.find("ROYAL FLUSH\t2\t1\t\r\n"), std::string::npos);
+}
+
+TEST(HoursTextTest, WholeHoursAndMinutes) {
+    EXPECT_EQ(HoursText(0.0), "0:0");
+    EXPECT_EQ(HoursText(1.5), "1:30");
+    EXPECT_EQ(HoursText(2.0 + 5.0 / 60.0), "2:5");
+    for (int minutes = 0; minutes < 600; ++minutes) {
+        EXPECT_EQ(HoursText(minutes / 60.0),
+                  std::to_string(minutes / 60) + ":" + std::to_string(minutes % 60));
+    }
+}
+
+}  // namespace
+}  // namespace quintor
