@@ -1,0 +1,70 @@
+#pragma once
+
+// The command identifiers of the menu bar. They are fixed: the built-in games use their catalogue
+// identifiers (300..356), the user games 9001..9010, and the File, Edit and Help entries the
+// identifiers the desktop frameworks traditionally give them.
+
+namespace quintor::cmd {
+
+// File
+inline constexpr int kFileNew = 57600;
+inline constexpr int kFileOpen = 57601;
+inline constexpr int kFileSave = 57603;
+inline constexpr int kFileSaveAs = 57604;
+inline constexpr int kAppExit = 57665;
+
+// Edit (no handlers: the machine has nothing to edit)
+inline constexpr int kEditUndo = 57643;
+inline constexpr int kEditCut = 57635;
+inline constexpr int kEditCopy = 57634;
+inline constexpr int kEditPaste = 57637;
+
+// Games
+inline constexpr int kFirstBuiltInGame = 300;
+inline constexpr int kLastBuiltInGame = 398;  // the range the Games menu checks
+inline constexpr int kFirstUserGame = 9001;
+inline constexpr int kLastUserGame = 9010;
+
+// Options
+inline constexpr int kCashOut = 400;
+inline constexpr int kResetStatistics = 401;
+inline constexpr int kEditPayTable = 402;
+inline constexpr int kAssignFixedHand = 403;
+inline constexpr int kViewErrorLog = 404;
+inline constexpr int kClearErrorLog = 405;
+inline constexpr int kSoundEffects = 406;
+inline constexpr int kDoubleUp = 407;
+inline constexpr int kShowCash = 408;
+inline constexpr int kCreatePayTable = 409;
+inline constexpr int kAutoplay = 410;  // in the Play Mode menu
+inline constexpr int kCalculateCombinations = 411;
+inline constexpr int kEnterCredits = 412;
+
+// Play Mode: Casino, Warning, AutoHold and Error Log are 499 + mode.
+inline constexpr int kModeCasino = 500;
+inline constexpr int kModeWarning = 501;
+inline constexpr int kModeAutoHold = 502;
+inline constexpr int kModeErrorLog = 503;
+inline constexpr int kFixedHand = 504;
+
+// Coin: Nickel, Quarter, 50 Cents, Dollar.
+inline constexpr int kCoinNickel = 600;
+inline constexpr int kCoinQuarter = 601;
+inline constexpr int kCoinHalf = 602;
+inline constexpr int kCoinDollar = 603;
+
+// Analyze
+inline constexpr int kAnalyzeGamePlay = 700;
+inline constexpr int kAnalyzeHand = 701;
+inline constexpr int kAnalyzeGame = 702;
+
+// Speed: Fast (3), Normal (2), Slow (1).
+inline constexpr int kSpeedFast = 800;
+inline constexpr int kSpeedNormal = 801;
+inline constexpr int kSpeedSlow = 802;
+
+// Help
+inline constexpr int kHelpIndex = 57666;
+inline constexpr int kAppAbout = 57664;
+
+}  // namespace quintor::cmd

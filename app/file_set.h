@@ -1,0 +1,72 @@
+#pragma once
+
+// The files the program keeps, where they live, and how the shipped files come into place on the
+// first run and on an upgrade from the previous version.
+//
+// Where the files live (the program's behaviour on Linux): beside the program when the program's
+// directory is writable (a build tree, an unpacked folder), so that the program and quintor-cli
+// share one data directory; otherwise (an installed program) in the user's application-data
+// directory, which the desktop side passes in. In the first case the shipped ".114" files are
+// renamed into place; in the second they are copied, so the installed program stays whole.
+
+#include <string>
+
+namespace quintor {
+
+class ProfileFile;
+struct PokerGame;
+
+inline constexpr const char* kSettingsFileName = "Quintor.ini";
+inline constexpr const char* kDefaultGameFileName = "Default.qgm";
+inline constexpr const char* kAnalysesFileName = "Game Analyses.ini";
+inline constexpr const char* kShippedSettingsName = "Quintor.114";
+inline constexpr const char* kShippedGameName = "Default.114";
+inline constexpr const char* kShippedAnalysesName = "Game Analyses.114";
+inline constexpr const char* kOldSettingsName = "Quintor.old";
+inline constexpr const char* kOldAnalysesName = "Game Analyses.old";
+
+struct FileSet {
+    std::string programDir;       // where the shipped ".114" files are
+    std::string dataDir;          // where the settings, game and analysis files are kept
+    std::string settingsFile;     // dataDir/Quintor.ini
+    std::string defaultGameFile;  // dataDir/Default.qgm
+    std::string analysesFile;     // dataDir/Game Analyses.ini
+    bool copyShipped = false;     // the shipped files stay where they are (another directory)
+
+    std::string InProgramDir(const std::string& name) const { return programDir + "/" + name; }
+    std::string InDataDir(const std::string& name) const { return dataDir + "/" + name; }
+};
+
+// True when files can be created in dir.
+bool IsWritableDirectory(const std::string& dir);
+
+// The data directory: programDir when it is writable, otherwise userDataDir (created when
+// missing). Falls back to programDir when userDataDir is empty or cannot be created, so the program
+// still starts (and says so when it cannot write).
+std::string ChooseDataDirectory(const std::string& programDir, const std::string& userDataDir);
+
+// The file set of a program directory and a data directory.
+FileSet MakeFileSet(const std::string& programDir, const std::string& dataDir);
+
+enum class MigrateResult {
+    kNothing,   // nothing to do, or the shipped settings file is missing
+    kFirstRun,  // no settings file: the shipped files were put in place
+    kUpgrade    // a settings file of the previous version was upgraded
+};
+
+// Runs when the settings file's "main"/Ver is 0 or missing. First run: the three shipped files go
+// into place (renamed, or copied when copyShipped). Upgrade: the previous settings and analysis
+// files are kept as "Quintor.old" and "Game Analyses.old", the shipped ones take their places, and
+// the current game file, the user games, their first tables and analyses and the statistics
+// sections of every game file in the data directory are carried across. Failed renames and
+// deletions are not reported.
+//
+// game supplies the file store and the catalogue lookups; its settingsFile must be
+// files.settingsFile.
+MigrateResult Migrate(PokerGame& game, const FileSet& files);
+
+// Makes the store write back and drop the file it holds in memory, so that a file replaced on disk
+// is read afresh. Returns the write-back result.
+bool ReleaseStoreCache(ProfileFile& store);
+
+}  // namespace quintor

@@ -1,0 +1,30 @@
+#include "app/idle_work.h"
+
+#include "game/poker_game.h"
+#include "store/profile_file.h"
+
+namespace quintor {
+
+bool IdleWork::OnIdle(int count) {
+    if (store_.IsDirty()) {
+        const std::string file = store_.FileName();
+        if (store_.Flush()) {
+            failing_ = false;
+        } else if (!failing_) {
+            failing_ = true;
+            toReport_ = true;
+            failedFile_ = file;
+        }
+    }
+    if (play_.flow.playBusy == 0 && play_.flow.dealPresetCards == 0) play_.deck.Shuffle(1);
+    return count <= kLastIdleStep;
+}
+
+bool IdleWork::TakeWriteFailure(std::string& file) {
+    if (!toReport_) return false;
+    toReport_ = false;
+    file = failedFile_;
+    return true;
+}
+
+}  // namespace quintor

@@ -1,0 +1,38 @@
+#pragma once
+
+// The machine's background work while the program waits for the player: writing the file store
+// back when it holds changes, and shuffling the play game's deck. The desktop side runs up to 101
+// steps after each input, from a zero-interval timer.
+
+#include <string>
+
+namespace quintor {
+
+class ProfileFile;
+struct PokerGame;
+
+inline constexpr int kLastIdleStep = 100;  // steps 0..100: at most 101 per wait
+
+class IdleWork {
+  public:
+    IdleWork(PokerGame& play, ProfileFile& store) : play_(play), store_(store) {}
+
+    // One idle step (count counts from 0 after each input): flush the store when dirty; one shuffle
+    // pass of the play game's deck unless a deal sequence runs (playBusy) or preset cards are
+    // dealt. Returns true while another step is wanted (count at most 100).
+    bool OnIdle(int count);
+
+    // Set by OnIdle when a write-back has just failed after writing had worked (or at the first
+    // failure): the caller tells the player once, and again only after a write succeeded. Reading
+    // clears it.
+    bool TakeWriteFailure(std::string& file);
+
+  private:
+    PokerGame& play_;
+    ProfileFile& store_;
+    bool failing_ = false;   // the last write-back failed
+    bool toReport_ = false;  // a failure not yet taken by the caller
+    std::string failedFile_;
+};
+
+}  // namespace quintor

@@ -1,0 +1,76 @@
+#pragma once
+
+// The menu bar as plain data: every menu, item, identifier and order, and the preparation of a
+// popup just before it opens (checks, greys, the rebuilt User Games submenu, the items taken out).
+// The window builds its menus from this data, so all of it is tested without a display.
+
+#include <string>
+#include <vector>
+
+namespace quintor {
+
+struct PokerGame;
+
+enum class MenuItemKind { kCommand, kSeparator, kSubmenu };
+
+struct MenuItem {
+    MenuItemKind kind = MenuItemKind::kCommand;
+    int id = 0;        // command identifier; 0 for separators and submenus
+    std::string text;  // with "&" before the mnemonic letter
+    bool checked = false;
+    bool enabled = true;
+    std::vector<MenuItem> items;  // the items of a submenu
+};
+
+struct Menu {
+    std::string title;
+    std::vector<MenuItem> items;
+};
+
+// Positions of the popups on the menu bar.
+enum MenuPosition : int {
+    kFileMenu = 0,
+    kEditMenu = 1,
+    kGamesMenu = 2,
+    kOptionsMenu = 3,
+    kPlayModeMenu = 4,
+    kCoinMenu = 5,
+    kSpeedMenu = 6,
+    kAnalyzeMenu = 7,
+    kHelpMenu = 8,
+    kMenuCount = 9
+};
+
+// Place of the User Games submenu in the Games menu.
+inline constexpr int kUserGamesPosition = 33;
+
+// The menu bar as the program defines it, before any popup is prepared. The User Games submenu
+// holds its single placeholder "User Game 1" (9001).
+std::vector<Menu> MenuBarResource();
+
+// OnInitMenuPopup: the popup at `position` as it must look when it opens, prepared from the
+// resource's popup. "Usable" is between hands or while preset cards are dealt; while a normal hand
+// is held the File commands, the games and the play modes are greyed. Items whose dialogs the
+// program does not have yet are greyed too (CommandAvailable).
+Menu OnInitMenuPopup(const Menu& resource, int position, PokerGame& play);
+// The same for the resource's own popup at position.
+Menu PreparedPopup(int position, PokerGame& play);
+
+// Whether the program can carry the command out at all, whatever the hand: false for the commands
+// whose dialogs come later (Enter Credits, Edit Pay Table, Assign Fixed Hand, Create Pay Table,
+// Calculate Combinations, Autoplay, the Analyze menu), for View Error Log when the log holds errors
+// (its viewer comes later), for Fixed Hand unless it turns preset play off, for a user game
+// without a first pay table (its creation comes later) and for the Edit items.
+bool CommandAvailable(PokerGame& play, int id);
+
+// Whether the command's item would be enabled if its popup opened now; false for an identifier the
+// menus do not show (a hidden game, an empty user slot). Keyboard accelerators follow this too.
+bool IsCommandEnabled(PokerGame& play, int id);
+
+// The popup that holds an identifier (user games: the Games menu), or -1.
+int MenuPositionOf(int id);
+
+// The item with identifier id in the menu or its submenus, or nullptr.
+const MenuItem* FindItem(const Menu& menu, int id);
+
+}  // namespace quintor

@@ -1,0 +1,456 @@
+#include "app/quintor_doc.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string_view>
+#include <utility>
+
+#include "app/command_ids.h"
+#include "app/main_menu.h"
+#include "game/game_catalogue.h"
+#include "game/game_settings.h"
+#include "game/game_switch.h"
+#include "game/number_text.h"
+#include "store/profile_file.h"
+
+namespace quintor {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kMain = "main";
+constexpr const char* kDefaultGameName = "Jacks or Better";
+constexpr int kDefaultGameId = 300;
+constexpr int kPathChars = 256;
+constexpr int kNameChars = 81;  // game names are at most 80 characters
+
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+bool Exists(const std::string& path) {
+    std::error_code ec;
+    return fs::is_regular_file(path, ec);
+}
+
+std::string Absolute(const std::string& path) {
+    std::error_code ec;
+    const fs::path abs = fs::absolute(path, ec);
+    return ec ? path : abs.lexically_normal().string();
+}
+
+// Two names of one file: the same file on disk when both exist, otherwise the same absolute path.
+bool SameFile(const std::string& a, const std::string& b) {
+    std::error_code ec;
+    if (fs::exists(a, ec) && fs::exists(b, ec)) return fs::equivalent(a, b, ec);
+    return Absolute(a) == Absolute(b);
+}
+
+std::string DirectoryOf(const std::string& path) {
+    const fs::path parent = fs::path(path).parent_path();
+    return parent.empty() ? std::string(".") : parent.string();
+}
+
+bool CreateEmptyFile(const std::string& path) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.close();
+    return !out.fail() && Exists(path);
+}
+
+bool CopyFile(const std::string& from, const std::string& to) {
+    if (!Exists(from)) return CreateEmptyFile(to);  // nothing on disk yet: the save fills it
+    std::error_code ec;
+    return fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec) && !ec;
+}
+
+bool HasPayTable(PokerGame& game, const std::string& name, int table) {
+    return game.files.store->GetInt(name + "(" + std::to_string(table) + ")", "PayLines", 0,
+                                    game.files.settingsFile) > 0;
+}
+
+// What SwitchGame and GameOver ask of the screen, passed on to the window; the title is the
+// document's own.
+class DocScreen final : public ScreenSink {
+  public:
+    DocScreen(CQuintorDoc& doc, DocumentView& view) : doc_(doc), view_(view) {}
+    void UpdateTitle() override { doc_.UpdateTitle(); }
+    void LayoutChanged(bool fullRepaint) override { view_.LayoutChanged(fullRepaint); }
+    void ShowMessage(std::string_view text) override { view_.ShowMessage(text); }
+    void Repaint() override { view_.Repaint(); }
+
+  private:
+    CQuintorDoc& doc_;
+    DocumentView& view_;
+};
+
+}  // namespace
+
+CQuintorDoc::CQuintorDoc(PokerGame& play, PokerGame& analysis, ProfileFile& store, FileSet files)
+    : play_(play), analysis_(analysis), store_(store), files_(std::move(files)) {
+    for (PokerGame* game : {&play_, &analysis_}) {
+        game->files.store = &store_;
+        game->files.settingsFile = files_.settingsFile;
+    }
+    if (store_.GetInt(kMain, "Ver", 0, files_.settingsFile) == 0) Migrate(play_, files_);
+
+    std::string current = store_.GetString(kMain, "CurrGame", files_.defaultGameFile, kPathChars,
+                                           files_.settingsFile);
+    if (current.empty()) current = files_.defaultGameFile;
+    SetCurrentGameFile(current);
+    ReadCurrentGame();
+    LoadGame(play_);  // binds the deck to the game's pay table
+    LoadSettings(play_);
+    analysis_.deck.Bind(analysis_.payTable.Rules());
+}
+
+void CQuintorDoc::Connect(DocumentView& view, Prompter& prompter, FileChooser& chooser) {
+    view_ = &view;
+    prompter_ = &prompter;
+    chooser_ = &chooser;
+}
+
+void CQuintorDoc::SetCurrentGameFile(const std::string& path) {
+    play_.files.gameFile = path;
+    analysis_.files.gameFile = path;
+}
+
+void CQuintorDoc::ReadCurrentGame() {
+    const std::string& file = play_.files.gameFile;
+    int id = store_.GetInt(kMain, "GameID", kDefaultGameId, file);
+    std::string name = store_.GetString(kMain, "GameName", kDefaultGameName, kNameChars, file);
+    int table = store_.GetInt("ActiveTbl", name, 0, file);
+    if (table < 0) table = 0;
+
+    // A game file may come from anywhere: a game or table the settings file does not define falls
+    // back to the game's first table, then to Jacks or Better, rather than to a machine without a
+    // pay table.
+    if (!HasPayTable(play_, name, table)) {
+        if (HasPayTable(play_, name, 0)) {
+            table = 0;
+        } else if (HasPayTable(play_, kDefaultGameName, 0)) {
+            name = kDefaultGameName;
+            id = kDefaultGameId;
+            table = 0;
+        }
+    }
+    // The identifier follows the name, which names the sections; a stale GameID would only put the
+    // Games menu's check on the wrong entry.
+    if (const int byName = NameToId(play_, name); byName != 0) id = byName;
+
+    play_.ident.gameId = id;
+    play_.ident.gameName = name;
+    play_.ident.activeTable = table;
+}
+
+void CQuintorDoc::OnNewDocument() {
+    UpdateTitle();
+}
+
+void CQuintorDoc::OnWindowShown() {
+    if (play_.settings.mode == kModeErrorLog) play_.flow.dealPresetCards = 1;
+}
+
+void CQuintorDoc::UpdateTitle() {
+    const std::string& current = play_.files.gameFile;
+    title_ = play_.ident.gameName;
+    if (!EqualsIgnoreCase(current, files_.defaultGameFile)) {
+        title_ += " (" + fs::path(current).filename().string() + ")";
+    }
+    view_->SetTitle(title_);
+}
+
+void CQuintorDoc::TellCannotWrite(const std::string& path) {
+    prompter_->Message("Could not write the game file \"" + path +
+                           "\". Your credits, settings and statistics are kept in memory: save "
+                           "again once the file can be written, or use File Save As to keep them "
+                           "in another file.",
+                       "Error", MessageIcon::kStop);
+}
+
+void CQuintorDoc::TellCannotCreate(const std::string& path) {
+    prompter_->Message("Could not create the file \"" + path + "\".", "Error", MessageIcon::kStop);
+}
+
+bool CQuintorDoc::SaveGame(bool newSession) {
+    // The store never creates a file, so a game file that is not there keeps nothing either.
+    const bool saved = SaveSettings(play_, newSession) && Exists(play_.files.gameFile);
+    if (!saved) TellCannotWrite(play_.files.gameFile);
+    return saved;
+}
+
+bool CQuintorDoc::SaveGameBeforeLeaving() {
+    if (SaveSettings(play_, false) && Exists(play_.files.gameFile)) return true;
+    return prompter_->AskYesNo("Could not write the game file \"" + play_.files.gameFile +
+                                   "\". Go on anyway? What it has not saved of this session "
+                                   "will be lost.",
+                               "Error");
+}
+
+bool CQuintorDoc::AcceptableGameFile(const std::string& path) {
+    if (!SameFile(path, files_.settingsFile) && !SameFile(path, files_.analysesFile)) return true;
+    prompter_->Message("\"" + path + "\" is one of Quintor's own files and cannot be a game file.",
+                       "Error", MessageIcon::kStop);
+    return false;
+}
+
+void CQuintorDoc::OnFileNew() {
+    if (!SaveGameBeforeLeaving()) return;
+    std::string path;
+    if (!chooser_->ChooseSaveFile(play_.ident.gameName, DirectoryOf(play_.files.gameFile), path)) {
+        return;
+    }
+    path = Absolute(path);
+    if (!AcceptableGameFile(path)) return;
+    ReleaseStoreCache(store_);  // the chosen file may be the one the store holds
+    if (!CreateEmptyFile(path)) {
+        TellCannotCreate(path);
+        return;
+    }
+    SetCurrentGameFile(path);
+    UpdateTitle();
+
+    PlayerSettings& s = play_.settings;
+    s.mode = kModeWarning;
+    s.credits = 0;
+    s.bet = std::min(5, play_.payTable.maxBet);
+    s.dollarIn = 100;
+    play_.flow.dealPresetCards = 0;
+    ResetStatistics(play_, false);
+    SaveGame(true);  // writes the fresh settings and statistics into the new file
+    view_->Repaint();
+}
+
+void CQuintorDoc::OnFileOpen() {
+    std::string path;
+    if (!chooser_->ChooseOpenFile(play_.ident.gameName, DirectoryOf(play_.files.gameFile), path)) {
+        return;
+    }
+    path = Absolute(path);
+    if (!AcceptableGameFile(path)) return;
+    if (!SaveGameBeforeLeaving()) return;
+    SetCurrentGameFile(path);
+    ReadCurrentGame();
+    LoadGame(play_);
+    UpdateTitle();
+    LoadSettings(play_);
+    SaveGame(true);
+    view_->LayoutChanged(true);
+}
+
+void CQuintorDoc::OnFileSave() {
+    SaveGame(false);
+}
+
+void CQuintorDoc::OnFileSaveAs() {
+    std::string path;
+    if (!chooser_->ChooseSaveFile(play_.ident.gameName, DirectoryOf(play_.files.gameFile), path)) {
+        return;
+    }
+    path = Absolute(path);
+    if (!AcceptableGameFile(path)) return;
+    if (!SameFile(path, play_.files.gameFile)) {
+        // The copy carries everything of the current file (the error log, the other games'
+        // statistics); the save below adds what only the game state holds.
+        ReleaseStoreCache(store_);
+        if (!CopyFile(play_.files.gameFile, path)) {
+            TellCannotCreate(path);
+            return;
+        }
+    }
+    SetCurrentGameFile(path);
+    SaveGame(false);
+    UpdateTitle();
+}
+
+bool CQuintorDoc::OnCloseDocument() {
+    store_.WriteString(kMain, "CurrGame", play_.files.gameFile.c_str(), files_.settingsFile);
+    const bool settingsWritten = store_.Flush() && Exists(files_.settingsFile);
+    const bool gameWritten = SaveSettings(play_, false) && Exists(play_.files.gameFile);
+    if (settingsWritten && gameWritten) return true;
+    const std::string& failed = settingsWritten ? play_.files.gameFile : files_.settingsFile;
+    return prompter_->AskYesNo(
+        "Could not write \"" + failed + "\". Quit anyway? What it has not saved will be lost.",
+        "Error");
+}
+
+void CQuintorDoc::ScreenGameOver() {
+    DocScreen screen(*this, *view_);
+    GameOver(play_, screen);
+}
+
+void CQuintorDoc::OnSwitchGame(int id) {
+    DocScreen screen(*this, *view_);
+    if (SwitchGame(play_, id, screen) == SwitchResult::kNotSaved) {
+        TellCannotWrite(play_.files.gameFile);
+    }
+}
+
+void CQuintorDoc::OnSelectUserGame(int id) {
+    // A user game without its first table is created in the pay table manager first.
+    if (!CommandAvailable(play_, id)) return;
+    OnSwitchGame(id);
+}
+
+void CQuintorDoc::OnCashOut() {
+    PlayerSettings& s = play_.settings;
+    const double amount = s.credits * s.coinValue;
+    const std::string message = "Paid " + NumberText("%14.2f", amount, true);
+    // The dollars paid out come off the money put in, which never goes below nothing.
+    const auto takeOff = [amount](long entered) {
+        const double left = static_cast<double>(entered) - amount;
+        return left > 0.0 ? static_cast<long>(left) : 0L;
+    };
+    s.creditsEntered = takeOff(s.creditsEntered);
+    play_.stats.sessionCreditsEntered = takeOff(play_.stats.sessionCreditsEntered);
+    s.credits = 0;
+    if (s.sounds == 1) view_->Beep();
+    view_->RedrawMeters();
+    view_->ShowMessage(message);
+}
+
+void CQuintorDoc::OnResetStatistics() {
+    // ResetStatistics(true) followed by Clear Error Log, with the results kept to tell the player
+    // once when the game file could not be written.
+    ResetStatistics(play_, false);
+    const bool saved = SaveSettings(play_, true);
+    const bool cleared = ClearErrorLog(play_);
+    if (!saved || !cleared || !Exists(play_.files.gameFile)) {
+        TellCannotWrite(play_.files.gameFile);
+    }
+}
+
+void CQuintorDoc::OnClearErrorLog() {
+    if (!ClearErrorLog(play_) || !Exists(play_.files.gameFile)) {
+        TellCannotWrite(play_.files.gameFile);
+    }
+}
+
+void CQuintorDoc::OnViewErrorLog() {
+    // The viewer of a log with errors comes with its dialog; the empty log has its message here.
+    if (store_.GetLong(play_.ident.statsSection, "PlayErrors", 0, play_.files.gameFile) == 0) {
+        prompter_->Message("No errors in log", "Empty Error Log", MessageIcon::kNone);
+    }
+}
+
+void CQuintorDoc::OnPlayMode(int mode) {
+    play_.settings.mode = mode;
+    play_.flow.dealPresetCards = 0;
+    ScreenGameOver();
+}
+
+void CQuintorDoc::OnErrorLogMode() {
+    play_.flow.dealPresetCards = 1;
+    play_.settings.mode = kModeErrorLog;
+    play_.errorLog.replayError = 0;  // the next deal replays the first entry
+}
+
+void CQuintorDoc::OnFixedHand() {
+    // Given while preset play is on, Fixed Hand turns it off; otherwise it assigns a hand, which
+    // needs its dialog.
+    if (play_.flow.dealPresetCards == 0) return;
+    play_.flow.dealPresetCards = 0;
+    ScreenGameOver();
+}
+
+void CQuintorDoc::ChangeCoin(double newValue) {
+    PlayerSettings& s = play_.settings;
+    // Coins are whole cents, so the conversion is done in cents and truncated toward zero exactly:
+    // 25 credits of 0.25 are 6 credits of 1.00, and 6 of 1.00 are 24 of 0.25.
+    const long long oldCents = std::llround(s.coinValue * 100.0);
+    const long long newCents = std::llround(newValue * 100.0);
+    if (newCents <= 0) return;
+    s.credits = static_cast<int>(static_cast<long long>(s.credits) * oldCents / newCents);
+    s.coinValue = newValue;
+    store_.WriteDouble(kMain, "Coin", newValue, "%3.2f", play_.files.gameFile);
+    view_->RedrawCoinSign();
+    view_->RedrawMeters();
+}
+
+void CQuintorDoc::OnSpeed(int speed) {
+    ApplySpeed(play_, speed);
+}
+
+bool CQuintorDoc::OnCommand(int id) {
+    switch (id) {
+        case cmd::kFileNew:
+            OnFileNew();
+            return true;
+        case cmd::kFileOpen:
+            OnFileOpen();
+            return true;
+        case cmd::kFileSave:
+            OnFileSave();
+            return true;
+        case cmd::kFileSaveAs:
+            OnFileSaveAs();
+            return true;
+        case cmd::kCashOut:
+            OnCashOut();
+            return true;
+        case cmd::kResetStatistics:
+            OnResetStatistics();
+            return true;
+        case cmd::kViewErrorLog:
+            if (!CommandAvailable(play_, id)) return false;
+            OnViewErrorLog();
+            return true;
+        case cmd::kClearErrorLog:
+            OnClearErrorLog();
+            return true;
+        case cmd::kSoundEffects:
+            play_.settings.sounds = play_.settings.sounds == 1 ? 0 : 1;
+            return true;
+        case cmd::kDoubleUp:
+            play_.settings.doubleUpEnabled = play_.settings.doubleUpEnabled != 0 ? 0 : 1;
+            return true;
+        case cmd::kShowCash:
+            play_.settings.showDollar = play_.settings.showDollar != 0 ? 0 : 1;
+            view_->RedrawMeters();
+            return true;
+        case cmd::kModeCasino:
+        case cmd::kModeWarning:
+        case cmd::kModeAutoHold:
+            OnPlayMode(id - 499);
+            return true;
+        case cmd::kModeErrorLog:
+            OnErrorLogMode();
+            return true;
+        case cmd::kFixedHand:
+            if (play_.flow.dealPresetCards == 0) return false;
+            OnFixedHand();
+            return true;
+        case cmd::kCoinNickel:
+        case cmd::kCoinQuarter:
+        case cmd::kCoinHalf:
+        case cmd::kCoinDollar:
+            ChangeCoin(kCoinValues[id - cmd::kCoinNickel]);
+            return true;
+        case cmd::kSpeedFast:
+        case cmd::kSpeedNormal:
+        case cmd::kSpeedSlow:
+            OnSpeed(3 - (id - cmd::kSpeedFast));
+            return true;
+        default:
+            break;
+    }
+    if (id >= cmd::kFirstUserGame && id <= cmd::kLastUserGame) {
+        if (!CommandAvailable(play_, id)) return false;
+        OnSelectUserGame(id);
+        return true;
+    }
+    if (id >= cmd::kFirstBuiltInGame && id <= cmd::kLastBuiltInGame &&
+        FindBuiltInGame(id) != nullptr) {
+        OnSwitchGame(id);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace quintor

@@ -1,0 +1,102 @@
+#pragma once
+
+// The document: it stands for the current game file and drives the play game (and, for analysis,
+// the second machine) through the file store. It holds no game data of its own. It handles the File
+// commands and the menu commands that need no dialog; the window, message boxes and file dialogs
+// are reached through the narrow interfaces of document_ui.h.
+
+#include <string>
+
+#include "app/document_ui.h"
+#include "app/file_set.h"
+#include "game/poker_game.h"
+
+namespace quintor {
+
+class ProfileFile;
+
+class CQuintorDoc {
+  public:
+    // Start-up: runs Migrate when the settings file's Ver is 0 or missing, finds the current game
+    // file ("main"/CurrGame, default Default.qgm), reads the current game, table and identifier
+    // from it and loads the play game with its settings. A damaged game file still gives a
+    // playable machine: a game or table without a pay table falls back to the game's first table,
+    // then to Jacks or Better.
+    CQuintorDoc(PokerGame& play, PokerGame& analysis, ProfileFile& store, FileSet files);
+    CQuintorDoc(const CQuintorDoc&) = delete;
+    CQuintorDoc& operator=(const CQuintorDoc&) = delete;
+
+    // The window side; until connected the document draws and asks nothing.
+    void Connect(DocumentView& view, Prompter& prompter, FileChooser& chooser);
+
+    // The framework's first new document: sets the title.
+    void OnNewDocument();
+    // Once the window is up: a machine left in Error Log mode deals its first hand from the log.
+    void OnWindowShown();
+    // At exit: records the current game file in the settings file and saves the play game. When
+    // something cannot be written the player is asked whether to quit anyway; false keeps the
+    // program running.
+    bool OnCloseDocument();
+
+    // The title: the game name, followed by " (file.qgm)" unless the current game file is the
+    // default one.
+    void UpdateTitle();
+    const std::string& Title() const { return title_; }
+
+    void OnFileNew();
+    void OnFileOpen();
+    void OnFileSave();
+    void OnFileSaveAs();
+
+    // The menu commands the document handles (games, options, modes, coins, speeds, File). Returns
+    // false for an identifier it does not handle, or one whose dialog the program does not have.
+    bool OnCommand(int id);
+
+    // The single commands, for the callers that know which they want.
+    void OnCashOut();
+    void OnResetStatistics();
+    void OnClearErrorLog();
+    void OnViewErrorLog();
+    void OnSelectUserGame(int id);
+    void OnSwitchGame(int id);
+    void OnPlayMode(int mode);
+    void OnErrorLogMode();
+    void OnFixedHand();
+    void ChangeCoin(double newValue);
+    void OnSpeed(int speed);
+
+    const FileSet& Files() const { return files_; }
+    const std::string& CurrentGameFile() const { return play_.files.gameFile; }
+    PokerGame& Play() { return play_; }
+    PokerGame& Analysis() { return analysis_; }
+
+  private:
+    // Saves the play game (SaveSettings); when the game file could not be written, says so.
+    bool SaveGame(bool newSession);
+    // Saves the play game into the file about to be left. When that fails the player decides
+    // whether to go on; false means stay.
+    bool SaveGameBeforeLeaving();
+    // Reads the game, table and identifier of the current game file into the play game and loads
+    // it, with the fallbacks for a damaged file.
+    void ReadCurrentGame();
+    // Makes path the current game file of both machines.
+    void SetCurrentGameFile(const std::string& path);
+    // Refuses the settings and analysis files as game files.
+    bool AcceptableGameFile(const std::string& path);
+    void TellCannotWrite(const std::string& path);
+    void TellCannotCreate(const std::string& path);
+    void ScreenGameOver();
+
+    PokerGame& play_;
+    PokerGame& analysis_;
+    ProfileFile& store_;
+    FileSet files_;
+    std::string title_;
+
+    NullDocumentUi nullUi_;
+    DocumentView* view_ = &nullUi_;
+    Prompter* prompter_ = &nullUi_;
+    FileChooser* chooser_ = &nullUi_;
+};
+
+}  // namespace quintor

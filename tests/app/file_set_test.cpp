@@ -1,0 +1,210 @@
+#include "app/file_set.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app_fixture.h"
+#include "store/profile_file.h"
+
+namespace quintor {
+namespace {
+
+using testing_app::DataDirTest;
+using testing_app::FileExists;
+using testing_app::ReadFile;
+
+std::string Value(const std::string& file, const std::string& section, const std::string& key) {
+    ProfileFile reader;
+    return reader.GetString(section, key, "<none>", 8192, file);
+}
+
+using FirstRun = DataDirTest;
+
+TEST_F(FirstRun, RenamesTheShippedFilesIntoPlaceAndTheNextStartRenamesNothing) {
+    const std::string shippedSettings = ReadFile(InDir("Quintor.114"));
+    {
+        auto run = Start();
+        EXPECT_EQ(run->play->ident.gameName, "Jacks or Better");
+        EXPECT_EQ(run->play->ident.gameId, 300);
+        EXPECT_EQ(run->doc->CurrentGameFile(), InDir("Default.qgm"));
+        EXPECT_EQ(run->ui.title, "Jacks or Better");
+        EXPECT_TRUE(run->Close());
+    }
+    EXPECT_TRUE(FileExists(InDir("Quintor.ini")));
+    EXPECT_TRUE(FileExists(InDir("Default.qgm")));
+    EXPECT_TRUE(FileExists(InDir("Game Analyses.ini")));
+    for (const char* gone : {"Quintor.114", "Default.114", "Game Analyses.114"}) {
+        EXPECT_FALSE(FileExists(InDir(gone))) << gone;
+    }
+    EXPECT_EQ(Value(InDir("Quintor.ini"), "main", "Ver"), "1");
+    EXPECT_EQ(Value(InDir("Quintor.ini"), "main", "CurrGame"), InDir("Default.qgm"));
+
+    // A rebuild puts the shipped files beside the program again; a settings file of this version
+    // is no upgrade, so the player's files stay and the shipped ones are left alone.
+    ProfileFile editor;
+    editor.WriteString("User Games", "3", "9003,Kept Game", InDir("Quintor.ini"));
+    editor.WriteString("main", "Credits", "123", InDir("Default.qgm"));
+    ASSERT_TRUE(editor.Flush());
+    testing_app::CopyShippedFiles(Dir());
+    {
+        auto run = Start();
+        EXPECT_EQ(run->play->settings.credits, 123);
+    }
+    EXPECT_EQ(ReadFile(InDir("Quintor.114")), shippedSettings);
+    EXPECT_TRUE(FileExists(InDir("Default.114")));
+    EXPECT_FALSE(FileExists(InDir("Quintor.old")));
+    EXPECT_EQ(Value(InDir("Quintor.ini"), "User Games", "3"), "9003,Kept Game");
+}
+
+TEST_F(FirstRun, CopiesTheShippedFilesIntoASeparateDataDirectory) {
+    const std::string data = InDir("data");
+    std::filesystem::create_directory(data);
+    files = MakeFileSet(Dir(), data);
+    EXPECT_TRUE(files.copyShipped);
+    {
+        auto run = Start();
+        EXPECT_EQ(run->doc->CurrentGameFile(), data + "/Default.qgm");
+        EXPECT_EQ(run->ui.title, "Jacks or Better");
+        EXPECT_TRUE(run->Close());
+    }
+    for (const char* name : {"Quintor.ini", "Default.qgm", "Game Analyses.ini"}) {
+        EXPECT_TRUE(FileExists(data + "/" + name)) << name;
+    }
+    for (const char* name : {"Quintor.114", "Default.114", "Game Analyses.114"}) {
+        EXPECT_TRUE(FileExists(InDir(name))) << name;  // the installed program stays whole
+    }
+}
+
+TEST_F(FirstRun, KeepsAGameFileThatIsAlreadyThere) {
+    // Only the settings file went missing: the player's money is not replaced by the shipped file.
+    dir.File("Default.qgm", "[main]\nCredits=77\n");
+    auto run = Start();
+    EXPECT_EQ(run->play->settings.credits, 77);
+    EXPECT_TRUE(FileExists(InDir("Quintor.ini")));
+}
+
+TEST_F(FirstRun, WithoutShippedFilesEveryValueIsItsDefaultAndTheNextStartTriesAgain) {
+    for (const char* name : {"Quintor.114", "Default.114", "Game Analyses.114"}) {
+        std::filesystem::remove(InDir(name));
+    }
+    {
+        auto run = Start();
+        EXPECT_EQ(run->play->ident.gameName, "Jacks or Better");
+        EXPECT_EQ(run->play->settings.credits, 0);
+        EXPECT_EQ(run->play->settings.mode, 1);
+    }
+    EXPECT_FALSE(FileExists(InDir("Quintor.ini")));
+    testing_app::CopyShippedFiles(Dir());
+    auto run = Start();
+    EXPECT_TRUE(FileExists(InDir("Quintor.ini")));
+    EXPECT_EQ(run->play->settings.mode, 2);  // the shipped game file's Warning mode
+}
+
+class Upgrade : public DataDirTest {
+  protected:
+    void SetUp() override {
+        DataDirTest::SetUp();
+        // The previous version: no Ver, user games as four characters and a name, a user game's
+        // definition under its bare name, statistics sections without a table index.
+        oldSettings =
+            "[main]\nCurrGame=" + InDir("Mine.qgm") +
+            "\n\n[User Games]\n1=U001My Game\n2=abc\n\n"
+            "[My Game]\nPaylines=1\nRank0=0\nDescr0=ROYAL FLUSH\nPayout0=250\nMaxPayout0=4000\n"
+            "NextIndex=7\nType=3\n";
+        dir.File("Quintor.ini", oldSettings);
+        dir.File("Quintor.old", "[main]\nStale=1\n");
+        dir.File("Game Analyses.ini",
+                 "[My Game(0)]\nER=0.9954\nNothing=12\t34\nWins=1\t2\t3\n\n"
+                 "[User Game 2(0)]\nER=0\nNothing=5\n");
+        dir.File("Mine.qgm",
+                 "[main]\nGameName=My Game\nGameID=1\nCredits=55\n\n"
+                 "[Jacks or Better]\nCreditsPlayed=100\nFirstError=3\nHandsPlayed=20\n\n"
+                 "[My Game]\nCreditsPlayed=7\nFirstError=1\n\n"
+                 "[Pick 'Em Poker]\nCreditsPlayed=9\n\n"
+                 "[Bonus 5 Aces Poker]\nCreditsPlayed=4\n");
+        dir.File("Default.qgm", "[main]\nGameName=deuces wild\n");
+    }
+    std::string oldSettings;
+};
+
+TEST_F(Upgrade, KeepsThePreviousFilesAndCarriesTheUserGamesAcross) {
+    {
+        auto run = Start();
+        // CurrGame came across: the machine continues with the player's own file.
+        EXPECT_EQ(run->doc->CurrentGameFile(), InDir("Mine.qgm"));
+        EXPECT_EQ(run->play->ident.gameName, "My Game");
+        EXPECT_EQ(run->play->ident.gameId, 9001);
+        EXPECT_EQ(run->play->settings.credits, 55);
+        EXPECT_EQ(run->play->stats.game.creditsPlayed, 7);
+        EXPECT_EQ(run->ui.title, "My Game (Mine.qgm)");
+    }
+    EXPECT_EQ(ReadFile(InDir("Quintor.old")), oldSettings);
+    EXPECT_FALSE(FileExists(InDir("Quintor.114")));
+    EXPECT_FALSE(FileExists(InDir("Game Analyses.114")));
+    EXPECT_TRUE(FileExists(InDir("Default.114")));  // the upgrade keeps the player's game files
+    EXPECT_EQ(Value(InDir("Game Analyses.old"), "My Game(0)", "ER"), "0.9954");
+
+    const std::string ini = InDir("Quintor.ini");
+    EXPECT_EQ(Value(ini, "main", "Ver"), "1");
+    EXPECT_EQ(Value(ini, "main", "CurrGame"), InDir("Mine.qgm"));
+    EXPECT_EQ(Value(ini, "User Games", "1"), "9001,My Game");
+    EXPECT_EQ(Value(ini, "User Games", "2"), "9002,User Game 2");  // too short: the new file's
+    EXPECT_EQ(Value(ini, "My Game(0)", "Descr0"), "ROYAL FLUSH");
+    EXPECT_EQ(Value(ini, "My Game(0)", "NextIndex"), "-1");
+    EXPECT_EQ(Value(ini, "My Game(0)", "PrevIndex"), "-1");
+    EXPECT_EQ(Value(ini, "My Game(0)", "Type"), "1");
+
+    const std::string analyses = InDir("Game Analyses.ini");
+    EXPECT_EQ(Value(analyses, "My Game(0)", "Nothing"), "0;12;34");
+    EXPECT_EQ(Value(analyses, "My Game(0)", "Wins"), "1;2;3");
+    EXPECT_EQ(Value(analyses, "User Game 2(0)", "ER"), "<none>");  // ER 0 stays behind
+
+    const std::string mine = InDir("Mine.qgm");
+    EXPECT_EQ(Value(mine, "main", "GameID"), "9001");
+    EXPECT_EQ(Value(mine, "ActiveTbl", "Jacks or Better"), "0");
+    EXPECT_EQ(Value(mine, "ActiveTbl", "My Game"), "0");
+    EXPECT_EQ(Value(mine, "Jacks or Better(0)", "HandsPlayed"), "20");
+    EXPECT_EQ(Value(mine, "Jacks or Better(0)", "FirstError"), "<none>");
+    EXPECT_EQ(Value(mine, "Jacks or Better", "HandsPlayed"), "<none>");
+    EXPECT_EQ(Value(mine, "My Game(0)", "CreditsPlayed"), "7");
+    EXPECT_EQ(Value(mine, "Pick Em Poker(0)", "CreditsPlayed"), "9");
+    EXPECT_EQ(Value(mine, "5 Aces Bonus Poker(0)", "CreditsPlayed"), "4");
+    // Every game file of the data directory is upgraded, not only the current one.
+    EXPECT_EQ(Value(InDir("Default.qgm"), "main", "GameID"), "330");
+}
+
+TEST_F(Upgrade, WithoutTheShippedSettingsFileLeavesThePlayersFileAlone) {
+    std::filesystem::remove(InDir("Quintor.114"));
+    {
+        auto run = Start();
+        EXPECT_EQ(run->play->settings.credits, 55);
+    }
+    EXPECT_EQ(Value(InDir("Quintor.ini"), "User Games", "1"), "U001My Game");
+    EXPECT_EQ(Value(InDir("Quintor.old"), "main", "Stale"), "1");
+}
+
+TEST(DataDirectory, IsTheProgramsDirectoryWhenWritableOtherwiseTheUsersOne) {
+    testing_files::TempDir dir;
+    const std::string program = dir.Path("program");
+    const std::string user = dir.Path("user/Quintor");
+    std::filesystem::create_directory(program);
+    EXPECT_EQ(ChooseDataDirectory(program, user), program);
+    EXPECT_FALSE(FileExists(user));
+
+    const std::string missing = dir.Path("not-there");  // no directory to write in
+    EXPECT_EQ(ChooseDataDirectory(missing, user), user);
+    EXPECT_TRUE(std::filesystem::is_directory(user));
+    EXPECT_EQ(ChooseDataDirectory(missing, ""), missing);
+
+    const FileSet set = MakeFileSet(program, user);
+    EXPECT_EQ(set.settingsFile, user + "/Quintor.ini");
+    EXPECT_EQ(set.defaultGameFile, user + "/Default.qgm");
+    EXPECT_EQ(set.analysesFile, user + "/Game Analyses.ini");
+    EXPECT_TRUE(set.copyShipped);
+    EXPECT_FALSE(MakeFileSet(program, program).copyShipped);
+}
+
+}  // namespace
+}  // namespace quintor

@@ -1,0 +1,72 @@
+#include "app/idle_work.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app_fixture.h"
+#include "store/profile_file.h"
+
+namespace quintor {
+namespace {
+
+using IdleWorkTest = testing_app::DataDirTest;
+
+TEST_F(IdleWorkTest, TakesUpTo101StepsAndShufflesOncePerStepUnlessAHandIsBeingDealt) {
+    auto run = Start();
+    PokerGame& play = *run->play;
+    IdleWork idle(play, *run->store);
+    const int before = play.deck.shuffleCount;
+    int steps = 0;
+    for (int count = 0; idle.OnIdle(count); ++count) ++steps;
+    EXPECT_EQ(steps, 101);  // counts 0..100 ask for more, 101 ends the wait
+    EXPECT_EQ(play.deck.shuffleCount - before, 102);
+
+    struct Case {
+        int playBusy, dealPresetCards;
+    };
+    for (const Case& c : {Case{1, 0}, Case{0, 1}}) {
+        play.flow.playBusy = static_cast<std::uint8_t>(c.playBusy);
+        play.flow.dealPresetCards = static_cast<std::uint8_t>(c.dealPresetCards);
+        const auto order = play.deck.order;
+        const int count = play.deck.shuffleCount;
+        idle.OnIdle(0);
+        EXPECT_EQ(play.deck.shuffleCount, count);
+        EXPECT_EQ(play.deck.order, order);
+    }
+}
+
+TEST_F(IdleWorkTest, WritesTheStoreBackAndTellsAFailedWriteOnce) {
+    auto run = Start();
+    ProfileFile& store = *run->store;
+    IdleWork idle(*run->play, store);
+    const std::string game = run->doc->CurrentGameFile();
+    store.WriteString("main", "Credits", "321", game);
+    ASSERT_TRUE(store.IsDirty());
+    idle.OnIdle(0);
+    EXPECT_FALSE(store.IsDirty());
+    EXPECT_EQ(ProfileFile().GetInt("main", "Credits", 0, game), 321);
+    std::string file;
+    EXPECT_FALSE(idle.TakeWriteFailure(file));
+
+    // A file whose temporary file cannot be made: every write-back fails, the player hears once.
+    const std::string stuck = InDir(std::string(246, 'w') + ".qgm");
+    dir.File(std::string(246, 'w') + ".qgm", "[main]\nCredits=1\n");
+    store.WriteString("main", "Credits", "2", stuck);
+    for (int count = 0; count < 5; ++count) idle.OnIdle(count);
+    EXPECT_TRUE(store.IsDirty());
+    EXPECT_TRUE(idle.TakeWriteFailure(file));
+    EXPECT_EQ(file, stuck);
+    idle.OnIdle(0);
+    EXPECT_FALSE(idle.TakeWriteFailure(file));
+
+    // Once writing works again a later failure is told again.
+    store.WriteString("main", "Credits", "3", game);  // drops the stuck file's change
+    idle.OnIdle(0);
+    store.WriteString("main", "Credits", "4", stuck);
+    idle.OnIdle(0);
+    EXPECT_TRUE(idle.TakeWriteFailure(file));
+}
+
+}  // namespace
+}  // namespace quintor

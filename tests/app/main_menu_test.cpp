@@ -1,0 +1,207 @@
+#include "app/main_menu.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/command_ids.h"
+#include "app_fixture.h"
+#include "store/profile_file.h"
+
+namespace quintor {
+namespace {
+
+std::vector<int> Ids(const std::vector<MenuItem>& items) {
+    std::vector<int> ids;
+    for (const MenuItem& item : items) {
+        ids.push_back(item.kind == MenuItemKind::kSeparator ? -1
+                      : item.kind == MenuItemKind::kSubmenu ? -2
+                                                            : item.id);
+    }
+    return ids;
+}
+
+TEST(MenuBar, HoldsEveryMenuAndItemInOrder) {
+    const std::vector<Menu> bar = MenuBarResource();
+    std::vector<std::string> titles;
+    for (const Menu& m : bar) titles.push_back(m.title);
+    EXPECT_EQ(titles,
+              (std::vector<std::string>{"&File", "&Edit", "&Games", "&Options", "&Play Mode",
+                                        "&Coin", "&Speed", "&Analyze", "&Help"}));
+    EXPECT_EQ(Ids(bar[kFileMenu].items), (std::vector<int>{57600, 57601, 57603, 57604, -1, 57665}));
+    EXPECT_EQ(bar[kFileMenu].items[3].text, "Save &As...");
+    EXPECT_EQ(Ids(bar[kOptionsMenu].items), (std::vector<int>{400, 412, 401, 404, 405, 402, 403, -1,
+                                                              406, 407, 408, -1, 409, 411}));
+    EXPECT_EQ(Ids(bar[kPlayModeMenu].items), (std::vector<int>{500, 501, 502, 503, 410, -1, 504}));
+    EXPECT_EQ(Ids(bar[kCoinMenu].items), (std::vector<int>{600, 601, 602, 603}));
+    EXPECT_EQ(Ids(bar[kSpeedMenu].items), (std::vector<int>{800, 801, 802}));
+    EXPECT_EQ(Ids(bar[kAnalyzeMenu].items), (std::vector<int>{700, 701, 702}));
+    EXPECT_EQ(Ids(bar[kHelpMenu].items), (std::vector<int>{57666, 57664}));
+    for (const MenuItem& item : bar[kEditMenu].items) EXPECT_FALSE(item.enabled) << item.text;
+
+    const std::vector<MenuItem>& games = bar[kGamesMenu].items;
+    std::vector<int> expected;
+    for (int id = 300; id <= 315; ++id) expected.push_back(id);
+    expected.push_back(317);
+    expected.push_back(-1);
+    for (int id = 330; id <= 335; ++id) expected.push_back(id);
+    expected.push_back(-1);
+    for (int id = 340; id <= 346; ++id) expected.push_back(id);
+    expected.insert(expected.end(),
+                    {-1, -2, -1, 350, 351, 316, 318, 319, 320, 321, 352, 353, 354, 355, 356});
+    EXPECT_EQ(Ids(games), expected);
+    ASSERT_EQ(games[kUserGamesPosition].kind, MenuItemKind::kSubmenu);
+    EXPECT_EQ(games[kUserGamesPosition].items[0].text, "User Game 1");
+    EXPECT_EQ(games[0].text, "Jacks or Better");
+    EXPECT_EQ(games[16].text, "One-Eyed Jacks");
+    EXPECT_EQ(games.back().text, "Super Bonus Poker");
+}
+
+class PreparedMenu : public testing_app::DataDirTest {
+  protected:
+    void SetUp() override {
+        DataDirTest::SetUp();
+        run = Start();
+    }
+    PokerGame& play() { return *run->play; }
+    Menu Popup(int position) { return PreparedPopup(position, play()); }
+    const MenuItem& Item(const Menu& menu, int id) {
+        const MenuItem* item = FindItem(menu, id);
+        EXPECT_NE(item, nullptr) << id;
+        static const MenuItem missing;
+        return item != nullptr ? *item : missing;
+    }
+
+    std::unique_ptr<testing_app::ProgramRun> run;
+};
+
+TEST_F(PreparedMenu, AHandHeldInCasinoModeGreysTheFileCommandsTheGamesAndTheModes) {
+    struct Case {
+        const char* what;
+        int handComplete, dealPresetCards;
+        bool usable;
+    };
+    for (const Case& c : {Case{"between hands", 1, 0, true}, Case{"hand held", 0, 0, false},
+                          Case{"preset cards held", 0, 1, true}}) {
+        play().settings.mode = 1;
+        play().flow.handComplete = static_cast<std::uint8_t>(c.handComplete);
+        play().flow.dealPresetCards = static_cast<std::uint8_t>(c.dealPresetCards);
+        const Menu file = Popup(kFileMenu);
+        for (int id : {cmd::kFileNew, cmd::kFileOpen, cmd::kFileSave, cmd::kFileSaveAs}) {
+            EXPECT_EQ(Item(file, id).enabled, c.usable) << c.what << " " << id;
+            EXPECT_EQ(IsCommandEnabled(play(), id), c.usable) << c.what << " " << id;
+        }
+        EXPECT_TRUE(Item(file, cmd::kAppExit).enabled) << c.what;
+        const Menu games = Popup(kGamesMenu);
+        for (int id : {300, 317, 330, 346, 350}) {
+            EXPECT_EQ(Item(games, id).enabled, c.usable) << c.what << " " << id;
+        }
+        const Menu modes = Popup(kPlayModeMenu);
+        for (int id : {500, 501, 502, 503}) {
+            EXPECT_EQ(Item(modes, id).enabled, c.usable) << c.what << " " << id;
+        }
+        const Menu options = Popup(kOptionsMenu);
+        for (int id : {cmd::kSoundEffects, cmd::kDoubleUp, cmd::kShowCash, cmd::kClearErrorLog}) {
+            EXPECT_EQ(Item(options, id).enabled, c.usable) << c.what << " " << id;
+        }
+        EXPECT_TRUE(Item(options, cmd::kCashOut).enabled) << c.what;
+        EXPECT_TRUE(Item(options, cmd::kResetStatistics).enabled) << c.what;
+        EXPECT_TRUE(Item(Popup(kCoinMenu), cmd::kCoinDollar).enabled) << c.what;
+    }
+}
+
+TEST_F(PreparedMenu, GamesShowTheUserGamesAndNotTheHiddenOnes) {
+    const std::string ini = run->doc->Files().settingsFile;
+    ProfileFile& store = *run->store;
+    store.WriteString("User Games", "1", "", ini);
+    store.WriteString("User Games", "2", "garbage", ini);
+    store.WriteString("User Games", "3", "9003,My Game", ini);
+    store.WriteString("User Games", "4", "300,Not A User Game", ini);
+    store.WriteSection("My Game(0)", store.GetSection("Jacks or Better(0)", ini), ini);
+    play().ident.gameId = 9003;
+
+    const Menu games = Popup(kGamesMenu);
+    for (int hidden : {316, 318, 319, 320, 321, 351, 352, 353, 354, 355, 356}) {
+        EXPECT_EQ(FindItem(games, hidden), nullptr) << hidden;
+        EXPECT_FALSE(IsCommandEnabled(play(), hidden)) << hidden;
+    }
+    ASSERT_EQ(games.items[kUserGamesPosition].kind, MenuItemKind::kSubmenu);
+    const std::vector<MenuItem>& user = games.items[kUserGamesPosition].items;
+    EXPECT_EQ(Ids(user), (std::vector<int>{9003, 9005, 9006, 9007, 9008, 9009, 9010}));
+    EXPECT_EQ(user[0].text, "My Game");
+    EXPECT_TRUE(user[0].checked);
+    EXPECT_TRUE(user[0].enabled);
+    EXPECT_FALSE(user[1].checked);
+    EXPECT_FALSE(user[1].enabled);  // "User Game 5" has no pay table yet
+    EXPECT_FALSE(Item(games, 300).checked);
+    EXPECT_EQ(Item(games, 350).text, "Pick Em Poker");
+
+    play().ident.gameId = 330;
+    EXPECT_TRUE(Item(Popup(kGamesMenu), 330).checked);
+    EXPECT_FALSE(Item(Popup(kGamesMenu), 9003).checked);
+}
+
+TEST_F(PreparedMenu, ChecksFollowTheMachine) {
+    play().settings.sounds = 0;
+    play().settings.doubleUpEnabled = 1;
+    play().settings.showDollar = 0;
+    const Menu options = Popup(kOptionsMenu);
+    EXPECT_FALSE(Item(options, cmd::kSoundEffects).checked);
+    EXPECT_TRUE(Item(options, cmd::kDoubleUp).checked);
+    EXPECT_FALSE(Item(options, cmd::kShowCash).checked);
+    EXPECT_EQ(FindItem(options, cmd::kCreatePayTable), nullptr);  // never shown
+
+    // In Error Log mode both Error Log and Fixed Hand carry a check.
+    run->doc->OnCommand(cmd::kModeErrorLog);
+    Menu modes = Popup(kPlayModeMenu);
+    for (int id : {500, 501, 502}) EXPECT_FALSE(Item(modes, id).checked) << id;
+    EXPECT_TRUE(Item(modes, cmd::kModeErrorLog).checked);
+    EXPECT_TRUE(Item(modes, cmd::kFixedHand).checked);
+    EXPECT_TRUE(Item(modes, cmd::kFixedHand).enabled);  // it turns preset play off
+    run->doc->OnCommand(cmd::kModeWarning);
+    modes = Popup(kPlayModeMenu);
+    EXPECT_TRUE(Item(modes, cmd::kModeWarning).checked);
+    EXPECT_FALSE(Item(modes, cmd::kFixedHand).checked);
+    EXPECT_FALSE(Item(modes, cmd::kFixedHand).enabled);  // assigning a hand needs its dialog
+
+    struct Coin {
+        double value;
+        int id;
+    };
+    for (const Coin& c : {Coin{0.05, 600}, Coin{0.25, 601}, Coin{0.50, 602}, Coin{1.00, 603}}) {
+        play().settings.coinValue = c.value;
+        const Menu coins = Popup(kCoinMenu);
+        for (int id = 600; id <= 603; ++id) EXPECT_EQ(Item(coins, id).checked, id == c.id) << id;
+    }
+    for (int speed = 1; speed <= 3; ++speed) {
+        play().settings.speed = speed;
+        const Menu speeds = Popup(kSpeedMenu);
+        for (int id = 800; id <= 802; ++id) {
+            EXPECT_EQ(Item(speeds, id).checked, 3 - (id - 800) == speed) << id;
+        }
+    }
+}
+
+TEST_F(PreparedMenu, CommandsWhoseDialogsComeLaterAreGreyed) {
+    const Menu options = Popup(kOptionsMenu);
+    for (int id : {cmd::kEnterCredits, cmd::kEditPayTable, cmd::kAssignFixedHand,
+                   cmd::kCalculateCombinations}) {
+        EXPECT_FALSE(Item(options, id).enabled) << id;
+    }
+    EXPECT_FALSE(Item(Popup(kPlayModeMenu), cmd::kAutoplay).enabled);
+    for (int id : {700, 701, 702}) EXPECT_FALSE(Item(Popup(kAnalyzeMenu), id).enabled) << id;
+    for (int id : {cmd::kHelpIndex, cmd::kAppAbout}) {
+        EXPECT_TRUE(Item(Popup(kHelpMenu), id).enabled) << id;
+    }
+
+    // View Error Log shows its empty-log message; a log with errors needs the viewer.
+    EXPECT_TRUE(Item(options, cmd::kViewErrorLog).enabled);
+    run->store->WriteString("Jacks or Better(0)", "PlayErrors", "2", run->doc->CurrentGameFile());
+    EXPECT_FALSE(Item(Popup(kOptionsMenu), cmd::kViewErrorLog).enabled);
+    EXPECT_FALSE(run->doc->OnCommand(cmd::kViewErrorLog));
+    EXPECT_TRUE(run->ui.messages.empty());
+}
+
+}  // namespace
+}  // namespace quintor
