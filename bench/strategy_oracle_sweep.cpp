@@ -1,0 +1,94 @@
+// Oracle sweep: for every built-in game, deals hands from a fixed seed and compares the closed-form
+// counts of all 32 holds with the oracle that deals out every draw. Run by hand in Release:
+//   strategy_oracle_sweep [hands per game] [first seed] [game id ...]
+// Prints per game the hands compared and the mismatches found; exits 1 when any was found.
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <random>
+#include <thread>
+#include <vector>
+
+#include "game/game_catalogue.h"
+#include "strategy/hold_analysis.h"
+#include "tests/support/builtin_games.h"
+#include "tests/support/oracle_compare.h"
+
+using namespace quintor;
+using namespace quintor::testing_support;
+
+namespace {
+
+struct GameResult {
+    int id = 0;
+    int hands = 0;
+    int mismatchedHands = 0;
+    long mismatches = 0;
+    bool exact = false;
+    std::string first;
+};
+
+GameResult Sweep(int id, int hands, unsigned seed, int threads) {
+    GameResult r;
+    r.id = id;
+    std::atomic<int> next{0};
+    std::mutex lock;
+    auto work = [&] {
+        ProfileFile store;
+        PokerGame game;
+        if (!LoadBuiltInGame(game, store, id)) return;
+        for (;;) {
+            const int i = next++;
+            if (i >= hands) break;
+            std::mt19937 random(seed + 7919u * static_cast<unsigned>(i));
+            DealSeeded(game, random);
+            const auto m = CompareWithOracle(game);
+            std::lock_guard<std::mutex> g(lock);
+            ++r.hands;
+            r.exact = game.holds.exactEnumeration;
+            if (!m.empty()) {
+                ++r.mismatchedHands;
+                r.mismatches += static_cast<long>(m.size());
+                if (r.first.empty()) {
+                    r.first =
+                        HandText(game) + " mask " + std::to_string(m[0].mask) + ": " + m[0].what;
+                }
+            }
+        }
+    };
+    std::vector<std::thread> pool;
+    for (int t = 0; t < threads; ++t) pool.emplace_back(work);
+    for (auto& t : pool) t.join();
+    return r;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int hands = argc > 1 ? std::atoi(argv[1]) : 1000;
+    const unsigned seed = argc > 2 ? static_cast<unsigned>(std::atoi(argv[2])) : 20261218u;
+    std::vector<int> ids;
+    for (int i = 3; i < argc; ++i) ids.push_back(std::atoi(argv[i]));
+    if (ids.empty()) {
+        for (const BuiltInGame& g : kBuiltInGames) ids.push_back(g.id);
+    }
+    const int threads = std::max(1u, std::thread::hardware_concurrency());
+    bool any = false;
+    long totalHands = 0;
+    for (const int id : ids) {
+        const BuiltInGame* g = FindBuiltInGame(id);
+        if (g == nullptr) continue;
+        const GameResult r = Sweep(id, hands, seed, threads);
+        totalHands += r.hands;
+        std::printf("%3d %-32s hands %5d  mismatched hands %4d  mismatches %6ld%s\n", id, g->name,
+                    r.hands, r.mismatchedHands, r.mismatches,
+                    r.exact ? "  (exact enumeration)" : "");
+        if (!r.first.empty()) std::printf("      first: %s\n", r.first.c_str());
+        std::fflush(stdout);
+        any = any || r.mismatches != 0;
+    }
+    std::printf("%ld hands compared, all 32 holds each: %s\n", totalHands,
+                any ? "MISMATCHES FOUND" : "no mismatch");
+    return any ? 1 : 0;
+}

@@ -1,0 +1,120 @@
+#include "strategy/best_play.h"
+
+#include "strategy/hand_evaluator.h"
+
+namespace quintor {
+
+double WinningFraction(const PokerGame& game, int mask) {
+    const int draws = game.holds.holdDraws[mask];
+    if (draws <= 0) return 0.0;
+    return static_cast<double>(draws - game.holds.holdLosers[mask]) / static_cast<double>(draws);
+}
+
+void UpdateBestHold(PokerGame& game, int mask) {
+    HoldResults& h = game.holds;
+    const double v = h.holdValue[mask];
+    const int best = game.cards.bestHold;
+    bool better = v > h.bestValue;
+    if (!better && v == h.bestValue) {
+        better = mask == 31 || WinningFraction(game, mask) > WinningFraction(game, best);
+    }
+    if (better) {
+        h.bestValue = v;
+        game.cards.bestHold = static_cast<std::uint8_t>(mask);
+    }
+}
+
+namespace {
+
+// The value of drawing once more on threshold T or worse, for one hold with two aces or more.
+void RevalueTwoAces(PokerGame& game, int m) {
+    HoldResults& h = game.holds;
+    const PayTable& table = game.payTable;
+    const int n = std::min<int>(table.payLineCount, kMaxPayLines);
+    int top = h.heldPayLine[m];
+    if (top < 0 || top >= n) top = n - 1;
+    std::array<bool, kMaxPayLines> reachable{};
+    std::array<double, kMaxPayLines> q{};
+    std::array<double, kMaxPayLines> pay{};
+    const double draws = h.holdDraws[m] > 0 ? h.holdDraws[m] : 1.0;
+    for (int l = 0; l < n; ++l) {
+        const PayLine& line = table.lines[l];
+        bool r = line.pairMatches != 0 && h.holdLineCounts[m][l] != 0;
+        if (r && line.rank == kBonusFourOfAKind) {
+            bool ace = false;
+            for (const int b : line.bonusQuads) {
+                if (b == -1) break;
+                ace = ace || b == kAce;
+            }
+            r = ace;
+        }
+        reachable[l] = r;
+        q[l] = h.holdLineCounts[m][l] / draws;
+        pay[l] = LinePay(game, l);
+    }
+    // Expected credits of a fresh draw with the same line probabilities.
+    double again = 0.0;
+    for (int l = 0; l <= top; ++l) {
+        if (reachable[l]) again += pay[l] * q[l];
+    }
+    bool any = false;
+    double bestValue = 0.0;
+    int bestT = top;
+    for (int t = 0; t <= top; ++t) {
+        if (!reachable[t]) continue;
+        double keep = 0.0;
+        for (int l = 0; l < t; ++l) keep += pay[l] * q[l];
+        double drawAgain = 0.0;
+        for (int t2 = t; t2 <= top; ++t2) {
+            if (reachable[t2]) drawAgain += q[t2];
+        }
+        const double value = keep + drawAgain * again;
+        if (!any || value > bestValue) {
+            any = true;
+            bestValue = value;
+            bestT = t;
+        }
+    }
+    h.drawAgainLineProb[m].fill(0.0);
+    h.drawAgainLineValue[m].fill(0.0);
+    if (!any) {
+        h.holdValue[m] = 0.0;
+        h.drawAgainLine[m] = top;
+        return;
+    }
+    double drawAgain = 0.0;
+    for (int t2 = bestT; t2 <= top; ++t2) {
+        if (reachable[t2]) drawAgain += q[t2];
+    }
+    const double coin = game.settings.coinValue;
+    for (int l = 0; l < n; ++l) {
+        const double keepPart = l < bestT ? q[l] : 0.0;
+        const double againPart = l <= top && reachable[l] ? drawAgain * q[l] : 0.0;
+        const double p = keepPart + againPart;
+        h.drawAgainLineProb[m][l] = p;
+        h.drawAgainLineValue[m][l] = p * pay[l] * coin;
+    }
+    h.holdValue[m] = bestValue * coin;
+    h.drawAgainLine[m] = bestT;
+}
+
+}  // namespace
+
+void DoubleDrawPass(PokerGame& game) {
+    HoldResults& h = game.holds;
+    const bool countWilds = game.payTable.usesWilds != 0;
+    for (int m = 0; m < kHoldMasks; ++m) {
+        ComputeHandStats(game, true, m, countWilds);
+        SaveHandStats(game);
+        h.heldPayLine[m] = FindPayLine(game);
+        h.heldAces[m] = game.eval.handStats.aces;
+        h.drawAgainLine[m] = h.heldPayLine[m];
+        if (h.heldAces[m] >= 2 && m != 31) RevalueTwoAces(game, m);
+        if (h.holdValue[m] > h.bestValue || (h.holdValue[m] == h.bestValue && m == 31)) {
+            h.bestValue = h.holdValue[m];
+            game.cards.bestHold = static_cast<std::uint8_t>(m);
+        }
+    }
+}
+
+}  // namespace quintor

@@ -1,0 +1,72 @@
+#include "strategy/hand_text.h"
+
+#include <cctype>
+
+namespace quintor {
+
+namespace {
+
+int RankFromChar(char c) {
+    switch (std::toupper(static_cast<unsigned char>(c))) {
+        case 'A':
+            return kAce;
+        case 'T':
+            return 10;
+        case 'J':
+            return kJack;
+        case 'Q':
+            return kQueen;
+        case 'K':
+            return kKing;
+        default:
+            break;
+    }
+    if (c >= '2' && c <= '9') return c - '0';
+    return -1;
+}
+
+int SuitFromChar(char c) {
+    switch (std::toupper(static_cast<unsigned char>(c))) {
+        case 'S':
+            return kSpades;
+        case 'H':
+            return kHearts;
+        case 'C':
+            return kClubs;
+        case 'D':
+            return kDiamonds;
+        case '$':
+            return kStars;
+        default:
+            return -1;
+    }
+}
+
+}  // namespace
+
+int CardFromText(const PokerGame& game, std::string_view text, int jokerNumber) {
+    const int n = game.deck.Size();
+    if (text.size() == 1 && std::toupper(static_cast<unsigned char>(text[0])) == 'W') {
+        int seen = 0;
+        for (int i = 0; i < n; ++i) {
+            if (game.deck.cards[i].rank == kJokerRank && seen++ == jokerNumber) return i;
+        }
+        return -1;
+    }
+    if (text.size() != 2) return -1;
+    const int rank = RankFromChar(text[0]);
+    const int suit = SuitFromChar(text[1]);
+    if (rank < 0 || suit < 0) return -1;
+    if (suit == kStars && rank != kAce) return -1;
+    return game.deck.FindCard(rank, suit);
+}
+
+std::string HoldPicture(const PokerGame& game, int mask) {
+    std::string picture(5, '_');
+    for (int p = 0; p < 5; ++p) {
+        if ((mask & HoldBit(p)) != 0) picture[p] = RankChar(game.cards.cardRank[p])[0];
+    }
+    return picture;
+}
+
+}  // namespace quintor

@@ -1,0 +1,20 @@
+#pragma once
+
+// Cards and holds as text: "AH" (rank A 2-9 T J Q K, suit S H C D), "W" for a joker, "A$" for
+// the Ace of Stars; hold pictures with the rank letter of each held position and "_" elsewhere.
+
+#include <string>
+#include <string_view>
+
+#include "game/poker_game.h"
+
+namespace quintor {
+
+// The deck index of a card written as text, -1 when the text is no card of this deck. Jokers are
+// taken in deck order: `jokerNumber` 0 gives the first joker of the deck, 1 the second, ...
+int CardFromText(const PokerGame& game, std::string_view text, int jokerNumber = 0);
+
+// Five characters: the rank letter of each position held in `mask`, "_" for the others.
+std::string HoldPicture(const PokerGame& game, int mask);
+
+}  // namespace quintor

@@ -1,0 +1,550 @@
+#include "strategy/hold_analysis.h"
+
+#include <algorithm>
+#include <array>
+
+#include "game/combinatorics.h"
+#include "strategy/best_play.h"
+#include "strategy/combination_counting.h"
+#include "strategy/hand_evaluator.h"
+
+namespace quintor {
+
+namespace {
+
+constexpr int kSneakPeakId = 351;
+
+int LineCount(const PokerGame& game) {
+    const int n =
+        std::min<int>(game.payTable.payLineCount, static_cast<int>(game.payTable.lines.size()));
+    return std::clamp(n, 0, kMaxPayLines);
+}
+
+int Factorial(int n) {
+    return n <= 1 ? 1 : static_cast<int>(kFactorials[n] + 0.5);
+}
+
+void ClearResults(PokerGame& game) {
+    HoldResults& h = game.holds;
+    h.holdValue.fill(0.0);
+    h.holdDraws.fill(0);
+    h.holdLosers.fill(0);
+    for (auto& row : h.holdLineCounts) row.fill(0);
+    h.holdCardsDrawn.fill(0);
+    h.heldPayLine.fill(-1);
+    h.heldAces.fill(0);
+    h.drawAgainLine.fill(-1);
+    h.peekPosition.fill(0);
+}
+
+void TakeOut(PokerGame& game, int rank, int suit) {
+    RankTable& left = game.eval.deckLeft;
+    if (rank < 0 || rank > kKing) return;
+    --left[rank][0];
+    if (rank != kJokerRank && suit > 0 && suit < kRankColumns) --left[rank][suit];
+    left[kAceHigh] = left[kAce];
+}
+
+// The full deck by rank and suit.
+void SetUpFullDeck(PokerGame& game) {
+    RankTable& left = game.eval.deckLeft;
+    for (auto& row : left) row.fill(0);
+    const int n = game.deck.Size();
+    for (int i = 0; i < n; ++i) {
+        const Card& c = game.deck.cards[i];
+        if (c.rank < 0 || c.rank > kKing) continue;
+        ++left[c.rank][0];
+        if (c.rank != kJokerRank && c.suit > 0 && c.suit < kRankColumns) ++left[c.rank][c.suit];
+    }
+    left[kAceHigh] = left[kAce];
+}
+
+// One-eyed jacks: the wild jacks ComputeHoldStats took out of the deck table go back (and out
+// again), so that lines counted with natural cards see them as jacks.
+void PutBackWildJacks(PokerGame& game, const HandStats& s, int sign) {
+    RankTable& left = game.eval.deckLeft;
+    if (s.spadeJackWild != 0) {
+        left[kJack][kSpades] += sign;
+        left[kJack][0] += sign;
+    }
+    if (s.heartJackWild != 0) {
+        left[kJack][kHearts] += sign;
+        left[kJack][0] += sign;
+    }
+}
+
+// A card of the deck table, for the enumeration: its rank, suit and wild flag.
+struct DrawCard {
+    int rank;
+    int suit;
+    std::uint8_t wild;
+};
+
+// Counts one hold by dealing out every draw from the cards of eval.deckLeft. Used for the tables
+// the closed form cannot be trusted on; in Type 5 games the drawn cards' order counts, so a draw
+// whose final hand could show the four aces in order is placed every way, any other counts
+// drawCount! times.
+double EnumeratedHoldValue(PokerGame& game, int mask, int cardsOut) {
+    (void)cardsOut;
+    const RankTable leftSaved = game.eval.deckLeft;
+    const std::array<int, 5> rank0 = game.cards.cardRank;
+    const std::array<int, 5> suit0 = game.cards.cardSuit;
+    const std::array<std::uint8_t, 5> wild0 = game.cards.cardWild;
+    std::array<DrawCard, kMaxDeckSize> pool{};
+    int poolSize = 0;
+    {
+        RankTable left = leftSaved;
+        const int n = game.deck.Size();
+        for (int i = 0; i < n && poolSize < kMaxDeckSize; ++i) {
+            const Card& c = game.deck.cards[i];
+            if (c.rank < 0 || c.rank > kKing) continue;
+            const int col = c.rank == kJokerRank ? 0 : c.suit;
+            if (col == 0 ? left[c.rank][0] <= 0 : left[c.rank][col] <= 0) continue;
+            --left[c.rank][0];
+            if (col != 0) --left[c.rank][col];
+            pool[poolSize++] = DrawCard{c.rank, c.suit, c.wild};
+        }
+    }
+    const bool countWilds = game.payTable.usesWilds != 0;
+    ComputeHoldStats(game, mask, countWilds);
+    const HandStats held = game.eval.handStats;
+    const int d = std::clamp(held.drawCount, 0, 5);
+
+    std::array<int, 5> open{};
+    int nOpen = 0;
+    for (int p = 0; p < 5; ++p) {
+        if ((mask & HoldBit(p)) == 0) open[nOpen++] = p;
+    }
+    bool ordered = game.payTable.type == kTypeAcesBonus;
+    bool orderMatters = false;
+    const int lines = LineCount(game);
+    for (int l = 0; l < lines; ++l)
+        orderMatters = orderMatters || game.payTable.lines[l].rank == kFourAcesBonus;
+    const int factor = ordered ? Factorial(d) : 1;
+
+    std::array<int, kMaxPayLines> counts{};
+    int total = 0;
+    int winners = 0;
+    const std::uint8_t ready = game.flow.readyToDeal;
+    game.flow.readyToDeal = 0;  // final hands: no Pick 'Em dealt-hand rule
+    game.cards.cardWild = wild0;
+
+    auto place = [&](const std::array<int, 5>& pick, int weight) {
+        for (int k = 0; k < nOpen; ++k) {
+            const DrawCard& c = pool[pick[k]];
+            game.cards.cardRank[open[k]] = c.rank;
+            game.cards.cardSuit[open[k]] = c.suit;
+            game.cards.cardWild[open[k]] = c.wild;
+        }
+        ComputeHandStats(game, false, 31, countWilds);
+        SaveHandStats(game);
+        const int line = FindPayLine(game);
+        total += weight;
+        if (line >= 0) {
+            counts[line] += weight;
+            winners += weight;
+        }
+    };
+    std::array<int, 5> pick{};
+    // Combinations pick[0] < pick[1] < ... of the pool.
+    for (int k = 0; k < d; ++k) pick[k] = k;
+    if (d <= poolSize) {
+        for (;;) {
+            int aces = 0;
+            if (ordered && orderMatters) {
+                for (int p = 0; p < 5; ++p) {
+                    if ((mask & HoldBit(p)) != 0 && rank0[p] == kAce) ++aces;
+                }
+                for (int k = 0; k < d; ++k) aces += pool[pick[k]].rank == kAce;
+            }
+            if (aces >= 4) {
+                std::array<int, 5> perm = pick;
+                std::sort(perm.begin(), perm.begin() + d);
+                do {
+                    place(perm, 1);
+                } while (std::next_permutation(perm.begin(), perm.begin() + d));
+            } else {
+                place(pick, factor);
+            }
+            int k = d - 1;
+            while (k >= 0 && pick[k] == poolSize - d + k) --k;
+            if (k < 0) break;
+            ++pick[k];
+            for (int j = k + 1; j < d; ++j) pick[j] = pick[j - 1] + 1;
+        }
+    }
+    game.flow.readyToDeal = ready;
+    game.cards.cardRank = rank0;
+    game.cards.cardSuit = suit0;
+    game.cards.cardWild = wild0;
+    game.eval.deckLeft = leftSaved;
+
+    HoldResults& h = game.holds;
+    double value = 0.0;
+    for (int l = 0; l < lines; ++l) {
+        h.holdLineCounts[mask][l] = counts[l];
+        value += LineValue(game, l, counts[l], total);
+    }
+    h.holdDraws[mask] = total;
+    h.holdLosers[mask] = total - winners;
+    h.holdCardsDrawn[mask] = d;
+    game.eval.handStats = held;
+    return value * game.settings.coinValue;
+}
+
+// Precedence of line kinds: a closed-form rule subtracts only what lines of the kinds named in it
+// took before it, so a line of kind `before` must not sit below a line of kind `after`. The second
+// list matters only when wild cards can make both hands at once.
+struct Precedence {
+    int before;
+    int after;
+};
+constexpr Precedence kPrecedences[] = {
+    {kRoyalFlush, kWildRoyalFlush},
+    {kRoyalFlush, kStraightFlush},
+    {kRoyalFlush, kFlush},
+    {kRoyalFlush, kStraight},
+    {kWildRoyalFlush, kStraightFlush},
+    {kWildRoyalFlush, kFlush},
+    {kWildRoyalFlush, kStraight},
+    {kStraightFlush, kFlush},
+    {kStraightFlush, kStraight},
+    {kBonusFiveOfAKind, kFiveOfAKind},
+    {kFiveOfAKindOneWild, kFiveOfAKind},
+    {kFourWilds, kFiveOfAKind},
+    {kFourWilds, kWildRoyalFlush},
+    {kFourWilds, kStraightFlush},
+    {kFiveWilds, kFourWilds},
+    {kFourAcesBonus, kBonusFourOfAKind},
+    // A generic four-of-a-kind line and a bonus one in the same table overlap either way.
+    {kFourOfAKind, kBonusFourOfAKind},
+    {kBonusFourOfAKind, kFourOfAKind},
+};
+constexpr Precedence kWildPrecedences[] = {
+    {kWildRoyalFlush, kFourOfAKind}, {kWildRoyalFlush, kThreeOfAKind},
+    {kWildRoyalFlush, kOnePair},     {kStraightFlush, kFourOfAKind},
+    {kStraightFlush, kThreeOfAKind}, {kStraightFlush, kOnePair},
+    {kFlush, kThreeOfAKind},         {kFlush, kOnePair},
+    {kStraight, kThreeOfAKind},      {kStraight, kOnePair},
+};
+// With four wild cards or more, four wilds and a royal card make a wild royal flush that is also
+// five alike.
+constexpr Precedence kFourWildPrecedences[] = {
+    {kWildRoyalFlush, kFiveOfAKind},
+};
+
+bool Violates(const Precedence* list, int n, int above, int below) {
+    for (int k = 0; k < n; ++k) {
+        if (list[k].before == below && list[k].after == above) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool ClosedFormTrusted(const PayTable& table) {
+    const int n = std::min<int>(
+        std::min<int>(table.payLineCount, static_cast<int>(table.lines.size())), kMaxPayLines);
+    const bool wild = table.usesWilds != 0;
+    for (int i = 0; i < n; ++i) {
+        const PayLine& line = table.lines[i];
+        // Kinds the closed form does not count.
+        if (line.rank == kAllRedBlack || line.rank >= kFiveCardCharlie || line.rank < 0)
+            return false;
+        if (line.rank == kFourAcesBonus && table.type != kTypeAcesBonus) return false;
+        // A wild game line made only naturally, other than the natural royal flush.
+        if (wild && line.wildsOk == 0 && line.rank != kRoyalFlush) return false;
+        // Bonus four-of-a-kind lines with wild cards have no closed form here.
+        if (wild && line.rank == kBonusFourOfAKind) return false;
+        for (int j = i + 1; j < n; ++j) {
+            const int below = table.lines[j].rank;
+            if (Violates(kPrecedences, static_cast<int>(std::size(kPrecedences)), line.rank,
+                         below)) {
+                return false;
+            }
+            if (wild && Violates(kWildPrecedences, static_cast<int>(std::size(kWildPrecedences)),
+                                 line.rank, below)) {
+                return false;
+            }
+            if (wild && table.wildCount >= 4 &&
+                Violates(kFourWildPrecedences, static_cast<int>(std::size(kFourWildPrecedences)),
+                         line.rank, below)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+double LineValue(const PokerGame& game, int line, int count, int total) {
+    if (total == 0) return 0.0;
+    return static_cast<double>(LinePay(game, line)) * count / total;
+}
+
+void LoadHandFromDeck(PokerGame& game) {
+    HandState& c = game.cards;
+    const int n = game.deck.Size();
+    for (int p = 0; p < 5; ++p) {
+        const int h = c.hand[p];
+        if (h >= 0 && h < n) {
+            const Card& card = game.deck.cards[h];
+            c.cardRank[p] = card.rank;
+            c.cardSuit[p] = card.suit;
+            c.cardWild[p] = card.wild;
+        } else {
+            c.cardRank[p] = -1;
+            c.cardSuit[p] = 0;
+            c.cardWild[p] = 0;
+        }
+        const int x = c.drawCards[p];
+        if (x >= 0 && x < n) {
+            const Card& card = game.deck.cards[x];
+            c.drawRank[p] = card.rank;
+            c.drawSuit[p] = card.suit;
+            c.drawWild[p] = card.wild;
+        } else {
+            c.drawRank[p] = -1;
+            c.drawSuit[p] = 0;
+            c.drawWild[p] = 0;
+        }
+    }
+}
+
+void SetUpDeckLeft(PokerGame& game) {
+    SetUpFullDeck(game);
+    for (int p = 0; p < 5; ++p) TakeOut(game, game.cards.cardRank[p], game.cards.cardSuit[p]);
+}
+
+double HoldValue(PokerGame& game, int mask, int cardsOut, bool handIsSet) {
+    HoldResults& h = game.holds;
+    HandStatsWork& e = game.eval;
+    const bool countWilds = game.payTable.usesWilds != 0;
+    const int lines = LineCount(game);
+    if (mask == 31) {
+        if (handIsSet) game.cards.dealtPayLine = -1;
+        ComputeHandStats(game, false, 31, countWilds);
+        SaveHandStats(game);
+        const int line = FindPayLine(game);
+        game.flow.lineMatched = line >= 0 ? 1 : 0;
+        if (game.flow.readyToDeal != 0) game.cards.dealtPayLine = line;
+        h.holdLineCounts[31].fill(0);
+        h.holdDraws[31] = 1;
+        h.holdCardsDrawn[31] = 0;
+        if (line < 0) {
+            h.holdLosers[31] = 1;
+            return 0.0;
+        }
+        h.holdLosers[31] = 0;
+        h.holdLineCounts[31][line] = 1;
+        return LineValue(game, line, 1, 1) * game.settings.coinValue;
+    }
+    if (h.exactEnumeration) return EnumeratedHoldValue(game, mask, cardsOut);
+
+    ComputeHoldStats(game, mask, countWilds);
+    SaveHandStats(game);
+    for (auto& row : e.lineWildBreakdown) row.fill(0);
+    for (auto& row : e.rankKickerCounts) row.fill(0);
+    e.accum = HoldAccumulators{};
+    BuildPatternCounts(game);
+    const HandStats held = e.handStats;
+    const int d = held.drawCount;
+    int total = Choose(game.payTable.deckSize - cardsOut, d);
+    if (game.payTable.type == kTypeAcesBonus) total *= Factorial(d);
+
+    double value = 0.0;
+    int winners = 0;
+    const bool oneEyed = game.payTable.type == kTypeOneEyedJacks;
+    for (int i = 0; i < lines; ++i) {
+        const bool natural = countWilds && game.payTable.lines[i].wildsOk == 0;
+        if (natural) {
+            game.flow.wildsAsNatural = 1;
+            if (oneEyed) PutBackWildJacks(game, held, +1);
+            ComputeHoldStats(game, mask, false);
+            e.handStats.heldWilds = 0;
+            e.handStats.deckWilds = 0;
+            BuildPatternCounts(game);
+        }
+        const int count = CountLine(game, i);
+        value += LineValue(game, i, count, total);
+        winners += count;
+        if (natural) {
+            RestoreHandStats(game);
+            game.flow.wildsAsNatural = 0;
+            if (oneEyed) PutBackWildJacks(game, held, -1);
+            BuildPatternCounts(game);
+        }
+        h.holdLineCounts[mask][i] = count;
+    }
+    h.holdCardsDrawn[mask] = d;
+    h.holdDraws[mask] = total;
+    h.holdLosers[mask] = total - winners;
+    if (oneEyed) PutBackWildJacks(game, held, +1);
+    return value * game.settings.coinValue;
+}
+
+namespace {
+
+void AnalyzePickEm(PokerGame& game, bool handIsSet) {
+    HoldResults& h = game.holds;
+    HandState& c = game.cards;
+    if (!handIsSet) {
+        LoadHandFromDeck(game);
+        const HandState saved = c;
+        SetUpFullDeck(game);
+        for (int p = 0; p < 3; ++p) TakeOut(game, c.cardRank[p], c.cardSuit[p]);
+        TakeOut(game, c.drawRank[0], c.drawSuit[0]);
+        h.holdValue[28] = HoldValue(game, 28, 4, false);
+        h.bestValue = h.holdValue[28];
+        c.bestHold = 28;
+        c.hand[4] = c.drawCards[0];
+        c.cardRank[4] = c.drawRank[0];
+        c.cardSuit[4] = c.drawSuit[0];
+        c.cardWild[4] = c.drawWild[0];
+        h.holdValue[25] = HoldValue(game, 25, 4, false);
+        if (h.holdValue[25] > h.bestValue) {
+            h.bestValue = h.holdValue[25];
+            c.bestHold = 25;
+        }
+        const std::uint8_t best = c.bestHold;
+        c = saved;
+        c.bestHold = best;
+        return;
+    }
+    SetUpFullDeck(game);
+    for (const int p : {0, 1, 3, 4}) TakeOut(game, c.cardRank[p], c.cardSuit[p]);
+    h.holdValue[26] = HoldValue(game, 26, 4, false);
+    h.bestValue = h.holdValue[26];
+    c.bestHold = 26;
+    h.holdValue[25] = HoldValue(game, 25, 4, false);
+    if (h.holdValue[25] > h.bestValue) {
+        h.bestValue = h.holdValue[25];
+        c.bestHold = 25;
+    }
+}
+
+void AnalyzeSneakPeak(PokerGame& game, bool handIsSet) {
+    HoldResults& h = game.holds;
+    HandState& c = game.cards;
+    const bool countWilds = game.payTable.usesWilds != 0;
+    if (!handIsSet) LoadHandFromDeck(game);
+    const HandState dealt = c;
+    const int lines = LineCount(game);
+
+    struct Option {
+        double value = 0.0;
+        int draws = 0;
+        int losers = 0;
+        int cardsDrawn = 0;
+        int peek = 0;
+        std::array<int, kMaxPayLines> counts{};
+    };
+    std::array<Option, kHoldMasks> work{};
+
+    ComputeHandStats(game, false, 31, countWilds);
+    SaveHandStats(game);
+    const int dealtLine = FindPayLine(game);
+    const bool dealtPays = dealtLine >= 0;
+    const double dealtValue = dealtPays ? LinePay(game, dealtLine) * game.settings.coinValue : 0.0;
+    h.bestValue = dealtValue;
+    c.bestHold = 31;
+
+    double bestOption = -1.0;
+    int bestOptionMask = 0;
+    for (int p = 0; p < 5; ++p) {
+        const int b = HoldBit(p);
+        c = dealt;
+        SetUpFullDeck(game);
+        TakeOut(game, c.cardRank[p], c.cardSuit[p]);
+        c.hand[p] = c.drawCards[0];
+        c.cardRank[p] = c.drawRank[0];
+        c.cardSuit[p] = c.drawSuit[0];
+        c.cardWild[p] = c.drawWild[0];
+        for (int q = 0; q < 5; ++q) TakeOut(game, c.cardRank[q], c.cardSuit[q]);
+        for (int m = 1; m < kHoldMasks; ++m) {
+            if ((m & b) == 0) continue;
+            const int k = m & ~b;
+            Option option;
+            if (m != 31) {
+                option.value = HoldValue(game, m, 6, false);
+                option.draws = h.holdDraws[m];
+                option.losers = h.holdLosers[m];
+                option.cardsDrawn = h.holdCardsDrawn[m];
+                option.counts = h.holdLineCounts[m];
+            } else {
+                ComputeHandStats(game, false, 31, countWilds);
+                SaveHandStats(game);
+                // The changed hand held whole: its payout, or a loser.
+                const int line = FindPayLine(game);
+                option.draws = 1;
+                option.cardsDrawn = 0;
+                if (line < 0) {
+                    option.losers = 1;
+                } else {
+                    option.value = LinePay(game, line) * game.settings.coinValue;
+                    option.counts[line] = 1;
+                }
+            }
+            option.peek = b;
+            if (option.value >= work[k].value) work[k] = option;
+            if (option.value >= bestOption) {
+                bestOption = option.value;
+                bestOptionMask = k;
+            }
+        }
+    }
+    c = dealt;
+    SetUpDeckLeft(game);
+    h.bestValue = dealtValue;
+    c.bestHold = 31;
+    if (!dealtPays || bestOption > dealtValue) {
+        h.bestValue = bestOption;
+        c.bestHold = static_cast<std::uint8_t>(bestOptionMask);
+    }
+    // The hold-all entry is the dealt hand itself.
+    Option& all = work[31];
+    all = Option{};
+    all.value = dealtValue;
+    all.draws = 1;
+    all.losers = dealtPays ? 0 : 1;
+    if (dealtPays) all.counts[dealtLine] = 1;
+    for (int m = 0; m < kHoldMasks; ++m) {
+        h.holdValue[m] = work[m].value;
+        h.holdDraws[m] = work[m].draws;
+        h.holdLosers[m] = work[m].losers;
+        h.holdCardsDrawn[m] = work[m].cardsDrawn;
+        h.peekPosition[m] = work[m].peek;
+        for (int l = 0; l < kMaxPayLines; ++l)
+            h.holdLineCounts[m][l] = l < lines ? work[m].counts[l] : 0;
+    }
+    if (game.flow.readyToDeal != 0) c.dealtPayLine = dealtLine;
+    game.flow.lineMatched = dealtPays ? 1 : 0;
+}
+
+}  // namespace
+
+void AnalyzeHand(PokerGame& game, bool handIsSet) {
+    ClearResults(game);
+    HoldResults& h = game.holds;
+    h.exactEnumeration = !ClosedFormTrusted(game.payTable);
+    if (handIsSet) game.cards.dealtPayLine = -1;
+    if (game.payTable.type == kTypePickEm) {
+        AnalyzePickEm(game, handIsSet);
+        return;
+    }
+    if (game.ident.gameId == kSneakPeakId) {
+        AnalyzeSneakPeak(game, handIsSet);
+        return;
+    }
+    if (!handIsSet) LoadHandFromDeck(game);
+    SetUpDeckLeft(game);
+    h.bestValue = HoldValue(game, 0, 5, handIsSet);
+    h.holdValue[0] = h.bestValue;
+    game.cards.bestHold = 0;
+    for (int mask = 1; mask < kHoldMasks; ++mask) {
+        h.holdValue[mask] = HoldValue(game, mask, 5, handIsSet);
+        UpdateBestHold(game, mask);
+    }
+    if (game.payTable.type == kTypeDoubleDraw) DoubleDrawPass(game);
+}
+
+}  // namespace quintor

@@ -1,0 +1,109 @@
+#include "oracle_compare.h"
+
+#include "draw_oracle.h"
+#include "strategy/hold_analysis.h"
+
+namespace quintor::testing_support {
+
+namespace {
+
+void Report(std::vector<HoldMismatch>& out, const PokerGame& game, int mask, const OracleCounts& o,
+            int closedMask) {
+    const HoldResults& h = game.holds;
+    auto report = [&](const std::string& what, long closed, long oracle) {
+        if (closed != oracle) {
+            out.push_back({closedMask, what + " closed " + std::to_string(closed) + " oracle " +
+                                           std::to_string(oracle)});
+        }
+    };
+    (void)mask;
+    report("draws", h.holdDraws[closedMask], o.draws);
+    report("losers", h.holdLosers[closedMask], o.losers);
+    for (int l = 0; l < game.payTable.payLineCount && l < kMaxPayLines; ++l) {
+        report("line " + std::to_string(l) + " (" + game.payTable.lines[l].descr + ")",
+               h.holdLineCounts[closedMask][l], o.lineCounts[l]);
+    }
+}
+
+bool Wanted(const std::vector<int>& masks, int mask) {
+    if (masks.empty()) return true;
+    for (const int m : masks) {
+        if (m == mask) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::vector<HoldMismatch> CompareWithOracle(PokerGame& game, const std::vector<int>& masks) {
+    std::vector<HoldMismatch> out;
+    AnalyzeHand(game, false);
+    const PokerGame snapshot = game;
+    const HandState& c = snapshot.cards;
+    if (snapshot.payTable.type == kTypePickEm) {
+        // Pile A keeps positions 0, 1, 2; pile B positions 0, 1 and the first replacement card in
+        // position 4. Both draw from the deck without the four cards seen.
+        const std::vector<int> seen{c.hand[0], c.hand[1], c.hand[2], c.drawCards[0]};
+        if (Wanted(masks, 28)) Report(out, snapshot, 28, EnumerateDraws(snapshot, 28, seen), 28);
+        if (Wanted(masks, 25)) {
+            PokerGame pileB = snapshot;
+            pileB.cards.hand[4] = c.drawCards[0];
+            pileB.cards.cardRank[4] = c.drawRank[0];
+            pileB.cards.cardSuit[4] = c.drawSuit[0];
+            pileB.cards.cardWild[4] = c.drawWild[0];
+            Report(out, snapshot, 25, EnumerateDraws(pileB, 25, seen), 25);
+        }
+        for (int m = 0; m < kHoldMasks; ++m) {
+            if (m != 28 && m != 25 && snapshot.holds.holdValue[m] != 0.0) {
+                out.push_back({m, "value of an option Pick 'Em does not offer"});
+            }
+        }
+        return out;
+    }
+    if (snapshot.ident.gameId == 351) {
+        // Sneak Peak: the hold k keeps its cards, the known first replacement card takes the
+        // position the analysis filed, and the rest is drawn without the six cards seen.
+        for (int k = 0; k < 31; ++k) {
+            if (!Wanted(masks, k)) continue;
+            const int b = snapshot.holds.peekPosition[k];
+            int p = -1;
+            for (int q = 0; q < 5; ++q) {
+                if (HoldBit(q) == b) p = q;
+            }
+            if (p < 0 || (k & b) != 0) {
+                out.push_back({k, "no peek position filed"});
+                continue;
+            }
+            PokerGame changed = snapshot;
+            changed.cards.hand[p] = c.drawCards[0];
+            changed.cards.cardRank[p] = c.drawRank[0];
+            changed.cards.cardSuit[p] = c.drawSuit[0];
+            changed.cards.cardWild[p] = c.drawWild[0];
+            std::vector<int> seen(changed.cards.hand.begin(), changed.cards.hand.end());
+            seen.push_back(c.hand[p]);
+            const int m = k | b;
+            Report(out, snapshot, m, EnumerateDraws(changed, m, seen), k);
+        }
+        return out;
+    }
+    for (int mask = 0; mask < kHoldMasks; ++mask) {
+        if (!Wanted(masks, mask)) continue;
+        Report(out, snapshot, mask, EnumerateDraws(snapshot, mask), mask);
+    }
+    return out;
+}
+
+std::string HandText(const PokerGame& game) {
+    static const char* kSuits = "WSHCD$";
+    std::string text;
+    for (int p = 0; p < 5; ++p) {
+        if (p > 0) text += ' ';
+        const int r = game.cards.cardRank[p];
+        const int s = game.cards.cardSuit[p];
+        text += RankChar(r);
+        if (r != 0) text += kSuits[s >= 0 && s <= 5 ? s : 0];
+    }
+    return text;
+}
+
+}  // namespace quintor::testing_support

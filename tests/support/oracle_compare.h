@@ -1,0 +1,24 @@
+#pragma once
+
+// Compares the closed-form analysis of the current hand with the oracle, hold by hold.
+
+#include <string>
+#include <vector>
+
+#include "game/poker_game.h"
+
+namespace quintor::testing_support {
+
+struct HoldMismatch {
+    int mask = 0;
+    std::string what;  // "draws", "losers" or "line N", with both figures
+};
+
+// Runs AnalyzeHand(game, false) and the oracle on every hold whose mask is in `masks` (all 32
+// when empty), in a standard game. Returns the mismatches found.
+std::vector<HoldMismatch> CompareWithOracle(PokerGame& game, const std::vector<int>& masks = {});
+
+// A one-line description of the hand ("AH KH QH JH TH").
+std::string HandText(const PokerGame& game);
+
+}  // namespace quintor::testing_support
