@@ -1,0 +1,80 @@
+#include "app/qt/qt_prompter.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace quintor {
+
+namespace {
+
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QMessageBox::Icon QtIcon(MessageIcon icon) {
+    switch (icon) {
+        case MessageIcon::kStop:
+            return QMessageBox::Critical;
+        case MessageIcon::kExclamation:
+            return QMessageBox::Warning;
+        case MessageIcon::kInformation:
+            return QMessageBox::Information;
+        case MessageIcon::kQuestion:
+            return QMessageBox::Question;
+        case MessageIcon::kNone:
+            break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+QString QtNameFilter(std::string_view filter) {
+    // The description already carries its pattern; it ends at the first '|'.
+    return Text(filter.substr(0, filter.find('|')));
+}
+
+void QtPrompter::Message(std::string_view text, std::string_view title, MessageIcon icon) {
+    QMessageBox box(QtIcon(icon), Text(title), Text(text), QMessageBox::Ok, owner_);
+    box.exec();
+}
+
+bool QtPrompter::AskYesNo(std::string_view text, std::string_view title) {
+    QMessageBox box(QMessageBox::Question, Text(title), Text(text),
+                    QMessageBox::Yes | QMessageBox::No, owner_);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+bool QtPrompter::Choose(bool save, const std::string& proposedName, const std::string& startDir,
+                        std::string& path) {
+    QFileDialog dialog(owner_);
+    dialog.setNameFilter(QtNameFilter(kGameFileFilter));
+    dialog.setDefaultSuffix(QStringLiteral("qgm"));
+    dialog.setDirectory(QString::fromStdString(startDir));
+    dialog.selectFile(QString::fromStdString(proposedName));
+    if (save) {
+        // The save dialog asks before replacing a file.
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+    path = QDir::toNativeSeparators(dialog.selectedFiles().front()).toStdString();
+    return true;
+}
+
+bool QtPrompter::ChooseSaveFile(const std::string& proposedName, const std::string& startDir,
+                                std::string& path) {
+    return Choose(true, proposedName, startDir, path);
+}
+
+bool QtPrompter::ChooseOpenFile(const std::string& proposedName, const std::string& startDir,
+                                std::string& path) {
+    return Choose(false, proposedName, startDir, path);
+}
+
+}  // namespace quintor

@@ -1,0 +1,122 @@
+#include "app/qt/quintor_app.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QMessageBox>
+
+#include "app/command_ids.h"
+#include "app/qt/help_page.h"
+#include "app/qt/program_icon.h"
+#include "app/qt/qt_prompter.h"
+#include "app/quintor_doc.h"
+#include "game/poker_game.h"
+#include "screen/main_frame.h"
+#include "store/profile_file.h"
+
+namespace quintor {
+
+namespace {
+
+// The messages after which the program waits again: the player's input.
+bool IsInput(QEvent::Type type) {
+    switch (type) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::Shortcut:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+FileSet ProgramFileSet(const std::string& programDir, const std::string& userDataDir) {
+    return MakeFileSet(programDir, ChooseDataDirectory(programDir, userDataDir));
+}
+
+CQuintorApp::CQuintorApp(Prompter* prompter, FileChooser* chooser)
+    : play_(std::make_unique<PokerGame>()),
+      analysis_(std::make_unique<PokerGame>()),
+      store_(std::make_unique<ProfileFile>()),
+      idle_(*play_, *store_),
+      qtPrompter_(std::make_unique<QtPrompter>()),
+      prompter_(prompter != nullptr ? prompter : qtPrompter_.get()),
+      chooser_(chooser != nullptr ? chooser : qtPrompter_.get()) {
+    idleTimer_.setInterval(0);  // fires once the pending messages are handled
+    connect(&idleTimer_, &QTimer::timeout, this, &CQuintorApp::IdleTick);
+}
+
+CQuintorApp::~CQuintorApp() {
+    if (qApp != nullptr) qApp->removeEventFilter(this);
+}
+
+bool CQuintorApp::InitInstance(const FileSet& files) {
+    doc_ = std::make_unique<CQuintorDoc>(*play_, *analysis_, *store_, files);
+    frame_ = std::make_unique<CMainFrame>(*doc_, [this](int id) {
+        if (id == cmd::kAppAbout) OnAppAbout();
+        if (id == cmd::kHelpIndex) OnHelpIndex();
+    });
+    frame_->setWindowIcon(ProgramIcon());
+    qtPrompter_->SetOwner(frame_.get());
+    doc_->Connect(*frame_, *prompter_, *chooser_);
+    doc_->OnNewDocument();
+
+    frame_->showMaximized();
+    doc_->OnWindowShown();
+
+    qApp->installEventFilter(this);
+    StartIdle();  // the program waits for its first input
+    return true;
+}
+
+bool CQuintorApp::OnIdle(int count) {
+    ++idleSteps_;
+    return idle_.OnIdle(count);
+}
+
+void CQuintorApp::StartIdle() {
+    idleCount_ = 0;
+    if (!idleTimer_.isActive()) idleTimer_.start();
+}
+
+void CQuintorApp::IdleTick() {
+    // Steps 0..100: OnIdle asks for no more after the last one, so a wait gets at most 101.
+    const bool more = OnIdle(idleCount_) && idleCount_ < kLastIdleStep;
+    ++idleCount_;
+    if (!more) idleTimer_.stop();
+
+    std::string file;
+    if (idle_.TakeWriteFailure(file)) {
+        idleTimer_.stop();  // the message box below is a wait of its own
+        prompter_->Message("Could not write \"" + file +
+                               "\". The changes stay in memory and will be written when the file "
+                               "can be written again.",
+                           "Error", MessageIcon::kStop);
+    }
+}
+
+bool CQuintorApp::eventFilter(QObject* watched, QEvent* event) {
+    if (IsInput(event->type())) StartIdle();
+    return QObject::eventFilter(watched, event);
+}
+
+void CQuintorApp::OnAppAbout() {
+    QMessageBox box(frame_.get());
+    box.setWindowTitle(QStringLiteral("About Quintor"));
+    box.setIconPixmap(ProgramIconPixmap(48));
+    box.setText(QStringLiteral("Quintor Version 1.14"));
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+}
+
+void CQuintorApp::OnHelpIndex() {
+    ShowHelpIndex(frame_.get());
+}
+
+}  // namespace quintor

@@ -1,0 +1,81 @@
+#pragma once
+
+// CQuintorApp: the application object. It owns the program-wide objects (the play game, the
+// analysis game and the file store, constructed in that order and destroyed in the reverse one),
+// creates the document and the main window, shows the window maximised, and does the machine's
+// background work between inputs: up to 101 idle steps after each input, from a zero-interval
+// timer (write the store back when it holds changes, one shuffle pass of the play game's deck).
+
+#include <QObject>
+#include <QTimer>
+#include <memory>
+#include <string>
+
+#include "app/file_set.h"
+#include "app/idle_work.h"
+
+namespace quintor {
+
+class CMainFrame;
+class CQuintorDoc;
+class FileChooser;
+class Prompter;
+class ProfileFile;
+class QtPrompter;
+struct PokerGame;
+
+// Where the program's files are, from the executable's directory and the user's application-data
+// directory: beside the program when that is writable, otherwise in the user's directory.
+FileSet ProgramFileSet(const std::string& programDir, const std::string& userDataDir);
+
+class CQuintorApp final : public QObject {
+    Q_OBJECT
+  public:
+    // Message boxes and file dialogs go to prompter and chooser when given (tests script them),
+    // otherwise to Qt's own over the main window.
+    explicit CQuintorApp(Prompter* prompter = nullptr, FileChooser* chooser = nullptr);
+    ~CQuintorApp() override;
+
+    // Creates the document over the file set (it migrates and loads the current game), the main
+    // window, shows it maximised, and, for a machine left in Error Log mode, arms the replay of
+    // the log. False when the program cannot start.
+    bool InitInstance(const FileSet& files);
+
+    // One idle step; true while another is wanted.
+    bool OnIdle(int count);
+
+    void OnAppAbout();
+    void OnHelpIndex();
+
+    PokerGame& PlayGame() { return *play_; }
+    PokerGame& AnalysisGame() { return *analysis_; }
+    ProfileFile& Store() { return *store_; }
+    CQuintorDoc& Doc() { return *doc_; }
+    CMainFrame& MainWindow() { return *frame_; }
+    // Idle steps run since start-up.
+    long IdleSteps() const { return idleSteps_; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void StartIdle();
+    void IdleTick();
+
+    // Program-wide objects, in their order of construction.
+    std::unique_ptr<PokerGame> play_;
+    std::unique_ptr<PokerGame> analysis_;
+    std::unique_ptr<ProfileFile> store_;
+    IdleWork idle_;
+    std::unique_ptr<QtPrompter> qtPrompter_;
+    Prompter* prompter_;
+    FileChooser* chooser_;
+    std::unique_ptr<CQuintorDoc> doc_;
+    std::unique_ptr<CMainFrame> frame_;
+
+    QTimer idleTimer_;
+    int idleCount_ = 0;
+    long idleSteps_ = 0;
+};
+
+}  // namespace quintor

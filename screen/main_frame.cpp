@@ -1,0 +1,165 @@
+#include "screen/main_frame.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QShortcut>
+#include <utility>
+
+#include "app/command_ids.h"
+#include "app/quintor_doc.h"
+#include "screen/machine_placeholder.h"
+
+namespace quintor {
+
+namespace {
+
+QString Text(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// The accelerator shown beside a File item; the keys themselves are window shortcuts.
+const char* AcceleratorText(int id) {
+    switch (id) {
+        case cmd::kFileNew:
+            return "Ctrl+N";
+        case cmd::kFileOpen:
+            return "Ctrl+O";
+        case cmd::kFileSave:
+            return "Ctrl+S";
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace
+
+CMainFrame::CMainFrame(CQuintorDoc& doc, std::function<void(int)> appCommand, QWidget* parent)
+    : QMainWindow(parent), doc_(doc), appCommand_(std::move(appCommand)) {
+    machine_ = new MachinePlaceholder(this);
+    setCentralWidget(machine_);
+
+    const std::vector<Menu> bar = MenuBarResource();
+    for (std::size_t i = 0; i < bar.size() && i < popups_.size(); ++i) {
+        QMenu* popup = menuBar()->addMenu(Text(bar[i].title));
+        popups_[i] = popup;
+        const int position = static_cast<int>(i);
+        connect(popup, &QMenu::aboutToShow, this, [this, position] { OnInitMenuPopup(position); });
+        Fill(popup, bar[i].items, true);
+    }
+
+    // Ctrl+N, Ctrl+O and Ctrl+S act as their menu items would if the File menu opened now, so a
+    // held hand blocks them exactly as it greys the items. The editing keys have no handlers.
+    for (const auto& [id, key] : {std::pair{cmd::kFileNew, QKeySequence(Qt::CTRL | Qt::Key_N)},
+                                  std::pair{cmd::kFileOpen, QKeySequence(Qt::CTRL | Qt::Key_O)},
+                                  std::pair{cmd::kFileSave, QKeySequence(Qt::CTRL | Qt::Key_S)}}) {
+        auto* shortcut = new QShortcut(key, this);
+        const int command = id;
+        connect(shortcut, &QShortcut::activated, this, [this, command] { RunCommand(command); });
+    }
+}
+
+CMainFrame::~CMainFrame() = default;
+
+QAction* CMainFrame::AddCommand(QMenu* menu, const MenuItem& item) {
+    QString text = Text(item.text);
+    if (const char* accelerator = AcceleratorText(item.id)) {
+        text += QLatin1Char('\t') + QLatin1String(accelerator);
+    }
+    QAction* action = menu->addAction(text);  // owned by the menu, rebuilt at every opening
+    action->setData(item.id);
+    action->setEnabled(item.enabled);
+    if (item.checked) {
+        action->setCheckable(true);
+        action->setChecked(true);
+    }
+    const int id = item.id;
+    connect(action, &QAction::triggered, this, [this, id] { RunCommand(id); });
+    return action;
+}
+
+void CMainFrame::Fill(QMenu* menu, const std::vector<MenuItem>& items, bool topLevel) {
+    menu->clear();
+    for (const MenuItem& item : items) {
+        switch (item.kind) {
+            case MenuItemKind::kSeparator:
+                menu->addSeparator();
+                break;
+            case MenuItemKind::kSubmenu:
+                if (!topLevel) break;  // the one submenu of the bar is User Games
+                if (userGames_ == nullptr) userGames_ = new QMenu(Text(item.text), menu);
+                Fill(userGames_, item.items, false);
+                menu->addMenu(userGames_);
+                break;
+            case MenuItemKind::kCommand:
+                AddCommand(menu, item);
+                break;
+        }
+    }
+}
+
+void CMainFrame::OnInitMenuPopup(int position) {
+    if (position < 0 || position >= kMenuCount) return;
+    emit popupOpening(position);
+    const Menu prepared = PreparedPopup(position, doc_.Play());
+    Fill(Popup(position), prepared.items, true);
+}
+
+void CMainFrame::RunCommand(int id) {
+    if (!IsCommandEnabled(doc_.Play(), id)) return;
+    switch (id) {
+        case cmd::kAppExit:
+            close();
+            return;
+        case cmd::kHelpIndex:
+        case cmd::kAppAbout:
+            if (appCommand_) appCommand_(id);
+            return;
+        default:
+            doc_.OnCommand(id);
+            return;
+    }
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    // The document records the current game file and saves the machine; when that fails the
+    // player may choose to stay.
+    if (doc_.OnCloseDocument()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void CMainFrame::SetTitle(std::string_view title) {
+    setWindowTitle(QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())));
+}
+
+void CMainFrame::LayoutChanged(bool fullRepaint) {
+    machine_->LayoutChanged(fullRepaint);
+}
+
+void CMainFrame::ShowMessage(std::string_view text) {
+    machine_->ShowMessage(text);
+}
+
+void CMainFrame::Repaint() {
+    machine_->Repaint();
+}
+
+void CMainFrame::RedrawMeters() {
+    machine_->RedrawMeters();
+}
+
+void CMainFrame::RedrawCoinSign() {
+    machine_->RedrawCoinSign();
+}
+
+void CMainFrame::Beep() {
+    QApplication::beep();
+}
+
+}  // namespace quintor

@@ -1,0 +1,68 @@
+#pragma once
+
+// CMainFrame: the main window, a plain frame around the machine screen with a menu bar and no
+// toolbar or status bar. Its own work is preparing each popup just before it opens, from the plain
+// menu data of app/main_menu.h (checks, greys, the rebuilt User Games submenu, the hidden games
+// taken out), and the File accelerators. The commands go to the document; About, Help Index and
+// Exit to the application.
+
+#include <QMainWindow>
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "app/document_ui.h"
+#include "app/main_menu.h"
+
+class QMenu;
+class QAction;
+
+namespace quintor {
+
+class CQuintorDoc;
+class MachinePlaceholder;
+
+class CMainFrame final : public QMainWindow, public DocumentView {
+    Q_OBJECT
+  public:
+    // appCommand receives the Help menu's commands.
+    CMainFrame(CQuintorDoc& doc, std::function<void(int)> appCommand, QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    // Rebuilds the popup at `position` of the menu bar from the prepared menu data.
+    void OnInitMenuPopup(int position);
+    // Carries a command out when its menu item would be enabled now (menus and accelerators).
+    void RunCommand(int id);
+
+    QMenu* Popup(int position) const { return popups_.at(static_cast<std::size_t>(position)); }
+    MachinePlaceholder& Machine() const { return *machine_; }
+
+    // DocumentView.
+    void SetTitle(std::string_view title) override;
+    void LayoutChanged(bool fullRepaint) override;
+    void ShowMessage(std::string_view text) override;
+    void Repaint() override;
+    void RedrawMeters() override;
+    void RedrawCoinSign() override;
+    void Beep() override;
+
+  signals:
+    // A popup is about to open (the machine screen stops a running payout count on it).
+    void popupOpening(int position);
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void Fill(QMenu* menu, const std::vector<MenuItem>& items, bool topLevel);
+    QAction* AddCommand(QMenu* menu, const MenuItem& item);
+
+    CQuintorDoc& doc_;
+    std::function<void(int)> appCommand_;
+    MachinePlaceholder* machine_;  // owned by the window as its central widget
+    std::array<QMenu*, kMenuCount> popups_{};
+    QMenu* userGames_ = nullptr;  // owned by the Games menu
+};
+
+}  // namespace quintor

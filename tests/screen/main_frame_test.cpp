@@ -1,0 +1,344 @@
+// The main window and the application object, headless: the menu bar built from the menu data,
+// popups prepared as they open, the accelerators, commands reaching the document, the idle work
+// after input, and screenshots of the window with a menu open.
+
+#include <QAction>
+#include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/command_ids.h"
+#include "app/document_ui.h"
+#include "app/main_menu.h"
+#include "app/qt/help_page.h"
+#include "app/qt/quintor_app.h"
+#include "app/quintor_doc.h"
+#include "game/poker_game.h"
+#include "screen/machine_placeholder.h"
+#include "screen/main_frame.h"
+#include "store/profile_file.h"
+
+namespace quintor {
+
+namespace {
+
+// Message boxes and file dialogs answered from a script, so nothing modal opens.
+class ScriptedUi final : public Prompter, public FileChooser {
+  public:
+    void Message(std::string_view text, std::string_view, MessageIcon) override {
+        messages.emplace_back(text);
+    }
+    bool AskYesNo(std::string_view, std::string_view) override { return true; }
+    bool ChooseSaveFile(const std::string&, const std::string&, std::string& path) override {
+        ++dialogs;
+        if (paths.empty()) return false;
+        path = paths.front();
+        paths.pop_front();
+        return true;
+    }
+    bool ChooseOpenFile(const std::string& name, const std::string& dir,
+                        std::string& path) override {
+        return ChooseSaveFile(name, dir, path);
+    }
+
+    std::vector<std::string> messages;
+    std::deque<std::string> paths;
+    int dialogs = 0;
+};
+
+struct Shown {
+    QString text;
+    bool enabled, checked;
+};
+
+// The actions of a menu as (text, enabled, checked); separators as "-", the submenu by its title.
+std::vector<Shown> Actions(const QMenu* menu) {
+    std::vector<Shown> shown;
+    for (const QAction* a : menu->actions()) {
+        shown.push_back(
+            {a->isSeparator() ? QStringLiteral("-") : a->text(), a->isEnabled(), a->isChecked()});
+    }
+    return shown;
+}
+
+const QAction* ActionOf(const QMenu* menu, int id) {
+    for (QAction* a : menu->actions()) {
+        if (a->menu() != nullptr) {
+            if (const QAction* inner = ActionOf(a->menu(), id)) return inner;
+        } else if (!a->isSeparator() && a->data().toInt() == id) {
+            return a;
+        }
+    }
+    return nullptr;
+}
+
+QString ScreenshotDir() {
+    const QString dir = QStringLiteral(QUINTOR_SCREENSHOT_DIR);
+    QDir().mkpath(dir);
+    return dir;
+}
+
+}  // namespace
+
+class MainFrameTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void cleanup();
+    void menuBarHoldsEveryMenu();
+    void popupsFollowTheMachine();
+    void acceleratorsActAsTheirItems();
+    void menuCommandsReachTheDocument();
+    void idleWorkFollowsInput();
+    void helpPageDescribesTheMachine();
+    void screenshotsWithAMenuOpen();
+
+  private:
+    QMenu* Popup(int position) { return app->MainWindow().Popup(position); }
+    // Opens the popup as the menu bar does (it is prepared on the way) and closes it again.
+    void Prepare(int position) {
+        QMetaObject::invokeMethod(Popup(position), "aboutToShow", Qt::DirectConnection);
+    }
+    std::string InDir(const char* name) const { return (dir->path() + "/" + name).toStdString(); }
+
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<ScriptedUi> ui;
+    std::unique_ptr<CQuintorApp> app;
+};
+
+void MainFrameTest::init() {
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
+    for (const char* name : {"Quintor.114", "Default.114", "Game Analyses.114"}) {
+        std::filesystem::copy_file(std::string(QUINTOR_RESOURCE_DIR) + "/" + name, InDir(name));
+    }
+    ui = std::make_unique<ScriptedUi>();
+    app = std::make_unique<CQuintorApp>(ui.get(), ui.get());
+    const std::string d = dir->path().toStdString();
+    QVERIFY(app->InitInstance(ProgramFileSet(d, "")));
+    QVERIFY(QTest::qWaitForWindowExposed(&app->MainWindow()));
+}
+
+void MainFrameTest::cleanup() {
+    app.reset();
+    ui.reset();
+    dir.reset();
+}
+
+void MainFrameTest::menuBarHoldsEveryMenu() {
+    CMainFrame& frame = app->MainWindow();
+    QStringList titles;
+    for (const QAction* a : frame.menuBar()->actions()) titles << a->text();
+    QCOMPARE(titles, (QStringList{"&File", "&Edit", "&Games", "&Options", "&Play Mode", "&Coin",
+                                  "&Speed", "&Analyze", "&Help"}));
+    QVERIFY(frame.isMaximized());
+    QCOMPARE(frame.windowTitle(), QStringLiteral("Jacks or Better"));
+    QCOMPARE(frame.Machine().MessageText(), std::string("PRESS DEAL"));
+
+    Prepare(kFileMenu);
+    const std::vector<Shown> file = Actions(Popup(kFileMenu));
+    QCOMPARE(file.size(), std::size_t{6});
+    QCOMPARE(file[0].text, QStringLiteral("&New\tCtrl+N"));
+    QCOMPARE(file[1].text, QStringLiteral("&Open...\tCtrl+O"));
+    QCOMPARE(file[2].text, QStringLiteral("&Save\tCtrl+S"));
+    QCOMPARE(file[3].text, QStringLiteral("Save &As..."));
+    QCOMPARE(file[4].text, QStringLiteral("-"));
+    QCOMPARE(file[5].text, QStringLiteral("E&xit"));
+
+    // The window shows exactly the prepared menu data, popup by popup.
+    for (int position = 0; position < kMenuCount; ++position) {
+        Prepare(position);
+        const Menu data = PreparedPopup(position, app->PlayGame());
+        const std::vector<Shown> shown = Actions(Popup(position));
+        QCOMPARE(shown.size(), data.items.size());
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            const MenuItem& item = data.items[i];
+            if (item.kind == MenuItemKind::kSeparator) {
+                QCOMPARE(shown[i].text, QStringLiteral("-"));
+                continue;
+            }
+            QVERIFY2(shown[i].text.startsWith(QString::fromStdString(item.text)),
+                     qPrintable(shown[i].text));
+            if (item.kind == MenuItemKind::kCommand) {
+                QCOMPARE(shown[i].enabled, item.enabled);
+                QCOMPARE(shown[i].checked, item.checked);
+            }
+        }
+    }
+}
+
+void MainFrameTest::popupsFollowTheMachine() {
+    PokerGame& play = app->PlayGame();
+    ProfileFile& store = app->Store();
+    const std::string ini = app->Doc().Files().settingsFile;
+    store.WriteString("User Games", "3", "9003,My Game", ini);
+    store.WriteSection("My Game(0)", store.GetSection("Jacks or Better(0)", ini), ini);
+
+    Prepare(kGamesMenu);
+    QMenu* games = Popup(kGamesMenu);
+    QVERIFY(ActionOf(games, 300)->isChecked());
+    QVERIFY(ActionOf(games, 330)->isEnabled());
+    for (int hidden : {316, 318, 351, 352, 356}) QCOMPARE(ActionOf(games, hidden), nullptr);
+    const QAction* userGames = games->actions().at(kUserGamesPosition);
+    QVERIFY(userGames->menu() != nullptr);
+    QCOMPARE(userGames->text(), QStringLiteral("User Games"));
+    const QAction* mine = ActionOf(userGames->menu(), 9003);
+    QVERIFY(mine != nullptr);
+    QCOMPARE(mine->text(), QStringLiteral("My Game"));
+    QVERIFY(mine->isEnabled());
+    QVERIFY(!ActionOf(userGames->menu(), 9004)->isEnabled());  // no pay table yet
+
+    // A hand held in Casino mode greys the file commands, the games and the modes.
+    play.settings.mode = 1;
+    play.flow.handComplete = 0;
+    for (int position : {kFileMenu, kGamesMenu, kPlayModeMenu}) Prepare(position);
+    for (int id : {cmd::kFileNew, cmd::kFileOpen, cmd::kFileSave, cmd::kFileSaveAs}) {
+        QVERIFY(!ActionOf(Popup(kFileMenu), id)->isEnabled());
+    }
+    QVERIFY(ActionOf(Popup(kFileMenu), cmd::kAppExit)->isEnabled());
+    QVERIFY(!ActionOf(Popup(kGamesMenu), 300)->isEnabled());
+    QVERIFY(!ActionOf(Popup(kGamesMenu), 9003)->isEnabled());
+    QVERIFY(!ActionOf(Popup(kPlayModeMenu), cmd::kModeWarning)->isEnabled());
+    QVERIFY(ActionOf(Popup(kPlayModeMenu), cmd::kModeCasino)->isChecked());
+
+    play.flow.handComplete = 1;
+    app->Doc().OnCommand(cmd::kModeErrorLog);
+    Prepare(kPlayModeMenu);
+    QVERIFY(ActionOf(Popup(kPlayModeMenu), cmd::kModeErrorLog)->isChecked());
+    QVERIFY(ActionOf(Popup(kPlayModeMenu), cmd::kFixedHand)->isChecked());
+    Prepare(kOptionsMenu);
+    QCOMPARE(ActionOf(Popup(kOptionsMenu), cmd::kCreatePayTable), nullptr);
+    QVERIFY(!ActionOf(Popup(kOptionsMenu), cmd::kEnterCredits)->isEnabled());
+    QVERIFY(ActionOf(Popup(kOptionsMenu), cmd::kSoundEffects)->isChecked());
+}
+
+void MainFrameTest::acceleratorsActAsTheirItems() {
+    CMainFrame& frame = app->MainWindow();
+    frame.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&frame));
+    PokerGame& play = app->PlayGame();
+
+    // Held hand: Ctrl+N does nothing, as its greyed item would.
+    play.flow.handComplete = 0;
+    QTest::keyClick(&frame, Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(ui->dialogs, 0);
+
+    play.flow.handComplete = 1;
+    ui->paths = {InDir("Fresh.qgm")};
+    QTest::keyClick(&frame, Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(ui->dialogs, 1);
+    QCOMPARE(frame.windowTitle(), QStringLiteral("Jacks or Better (Fresh.qgm)"));
+    QCOMPARE(play.settings.mode, 2);
+
+    play.settings.credits = 64;
+    QTest::keyClick(&frame, Qt::Key_S, Qt::ControlModifier);
+    ProfileFile reader;
+    QCOMPARE(reader.GetInt("main", "Credits", 0, InDir("Fresh.qgm")), 64);
+
+    ui->paths = {app->Doc().Files().defaultGameFile};
+    QTest::keyClick(&frame, Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(frame.windowTitle(), QStringLiteral("Jacks or Better"));
+    QVERIFY(ui->messages.empty());
+}
+
+void MainFrameTest::menuCommandsReachTheDocument() {
+    CMainFrame& frame = app->MainWindow();
+    Prepare(kGamesMenu);
+    QAction* deuces = const_cast<QAction*>(ActionOf(Popup(kGamesMenu), 330));
+    deuces->trigger();
+    QCOMPARE(frame.windowTitle(), QStringLiteral("Deuces Wild"));
+    QCOMPARE(app->PlayGame().ident.gameId, 330);
+    QCOMPARE(frame.Machine().MessageText(), std::string("GAME OVER"));
+
+    app->PlayGame().settings.credits = 8;
+    Prepare(kOptionsMenu);
+    const_cast<QAction*>(ActionOf(Popup(kOptionsMenu), cmd::kCashOut))->trigger();
+    QCOMPARE(frame.Machine().MessageText(), std::string("Paid $2.00"));  // the shipped quarter
+
+    // A greyed item does nothing even when triggered.
+    Prepare(kOptionsMenu);
+    QAction* enterCredits = const_cast<QAction*>(ActionOf(Popup(kOptionsMenu), cmd::kEnterCredits));
+    QVERIFY(!enterCredits->isEnabled());
+    frame.RunCommand(cmd::kEnterCredits);
+    QVERIFY(ui->messages.empty());
+}
+
+void MainFrameTest::idleWorkFollowsInput() {
+    // The wait at start-up: 101 steps, then none until the next input.
+    QTRY_COMPARE(app->IdleSteps(), 101L);
+    QTest::qWait(30);
+    QCOMPARE(app->IdleSteps(), 101L);
+
+    PokerGame& play = app->PlayGame();
+    const int shuffles = play.deck.shuffleCount;
+    Prepare(kCoinMenu);
+    const_cast<QAction*>(ActionOf(Popup(kCoinMenu), cmd::kCoinDollar))->trigger();
+    QVERIFY(app->Store().IsDirty());
+    QTest::keyClick(&app->MainWindow(), Qt::Key_X);
+    QTRY_COMPARE(app->IdleSteps(), 202L);
+    QTest::qWait(30);
+    QCOMPARE(app->IdleSteps(), 202L);
+    QCOMPARE(play.deck.shuffleCount - shuffles, 101);
+    QVERIFY(!app->Store().IsDirty());  // the coin reached the game file
+    ProfileFile reader;
+    QCOMPARE(reader.GetString("main", "Coin", "", 16, app->Doc().CurrentGameFile()),
+             std::string("1.00"));
+
+    // Preset play leaves the deck alone.
+    play.flow.dealPresetCards = 1;
+    const auto order = play.deck.order;
+    QTest::keyClick(&app->MainWindow(), Qt::Key_X);
+    QTRY_COMPARE(app->IdleSteps(), 303L);
+    QVERIFY(play.deck.order == order);
+}
+
+void MainFrameTest::helpPageDescribesTheMachine() {
+    const QString page = QString::fromUtf8(HelpPageHtml());
+    for (const char* words : {"Casino", "Warning", "AutoHold", "Error Log", "Fixed Hand", "Space",
+                              "Cash Out", "Ctrl+N", "F1"}) {
+        QVERIFY2(page.contains(QLatin1String(words)), words);
+    }
+}
+
+void MainFrameTest::screenshotsWithAMenuOpen() {
+    CMainFrame& frame = app->MainWindow();
+    app->PlayGame().settings.sounds = 0;
+    for (const auto& [position, name] :
+         {std::pair{static_cast<int>(kOptionsMenu), "main_frame_options_menu.png"},
+          std::pair{static_cast<int>(kGamesMenu), "main_frame_games_menu.png"}}) {
+        QMenu* popup = Popup(position);
+        frame.menuBar()->setActiveAction(popup->menuAction());
+        QTRY_VERIFY(popup->isVisible());
+        QTest::qWait(50);
+
+        QPixmap shot = frame.grab();
+        {
+            QPainter painter(&shot);
+            painter.drawPixmap(frame.mapFromGlobal(popup->pos()), popup->grab());
+        }
+        QVERIFY(!shot.isNull());
+        const QString path = ScreenshotDir() + "/" + QLatin1String(name);
+        QVERIFY(shot.save(path));
+        QVERIFY(QFileInfo(path).size() > 0);
+        // The popup shows the menu prepared just now.
+        QCOMPARE(popup->actions().size(),
+                 static_cast<qsizetype>(PreparedPopup(position, app->PlayGame()).items.size()));
+        popup->close();
+        frame.menuBar()->setActiveAction(nullptr);
+        QTRY_VERIFY(!popup->isVisible());
+    }
+}
+
+}  // namespace quintor
+
+QTEST_MAIN(quintor::MainFrameTest)
+#include "main_frame_test.moc"
