@@ -99,6 +99,36 @@ bool FindKey(const std::string& text, std::string_view key, KeyLine& found) {
     return false;
 }
 
+// What a line of the file can hold: no line feed, and no NUL (reading drops NUL bytes).
+bool FitsOnALine(std::string_view s) {
+    return s.find_first_of(std::string_view("\n\0", 2)) == std::string_view::npos;
+}
+
+// A section name stands between "[" and the first "]" of its header line; an empty name marks a
+// deleted section, which is never written.
+bool IsSectionName(std::string_view name) {
+    return !name.empty() && FitsOnALine(name) && name.find(']') == std::string_view::npos;
+}
+
+// A key ends at the first "=" of its line, and a line starting with "[" is a section header.
+bool IsKey(std::string_view key) {
+    return FitsOnALine(key) && key.find('=') == std::string_view::npos &&
+           (key.empty() || key.front() != '[');
+}
+
+// A value ends its line, and reading takes CRs at the end of a line for its line end.
+bool IsValue(std::string_view value) {
+    return FitsOnALine(value) && (value.empty() || value.back() != '\r');
+}
+
+// A whole section text: no line of it may read back as a header or end in a CR, and no NUL.
+bool IsSectionText(std::string_view text) {
+    if (text.find('\0') != std::string_view::npos) return false;
+    if (!text.empty() && (text.front() == '[' || text.back() == '\r')) return false;
+    return text.find("\n[") == std::string_view::npos &&
+           text.find("\r\n") == std::string_view::npos;
+}
+
 bool ReadWholeFile(const std::string& path, std::string& bytes) {
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
@@ -216,11 +246,11 @@ bool ProfileFile::Load(const std::string& file) {
         std::string line = bytes.substr(start, end - start);
         start = next;
 
-        // CRs ending the line belong to its line end (all of them, so that a rewritten file reads
-        // back the same). NUL bytes are dropped so that every text is a proper C string for the
-        // buffer-form reads.
-        while (!line.empty() && line.back() == '\r') line.pop_back();
+        // NUL bytes are dropped so that every text is a proper C string for the buffer-form reads;
+        // then the CRs ending the line belong to its line end (all of them, and after the NULs are
+        // gone, so that a rewritten file reads back the same).
         line.erase(std::remove(line.begin(), line.end(), '\0'), line.end());
+        while (!line.empty() && line.back() == '\r') line.pop_back();
 
         if (!line.empty() && line.front() == '[') {
             const std::size_t close = line.find(']', 1);
@@ -279,8 +309,10 @@ std::string_view ProfileFile::FindValue(std::string_view section, std::string_vi
     return std::string_view(s->text).substr(line.valueStart, line.lineEnd - line.valueStart);
 }
 
-void ProfileFile::SetValue(std::string_view section, std::string_view key, std::string_view value,
+bool ProfileFile::SetValue(std::string_view section, std::string_view key, std::string_view value,
                            const std::string& file) {
+    // A name or value the format cannot hold would read back as other keys or sections.
+    if (!IsSectionName(section) || !IsKey(key) || !IsValue(value)) return false;
     UseFile(file);  // a file that cannot be loaded still takes the change, in memory only
     std::string entry;
     entry.reserve(key.size() + value.size() + 2);
@@ -303,6 +335,7 @@ void ProfileFile::SetValue(std::string_view section, std::string_view key, std::
         }
     }
     dirty_ = true;
+    return true;
 }
 
 int ProfileFile::GetString(std::string_view section, std::string_view key, std::string_view def,
@@ -364,21 +397,21 @@ int ProfileFile::WriteString(const char* section, const char* key, const char* v
         DeleteKey(section, key, file);
         return 1;
     }
-    SetValue(section, key, value, file);
+    if (!SetValue(section, key, value, file)) return 0;
     return ClampToInt(std::strlen(value));
 }
 
 int ProfileFile::WriteInt(std::string_view section, std::string_view key, int value,
                           const std::string& file) {
     const std::string text = std::to_string(value);
-    SetValue(section, key, text, file);
+    if (!SetValue(section, key, text, file)) return 0;
     return ClampToInt(text.size());
 }
 
 int ProfileFile::WriteLong(std::string_view section, std::string_view key, long value,
                            const std::string& file) {
     const std::string text = std::to_string(value);
-    SetValue(section, key, text, file);
+    if (!SetValue(section, key, text, file)) return 0;
     return ClampToInt(text.size());
 }
 
@@ -394,7 +427,7 @@ int ProfileFile::WriteDouble(std::string_view section, std::string_view key, dou
         std::snprintf(text.data(), text.size(), format, value);
         text.resize(static_cast<std::size_t>(length));
     }
-    SetValue(section, key, text, file);
+    if (!SetValue(section, key, text, file)) return 0;
     return ClampToInt(text.size());
 }
 
@@ -411,6 +444,7 @@ std::string ProfileFile::GetSection(std::string_view section, const std::string&
 
 int ProfileFile::WriteSection(std::string_view section, std::string_view text,
                               const std::string& file) {
+    if (!IsSectionName(section) || !IsSectionText(text)) return 0;
     UseFile(file);
     SectionForWrite(section).text = std::string(text);
     dirty_ = true;
@@ -419,6 +453,7 @@ int ProfileFile::WriteSection(std::string_view section, std::string_view text,
 
 bool ProfileFile::RenameSection(std::string_view oldName, std::string_view newName,
                                 const std::string& file) {
+    if (!IsSectionName(oldName) || !IsSectionName(newName)) return false;
     UseFile(file);
     const int index = FindSection(oldName);
     if (index < 0) return false;

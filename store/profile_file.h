@@ -34,6 +34,12 @@ class ProfileFile {
     double GetDouble(std::string_view section, std::string_view key, double def,
                      const std::string& file);
 
+    // Writes refuse what the format cannot hold, since it would read back as other keys or
+    // sections or not as written: a line feed or NUL in a name or value, a section name that is
+    // empty or holds "]", a key that holds "=" or starts with "[", a value ending in a CR, a
+    // section text holding a NUL or a line that starts with "[" or ends in a CR. A refused write
+    // changes nothing and returns 0 (false for RenameSection).
+    //
     // nullptr stands for an absent argument: all three absent flushes, no key deletes the section,
     // no value deletes the key. Otherwise sets the value and returns its length.
     int WriteString(const char* section, const char* key, const char* value,
@@ -80,7 +86,8 @@ class ProfileFile {
     // The value of key (valid until the next change); found is false when there is none to read.
     std::string_view FindValue(std::string_view section, std::string_view key, bool& found,
                                const std::string& file);
-    void SetValue(std::string_view section, std::string_view key, std::string_view value,
+    // False, changing nothing, for a name or value the format cannot hold.
+    bool SetValue(std::string_view section, std::string_view key, std::string_view value,
                   const std::string& file);
 
     std::vector<Section> sections_;
