@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Builds the fuzz preset (clang, libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer) and runs
+# every fuzz target for the given number of seconds (default 60) on a copy of its committed corpus,
+# so that the inputs it finds do not land in the repository. The committed inputs run first, as
+# regression cases. Fails on any crash, leak, undefined behaviour or broken invariant; the input
+# that caused it is kept under build/fuzz/artifacts/.
+#
+#   scripts/fuzz.sh [seconds-per-target]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+seconds="${1:-60}"
+root="$(pwd)"
+build="$root/build/fuzz"
+artifacts="$build/artifacts"
+
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz
+
+# target and the longest input it gets
+targets=(
+    "fuzz_profile_file 4096"
+    "fuzz_pay_table 2048"
+    "fuzz_game_load 8192"
+)
+
+work="$(mktemp -d "${TMPDIR:-/tmp}/quintor-fuzz-run.XXXXXX")"
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$artifacts"
+
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:symbolize=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+
+passed=0
+failed=0
+for entry in "${targets[@]}"; do
+    read -r name max_len <<<"$entry"
+    binary="$build/fuzz/$name"
+    if [ ! -x "$binary" ]; then
+        echo "$name: not built, skipped"
+        continue
+    fi
+    corpus="$work/$name"
+    mkdir -p "$corpus"
+    if [ -d "tests/fuzz/corpus/$name" ]; then
+        cp -R "tests/fuzz/corpus/$name/." "$corpus/"
+    fi
+    log="$work/$name.log"
+    rm -f "$artifacts/$name-"*
+    echo "== $name: ${seconds}s, inputs up to $max_len bytes, $(ls "$corpus" | wc -l) seed inputs"
+    status=0
+    "$binary" -max_total_time="$seconds" -max_len="$max_len" -timeout=20 -print_final_stats=1 \
+        -artifact_prefix="$artifacts/$name-" "$corpus" >"$log" 2>&1 || status=$?
+    # The last progress line holds the coverage figures.
+    grep -a -E '^#[0-9]+' "$log" | tail -n 1 || true
+    grep -a -E '^(Done|stat::number_of_executed_units|stat::average_exec_per_sec)' "$log" || true
+    if [ "$status" -ne 0 ] || grep -a -q -E 'runtime error:|ERROR: (AddressSanitizer|LeakSanitizer|libFuzzer)' "$log"; then
+        echo "$name: FAILED (exit $status); the report:"
+        grep -a -v -E '^#[0-9]+' "$log" | tail -n 60
+        ls -1 "$artifacts" | sed "s|^|  kept: $artifacts/|" | grep "$name" || true
+        failed=$((failed + 1))
+    else
+        echo "$name: no crash, leak or undefined behaviour"
+        passed=$((passed + 1))
+    fi
+done
+
+echo "fuzz: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]
