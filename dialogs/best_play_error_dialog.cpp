@@ -1,0 +1,65 @@
+#include "dialogs/best_play_error_dialog.h"
+
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace quintor {
+
+BestPlayErrorDialog::BestPlayErrorDialog(std::string_view message, QWidget* parent)
+    : QDialog(parent) {
+    setWindowTitle(QStringLiteral("Best Play Error"));
+    setModal(true);
+
+    QString text = QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    while (text.endsWith(QLatin1Char('\n'))) text.chop(1);
+
+    text_ = new QPlainTextEdit(this);
+    text_->setReadOnly(true);
+    text_->setPlainText(text);
+    text_->setFocusPolicy(Qt::NoFocus);
+    // The figures line up in a fixed-width font.
+    text_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    text_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    const QFontMetrics fm(text_->font());
+    text_->setMinimumSize(fm.horizontalAdvance(QLatin1Char('x')) * 52, fm.lineSpacing() * 9);
+
+    yes_ = new QPushButton(QStringLiteral("Yes"), this);
+    no_ = new QPushButton(QStringLiteral("No"), this);
+    analysis_ = new QPushButton(QStringLiteral("Analysis"), this);
+    yes_->setAutoDefault(false);
+    analysis_->setAutoDefault(false);
+    no_->setDefault(true);
+    analysis_->setEnabled(false);
+
+    connect(yes_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(no_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(analysis_, &QPushButton::clicked, this, [this] {
+        if (openAnalysis_) openAnalysis_();
+    });
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(yes_);
+    buttons->addWidget(no_);
+    buttons->addWidget(analysis_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(text_);
+    layout->addLayout(buttons);
+
+    no_->setFocus();
+}
+
+void BestPlayErrorDialog::SetAnalysis(std::function<void()> open) {
+    openAnalysis_ = std::move(open);
+    analysis_->setEnabled(static_cast<bool>(openAnalysis_));
+}
+
+QString BestPlayErrorDialog::MessageText() const {
+    return text_->toPlainText();
+}
+
+}  // namespace quintor

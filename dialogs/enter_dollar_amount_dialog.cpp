@@ -1,0 +1,78 @@
+#include "dialogs/enter_dollar_amount_dialog.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <climits>
+#include <cmath>
+
+#include "game/poker_game.h"
+
+namespace quintor {
+
+void ApplyDollarAmount(PlayerSettings& settings, unsigned amount) {
+    settings.dollarIn = amount;
+    if (settings.coinValue <= 0.0) return;
+    // A hair of tolerance so that, say, 3 dollars at 0.05 give 60 credits and not 59.
+    const double credits = std::floor(amount / settings.coinValue + 1e-9);
+    const double total = static_cast<double>(settings.credits) + credits;
+    settings.credits = total >= INT_MAX ? INT_MAX : static_cast<int>(total);
+}
+
+bool ParseDollarAmount(const QString& text, unsigned& amount) {
+    const QString t = text.trimmed();
+    if (t.isEmpty() || t.size() > 7) return false;
+    for (QChar ch : t) {
+        if (!ch.isDigit()) return false;
+    }
+    bool ok = false;
+    const unsigned value = t.toUInt(&ok);
+    if (!ok || value < kMinDollarAmount || value > kMaxDollarAmount) return false;
+    amount = value;
+    return true;
+}
+
+EnterDollarAmountDialog::EnterDollarAmountDialog(PlayerSettings& settings, QWidget* parent)
+    : QDialog(parent), settings_(settings) {
+    setWindowTitle(QStringLiteral("Enter Dollar Amount"));
+    setModal(true);
+    auto* label = new QLabel(QStringLiteral("Enter Dollar Amount"), this);
+    edit_ = new QLineEdit(this);
+    edit_->setMaxLength(7);
+    edit_->setText(QString::number(settings.dollarIn));
+    edit_->selectAll();
+    ok_ = new QPushButton(QStringLiteral("OK"), this);
+    cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+    ok_->setDefault(true);
+    cancel_->setAutoDefault(false);
+    connect(ok_, &QPushButton::clicked, this, &EnterDollarAmountDialog::accept);
+    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(label, 0, 0);
+    grid->addWidget(edit_, 1, 0);
+    grid->addWidget(ok_, 0, 1);
+    grid->addWidget(cancel_, 1, 1);
+    grid->setColumnMinimumWidth(0, 160);
+    edit_->setFocus();
+}
+
+void EnterDollarAmountDialog::accept() {
+    unsigned amount = 0;
+    if (!ParseDollarAmount(edit_->text(), amount)) {
+        ++refusals;
+        QMessageBox::warning(this, QStringLiteral("Enter Dollar Amount"),
+                             QStringLiteral("Please enter an integer between %1 and %2.")
+                                 .arg(kMinDollarAmount)
+                                 .arg(kMaxDollarAmount));
+        edit_->setFocus();
+        edit_->selectAll();
+        return;
+    }
+    ApplyDollarAmount(settings_, amount);
+    QDialog::accept();
+}
+
+}  // namespace quintor

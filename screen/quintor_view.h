@@ -1,0 +1,222 @@
+#pragma once
+
+// CQuintorView: the machine screen. It draws the cabinet (pay table, cards, buttons, meters) into
+// a canvas of the window's size, runs the deal, draw, Pick 'Em and preset-card sequences on the
+// play game with real pauses, and turns mouse and keys into machine actions. Everything it draws
+// goes to the canvas at once, as on a real device context; the window shows the canvas.
+//
+// Input that arrives while a sequence runs (its pauses keep the window alive) is queued and
+// handled when the sequence is over; during the payout count-up it also stops the count.
+
+#include <QImage>
+#include <QWidget>
+#include <deque>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cards/combined_random.h"
+#include "game/game_switch.h"
+#include "game/poker_game.h"
+#include "screen/artwork.h"
+#include "screen/pacing.h"
+#include "screen/screen_fonts.h"
+#include "screen/screen_layout.h"
+#include "screen/screen_prompts.h"
+#include "screen/sound_player.h"
+
+class QPainter;
+
+namespace quintor {
+
+class CQuintorView : public QWidget, public ScreenSink {
+    Q_OBJECT
+  public:
+    // soundDirectory holds the wave files (the program's directory).
+    CQuintorView(PokerGame& game, const std::string& soundDirectory, QWidget* parent = nullptr);
+    ~CQuintorView() override;
+
+    // Tests and the benchmark replace the real services.
+    void SetPacer(Pacer* pacer);
+    void SetSoundPlayer(SoundPlayer* player);
+    void SetPrompts(ScreenPrompts* prompts);
+
+    // Five card backs, "PRESS DEAL", a fresh seed for the view's random source. Also after a
+    // document is created or opened.
+    void InitialUpdate();
+
+    // ScreenSink.
+    void UpdateTitle() override;
+    void LayoutChanged(bool fullRepaint) override;
+    void ShowMessage(std::string_view text) override;
+    void Repaint() override;
+
+    // Redraws for the document's commands (cash out, credits entered, coin and display changes).
+    void RedrawMeters();
+    void RedrawCoinSign();
+    void Beep();
+
+    // Lays the screen out for a client area of cx x cy and repaints (what a resize does).
+    void OnResize(int cx, int cy);
+
+    // ---- Play ----
+    void PressDealDraw();
+    void PlayPickEm(int choice);
+    void PlayPresetHand();
+    void PlayPresetPickEm(int choice);
+    bool CheckErrorLogHand();
+    void BetOne();
+    void BetMax();
+    void ToggleHold(int i);
+    void CountUpPayout();
+    void UpdateStatus();
+    void RedrawStatus();
+    void ToggleShowCash();
+
+    // ---- Drawing (on the canvas) ----
+    void DrawCard(int card, int x, int y, bool onCard);
+    void DrawPickCard(int card, int position);
+    void DrawHeldLabel(int i);
+    void DrawButton(ButtonKind kind, const Rect& where, bool pressed);
+    void DrawCreditsMeter();
+    void DrawBetMeter();
+    void DrawCoinSign();
+    void HighlightPayLine(int line);
+    void RestorePayLine(int line);
+    void Erase(const Rect& r);
+    void FillBox(const Rect& r, const QColor& outline, const QColor& inside);
+
+    // ---- For tests and the benchmark ----
+    const ScreenLayout& Layout() const { return layout_; }
+    const QImage& Canvas() const { return canvas_; }
+    const std::string& MessageText() const { return messageText_; }
+    // When enabled, every element drawn and every sound is recorded, in order.
+    void SetDrawLogEnabled(bool on) { logEnabled_ = on; }
+    std::vector<std::string>& DrawLog() { return drawLog_; }
+    bool FirstDrawCheck() const { return firstDrawCheck_; }
+    bool SequenceRunning() const { return busyDepth_ > 0; }
+    // The texts of money and credits as the meters show them.
+    std::string MoneyText(long credits) const;
+
+  signals:
+    // Menu commands reached from the screen (Cash Out, Assign Fixed Hand, Hand Analysis, Game Play
+    // analysis, Edit Pay Table, Help Index), with the menu's command identifier.
+    void commandRequested(int id);
+    // The pay table manager for the current game (T key, double click on the pay table).
+    void payTableManagerRequested();
+    // DBL UP was released while offered.
+    void doubleUpRequested();
+    // The game name changed: the title needs refreshing.
+    void titleUpdateRequested();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+  private:
+    enum class InputKind { kLeftDown, kLeftUp, kRightDown, kDoubleClick, kKey };
+    struct Input {
+        InputKind kind;
+        int x = 0, y = 0;
+        int key = 0;
+    };
+    // Counts the sequences running; the outermost one handles the queued input when it ends.
+    class Sequence {
+      public:
+        explicit Sequence(CQuintorView& v) : v_(v) { ++v_.busyDepth_; }
+        ~Sequence();
+        Sequence(const Sequence&) = delete;
+        Sequence& operator=(const Sequence&) = delete;
+
+      private:
+        CQuintorView& v_;
+    };
+    class CheckPrompter;
+
+    // Input.
+    void Receive(const Input& in);
+    void Handle(const Input& in);
+    void LeftDown(int x, int y);
+    void LeftUp(int x, int y);
+    void RightDown(int x, int y);
+    void DoubleClick(int x, int y);
+    void KeyUp(int key);
+    bool StageActive() const;
+    bool Holding() const;
+    bool PickEm() const;
+    int HitPosition(int x, int y, int first, int last, bool* onButton) const;
+    void ReleasePressedButton();
+
+    // Sequences.
+    void AfterDeal();
+    void ShowPickPiles();
+    void DrawPosition(int i);
+    void DrawBackAt(int i);
+    void ErasePileArea(int i);
+    void EraseHeldLabel(int i);
+    void EraseSneakPeak();
+    void DrawSneakPeak();
+    bool RunCheckPlay();
+    void Pause(int ms);
+    void PlaySoundFile(const char* name, bool wait);
+    void Alert(AlertSound kind);
+
+    // Drawing helpers.
+    QPainter& P();
+    void Dirty(const Rect& r);
+    void DrawTextAt(int fontHeight, int x, int y, std::string_view text, const QColor& colour);
+    void DrawTextFitted(int fontHeight, int x, int y, int maxWidth, std::string_view text,
+                        const QColor& colour);
+    void DrawTextIn(int fontHeight, const Rect& r, std::string_view text, const QColor& colour);
+    void DrawPayTable();
+    void PaintPayLine(int line, bool lit);
+    int LineAmount(int line) const;
+    bool CharlieShown() const;
+    bool LineSoundWanted() const;
+    void DrawMessageBox();
+    void Log(std::string entry);
+
+    PokerGame& game_;
+    ScreenLayout layout_;
+    QtTextMeasurer fonts_;
+    Artwork art_;
+    QImage canvas_;
+    std::unique_ptr<QPainter> painter_;
+    int painterDepth_ = 0;
+
+    EventLoopPacer realPacer_;
+    QtSoundPlayer realSounds_;
+    std::unique_ptr<DialogPrompts> realPrompts_;
+    Pacer* pacer_;
+    SoundPlayer* sounds_;
+    ScreenPrompts* prompts_;
+    std::unique_ptr<CheckPrompter> checkPrompter_;
+
+    // Play state of the view.
+    std::string messageText_ = "PRESS DEAL";
+    bool statusComposed_ = false;  // messageText_ came from UpdateStatus
+    bool painting_ = false;
+    bool firstDrawCheck_ = false;
+    bool bonusMessage_ = false;
+    bool drawAgainAllowed_ = false;
+    bool inputSeen_ = false;
+    CombinedRandom viewRandom_;
+
+    int busyDepth_ = 0;
+    std::deque<Input> queue_;
+    // A button drawn pressed by a left press, drawn released again when the button goes up.
+    ButtonKind pressedKind_ = ButtonKind::kDeal;
+    Rect pressedRect_;
+    bool pressedShown_ = false;
+
+    bool logEnabled_ = false;
+    std::vector<std::string> drawLog_;
+};
+
+}  // namespace quintor

@@ -1,0 +1,299 @@
+// CQuintorView: mouse and keys. Left presses only show pressed buttons and flip holds; actions
+// happen when the left button goes up over a button; the right button is a shortcut for the
+// usual next step; keys act when released, never on auto-repeat.
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include "app/command_ids.h"
+#include "game/game_settings.h"
+#include "screen/quintor_view.h"
+
+namespace quintor {
+
+void CQuintorView::mousePressEvent(QMouseEvent* event) {
+    const QPoint pt = event->position().toPoint();
+    if (event->button() == Qt::LeftButton) {
+        Receive(Input{InputKind::kLeftDown, pt.x(), pt.y(), 0});
+    } else if (event->button() == Qt::RightButton) {
+        Receive(Input{InputKind::kRightDown, pt.x(), pt.y(), 0});
+    }
+}
+
+void CQuintorView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    const QPoint pt = event->position().toPoint();
+    Receive(Input{InputKind::kLeftUp, pt.x(), pt.y(), 0});
+}
+
+void CQuintorView::mouseDoubleClickEvent(QMouseEvent* event) {
+    const QPoint pt = event->position().toPoint();
+    if (event->button() == Qt::LeftButton) {
+        Receive(Input{InputKind::kDoubleClick, pt.x(), pt.y(), 0});
+    } else if (event->button() == Qt::RightButton) {
+        Receive(Input{InputKind::kRightDown, pt.x(), pt.y(), 0});
+    }
+}
+
+void CQuintorView::keyPressEvent(QKeyEvent* event) {
+    // Keys act on release; presses (and their auto-repeat) do nothing, but the machine's keys are
+    // taken so they do not travel to the frame.
+    event->accept();
+}
+
+void CQuintorView::keyReleaseEvent(QKeyEvent* event) {
+    if (event->isAutoRepeat()) return;
+    Receive(Input{InputKind::kKey, 0, 0, event->key()});
+}
+
+void CQuintorView::Receive(const Input& in) {
+    inputSeen_ = true;  // stops a running count-up
+    if (busyDepth_ > 0) {
+        queue_.push_back(in);
+        return;
+    }
+    Sequence seq(*this);
+    Handle(in);
+}
+
+void CQuintorView::Handle(const Input& in) {
+    switch (in.kind) {
+        case InputKind::kLeftDown:
+            LeftDown(in.x, in.y);
+            break;
+        case InputKind::kLeftUp:
+            LeftUp(in.x, in.y);
+            break;
+        case InputKind::kRightDown:
+            RightDown(in.x, in.y);
+            break;
+        case InputKind::kDoubleClick:
+            DoubleClick(in.x, in.y);
+            break;
+        case InputKind::kKey:
+            KeyUp(in.key);
+            break;
+    }
+}
+
+// The first position from `first` to `last` (0-based) whose HOLD/CANCEL button or card holds the
+// point, -1 for none; onButton tells which of the two was hit.
+int CQuintorView::HitPosition(int x, int y, int first, int last, bool* onButton) const {
+    for (int i = first; i <= last; ++i) {
+        const bool button = layout_.holdButtons[i].Contains(x, y);
+        if (button || layout_.cards[i].Contains(x, y)) {
+            if (onButton) *onButton = button;
+            return i;
+        }
+    }
+    return -1;
+}
+
+void CQuintorView::ReleasePressedButton() {
+    if (!pressedShown_) return;
+    pressedShown_ = false;
+    // A DBL UP shown pressed is drawn up again only while it is still offered.
+    if (pressedKind_ == ButtonKind::kDblUp && !game_.flow.doubleUpOffered) return;
+    DrawButton(pressedKind_, pressedRect_, false);
+}
+
+void CQuintorView::LeftDown(int x, int y) {
+    const ScreenLayout& L = layout_;
+    auto pressed = [&](ButtonKind kind, const Rect& r) {
+        DrawButton(kind, r, true);
+        pressedKind_ = kind;
+        pressedRect_ = r;
+        pressedShown_ = true;
+    };
+    if (Holding() && !PickEm()) {
+        bool onButton = false;
+        const int i = HitPosition(x, y, 0, 4, &onButton);
+        if (i >= 0) {
+            if (onButton) pressed(ButtonKind::kHoldCancel, L.holdButtons[i]);
+            ToggleHold(i);
+            return;
+        }
+    } else if (Holding() && PickEm()) {
+        for (int i = 3; i < 5; ++i) {
+            if (L.holdButtons[i].Contains(x, y)) pressed(ButtonKind::kHoldCancel, L.holdButtons[i]);
+        }
+        return;
+    } else if (game_.flow.inDoubleUp) {
+        return;  // the double-up stage has its own picks
+    } else {
+        if (game_.flow.doubleUpOffered && L.dblUp.Contains(x, y)) {
+            pressed(ButtonKind::kDblUp, L.dblUp);
+        }
+        if (StageActive()) return;
+        if (L.bet1.Contains(x, y)) pressed(ButtonKind::kBet1, L.bet1);
+        if (L.maxBet.Contains(x, y)) pressed(ButtonKind::kMaxBet, L.maxBet);
+        if (L.creditsBox.Contains(x, y) || L.creditsLabel.Contains(x, y)) ToggleShowCash();
+    }
+    if (L.deal.Contains(x, y)) pressed(ButtonKind::kDeal, L.deal);
+}
+
+void CQuintorView::LeftUp(int x, int y) {
+    const ScreenLayout& L = layout_;
+    auto& f = game_.flow;
+    const bool wasShown = pressedShown_;
+    const ButtonKind wasKind = pressedKind_;
+    const Rect wasRect = pressedRect_;
+    // Whatever was shown pressed comes back up, wherever the button is released.
+    ReleasePressedButton();
+    auto releasedOver = [&](ButtonKind kind, const Rect& r) {
+        if (!(wasShown && wasKind == kind && wasRect == r)) DrawButton(kind, r, false);
+    };
+    if (f.inDoubleUp) return;  // picks of the double-up stage come with that stage
+    if (Holding() && !PickEm()) {
+        bool onButton = false;
+        const int i = HitPosition(x, y, 0, 4, &onButton);
+        if (i >= 0) {
+            releasedOver(ButtonKind::kHoldCancel, L.holdButtons[i]);
+            return;
+        }
+    } else if (Holding() && PickEm()) {
+        const int i = HitPosition(x, y, 3, 4, nullptr);
+        if (i >= 0) {
+            if (f.dealPresetCards) {
+                PlayPresetPickEm(i);
+            } else {
+                PlayPickEm(i);
+            }
+        }
+        return;
+    } else {
+        if (f.doubleUpOffered && L.dblUp.Contains(x, y)) {
+            releasedOver(ButtonKind::kDblUp, L.dblUp);
+            emit doubleUpRequested();
+            return;
+        }
+        if (StageActive()) return;
+        if (L.bet1.Contains(x, y) || L.betLabel.Contains(x, y) || L.betBox.Contains(x, y)) {
+            BetOne();
+            return;
+        }
+        if (L.maxBet.Contains(x, y)) {
+            BetMax();
+            releasedOver(ButtonKind::kMaxBet, L.maxBet);
+            return;
+        }
+    }
+    if (L.deal.Contains(x, y)) {
+        releasedOver(ButtonKind::kDeal, L.deal);
+        PressDealDraw();
+    }
+}
+
+void CQuintorView::RightDown(int x, int y) {
+    if (StageActive()) return;
+    const ScreenLayout& L = layout_;
+    const bool onBet = L.betLabel.Contains(x, y) || L.betBox.Contains(x, y);
+    if (!Holding()) {
+        if (L.deal.Contains(x, y)) {
+            emit commandRequested(cmd::kAssignFixedHand);
+        } else if (onBet) {
+            BetMax();
+        } else if (L.creditsBox.Contains(x, y) || L.creditsLabel.Contains(x, y)) {
+            emit commandRequested(cmd::kCashOut);
+        } else {
+            PressDealDraw();
+        }
+        return;
+    }
+    if (game_.flow.dealPresetCards && L.deal.Contains(x, y)) {
+        emit commandRequested(cmd::kAssignFixedHand);
+        return;
+    }
+    if (PickEm() || onBet) return;
+    PressDealDraw();
+}
+
+void CQuintorView::DoubleClick(int x, int y) {
+    if (!StageActive() && layout_.PayTableArea().Contains(x, y)) {
+        emit payTableManagerRequested();
+        return;
+    }
+    // Elsewhere the second click of a quick pair is an ordinary press, so flipping a hold twice in
+    // quick succession flips it twice.
+    LeftDown(x, y);
+}
+
+void CQuintorView::KeyUp(int key) {
+    const ScreenLayout& L = layout_;
+    auto& f = game_.flow;
+    // A key that stands for a click acts one pixel inside the named place.
+    auto at = [](const Rect& r) { return std::pair<int, int>{r.left + 1, r.top + 1}; };
+    if (StageActive()) {
+        // The double-up and bonus stages take their own keys; they come with those stages.
+        if (key == Qt::Key_U && f.doubleUpOffered && !f.inDoubleUp) {
+            const auto [x, y] = at(L.dblUp);
+            LeftUp(x, y);
+        }
+        return;
+    }
+    switch (key) {
+        case Qt::Key_Space:
+        case Qt::Key_D:
+            if (!(PickEm() && Holding())) PressDealDraw();
+            break;
+        case Qt::Key_1:
+        case Qt::Key_2:
+        case Qt::Key_3:
+        case Qt::Key_4:
+        case Qt::Key_5: {
+            const auto [x, y] = at(L.cards[key - Qt::Key_1]);
+            LeftDown(x, y);
+            // A key press draws no pressed button; nothing stays shown pressed.
+            pressedShown_ = false;
+            break;
+        }
+        case Qt::Key_B: {
+            const auto [x, y] = at(L.betBox);
+            LeftUp(x, y);
+            break;
+        }
+        case Qt::Key_M:
+            if (!Holding()) {
+                const auto [x, y] = at(L.betBox);
+                RightDown(x, y);
+            }
+            break;
+        case Qt::Key_U:
+            if (game_.settings.doubleUpEnabled) {
+                const auto [x, y] = at(L.dblUp);
+                LeftUp(x, y);
+            }
+            break;
+        case Qt::Key_C:
+            ToggleShowCash();
+            break;
+        case Qt::Key_O:
+            emit commandRequested(cmd::kCashOut);
+            break;
+        case Qt::Key_0:
+            ResetStatistics(game_, true);
+            break;
+        case Qt::Key_A:
+            emit commandRequested(cmd::kAssignFixedHand);
+            break;
+        case Qt::Key_E:
+            emit commandRequested(cmd::kEditPayTable);
+            break;
+        case Qt::Key_T:
+            emit payTableManagerRequested();
+            break;
+        case Qt::Key_H:
+            emit commandRequested(cmd::kAnalyzeHand);
+            break;
+        case Qt::Key_S:
+            emit commandRequested(cmd::kAnalyzeGamePlay);
+            break;
+        case Qt::Key_F1:
+            emit commandRequested(cmd::kHelpIndex);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace quintor

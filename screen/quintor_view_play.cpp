@@ -1,0 +1,495 @@
+// CQuintorView: the play sequences (deal, draw, second draw, Pick 'Em, preset cards), betting and
+// the messages.
+
+#include <algorithm>
+
+#include "game/deal_or_draw.h"
+#include "game/number_text.h"
+#include "screen/check_prompter.h"
+#include "screen/quintor_view.h"
+#include "store/profile_file.h"
+#include "strategy/play_check.h"
+
+namespace quintor {
+
+namespace {
+
+constexpr int kFast = 3;
+constexpr int kSneakPeakId = 351;
+
+}  // namespace
+
+CQuintorView::Sequence::~Sequence() {
+    if (--v_.busyDepth_ > 0) return;
+    // The sequence is over: handle what the player did meanwhile, in order.
+    while (!v_.queue_.empty() && v_.busyDepth_ == 0) {
+        const Input in = v_.queue_.front();
+        v_.queue_.pop_front();
+        ++v_.busyDepth_;
+        v_.Handle(in);
+        --v_.busyDepth_;
+    }
+}
+
+void CQuintorView::Pause(int ms) {
+    Log("pause " + std::to_string(ms));
+    pacer_->Pause(ms);
+}
+
+void CQuintorView::PlaySoundFile(const char* name, bool wait) {
+    if (game_.settings.sounds == 0) return;
+    Log(std::string("sound ") + name);
+    sounds_->PlayFile(name, wait);
+}
+
+void CQuintorView::Alert(AlertSound kind) {
+    if (game_.settings.sounds == 0) return;
+    Log(kind == AlertSound::kDefault ? "sound beep" : "sound exclamation");
+    sounds_->Alert(kind);
+}
+
+bool CQuintorView::StageActive() const {
+    const auto& f = game_.flow;
+    return f.inDoubleUp || f.inRedBlack || f.inSpin || f.inTarget;
+}
+
+bool CQuintorView::Holding() const {
+    return !game_.flow.handComplete;
+}
+
+bool CQuintorView::PickEm() const {
+    return game_.ident.gameType == kTypePickEm;
+}
+
+// ---- Messages ----
+
+void CQuintorView::UpdateStatus() {
+    const auto& f = game_.flow;
+    std::string text;
+    if (!f.handComplete) {
+        text = "HOLD/DRAW";
+    } else if (bonusMessage_) {
+        const long amount = game_.stats.bonusWon;
+        text = (game_.settings.showDollar && amount != 0 ? MoneyText(amount) : CountText(amount)) +
+               " Bonus Credits";
+    } else if (!f.lineMatched) {
+        text = "GAME OVER";
+    } else {
+        text = "WON " + MoneyText(game_.cards.lastWin);
+    }
+    messageText_ = text.substr(0, 24);
+    statusComposed_ = true;
+    DrawMessageBox();
+}
+
+void CQuintorView::RedrawStatus() {
+    DrawMessageBox();
+}
+
+void CQuintorView::ToggleShowCash() {
+    game_.settings.showDollar = game_.settings.showDollar ? 0 : 1;
+    DrawBetMeter();
+    if (statusComposed_) {
+        UpdateStatus();
+    } else {
+        DrawMessageBox();
+    }
+    DrawCreditsMeter();
+}
+
+// ---- Betting and holds ----
+
+void CQuintorView::BetOne() {
+    if (!game_.flow.handComplete || StageActive()) return;
+    if (game_.flow.lineMatched) RestorePayLine(game_.cards.finalPayLine);
+    DrawButton(ButtonKind::kBet1, layout_.bet1, false);
+    auto& s = game_.settings;
+    s.bet = s.bet >= game_.payTable.maxBet ? 1 : s.bet + 1;
+    DrawBetMeter();
+}
+
+void CQuintorView::BetMax() {
+    if (!game_.flow.handComplete || StageActive()) return;
+    if (game_.cards.finalPayLine >= 0) RestorePayLine(game_.cards.finalPayLine);
+    game_.settings.bet = game_.payTable.maxBet;
+    DrawBetMeter();
+}
+
+void CQuintorView::ToggleHold(int i) {
+    if (i < 0 || i > 4 || game_.flow.handComplete || PickEm()) return;
+    game_.cards.held[i] = game_.cards.held[i] ? 0 : 1;
+    DrawHeldLabel(i);
+}
+
+// ---- Count-up ----
+
+void CQuintorView::CountUpPayout() {
+    auto& s = game_.settings;
+    const int win = game_.cards.lastWin;
+    const Rect& box = layout_.creditsBox;
+    FillBox(box, QColor(255, 255, 0), QColor(0, 0, 0));
+    const long start = static_cast<long>(s.credits) - win;
+    inputSeen_ = false;
+    Alert(AlertSound::kDefault);
+    int step = 0;
+    for (int i = 1; i <= win; ++i) {
+        messageText_ = ("PAID " + MoneyText(i)).substr(0, 24);
+        statusComposed_ = false;
+        DrawMessageBox();
+        FillBox(box, QColor(255, 255, 0), QColor(0, 0, 0));
+        const std::string meter = MoneyText(start + i);
+        const int w = fonts_.Measure(layout_.fontA, meter).width;
+        DrawTextAt(layout_.fontA, box.Right() - 2 - w, box.top, meter, QColor(255, 255, 255));
+        Log("count " + std::to_string(i));
+        if (++step >= s.bet) {
+            Alert(AlertSound::kDefault);
+            step = 0;
+        }
+        Pause(80);
+        if (inputSeen_) break;
+    }
+}
+
+// ---- Deal and draw ----
+
+bool CQuintorView::RunCheckPlay() {
+    return CheckPlay(game_, firstDrawCheck_, false, DrawAgainAnswer::kNone, *checkPrompter_);
+}
+
+void CQuintorView::PressDealDraw() {
+    Sequence seq(*this);
+    auto& f = game_.flow;
+    auto& s = game_.settings;
+    auto& c = game_.cards;
+    if (StageActive()) return;
+    if (f.dealPresetCards) {
+        PlayPresetHand();
+        return;
+    }
+    if (f.handComplete && s.credits < s.bet) {
+        Log("dialog Enter Dollar Amount");
+        if (prompts_->EnterDollarAmount(game_)) {
+            s.creditsEntered += s.dollarIn;
+            game_.stats.sessionCreditsEntered += s.dollarIn;
+            DrawCreditsMeter();
+        }
+        return;
+    }
+    bonusMessage_ = false;
+    if (PickEm()) {
+        PlayPickEm(0);
+        return;
+    }
+    const bool fast = s.speed == kFast;
+    if (f.handComplete) {
+        f.playBusy = 1;
+        if (f.lineMatched) RestorePayLine(c.finalPayLine);
+        s.credits -= s.bet;
+        Erase(layout_.dblUp);
+        f.doubleUpOffered = 0;
+        ShowMessage("GOOD LUCK!");
+        for (int i = 0; i < 5; ++i) {
+            EraseHeldLabel(i);
+            if (!fast) DrawBackAt(i);
+        }
+        DrawCreditsMeter();
+        firstDrawCheck_ = true;
+        Pause(s.delayLong);
+    }
+    bool secondDraw = false;
+    for (;;) {
+        const bool dealing = f.handComplete != 0;
+        if (!dealing) {
+            if (s.mode == kModeWarning || s.mode == kModeAutoHold) {
+                if (!RunCheckPlay()) {
+                    firstDrawCheck_ = false;
+                    return;
+                }
+            }
+            if (!fast) {
+                for (int i = 0; i < 5; ++i) {
+                    if (!c.held[i]) DrawBackAt(i);
+                }
+            }
+            if (game_.ident.gameId == kSneakPeakId) EraseSneakPeak();
+            Pause(s.delayLong);
+        }
+        DealOrDraw(game_);
+        for (int i = 0; i < 5; ++i) {
+            if (c.held[i]) continue;
+            DrawPosition(i);
+            Pause(s.delayShort);
+        }
+        if (dealing) {
+            AfterDeal();
+            return;
+        }
+        if (!f.lineMatched) {
+            if (c.dealtPayLine >= 0) RestorePayLine(c.dealtPayLine);
+            UpdateStatus();
+            f.playBusy = 0;
+            return;
+        }
+        if (c.dealtPayLine >= 0 && c.dealtPayLine != c.finalPayLine) RestorePayLine(c.dealtPayLine);
+        const bool charlieWin = game_.payTable.charlieBonus && !f.charlie21Dealt && f.finalWin;
+        if (c.finalPayLine != c.dealtPayLine || charlieWin || secondDraw) {
+            HighlightPayLine(c.finalPayLine);
+        }
+        if (game_.ident.gameType == kTypeDoubleDraw && drawAgainAllowed_ && c.holdMask != 31) {
+            UpdateStatus();
+            Pause(1000);
+            Log("dialog Draw Again?");
+            const bool yes = prompts_->Question("Do you wish to draw again?", "Draw Again?");
+            if (CheckPlay(game_, false, true, yes ? DrawAgainAnswer::kYes : DrawAgainAnswer::kNo,
+                          *checkPrompter_)) {
+                drawAgainAllowed_ = false;
+                RestorePayLine(c.finalPayLine);
+                UndoDrawStatistics(game_);
+                ShowMessage("GOOD LUCK!");
+                secondDraw = true;
+                continue;
+            }
+        }
+        break;
+    }
+    // A winning hand: offer double up and pay.
+    if (s.doubleUpEnabled) {
+        f.doubleUpOffered = 1;
+        DrawButton(ButtonKind::kDblUp, layout_.dblUp, false);
+    }
+    UpdateStatus();
+    if (fast) {
+        DrawCreditsMeter();
+    } else {
+        CountUpPayout();
+    }
+    f.playBusy = 0;
+}
+
+void CQuintorView::AfterDeal() {
+    auto& f = game_.flow;
+    auto& c = game_.cards;
+    if (f.lineMatched) HighlightPayLine(c.dealtPayLine);
+    int aces = 0;
+    for (int card : c.hand) {
+        if (card >= 0 && card < kDeckSlots && game_.deck.cards[card].rank == kAce) ++aces;
+    }
+    drawAgainAllowed_ = !(game_.ident.gameType == kTypeDoubleDraw && aces < 2);
+    UpdateStatus();
+    if (game_.ident.gameId == kSneakPeakId) DrawSneakPeak();
+    if (game_.settings.mode == kModeAutoHold) {
+        for (int i = 0; i < 5; ++i) {
+            c.held[i] = (c.bestHold & HoldBit(i)) ? 1 : 0;
+            DrawHeldLabel(i);
+        }
+    }
+}
+
+// ---- Pick 'Em ----
+
+void CQuintorView::ShowPickPiles() {
+    const auto& s = game_.settings;
+    const auto& c = game_.cards;
+    for (int lift = 0; lift < 2; ++lift) {
+        for (int i = 3; i < 5; ++i) {
+            const Rect& r = layout_.cards[i];
+            if (lift == 0) {
+                DrawCard(kCardBackIndex, r.left + 6, r.top - 12, false);
+            } else {
+                DrawCard(-2, r.left + 3, r.top - 6, true);
+            }
+            Pause(s.delayShort);
+        }
+    }
+    DrawPosition(0);
+    Pause(s.delayShort);
+    DrawPosition(1);
+    Pause(s.delayShort);
+    DrawPickCard(c.hand[2], 3);
+    Pause(s.delayShort);
+    DrawPickCard(c.drawCards[0], 4);
+}
+
+void CQuintorView::PlayPickEm(int choice) {
+    Sequence seq(*this);
+    auto& f = game_.flow;
+    auto& s = game_.settings;
+    auto& c = game_.cards;
+    if (choice == 0) {
+        if (!f.handComplete) return;
+        f.playBusy = 1;
+        if (f.lineMatched) RestorePayLine(c.finalPayLine);
+        s.credits -= s.bet;
+        DrawCreditsMeter();
+        ShowMessage("GOOD LUCK!");
+        for (int i = 0; i < 3; ++i) Erase(layout_.cards[i]);
+        ErasePileArea(3);
+        ErasePileArea(4);
+        Erase(layout_.dblUp);
+        f.doubleUpOffered = 0;
+        firstDrawCheck_ = true;
+        Pause(s.delayLong);
+        DealOrDraw(game_);
+        ShowPickPiles();
+        if (f.lineMatched) HighlightPayLine(c.dealtPayLine);
+        UpdateStatus();
+        return;
+    }
+    if (f.handComplete || (choice != 3 && choice != 4)) return;
+    DrawButton(ButtonKind::kHoldCancel, layout_.holdButtons[choice], false);
+    const bool firstPile = choice == 3;
+    if (s.mode == kModeWarning || s.mode == kModeAutoHold) {
+        c.held = {1, 1, static_cast<std::uint8_t>(firstPile), 0,
+                  static_cast<std::uint8_t>(!firstPile)};
+        if (!RunCheckPlay()) {
+            firstDrawCheck_ = false;
+            c.held = {0, 0, 0, 0, 0};
+            return;
+        }
+    }
+    c.held = firstPile ? std::array<std::uint8_t, 5>{1, 1, 1, 1, 1}
+                       : std::array<std::uint8_t, 5>{1, 1, 0, 0, 0};
+    ErasePileArea(3);
+    ErasePileArea(4);
+    DealOrDraw(game_);
+    DrawPosition(2);
+    if (s.speed != kFast) {
+        Pause(s.delayShort);
+        DrawBackAt(3);
+        Pause(s.delayShort);
+        DrawBackAt(4);
+        Pause(s.delayLong);
+    }
+    DrawPosition(3);
+    Pause(s.delayShort);
+    DrawPosition(4);
+    if (f.lineMatched) {
+        if (c.dealtPayLine >= 0 && c.dealtPayLine != c.finalPayLine) RestorePayLine(c.dealtPayLine);
+        HighlightPayLine(c.finalPayLine);
+        UpdateStatus();
+        if (s.speed == kFast) {
+            DrawCreditsMeter();
+        } else {
+            CountUpPayout();
+        }
+        if (s.doubleUpEnabled) {
+            f.doubleUpOffered = 1;
+            DrawButton(ButtonKind::kDblUp, layout_.dblUp, false);
+        }
+    } else {
+        if (c.dealtPayLine >= 0) RestorePayLine(c.dealtPayLine);
+        UpdateStatus();
+    }
+    f.playBusy = 0;
+}
+
+// ---- Preset cards: Fixed Hand and Error Log ----
+
+bool CQuintorView::CheckErrorLogHand() {
+    ProfileFile* store = game_.files.store;
+    if (store == nullptr) return false;
+    const std::string& section = game_.ident.statsSection;
+    const std::string& file = game_.files.gameFile;
+    const std::string key = "Error" + std::to_string(game_.errorLog.replayError);
+    if (!store->GetString(section, key, "", 256, file).empty()) return true;
+    if (store->GetString(section, "Error0", "", 256, file).empty()) {
+        Log("dialog No errors in log");
+        prompts_->Notice("No errors in log", "Play Error Log");
+        return false;
+    }
+    game_.errorLog.replayError = 0;
+    return true;
+}
+
+void CQuintorView::PlayPresetHand() {
+    Sequence seq(*this);
+    auto& f = game_.flow;
+    auto& s = game_.settings;
+    auto& c = game_.cards;
+    if (PickEm()) {
+        f.readyToDeal = 1;
+        f.handComplete = 0;
+        PlayPresetPickEm(0);
+        return;
+    }
+    const bool errorLog = s.mode == kModeErrorLog;
+    if (f.handComplete) {
+        if (errorLog && !CheckErrorLogHand()) return;
+        if (f.lineMatched) RestorePayLine(c.finalPayLine);
+        if (c.dealtPayLine >= 0) RestorePayLine(c.dealtPayLine);
+        DrawCreditsMeter();
+        ShowMessage("GOOD LUCK!");
+        for (int i = 0; i < 5; ++i) {
+            EraseHeldLabel(i);
+            if (s.speed != kFast) DrawBackAt(i);
+        }
+        firstDrawCheck_ = true;
+        Pause(s.delayLong);
+    } else {
+        if (s.mode == kModeWarning || s.mode == kModeAutoHold || errorLog) {
+            if (!RunCheckPlay()) {
+                firstDrawCheck_ = false;
+                return;
+            }
+        }
+        if (f.lineMatched) RestorePayLine(c.dealtPayLine);
+        if (errorLog && !CheckErrorLogHand()) return;
+        f.readyToDeal = 1;
+        f.handComplete = 1;
+        if (c.dealtPayLine >= 0) RestorePayLine(c.dealtPayLine);
+        for (int i = 0; i < 5; ++i) {
+            c.held[i] = 0;
+            DrawHeldLabel(i);
+            DrawBackAt(i);
+        }
+        EraseSneakPeak();
+        Pause(s.delayLong);
+    }
+    DealOrDraw(game_);
+    for (int i = 0; i < 5; ++i) {
+        DrawPosition(i);
+        Pause(s.delayShort);
+    }
+    AfterDeal();
+}
+
+void CQuintorView::PlayPresetPickEm(int choice) {
+    Sequence seq(*this);
+    auto& f = game_.flow;
+    auto& s = game_.settings;
+    auto& c = game_.cards;
+    const bool errorLog = s.mode == kModeErrorLog;
+    if (choice == 3 || choice == 4) {
+        if (f.handComplete) return;
+        DrawButton(ButtonKind::kHoldCancel, layout_.holdButtons[choice], false);
+        const bool firstPile = choice == 3;
+        c.held = {1, 1, static_cast<std::uint8_t>(firstPile), 0,
+                  static_cast<std::uint8_t>(!firstPile)};
+        // Preset Pick 'Em leaves firstDrawCheck as the preset play found it.
+        if ((s.mode == kModeWarning || s.mode == kModeAutoHold || errorLog) && !RunCheckPlay()) {
+            c.held = {0, 0, 0, 0, 0};
+            return;
+        }
+        if (errorLog && !CheckErrorLogHand()) return;
+        c.held = firstPile ? std::array<std::uint8_t, 5>{1, 1, 1, 1, 1}
+                           : std::array<std::uint8_t, 5>{1, 1, 0, 0, 0};
+    } else if (choice != 0) {
+        return;
+    }
+    // Deal the preset hand (again).
+    f.readyToDeal = 1;
+    f.handComplete = 1;
+    if (f.lineMatched) RestorePayLine(c.finalPayLine);
+    if (c.dealtPayLine >= 0) RestorePayLine(c.dealtPayLine);
+    ShowMessage("GOOD LUCK!");
+    for (int i = 0; i < 3; ++i) Erase(layout_.cards[i]);
+    ErasePileArea(3);
+    ErasePileArea(4);
+    Pause(s.delayLong);
+    DealOrDraw(game_);
+    ShowPickPiles();
+    if (f.lineMatched) HighlightPayLine(c.dealtPayLine);
+    UpdateStatus();
+}
+
+}  // namespace quintor

@@ -1,0 +1,107 @@
+#pragma once
+
+// Where everything on the machine screen goes, computed from the client size alone. Text sizes are
+// measured through TextMeasurer, so the layout needs no window: the view measures with its real
+// fonts, tests may measure with anything.
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+namespace quintor {
+
+// A rectangle in client pixels. A point is inside when it is inside or on the top or left edge,
+// not on the right or bottom edge.
+struct Rect {
+    int left = 0, top = 0, width = 0, height = 0;
+
+    int Right() const { return left + width; }
+    int Bottom() const { return top + height; }
+    bool Contains(int x, int y) const {
+        return x >= left && x < left + width && y >= top && y < top + height;
+    }
+    bool operator==(const Rect&) const = default;
+};
+
+struct TextSize {
+    int width = 0;
+    int height = 0;
+};
+
+// Measures a text in the screen's bold font at a given font height (the height of the text cell,
+// which is also the height a measured text reports).
+class TextMeasurer {
+  public:
+    virtual ~TextMeasurer() = default;
+    virtual TextSize Measure(int fontHeight, std::string_view text) const = 0;
+};
+
+enum class CardSize { kLarge, kMedium, kSmall };    // 160 x 220, 120 x 160, 90 x 120
+enum class ButtonSize { kLarge, kMedium, kSmall };  // 80 x 50, 50 x 40, 45 x 30
+
+// Fitted fonts never go below this height, however small the window.
+inline constexpr int kMinFontHeight = 8;
+
+struct ScreenLayout {
+    int cx = 0, cy = 0;
+    int top = 0;  // bottom of the top band; the lower band starts at top + 1
+    int gap = 0;  // space between cards
+
+    CardSize cardSize = CardSize::kLarge;
+    int cardW = 160, cardH = 220;
+    int smallSymbol = 40, largeSymbol = 80, facePicture = 70;
+    ButtonSize buttonSize = ButtonSize::kLarge;
+    int buttonW = 80, buttonH = 50;
+
+    int fontA = 36;  // pay table and labels
+    int fontB = 24;  // "HELD", "WILD", "?"
+    int fontC = 72;  // card ranks
+
+    int rowHeight = 0, descrWidth = 0, columnWidth = 0;
+    int labelDx = 0, labelDy = 0;  // a centred label on a card, from the card's top left
+
+    std::array<Rect, 5> cards{};
+    std::array<Rect, 5> heldLabels{};
+    std::array<Rect, 5> holdButtons{};
+
+    Rect descrBox;
+    std::array<Rect, 5> columns{};
+    std::vector<Rect> payLines;
+
+    Rect dealerLabel;
+    Rect betLabel, betBox;
+    Rect doubleUpLabel, doubleUpValue;
+    Rect creditsWonLabel, creditsWonValue;
+    Rect messageBox;
+
+    Rect bet1, maxBet, dblUp, deal;
+    Rect creditsBox, creditsLabel;
+
+    Rect coinSign, charlie;
+    Rect sneakCard, sneakLabel;
+
+    Rect redBox, blackBox, colourBox, redBlackLabel, questionMark;
+    Rect spinButton, spinWindow, spinLabel;
+    std::array<Rect, 5> targets{};
+    Rect shootLabel;
+
+    // The pay table as a hit area: from the description box's top left to the fifth column's
+    // right edge and the description box's bottom.
+    Rect PayTableArea() const {
+        return Rect{descrBox.left, descrBox.top, columns[4].Right() - descrBox.left,
+                    descrBox.height};
+    }
+};
+
+// Font B: from height 24 down in steps of 2 until "HELD" is at most a tenth of the lower band
+// high; the result is 2 below the height that fitted (never below kMinFontHeight).
+int FitHeldFont(const TextMeasurer& m, int lowerBandHeight);
+// Font A: from height 36 down until the widest pay line with five amount columns fits 60 % of the
+// width and all lines fit the top band; again 2 below the height that fitted.
+int FitPayTableFont(const TextMeasurer& m, int cx, int top, int payLineCount);
+
+// Lays out a client area of cx x cy for a pay table of payLineCount lines. Returns false and
+// leaves `out` unchanged when cx or cy is 0.
+bool ComputeLayout(int cx, int cy, int payLineCount, const TextMeasurer& m, ScreenLayout& out);
+
+}  // namespace quintor

@@ -1,0 +1,409 @@
+#include "screen/quintor_view.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+
+#include "dialogs/enter_dollar_amount_dialog.h"
+#include "game/game_settings.h"
+#include "view_fixture.h"
+
+namespace quintor {
+namespace {
+
+using testing_screen::ViewTest;
+
+void SendKey(QWidget& w, int key, bool press, bool autoRepeat = false) {
+    QKeyEvent e(press ? QEvent::KeyPress : QEvent::KeyRelease, key, Qt::NoModifier, QString(),
+                autoRepeat);
+    QApplication::sendEvent(&w, &e);
+}
+
+void SendMouse(QWidget& w, QEvent::Type type, Qt::MouseButton button, const Rect& r) {
+    const QPointF pt(r.left + 1, r.top + 1);
+    QMouseEvent e(type, pt, w.mapToGlobal(pt), button,
+                  type == QEvent::MouseButtonRelease ? Qt::NoButton : button, Qt::NoModifier);
+    QApplication::sendEvent(&w, &e);
+}
+
+void Click(QWidget& w, const Rect& r) {
+    SendMouse(w, QEvent::MouseButtonPress, Qt::LeftButton, r);
+    SendMouse(w, QEvent::MouseButtonRelease, Qt::LeftButton, r);
+}
+
+class PlayFlow : public ViewTest {};
+
+TEST_F(PlayFlow, StartUpShowsFiveBacksAndPressDeal) {
+    Load(300, "Jacks or Better");
+    EXPECT_EQ(view->MessageText(), "PRESS DEAL");
+    EXPECT_EQ(Count("back"), 5);
+    EXPECT_EQ(Count("card "), 0);
+    EXPECT_GE(Find("message PRESS DEAL"), 0);
+    for (int c : game.cards.hand) EXPECT_EQ(c, kCardBackIndex);
+}
+
+TEST_F(PlayFlow, DealShowsGoodLuckThenTheBacksThenTheCardsOneByOne) {
+    Load(300, "Jacks or Better", 100);
+    Stack({"AS", "KD", "7C", "4D", "9S", "AH", "2C", "3S", "8D", "TH"});
+    ClearLog();
+    view->PressDealDraw();
+    EXPECT_EQ(game.settings.credits, 95);
+    const int luck = Find("message GOOD LUCK!");
+    ASSERT_GE(luck, 0);
+    int at = luck;
+    for (int i = 0; i < 5; ++i) {
+        at = Find("back", at + 1);
+        ASSERT_GT(at, luck) << i;
+    }
+    const int longPause = Find("pause 250", at);
+    ASSERT_GT(longPause, at);
+    const char* names[5] = {"card Ace of Spades", "card King of Diamonds", "card 7 of Clubs",
+                            "card 4 of Diamonds", "card 9 of Spades"};
+    at = longPause;
+    for (const char* name : names) {
+        const int card = Find(name, at);
+        ASSERT_GT(card, at) << name;
+        EXPECT_EQ(Find("pause 100", card), card + 1) << name;
+        at = card + 1;
+    }
+    EXPECT_GT(Find("message HOLD/DRAW", at), at);
+    EXPECT_EQ(Find("highlight"), -1);
+    EXPECT_FALSE(game.flow.handComplete);
+}
+
+TEST_F(PlayFlow, AWinningDrawLightsItsLineOnceOffersDoubleUpAndCountsUp) {
+    Load(300, "Jacks or Better", 100);
+    Stack({"AS", "KD", "7C", "4D", "9S", "AH", "2C", "3S", "8D", "TH"});
+    view->PressDealDraw();
+    HoldPositions({1});
+    ClearLog();
+    view->PressDealDraw();
+    ASSERT_TRUE(game.flow.handComplete);
+    ASSERT_TRUE(game.flow.lineMatched);
+    const int win = game.cards.lastWin;
+    ASSERT_GT(win, 0);
+    EXPECT_EQ(game.settings.credits, 95 + win);
+    EXPECT_EQ(Count("highlight"), 1);
+    const int won = Find("message WON " + std::to_string(win));
+    ASSERT_GE(won, 0);
+    EXPECT_LT(Find("button DBL UP up"), won);
+    EXPECT_GE(Find("button DBL UP up"), 0);
+    EXPECT_TRUE(game.flow.doubleUpOffered);
+    // The line's own beep, then the count-up: one step per credit.
+    EXPECT_LT(Find("sound beep"), Find("highlight") + 3);
+    EXPECT_EQ(Count("count "), win);
+    EXPECT_GE(Find("message PAID " + std::to_string(win)), 0);
+}
+
+TEST_F(PlayFlow, ALineAlreadyLitAfterTheDealIsNotLitOrSoundedAgain) {
+    Load(300, "Jacks or Better", 100);
+    Stack({"JS", "JH", "4C", "7D", "9S", "2C", "3D", "5S", "8H", "TC"});
+    view->PressDealDraw();
+    EXPECT_EQ(Count("highlight"), 1);
+    ASSERT_GE(game.cards.dealtPayLine, 0);
+    HoldPositions({1, 2});
+    ClearLog();
+    view->PressDealDraw();
+    ASSERT_EQ(game.cards.finalPayLine, game.cards.dealtPayLine);
+    EXPECT_EQ(Count("highlight"), 0);
+    // The only beeps are the count-up's, which start after the WON text.
+    const int won = Find("message WON");
+    ASSERT_GE(won, 0);
+    const int beep = Find("sound beep");
+    EXPECT_GT(beep, won);
+}
+
+TEST_F(PlayFlow, ALosingHandAfterAWinningOneOffersNothing) {
+    Load(300, "Jacks or Better", 100);
+    Stack({"AS", "KD", "7C", "4D", "9S", "AH", "2C", "3S", "8D", "TH"});
+    view->PressDealDraw();
+    HoldPositions({1});
+    view->PressDealDraw();
+    ASSERT_TRUE(game.flow.doubleUpOffered);
+    int requests = 0;
+    QObject::connect(view.get(), &CQuintorView::doubleUpRequested, [&] { ++requests; });
+
+    Stack({"2S", "5D", "7C", "9D", "JC", "3H", "4C", "8S", "KD", "QH"});
+    ClearLog();
+    view->PressDealDraw();
+    EXPECT_FALSE(game.flow.doubleUpOffered);
+    view->PressDealDraw();  // hold nothing: a fresh five cards
+    ASSERT_TRUE(game.flow.handComplete);
+    ASSERT_FALSE(game.flow.lineMatched);
+    EXPECT_EQ(view->MessageText(), "GAME OVER");
+    EXPECT_EQ(Find("button DBL UP"), -1);
+    EXPECT_FALSE(game.flow.doubleUpOffered);
+    Click(*view, view->Layout().dblUp);
+    SendKey(*view, Qt::Key_U, true);
+    SendKey(*view, Qt::Key_U, false);
+    EXPECT_EQ(requests, 0);
+    EXPECT_EQ(Find("button DBL UP"), -1);
+}
+
+TEST_F(PlayFlow, WarningModeRefusesAWrongHoldOnceAndTheSecondCheckCountsNothing) {
+    Load(300, "Jacks or Better", 100);
+    game.settings.mode = kModeWarning;
+    Stack({"AS", "AH", "7C", "4D", "9S", "2C", "3D", "5S", "8H", "TC"});
+    view->PressDealDraw();
+    ASSERT_FALSE(game.flow.handComplete);
+    EXPECT_TRUE(view->FirstDrawCheck());
+    // Holding nothing throws the aces away.
+    prompts.bestPlayAnswers = {false, true};
+    ClearLog();
+    view->PressDealDraw();
+    EXPECT_EQ(prompts.asked.size(), 1u);
+    EXPECT_NE(prompts.lastBestPlayMessage.find("is the best play for this hand"),
+              std::string::npos);
+    EXPECT_FALSE(game.flow.handComplete);
+    EXPECT_FALSE(view->FirstDrawCheck());
+    EXPECT_EQ(game.stats.game.playErrors, 1);
+    EXPECT_EQ(Find("back"), -1);  // nothing drawn: the hand stays as it was
+    const double errCost = game.stats.errCost;
+
+    view->PressDealDraw();
+    EXPECT_EQ(prompts.asked.size(), 2u);
+    EXPECT_TRUE(game.flow.handComplete);
+    EXPECT_EQ(game.stats.game.playErrors, 1);
+    EXPECT_EQ(game.stats.errCost, errCost);
+}
+
+TEST_F(PlayFlow, TooFewCreditsOpenEnterDollarAmountAndDealNothing) {
+    Load(300, "Jacks or Better", 3);
+    ASSERT_EQ(game.settings.bet, 5);
+    ASSERT_EQ(game.settings.coinValue, 0.25);
+    view->SetPrompts(nullptr);  // the real dialog
+    bool filled = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<EnterDollarAmountDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->AmountEdit()->setText("20");
+        filled = true;
+        dialog->OkButton()->click();
+    });
+    ClearLog();
+    const long enteredBefore = game.settings.creditsEntered;
+    view->PressDealDraw();
+    EXPECT_TRUE(filled);
+    EXPECT_EQ(game.settings.credits, 83);
+    EXPECT_EQ(game.settings.dollarIn, 20);
+    EXPECT_EQ(game.settings.creditsEntered, enteredBefore + 20);
+    EXPECT_EQ(game.stats.sessionCreditsEntered, 20);
+    EXPECT_TRUE(game.flow.handComplete);
+    EXPECT_EQ(Find("card "), -1);
+    EXPECT_EQ(Find("message GOOD LUCK!"), -1);
+    EXPECT_GE(Find("credits 83"), 0);
+}
+
+TEST_F(PlayFlow, FastSpeedDrawsNoBacksAndDoesNotCountUp) {
+    Load(300, "Jacks or Better", 100);
+    ApplySpeed(game, 3);
+    Stack({"AS", "KD", "7C", "4D", "9S", "AH", "2C", "3S", "8D", "TH"});
+    ClearLog();
+    view->PressDealDraw();
+    EXPECT_EQ(Count("back"), 0);
+    EXPECT_EQ(Count("card "), 5);
+    HoldPositions({1});
+    view->PressDealDraw();
+    ASSERT_GT(game.cards.lastWin, 0);
+    EXPECT_EQ(Count("back"), 0);
+    EXPECT_EQ(Count("count "), 0);
+    EXPECT_GE(Find("credits " + std::to_string(game.settings.credits)), 0);
+}
+
+TEST_F(PlayFlow, KeysActOnReleaseOnlyAndPressesFlipHoldsAtOnce) {
+    Load(300, "Jacks or Better", 100);
+    view->PressDealDraw();
+    SendKey(*view, Qt::Key_3, true);
+    SendKey(*view, Qt::Key_3, true, true);
+    EXPECT_FALSE(game.cards.held[2]);
+    SendKey(*view, Qt::Key_3, false, true);  // auto-repeat release
+    EXPECT_FALSE(game.cards.held[2]);
+    ClearLog();
+    SendKey(*view, Qt::Key_3, false);
+    EXPECT_TRUE(game.cards.held[2]);
+    EXPECT_EQ(Find("button HOLD down"), -1);  // keys draw no pressed button
+    // A press on a card flips it at once; letting go elsewhere does not undo it.
+    SendMouse(*view, QEvent::MouseButtonPress, Qt::LeftButton, view->Layout().cards[0]);
+    EXPECT_TRUE(game.cards.held[0]);
+    SendMouse(*view, QEvent::MouseButtonRelease, Qt::LeftButton, view->Layout().creditsBox);
+    EXPECT_TRUE(game.cards.held[0]);
+    // Space draws on release.
+    SendKey(*view, Qt::Key_Space, true);
+    EXPECT_FALSE(game.flow.handComplete);
+    SendKey(*view, Qt::Key_Space, false);
+    EXPECT_TRUE(game.flow.handComplete);
+    EXPECT_TRUE(game.cards.held[0]);
+}
+
+TEST_F(PlayFlow, InputDuringADealWaitsAndACountUpStopsAtTheFirstInput) {
+    Load(300, "Jacks or Better", 100);
+    Stack({"AS", "KD", "7C", "4D", "9S", "AH", "2C", "3S", "8D", "TH"});
+    bool sent = false;
+    pacer.hook = [&](int) {
+        if (sent) return;
+        sent = true;
+        SendKey(*view, Qt::Key_1, false);  // hold the ace while the cards are still coming
+    };
+    view->PressDealDraw();
+    // The key waited until the deal was over, then held the first card.
+    EXPECT_TRUE(game.cards.held[0]);
+    EXPECT_FALSE(game.flow.handComplete);
+
+    int pauses = 0;
+    bool clicked = false;
+    pacer.hook = [&](int ms) {
+        if (ms == 80 && ++pauses == 2 && !clicked) {
+            clicked = true;
+            SendMouse(*view, QEvent::MouseButtonPress, Qt::LeftButton, view->Layout().bet1);
+        }
+    };
+    ClearLog();
+    view->PressDealDraw();
+    ASSERT_GT(game.cards.lastWin, 2);
+    EXPECT_EQ(Count("count "), 2);
+    EXPECT_EQ(game.settings.credits, 95 + game.cards.lastWin);
+    // The press was then handled: BET 1 shown pressed.
+    EXPECT_GT(Find("button BET 1 down"), Find("count "));
+}
+
+TEST_F(PlayFlow, BetOneWrapsAndMaxBetDealsNothing) {
+    Load(300, "Jacks or Better", 100);
+    view->BetOne();
+    EXPECT_EQ(game.settings.bet, 1);
+    view->BetOne();
+    EXPECT_EQ(game.settings.bet, 2);
+    view->BetMax();
+    EXPECT_EQ(game.settings.bet, 5);
+    EXPECT_TRUE(game.flow.handComplete);
+    EXPECT_EQ(game.settings.credits, 100);
+    SendKey(*view, Qt::Key_B, false);
+    EXPECT_EQ(game.settings.bet, 1);
+    SendKey(*view, Qt::Key_M, false);
+    EXPECT_EQ(game.settings.bet, 5);
+}
+
+TEST_F(PlayFlow, CashDisplayShowsDollars) {
+    Load(300, "Jacks or Better", 400);
+    ClearLog();
+    SendMouse(*view, QEvent::MouseButtonPress, Qt::LeftButton, view->Layout().creditsBox);
+    EXPECT_TRUE(game.settings.showDollar);
+    EXPECT_GE(Find("credits $100.00"), 0);
+    EXPECT_GE(Find("bet $1.25"), 0);
+    SendKey(*view, Qt::Key_C, false);
+    EXPECT_GE(Find("credits 400"), 0);
+}
+
+TEST_F(PlayFlow, AutoHoldSetsBestPlayAfterTheDealAndItCanBeChanged) {
+    Load(300, "Jacks or Better", 100);
+    game.settings.mode = kModeAutoHold;
+    Stack({"AS", "AH", "7C", "4D", "9S", "2C", "3D", "5S", "8H", "TC"});
+    view->PressDealDraw();
+    EXPECT_EQ(game.cards.bestHold, 24);
+    EXPECT_TRUE(game.cards.held[0]);
+    EXPECT_TRUE(game.cards.held[1]);
+    EXPECT_FALSE(game.cards.held[2]);
+    EXPECT_GE(Find("held 1"), 0);
+    EXPECT_GE(Find("held 2"), 0);
+    view->ToggleHold(2);
+    EXPECT_TRUE(game.cards.held[2]);
+}
+
+TEST_F(PlayFlow, SneakPeakShowsTheFirstDrawCardWhileHolding) {
+    Load(351, "Sneak Peak Poker", 100);
+    Stack({"2S", "5D", "7C", "9D", "JC", "KH", "4C", "8S", "KD", "QH"});
+    ClearLog();
+    view->PressDealDraw();
+    const int peek = Find("sneak peak");
+    ASSERT_GE(peek, 0);
+    EXPECT_EQ(Find("card King of Hearts"), peek - 1);
+    EXPECT_EQ(game.cards.drawCards[0], C("KH"));
+}
+
+class PickEmAndPreset : public ViewTest {};
+
+TEST_F(PickEmAndPreset, PickEmDealsPilesAndTheSecondPileDrawsThreeCards) {
+    Load(350, "Pick Em Poker", 100);
+    Stack({"AS", "AH", "7C", "4D", "9S", "KC", "3D", "5S", "8H", "TC"});
+    ClearLog();
+    view->PressDealDraw();
+    EXPECT_FALSE(game.flow.handComplete);
+    EXPECT_EQ(Count("back on card"), 2);
+    const std::array<int, 3> pile5{game.cards.drawCards[0], game.cards.drawCards[1],
+                                   game.cards.drawCards[2]};
+    // Space does nothing while the piles are shown.
+    SendKey(*view, Qt::Key_Space, false);
+    EXPECT_FALSE(game.flow.handComplete);
+    Click(*view, view->Layout().cards[4]);
+    ASSERT_TRUE(game.flow.handComplete);
+    EXPECT_EQ(game.cards.hand[0], C("AS"));
+    EXPECT_EQ(game.cards.hand[1], C("AH"));
+    EXPECT_EQ(game.cards.hand[2], pile5[0]);
+    EXPECT_EQ(game.cards.hand[3], pile5[1]);
+    EXPECT_EQ(game.cards.hand[4], pile5[2]);
+    // The repaint of a Pick 'Em machine leaves out the first three HOLD buttons and HELD.
+    ClearLog();
+    view->Repaint();
+    EXPECT_EQ(Count("button HOLD up"), 2);
+    EXPECT_EQ(Count("held "), 0);
+}
+
+TEST_F(PickEmAndPreset, FixedHandDealsTheSameHandAgainWithoutCredits) {
+    Load(300, "Jacks or Better", 100);
+    game.flow.dealPresetCards = 1;
+    game.cards.setCards = {C("KS"), C("KH"), C("2C"), C("5D"), C("9H")};
+    game.cards.setDraws = {C("3S"), C("4S"), C("6S"), C("7S"), C("8S")};
+    const long played = game.stats.game.handsPlayed;
+    view->PressDealDraw();
+    EXPECT_EQ(game.cards.hand[0], C("KS"));
+    EXPECT_FALSE(game.flow.handComplete);
+    HoldPositions({1, 2});
+    view->PressDealDraw();
+    EXPECT_FALSE(game.flow.handComplete);
+    EXPECT_EQ(game.cards.hand[2], C("2C"));  // dealt again, not drawn
+    EXPECT_FALSE(game.cards.held[0]);
+    EXPECT_EQ(game.settings.credits, 100);
+    EXPECT_EQ(game.stats.game.handsPlayed, played);
+}
+
+TEST_F(PickEmAndPreset, ErrorLogModeWithAnEmptyLogDealsNothing) {
+    Load(300, "Jacks or Better", 100);
+    game.settings.mode = kModeErrorLog;
+    game.flow.dealPresetCards = 1;
+    ClearLog();
+    view->PressDealDraw();
+    ASSERT_EQ(prompts.asked.size(), 1u);
+    EXPECT_EQ(prompts.asked[0], "Play Error Log: No errors in log");
+    EXPECT_TRUE(game.flow.handComplete);
+    EXPECT_EQ(Find("card "), -1);
+    EXPECT_EQ(Find("back"), -1);
+}
+
+TEST_F(PickEmAndPreset, ErrorLogModeReplaysALoggedError) {
+    Load(300, "Jacks or Better", 100);
+    game.settings.mode = kModeWarning;
+    Stack({"AS", "AH", "7C", "4D", "9S", "2C", "3D", "5S", "8H", "TC"});
+    view->PressDealDraw();
+    prompts.bestPlayAnswers = {true};
+    view->PressDealDraw();  // a wrong hold, logged
+    ASSERT_EQ(game.stats.game.playErrors, 1);
+    game.settings.mode = kModeErrorLog;
+    game.flow.dealPresetCards = 1;
+    game.errorLog.replayError = 0;
+    view->PressDealDraw();
+    EXPECT_EQ(game.cards.hand[0], C("AS"));
+    EXPECT_EQ(game.cards.hand[1], C("AH"));
+    // Error Log mode checks the hold too, but counts nothing.
+    prompts.bestPlayAnswers = {false};
+    view->PressDealDraw();
+    EXPECT_EQ(prompts.asked.size(), 2u);
+    EXPECT_EQ(game.stats.game.playErrors, 1);
+    EXPECT_FALSE(game.flow.handComplete);
+}
+
+}  // namespace
+}  // namespace quintor

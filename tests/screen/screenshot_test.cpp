@@ -1,0 +1,148 @@
+// Pictures of the machine screen in typical states at three window sizes, saved for people to
+// look at. Each also checks a few pixels that tell the state apart.
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QDir>
+#include <QImage>
+#include <filesystem>
+#include <string>
+
+#include "game/game_settings.h"
+#include "view_fixture.h"
+
+namespace quintor {
+namespace {
+
+using testing_screen::ViewTest;
+
+struct WindowSize {
+    int cx, cy;
+};
+
+class Screenshots : public ViewTest, public ::testing::WithParamInterface<WindowSize> {
+  protected:
+    void LoadAt(int id, const std::string& name) {
+        Load(id, name, 1000, GetParam().cx, GetParam().cy);
+    }
+    void Save(const std::string& what) {
+        QDir().mkpath(QString::fromUtf8(QUINTOR_SCREENSHOT_DIR));
+        const std::string path = std::string(QUINTOR_SCREENSHOT_DIR) + "/screen_" + what + "_" +
+                                 std::to_string(GetParam().cx) + "x" +
+                                 std::to_string(GetParam().cy) + ".png";
+        ASSERT_TRUE(view->Canvas().save(QString::fromStdString(path))) << path;
+    }
+    QColor At(const Rect& r, int dx, int dy) const {
+        return QColor(view->Canvas().pixel(r.left + dx, r.top + dy));
+    }
+    // Whether some pixel of the rectangle has exactly this colour.
+    bool HasColour(const Rect& r, QRgb colour) const {
+        const QImage& img = view->Canvas();
+        for (int y = r.top; y < r.Bottom(); ++y) {
+            for (int x = r.left; x < r.Right(); ++x) {
+                if ((img.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF)) return true;
+            }
+        }
+        return false;
+    }
+    const ScreenLayout& L() const { return view->Layout(); }
+};
+
+TEST_P(Screenshots, StartUp) {
+    LoadAt(300, "Jacks or Better");
+    Save("startup");
+    // A card back is teal in its middle; the message box has its yellow outline.
+    const QColor back = At(L().cards[0], L().cardW / 4, L().cardH / 4);
+    EXPECT_LT(back.red(), 80);
+    EXPECT_GT(back.blue(), 60);
+    EXPECT_EQ(At(L().messageBox, 0, 0), QColor(255, 255, 0));
+}
+
+TEST_P(Screenshots, HeldHandInAutoHold) {
+    LoadAt(300, "Jacks or Better");
+    game.settings.mode = kModeAutoHold;
+    Stack({"KS", "7H", "KH", "4C", "QD", "9S", "2C", "3S", "8D", "TH"});
+    view->PressDealDraw();
+    Save("autohold");
+    EXPECT_TRUE(game.cards.held[0] && game.cards.held[2]);
+    EXPECT_TRUE(HasColour(L().heldLabels[0], qRgb(255, 255, 255)));
+    EXPECT_FALSE(HasColour(L().heldLabels[1], qRgb(255, 255, 255)));
+}
+
+TEST_P(Screenshots, LitWinningLine) {
+    LoadAt(300, "Jacks or Better");
+    Stack({"QS", "QH", "7C", "QD", "2S", "QC", "8H", "TD", "3C", "4H"});
+    view->PressDealDraw();
+    for (int i : {0, 1, 3}) view->ToggleHold(i);
+    view->PressDealDraw();
+    ASSERT_GE(game.cards.finalPayLine, 0);
+    Save("winning_line");
+    EXPECT_TRUE(HasColour(L().payLines[game.cards.finalPayLine], qRgb(200, 0, 0)));
+    EXPECT_EQ(view->MessageText(), "PAID " + std::to_string(game.cards.lastWin));
+}
+
+TEST_P(Screenshots, DeucesWildWithWildDeuces) {
+    LoadAt(330, "Deuces Wild");
+    Stack({"2S", "9H", "2D", "9C", "KS", "5S", "6C", "8D", "JH", "TH"});
+    view->PressDealDraw();
+    Save("deuces_wild");
+    // "WILD" in blue on the deuces, none on the nines.
+    EXPECT_TRUE(HasColour(L().cards[0], qRgb(0, 0, 255)));
+    EXPECT_TRUE(HasColour(L().cards[2], qRgb(0, 0, 255)));
+    EXPECT_FALSE(HasColour(L().cards[1], qRgb(0, 0, 255)));
+}
+
+TEST_P(Screenshots, JokerHand) {
+    LoadAt(340, "Joker Poker - Kings or Better");
+    Stack({"JK", "AS", "KD", "5C", "9H", "5S", "6C", "8D", "JH", "TH"});
+    view->PressDealDraw();
+    Save("joker");
+    EXPECT_TRUE(HasColour(L().cards[0], qRgb(0, 0, 255)));
+    EXPECT_FALSE(HasColour(L().cards[1], qRgb(0, 0, 255)));
+}
+
+TEST_P(Screenshots, PickEmPiles) {
+    LoadAt(350, "Pick Em Poker");
+    game.settings.mode = kModeAutoHold;
+    Stack({"TS", "JS", "QS", "4D", "9C", "KS", "3D", "5H", "8H", "TC"});
+    view->PressDealDraw();
+    Save("pick_em");
+    // Position 3 stays empty: the cloth shows through.
+    const QColor middle = At(L().cards[2], L().cardW / 2, L().cardH / 2);
+    EXPECT_GT(middle.green(), middle.red() + 40);
+    // The hint is on one of the piles.
+    EXPECT_TRUE(HasColour(L().cards[3], qRgb(0, 0, 255)) ||
+                HasColour(L().cards[4], qRgb(0, 0, 255)));
+}
+
+TEST_P(Screenshots, SneakPeakFirstDrawCard) {
+    LoadAt(351, "Sneak Peak Poker");
+    Stack({"2S", "5D", "7C", "9D", "JC", "KH", "4C", "8S", "KD", "QH"});
+    view->PressDealDraw();
+    Save("sneak_peak");
+    const QColor face = At(L().sneakCard, L().cardW / 2, L().cardH / 3);
+    EXPECT_GT(face.red(), 200);
+    EXPECT_GT(face.green(), 200);
+}
+
+TEST_P(Screenshots, AcesBonusAces) {
+    LoadAt(316, "Aces Bonus Poker");
+    Stack({"AS", "AH", "AC", "AD", "KS", "5S", "6C", "8D", "JH", "TH"});
+    view->PressDealDraw();
+    Save("aces_bonus");
+    // The aces spell A C E $ in olive; the king keeps its spade.
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(HasColour(L().cards[i], qRgb(190, 190, 60))) << i;
+    EXPECT_FALSE(HasColour(L().cards[4], qRgb(190, 190, 60)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, Screenshots,
+                         ::testing::Values(WindowSize{1024, 768}, WindowSize{800, 600},
+                                           WindowSize{1600, 900}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.cx) + "x" +
+                                    std::to_string(info.param.cy);
+                         });
+
+}  // namespace
+}  // namespace quintor
