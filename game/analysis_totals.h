@@ -1,8 +1,30 @@
 #pragma once
 
+#include <array>
+
+#include "game/pay_table.h"
+
 namespace quintor {
 
-// The accumulators of one whole-game analysis.
-struct AnalysisTotals {};
+// The accumulators of one whole-game analysis, cleared at the start of every run. D = 0..5 is the
+// number of cards the best hold of a starting hand draws, L a pay-line index. Every figure is a
+// double: weighted counts of final hands reach about 2e13. Weights are the number of real deals an
+// evaluated hand stands for.
+struct AnalysisTotals {
+    double totalReturn = 0.0;  // sum of weight x bestValue, dollars (the "ER" figure)
+    double payoutPct = 0.0;    // totalReturn / cost x 100, set after the walk
+    // [D]: weight of the starting hands whose best hold draws D cards; [6]: all of them.
+    std::array<double, 7> initHands{};
+    // [D][L]: weight x draws of the best hold that end on line L.
+    std::array<std::array<double, kMaxPayLines>, 6> lineHits{};
+    std::array<double, kMaxPayLines> lineTotal{};        // lineHits summed over D
+    std::array<double, kMaxPayLines> lineAllPossible{};  // normalised over all starting hands
+    std::array<double, 6> nothingHits{};                 // the same for final hands paying nothing
+    double nothingTotal = 0.0;
+    double nothingAllPossible = 0.0;
+    std::array<double, 6> finalHands{};  // [D]: weight x all draws of the best hold
+    double finalTotal = 0.0;
+    double finalAllPossible = 0.0;
+};
 
 }  // namespace quintor

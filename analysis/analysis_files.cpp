@@ -1,0 +1,225 @@
+#include "analysis/analysis_files.h"
+
+#include <algorithm>
+
+#include "cards/card.h"
+#include "game/number_text.h"
+#include "store/profile_file.h"
+
+namespace quintor {
+
+namespace {
+
+const char* SuitLetter(int suit) {
+    switch (suit) {
+        case kSpades:
+            return "S";
+        case kHearts:
+            return "H";
+        case kClubs:
+            return "C";
+        case kDiamonds:
+            return "D";
+        case kStars:
+            return "$";
+        default:
+            return "";
+    }
+}
+
+std::string Join(const std::vector<std::string>& fields) {
+    std::string row;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0) row += ';';
+        row += fields[i];
+    }
+    return row;
+}
+
+}  // namespace
+
+int ResultLineCount(const PayTable& table) {
+    const int lines = std::min<int>(table.payLineCount, static_cast<int>(table.lines.size()));
+    return std::clamp(lines, 0, kMaxPayLines);
+}
+
+int PayColumn(const PayLine& line) {
+    return line.maxPayout > line.payout ? line.maxPayout / 5 : line.payout;
+}
+
+std::string CoinText(double value) {
+    return NumberText("%5.2f", value);
+}
+
+std::string MoneyText(double value) {
+    return NumberText("%19.4lf", value);
+}
+
+std::string CountFigure(double value) {
+    return NumberText("%19.0lf", value);
+}
+
+std::string OddsText(double value) {
+    return NumberText("%.2f", value);
+}
+
+ResultTexts FormatResults(const PokerGame& game, const AnalysisFigures& figures) {
+    const AnalysisTotals& t = game.totals;
+    ResultTexts texts;
+    texts.coin = CoinText(game.settings.coinValue);
+    texts.er = MoneyText(t.totalReturn);
+    texts.cost = MoneyText(figures.cost);
+    texts.payout = MoneyText(t.payoutPct);
+    texts.variance = MoneyText(figures.variance);
+
+    std::vector<std::string> fields;
+    for (int d = 0; d <= 6; ++d) fields.push_back(CountFigure(t.initHands[d]));
+    texts.initHands = Join(fields);
+
+    fields.clear();
+    for (int d = 0; d < 6; ++d) fields.push_back(CountFigure(t.finalHands[d]));
+    fields.push_back(CountFigure(t.finalTotal));
+    fields.push_back(CountFigure(t.finalAllPossible));
+    texts.final = Join(fields);
+
+    const int lineCount = ResultLineCount(game.payTable);
+    for (int line = 0; line < lineCount; ++line) {
+        const LineFigures& f = figures.lines[line];
+        fields.clear();
+        fields.push_back(
+            NumberText("%li", static_cast<long>(PayColumn(game.payTable.lines[line]))));
+        for (int d = 0; d < 6; ++d) fields.push_back(CountFigure(t.lineHits[d][line]));
+        fields.push_back(CountFigure(t.lineTotal[line]));
+        fields.push_back(CountFigure(t.lineAllPossible[line]));
+        fields.push_back("1:" + OddsText(f.odds));
+        fields.push_back(OddsText(f.share));
+        fields.push_back(MoneyText(f.varianceTerm));
+        texts.paylines.push_back(Join(fields));
+    }
+
+    fields.clear();
+    fields.push_back("0");
+    for (int d = 0; d < 6; ++d) fields.push_back(CountFigure(t.nothingHits[d]));
+    fields.push_back(CountFigure(t.nothingTotal));
+    fields.push_back(CountFigure(t.nothingAllPossible));
+    fields.push_back("1:" + OddsText(figures.nothing.odds));
+    fields.push_back("0.00");
+    fields.push_back(MoneyText(figures.nothing.varianceTerm));
+    texts.nothing = Join(fields);
+    return texts;
+}
+
+void WriteResultsSection(ProfileFile& store, const std::string& resultsFile,
+                         const std::string& section, const ResultTexts& texts) {
+    const char* s = section.c_str();
+    store.WriteString(s, "Coin", texts.coin.c_str(), resultsFile);
+    store.WriteString(s, "ER", texts.er.c_str(), resultsFile);
+    store.WriteString(s, "Cost", texts.cost.c_str(), resultsFile);
+    store.WriteString(s, "Payout%", texts.payout.c_str(), resultsFile);
+    store.WriteString(s, "Var", texts.variance.c_str(), resultsFile);
+    store.WriteString(s, "InitHands", texts.initHands.c_str(), resultsFile);
+    store.WriteString(s, "Final", texts.final.c_str(), resultsFile);
+    for (std::size_t line = 0; line < texts.paylines.size(); ++line) {
+        const std::string key = "Payline" + std::to_string(line);
+        store.WriteString(s, key.c_str(), texts.paylines[line].c_str(), resultsFile);
+    }
+    store.WriteString(s, "Nothing", texts.nothing.c_str(), resultsFile);
+}
+
+std::vector<std::string> SummaryLines(const PayTable& table, const ResultTexts& texts) {
+    std::vector<std::string> lines;
+    lines.push_back("Coin;" + texts.coin);
+    lines.push_back("ER ($);" + texts.er);
+    lines.push_back("Break Even ($);" + texts.cost);
+    lines.push_back("Payout%;" + texts.payout);
+    lines.push_back("Var;" + texts.variance);
+    lines.push_back(
+        ";Payout;Draw 0;Draw 1;Draw 2;Draw 3;Draw 4;Draw 5;Total;Summary;Odds;%Return;Variance");
+    lines.push_back("Init Hands;;" + texts.initHands);
+    lines.push_back("Final Hands;;" + texts.final);
+    for (std::size_t line = 0; line < texts.paylines.size(); ++line) {
+        lines.push_back(table.lines[line].descr + ";" + texts.paylines[line]);
+    }
+    lines.push_back("NOTHING;" + texts.nothing);
+    return lines;
+}
+
+std::string DetailHeader(const PayTable& table) {
+    std::vector<std::string> descriptions;
+    for (int line = ResultLineCount(table) - 1; line >= 0; --line) {
+        descriptions.push_back(table.lines[line].descr);
+    }
+    return "Hand;BestPlay;CardsDrawn;ER;SuitCombos;TotHands;Nothing;" + Join(descriptions);
+}
+
+void AppendDetailLine(std::string& out, const PokerGame& game, long weight) {
+    const HandState& cards = game.cards;
+    const HoldResults& holds = game.holds;
+    const int best = cards.bestHold & 31;
+    for (int p = 0; p < 5; ++p) {
+        if (p > 0) out += ' ';
+        if (game.payTable.type == kTypePickEm && p == 2) {
+            out += "__";
+            continue;
+        }
+        out += RankChar(cards.cardRank[p]);
+        if (cards.cardRank[p] != kJokerRank) out += SuitLetter(cards.cardSuit[p]);
+    }
+    out += ';';
+    for (int p = 0; p < 5; ++p) {
+        out += (best & HoldBit(p)) != 0 ? RankChar(cards.cardRank[p]) : "_";
+    }
+    out += ';';
+    out += std::to_string(holds.holdCardsDrawn[best]);
+    out += ';';
+    out += CFormat("%g", holds.holdValue[best]);
+    out += ';';
+    out += std::to_string(weight);
+    out += ';';
+    out += std::to_string(holds.holdDraws[best]);
+    out += ';';
+    out += std::to_string(holds.holdLosers[best]);
+    for (int line = ResultLineCount(game.payTable) - 1; line >= 0; --line) {
+        out += ';';
+        out += std::to_string(holds.holdLineCounts[best][line]);
+    }
+}
+
+std::string WithLineEnds(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line;
+        text += "\r\n";
+    }
+    return text;
+}
+
+std::string DataDirectoryOf(const PokerGame& game) {
+    const std::string& settings = game.files.settingsFile;
+    const std::size_t slash = settings.rfind('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return settings.substr(0, slash);
+}
+
+std::string ResultsFileOf(const PokerGame& game) {
+    return DataDirectoryOf(game) + "/Game Analyses.ini";
+}
+
+std::string ExportFileName(std::string_view gameName, int tableIndex, std::string_view kind) {
+    std::string name;
+    for (const char c : gameName) {
+        const auto u = static_cast<unsigned char>(c);
+        const bool unsafe = u < 0x20 || u == 0x7f || c == '/' || c == '\\' || c == ':' ||
+                            c == '*' || c == '?' || c == '"' || c == '<' || c == '>' || c == '|';
+        name += unsafe ? '_' : c;
+    }
+    name += '(';
+    name += std::to_string(tableIndex);
+    name += ") ";
+    name += kind;
+    name += ".txt";
+    return name;
+}
+
+}  // namespace quintor

@@ -1,0 +1,80 @@
+#pragma once
+
+// The three places a whole-game analysis leaves its figures: the results file "Game Analyses.ini"
+// (one section "%s(%i)" per game and pay table, written through the file store), the Summary file
+// (the same figures, semicolon-delimited) and the Detail file (one line per evaluated hand). Every
+// figure is a printf text passed through the thousands-separated number text.
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/poker_game.h"
+
+namespace quintor {
+
+class ProfileFile;
+
+// Figures derived from the totals after the walk (never stored in the game).
+struct LineFigures {
+    double odds = 0.0;          // final hands per hand on the line, 0 when it never occurs
+    double share = 0.0;         // percent of the return (0 for the nothing row)
+    double varianceTerm = 0.0;  // P(line) x (pay per coin - payout)^2
+};
+
+struct AnalysisFigures {
+    double cost = 0.0;  // dollars bet over every starting hand at five coins
+    double variance = 0.0;
+    std::array<LineFigures, kMaxPayLines> lines{};
+    LineFigures nothing;
+};
+
+// The number texts of one result, each formatted once and written to both the Summary file and the
+// results file.
+struct ResultTexts {
+    std::string coin, er, cost, payout, variance, initHands, final;
+    std::vector<std::string> paylines;  // one row per pay line
+    std::string nothing;
+};
+
+// Pay lines the results cover: the table's lines, at most kMaxPayLines.
+int ResultLineCount(const PayTable& table);
+
+// The pay column of a line: MaxPayout / 5 when MaxPayout is greater than Payout, else Payout.
+int PayColumn(const PayLine& line);
+
+// Number forms.
+std::string CoinText(double value);     // "%5.2f"
+std::string MoneyText(double value);    // "%19.4lf"
+std::string CountFigure(double value);  // "%19.0lf"
+std::string OddsText(double value);     // "%.2f"
+
+ResultTexts FormatResults(const PokerGame& game, const AnalysisFigures& figures);
+
+// Writes the keys of section "%s(%i)" in order: Coin, ER, Cost, Payout%, Var, InitHands, Final,
+// Payline0.., Nothing.
+void WriteResultsSection(ProfileFile& store, const std::string& resultsFile,
+                         const std::string& section, const ResultTexts& texts);
+
+// The Summary file's lines, without line ends.
+std::vector<std::string> SummaryLines(const PayTable& table, const ResultTexts& texts);
+
+// The Detail file: its header, and the line of the hand just analysed (AnalyzeHand ran on it),
+// evaluated with `weight`. Both without line end.
+std::string DetailHeader(const PayTable& table);
+void AppendDetailLine(std::string& out, const PokerGame& game, long weight);
+
+// Lines joined with CR LF, each line ended.
+std::string WithLineEnds(const std::vector<std::string>& lines);
+
+// The folder of the program's files: the settings file's folder.
+std::string DataDirectoryOf(const PokerGame& game);
+// "Game Analyses.ini" in that folder.
+std::string ResultsFileOf(const PokerGame& game);
+// "%s(%i) Summary.txt" and "%s(%i) Detail.txt" of the game name and table index, as a bare file
+// name: path separators and characters a file name cannot hold become "_", so that any game name
+// stays inside the data directory.
+std::string ExportFileName(std::string_view gameName, int tableIndex, std::string_view kind);
+
+}  // namespace quintor

@@ -1,0 +1,397 @@
+#include "analysis/game_analysis.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <thread>
+
+#include "analysis/hand_walk.h"
+#include "analysis/suit_classes.h"
+#include "game/number_text.h"
+#include "store/profile_file.h"
+#include "strategy/hold_analysis.h"
+
+namespace quintor {
+
+namespace {
+
+double Choose(double n, int k) {
+    if (k < 0 || n < k) return 0.0;
+    double c = 1.0;
+    for (int i = 1; i <= k; ++i) c = c * (n - k + i) / i;
+    return c;
+}
+
+// The evaluations of one piece of the walk, in walk order.
+struct PieceResult {
+    std::vector<HandRecord> records;
+    std::string detail;                   // the Detail lines, CR LF ended
+    std::vector<std::size_t> detailEnds;  // per record: where its line ends in detail
+};
+
+void EvaluatePiece(PokerGame& game, const SuitClassCatalogue& catalogue, const WalkPlan& plan,
+                   const WalkPiece& piece, bool withDetail, const std::atomic<bool>& stop,
+                   PieceResult& out) {
+    auto visit = [&](long weight) {
+        out.records.push_back(EvaluatePlacedHand(game, weight));
+        if (withDetail) {
+            AppendDetailLine(out.detail, game, weight);
+            out.detail += "\r\n";
+            out.detailEnds.push_back(out.detail.size());
+        }
+        return !stop.load(std::memory_order_relaxed);
+    };
+    if (plan.cardWalk) {
+        WalkCards(game, piece.start, piece.hands, [&](long weight) {
+            const bool go = visit(weight);
+            out.records.back().endsStep = true;
+            return go;
+        });
+        return;
+    }
+    for (int p = piece.first; p < piece.end; ++p) {
+        const std::size_t before = out.records.size();
+        if (!WalkPattern(game, catalogue, plan.patterns[p], visit)) return;
+        if (out.records.size() > before) out.records.back().endsStep = true;
+    }
+}
+
+// Adds the evaluated pieces up in walk order, shows the progress and notices Cancel after each
+// rank pattern (each hand of the card walk).
+class Merger {
+  public:
+    Merger(AnalysisTotals& totals, ProgressSink& progress, std::ofstream* detail, double total,
+           int lineCount)
+        : totals_(totals),
+          progress_(progress),
+          detail_(detail),
+          total_(total),
+          lineCount_(lineCount) {}
+
+    // False when Cancel was seen: the rest of the piece and of the walk is left out.
+    bool Add(const PieceResult& piece) {
+        for (std::size_t i = 0; i < piece.records.size(); ++i) {
+            const HandRecord& r = piece.records[i];
+            AddToTotals(totals_, r, lineCount_);
+            ++evaluations;
+            last = r;
+            done_ += r.weight;
+            const int percent = static_cast<int>(done_ / total_ * 100.0);
+            if (percent != lastPercent_) {
+                lastPercent_ = percent;
+                progress_.Show(CFormat("Analyzing game...%i%%", percent), percent);
+                progress_.Pump();
+            }
+            if (r.endsStep && progress_.cancelled.load()) {
+                WriteDetail(piece, i + 1);
+                stopped = true;
+                return false;
+            }
+        }
+        WriteDetail(piece, piece.records.size());
+        return true;
+    }
+
+    bool stopped = false;
+    long evaluations = 0;
+    HandRecord last;
+
+  private:
+    void WriteDetail(const PieceResult& piece, std::size_t records) {
+        if (detail_ == nullptr || records == 0 || piece.detailEnds.empty()) return;
+        detail_->write(piece.detail.data(),
+                       static_cast<std::streamsize>(piece.detailEnds[records - 1]));
+    }
+
+    AnalysisTotals& totals_;
+    ProgressSink& progress_;
+    std::ofstream* detail_;
+    double total_;
+    int lineCount_;
+    double done_ = 0.0;
+    int lastPercent_ = 0;
+};
+
+// A copy of the analysis game for evaluating: it shares nothing with the original, not even the
+// file store, which only the merging thread touches.
+PokerGame WorkerCopy(const PokerGame& game) {
+    PokerGame copy = game;
+    copy.files.store = nullptr;
+    return copy;
+}
+
+void RunOnOneThread(const PokerGame& game, const SuitClassCatalogue& catalogue,
+                    const WalkPlan& plan, bool withDetail, ProgressSink& progress, Merger& merger) {
+    PokerGame worker = WorkerCopy(game);
+    const std::atomic<bool> never{false};
+    for (const WalkPiece& piece : plan.pieces) {
+        PieceResult result;
+        EvaluatePiece(worker, catalogue, plan, piece, withDetail, never, result);
+        if (!merger.Add(result)) return;
+        progress.Pump();
+        if (progress.cancelled.load()) {
+            merger.stopped = true;
+            return;
+        }
+    }
+}
+
+// Workers take the pieces in order and evaluate them on their own copies; the calling thread merges
+// them in order as they come in, keeping the window responsive while it waits. At most `window`
+// pieces are ahead of the merge, which bounds the memory of the card walk.
+void RunOnWorkers(const PokerGame& game, const SuitClassCatalogue& catalogue, const WalkPlan& plan,
+                  bool withDetail, int threads, ProgressSink& progress, Merger& merger) {
+    const std::size_t count = plan.pieces.size();
+    const std::size_t window = static_cast<std::size_t>(threads) * 4;
+    std::vector<PieceResult> results(count);
+    std::vector<char> ready(count, 0);
+    std::mutex mutex;
+    std::condition_variable pieceDone;
+    std::condition_variable slotFree;
+    std::size_t next = 0;
+    std::size_t merged = 0;
+    std::atomic<bool> stop{false};
+
+    auto work = [&]() {
+        PokerGame worker = WorkerCopy(game);
+        for (;;) {
+            std::size_t piece = 0;
+            {
+                std::unique_lock lock(mutex);
+                slotFree.wait(
+                    lock, [&] { return stop.load() || next >= count || next < merged + window; });
+                if (stop.load() || next >= count) return;
+                piece = next++;
+            }
+            PieceResult result;
+            EvaluatePiece(worker, catalogue, plan, plan.pieces[piece], withDetail, stop, result);
+            {
+                std::lock_guard lock(mutex);
+                results[piece] = std::move(result);
+                ready[piece] = 1;
+            }
+            pieceDone.notify_one();
+        }
+    };
+
+    std::vector<std::thread> pool;
+    pool.reserve(static_cast<std::size_t>(threads));
+    for (int t = 0; t < threads; ++t) pool.emplace_back(work);
+
+    while (merged < count) {
+        PieceResult result;
+        {
+            std::unique_lock lock(mutex);
+            while (ready[merged] == 0 && !progress.cancelled.load()) {
+                if (pieceDone.wait_for(lock, std::chrono::milliseconds(10)) ==
+                    std::cv_status::timeout) {
+                    lock.unlock();
+                    progress.Pump();
+                    lock.lock();
+                }
+            }
+            if (ready[merged] == 0) {
+                merger.stopped = true;
+                break;
+            }
+            result = std::move(results[merged]);
+        }
+        const bool go = merger.Add(result);
+        {
+            std::lock_guard lock(mutex);
+            ++merged;
+        }
+        slotFree.notify_all();
+        if (!go) break;
+        progress.Pump();
+    }
+
+    {
+        std::lock_guard lock(mutex);
+        stop.store(true);
+    }
+    slotFree.notify_all();
+    for (std::thread& t : pool) t.join();
+}
+
+void EnsureFileExists(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec)) return;
+    std::ofstream create(path, std::ios::binary | std::ios::app);
+}
+
+}  // namespace
+
+HandRecord EvaluatePlacedHand(PokerGame& game, long weight) {
+    AnalyzeHand(game, true);
+    const int best = game.cards.bestHold & 31;
+    const HoldResults& holds = game.holds;
+    HandRecord r;
+    r.weight = static_cast<double>(weight);
+    r.bestValue = holds.bestValue;
+    r.lineCounts = holds.holdLineCounts[best];
+    r.losers = holds.holdLosers[best];
+    r.drawn = static_cast<std::int8_t>(holds.holdCardsDrawn[best]);
+    for (int p = 0; p < 5; ++p) {
+        r.rank[p] = static_cast<std::int8_t>(game.cards.cardRank[p]);
+        r.suit[p] = static_cast<std::int8_t>(game.cards.cardSuit[p]);
+        r.wild[p] = game.cards.cardWild[p];
+    }
+    return r;
+}
+
+void AddToTotals(AnalysisTotals& t, const HandRecord& r, int lineCount) {
+    const double w = r.weight;
+    const int d = std::clamp<int>(r.drawn, 0, 5);
+    t.totalReturn += w * r.bestValue;
+    for (int line = 0; line < lineCount; ++line) {
+        const double c = r.lineCounts[line] * w;
+        t.lineHits[d][line] += c;
+        t.lineTotal[line] += c;
+        t.finalHands[d] += c;
+        t.finalTotal += c;
+    }
+    const double n = r.losers * w;
+    t.nothingHits[d] += n;
+    t.nothingTotal += n;
+    t.finalHands[d] += n;
+    t.finalTotal += n;
+    t.initHands[d] += w;
+    t.initHands[6] += w;
+}
+
+void AccumulateHand(PokerGame& game, long weight, std::string* detail) {
+    const HandRecord r = EvaluatePlacedHand(game, weight);
+    if (detail != nullptr) {
+        AppendDetailLine(*detail, game, weight);
+        *detail += "\r\n";
+    }
+    AddToTotals(game.totals, r, ResultLineCount(game.payTable));
+}
+
+AnalysisFigures ComputeSummaryFigures(PokerGame& game) {
+    const PayTable& table = game.payTable;
+    AnalysisTotals& t = game.totals;
+    AnalysisFigures f;
+    const double deck = table.deckSize;
+    const bool pickEm = table.type == kTypePickEm;
+
+    const double starting = pickEm ? Choose(deck, 4) : Choose(deck, 5);
+    f.cost = starting * 5.0 * game.settings.coinValue;
+    if (pickEm) f.cost *= 6.0;
+    if (table.type == kTypeAcesBonus) f.cost *= 5.0;
+    t.payoutPct = f.cost > 0.0 ? t.totalReturn / f.cost * 100.0 : 0.0;
+
+    // Every starting hand counts the final hands of its best hold as a share of one common number
+    // of draws.
+    const double k = pickEm ? Choose(deck - 4, 5) : Choose(deck - 5, 5) * 5.0;
+    const int lineCount = ResultLineCount(table);
+    t.lineAllPossible.fill(0.0);
+    t.nothingAllPossible = 0.0;
+    t.finalAllPossible = 0.0;
+    for (int line = 0; line < lineCount; ++line) {
+        for (int d = 0; d < 6; ++d) {
+            if (t.lineHits[d][line] == 0.0) continue;
+            const double a = k * t.initHands[d] * t.lineHits[d][line] / t.finalHands[d];
+            t.lineAllPossible[line] += a;
+            t.finalAllPossible += a;
+        }
+    }
+    for (int d = 0; d < 6; ++d) {
+        if (t.nothingHits[d] == 0.0) continue;
+        const double a = k * t.initHands[d] * t.nothingHits[d] / t.finalHands[d];
+        t.nothingAllPossible += a;
+        t.finalAllPossible += a;
+    }
+
+    const double payout = t.payoutPct / 100.0;
+    for (int line = 0; line < lineCount; ++line) {
+        const PayLine& pl = table.lines[line];
+        LineFigures& lf = f.lines[line];
+        const double all = t.lineAllPossible[line];
+        const double p = all != 0.0 ? all / t.finalAllPossible : 0.0;
+        lf.odds = all != 0.0 ? t.finalAllPossible / all : 0.0;
+        const double pay = game.settings.bet == 5 ? pl.maxPayout : pl.payout * game.settings.bet;
+        lf.share = all != 0.0 ? pay * all / (game.settings.bet * t.finalAllPossible) * 100.0 : 0.0;
+        const double x = pl.maxPayout / 5;  // whole credits per coin
+        lf.varianceTerm = p * (x - payout) * (x - payout);
+        f.variance += lf.varianceTerm;
+    }
+    const double nothing = t.nothingAllPossible;
+    const double p0 = nothing != 0.0 ? nothing / t.finalAllPossible : 0.0;
+    f.nothing.odds = nothing != 0.0 ? t.finalAllPossible / nothing : 0.0;
+    f.nothing.varianceTerm = p0 * payout * payout;
+    f.variance += f.nothing.varianceTerm;
+    return f;
+}
+
+void GameAnalysis::Run(PokerGame& game, ProgressSink& progress, int tableIndex) {
+    const SuitClassCatalogue catalogue;
+    const WalkPlan plan = PlanWalk(game.payTable);
+    const std::array<int, 5> savedHand = game.cards.hand;
+    game.totals = AnalysisTotals{};
+    figures = AnalysisFigures{};
+    texts = ResultTexts{};
+    summaryLines.clear();
+    cancelled = false;
+    evaluations = 0;
+
+    const std::string folder = DataDirectoryOf(game);
+    const std::string& name = game.ident.gameName;
+    std::ofstream detail;
+    if (game.writeDetailFile != 0) {
+        detail.open(folder + "/" + ExportFileName(name, tableIndex, "Detail"),
+                    std::ios::binary | std::ios::trunc);
+        if (detail) detail << DetailHeader(game.payTable) << "\r\n";
+    }
+    const bool withDetail = detail.is_open();
+
+    const int lineCount = ResultLineCount(game.payTable);
+    Merger merger(game.totals, progress, withDetail ? &detail : nullptr, plan.total, lineCount);
+    progress.Show("Analyzing game...0%", 0);
+    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    threadsUsed = threads > 0 ? threads : cores;
+    threadsUsed = std::max(1, std::min<int>(threadsUsed, static_cast<int>(plan.pieces.size())));
+    if (threadsUsed == 1)
+        RunOnOneThread(game, catalogue, plan, withDetail, progress, merger);
+    else
+        RunOnWorkers(game, catalogue, plan, withDetail, threadsUsed, progress, merger);
+    cancelled = merger.stopped;
+    evaluations = merger.evaluations;
+    if (withDetail) detail.close();
+
+    figures = ComputeSummaryFigures(game);
+    texts = FormatResults(game, figures);
+    summaryLines = SummaryLines(game.payTable, texts);
+
+    if (game.files.store != nullptr) {
+        const std::string results = ResultsFileOf(game);
+        EnsureFileExists(results);
+        const std::string section = name + "(" + std::to_string(tableIndex) + ")";
+        WriteResultsSection(*game.files.store, results, section, texts);
+        game.files.store->Flush();
+    }
+    if (game.writeSummaryFile != 0) {
+        std::ofstream summary(folder + "/" + ExportFileName(name, tableIndex, "Summary"),
+                              std::ios::binary | std::ios::trunc);
+        if (summary) summary << WithLineEnds(summaryLines);
+    }
+
+    // The hand arrays and hold results describe the last hand evaluated, as after a walk on this
+    // game itself; the dealt hand's card indices come back.
+    if (evaluations > 0) {
+        for (int p = 0; p < 5; ++p) {
+            game.cards.cardRank[p] = merger.last.rank[p];
+            game.cards.cardSuit[p] = merger.last.suit[p];
+            game.cards.cardWild[p] = merger.last.wild[p];
+        }
+        AnalyzeHand(game, true);
+    }
+    game.cards.hand = savedHand;
+}
+
+}  // namespace quintor

@@ -1,0 +1,359 @@
+#include "analysis/hand_walk.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+namespace quintor {
+
+namespace {
+
+constexpr int kPickEmHidden = 2;
+
+// Reorders positions: new position i gets what old position from[i] held.
+void Permute(PokerGame& game, const std::array<int, 5>& from) {
+    const std::array<int, 5> rank = game.cards.cardRank;
+    const std::array<std::uint8_t, 5> wild = game.cards.cardWild;
+    for (int i = 0; i < 5; ++i) {
+        game.cards.cardRank[i] = rank[from[i]];
+        game.cards.cardWild[i] = wild[from[i]];
+    }
+}
+
+void Swap(PokerGame& game, int a, int b) {
+    std::swap(game.cards.cardRank[a], game.cards.cardRank[b]);
+    std::swap(game.cards.cardWild[a], game.cards.cardWild[b]);
+}
+
+bool Equal(const PokerGame& game, int a, int b) {
+    return game.cards.cardRank[a] == game.cards.cardRank[b];
+}
+
+// The shape letters of the placed Pick 'Em ranks: the shown positions named a, b, c, d by first
+// appearance, the hidden one "_".
+std::string PickEmShape(const std::array<int, 5>& ranks) {
+    std::string shape(5, '_');
+    std::array<int, 5> seen{};
+    int named = 0;
+    for (int p = 0; p < 5; ++p) {
+        if (p == kPickEmHidden) continue;
+        int letter = -1;
+        for (int k = 0; k < named; ++k) {
+            if (seen[k] == ranks[p]) letter = k;
+        }
+        if (letter < 0) {
+            letter = named;
+            seen[named++] = ranks[p];
+        }
+        shape[p] = static_cast<char>('a' + letter);
+    }
+    return shape;
+}
+
+}  // namespace
+
+std::vector<RankPattern> RankPatterns(const PayTable& table) {
+    std::vector<RankPattern> patterns;
+    const bool pickEm = table.type == kTypePickEm;
+    auto low = [&](int place, int previous) {
+        const int floor = table.jokers > place ? 0 : 1;
+        return std::max(previous, floor);
+    };
+    std::array<int, 5> r{0, 0, 0, 0, 13};
+    for (r[0] = low(0, 0); r[0] <= 13; ++r[0]) {
+        for (r[1] = low(1, r[0]); r[1] <= 13; ++r[1]) {
+            for (r[2] = low(2, r[1]); r[2] <= 13; ++r[2]) {
+                for (r[3] = low(3, r[2]); r[3] <= 13; ++r[3]) {
+                    if (pickEm) {
+                        RankPattern p;
+                        for (int i = 0; i < 5; ++i) p.rank[i] = static_cast<std::int8_t>(r[i]);
+                        patterns.push_back(p);
+                        continue;
+                    }
+                    for (r[4] = low(4, r[3]); r[4] <= 13; ++r[4]) {
+                        // Five natural cards of one rank exist only as the five aces.
+                        if (r[0] == r[4] && r[0] != 0 &&
+                            !(r[0] == kAce && table.type == kTypeFiveAces)) {
+                            continue;
+                        }
+                        RankPattern p;
+                        for (int i = 0; i < 5; ++i) p.rank[i] = static_cast<std::int8_t>(r[i]);
+                        patterns.push_back(p);
+                    }
+                }
+            }
+        }
+    }
+    return patterns;
+}
+
+PatternCounts CountPattern(const std::array<int, 5>& ranks, int hiddenPosition) {
+    PatternCounts c;
+    for (int i = 0; i < 5; ++i) {
+        if (i == hiddenPosition) continue;
+        if (ranks[i] == kJokerRank) {
+            ++c.jokers;
+            continue;
+        }
+        if (ranks[i] == kAce) ++c.aces;
+        if (ranks[i] == kJack) ++c.jacks;
+        for (int j = i + 1; j < 5; ++j) {
+            if (j != hiddenPosition && ranks[j] == ranks[i]) ++c.pairMatches;
+        }
+    }
+    return c;
+}
+
+void CanonicalOrder(PokerGame& game, int pairs, int jokersInHand) {
+    // Ranks arrive ascending with the jokers first.
+    if (jokersInHand == 2) {
+        if (pairs == 1 && Equal(game, 3, 4)) Swap(game, 2, 4);  // J J a p p -> J J p p a
+        return;
+    }
+    if (jokersInHand == 1) {
+        if (pairs == 1) {
+            if (Equal(game, 2, 3))
+                Swap(game, 1, 3);  // J a p p b
+            else if (Equal(game, 3, 4))
+                Permute(game, {0, 3, 4, 1, 2});  // J a b p p
+        } else if (pairs == 3 && !Equal(game, 1, 2)) {
+            Swap(game, 1, 4);  // J a t t t -> J t t t a
+        }
+        return;
+    }
+    if (jokersInHand != 0) return;
+    switch (pairs) {
+        case 1:  // pair first, single cards after it in ascending order
+            if (Equal(game, 1, 2))
+                Swap(game, 0, 2);
+            else if (Equal(game, 2, 3))
+                Permute(game, {2, 3, 0, 1, 4});
+            else if (Equal(game, 3, 4))
+                Permute(game, {3, 4, 0, 1, 2});
+            break;
+        case 2:  // pairs first in ascending order, single last
+            if (Equal(game, 0, 1) && Equal(game, 3, 4))
+                Swap(game, 2, 4);
+            else if (Equal(game, 1, 2) && Equal(game, 3, 4))
+                Permute(game, {2, 1, 4, 3, 0});
+            break;
+        case 3:  // the three first, the other cards after them in ascending order
+            if (Equal(game, 1, 3))
+                Swap(game, 0, 3);
+            else if (Equal(game, 2, 4))
+                Permute(game, {3, 4, 2, 0, 1});
+            break;
+        case 4:  // three first, pair last
+            if (!Equal(game, 0, 2)) Permute(game, {3, 4, 2, 0, 1});
+            break;
+        case 6:  // four first
+            if (!Equal(game, 0, 3)) Swap(game, 0, 4);
+            break;
+        default:
+            break;
+    }
+}
+
+const SuitClassTable* SelectSuitClasses(const PokerGame& game, const SuitClassCatalogue& catalogue,
+                                        const PatternCounts& counts) {
+    using K = SuitTableKind;
+    const int type = game.payTable.type;
+    const int jokers = counts.jokers;
+    const int aces = counts.aces;
+    if (type == kTypePickEm) {
+        // The tables of Pick 'Em follow which shown positions hold equal ranks; it has no jokers.
+        if (jokers > 0) return nullptr;
+        return catalogue.Find(PickEmShape(game.cards.cardRank), K::kPickEm);
+    }
+    const bool fiveAces = type == kTypeFiveAces;
+    const bool acesBonus = type == kTypeAcesBonus;
+    auto standard = [&](const char* shape) { return catalogue.Find(shape, K::kStandard); };
+    auto five = [&](const char* shape) { return catalogue.Find(shape, K::kFiveAces); };
+    auto bonus = [&](const char* shape) { return catalogue.Find(shape, K::kAcesBonus); };
+    switch (counts.pairMatches) {
+        case 0:
+            switch (jokers) {
+                case 1:
+                    return standard("Jabcd");
+                case 2:
+                    return standard("JJabc");
+                case 3:
+                    return standard("JJJab");
+                case 4:
+                    return standard("JJJJa");
+                case 5:
+                    return standard("JJJJJ");
+                default:
+                    break;
+            }
+            if (fiveAces && aces == 1) return five("Abcde");
+            if (acesBonus && aces == 1) return bonus("Abcde");
+            return standard("abcde");
+        case 1:
+            if (jokers == 1) return standard("Jppab");
+            if (jokers == 2) return standard("JJppa");
+            if (jokers == 3) return standard("JJJpp");
+            if (jokers > 3) return nullptr;
+            if (fiveAces && aces == 2) return five("AAabc");
+            if (fiveAces && aces == 1) return five("ppAab");
+            if (acesBonus && aces == 2) return bonus("AAabc");
+            return standard("ppabc");
+        case 2:
+            if (jokers == 1) return standard("Jppqq");
+            if (jokers > 1) return nullptr;
+            if (fiveAces && aces == 2) return five("AAppa");
+            if (fiveAces && aces == 1) return five("ppqqA");
+            if (acesBonus && aces == 2) return bonus("AAppa");
+            return standard("ppqqa");
+        case 3:
+            if (jokers == 1) return standard("Jttta");
+            if (jokers == 2) return standard("JJttt");
+            if (jokers > 2) return nullptr;
+            if (fiveAces && aces == 3) return five("AAAab");
+            if (fiveAces && aces == 1) return five("tttAa");
+            if (acesBonus && aces == 3) return bonus("AAAab");
+            return standard("tttab");
+        case 4:
+            if (jokers > 0) return nullptr;
+            if (fiveAces && aces == 3) return five("AAApp");
+            if (fiveAces && aces == 2) return five("tttAA");
+            if (acesBonus && aces == 3) return bonus("AAApp");
+            return standard("tttpp");
+        case 6:
+            if (fiveAces && aces == 4) return five("AAAAa");
+            if (fiveAces && aces == 1) return five("qqqqA");
+            if (jokers == 1) return standard("Jqqqq");
+            if (jokers > 1) return nullptr;
+            if (acesBonus && aces == 4) return bonus("AAAAa");
+            return standard("qqqqa");
+        case 10:
+            if (fiveAces && aces == 5) return five("AAAAA");
+            return nullptr;
+        default:
+            return nullptr;
+    }
+}
+
+bool ShapeFits(const SuitClassTable& table, const std::array<int, 5>& ranks) {
+    const bool acesApart =
+        table.kind == SuitTableKind::kFiveAces || table.kind == SuitTableKind::kAcesBonus;
+    for (int i = 0; i < 5; ++i) {
+        const char c = table.shape[i];
+        if (c == '_') {
+            if (table.kind != SuitTableKind::kPickEm || i != kPickEmHidden) return false;
+            continue;
+        }
+        if ((c == 'J') != (ranks[i] == kJokerRank)) return false;
+        if (acesApart && (c == 'A') != (ranks[i] == kAce)) return false;
+        for (int j = i + 1; j < 5; ++j) {
+            if (table.shape[j] == '_' || c == 'J') continue;
+            if ((table.shape[j] == c) != (ranks[j] == ranks[i])) return false;
+        }
+    }
+    return true;
+}
+
+WalkPlan PlanWalk(const PayTable& table, int patternsPerPiece, int handsPerPiece) {
+    WalkPlan plan;
+    plan.gameType = table.type;
+    plan.cardWalk = table.type == kTypeOneEyedJacks;
+    const double n = table.deckSize;
+    auto choose = [](double total, int k) {
+        double c = 1.0;
+        for (int i = 1; i <= k; ++i) c = c * (total - k + i) / i;
+        return c;
+    };
+    if (table.type == kTypePickEm)
+        plan.total = choose(n, 4) * 6.0;
+    else if (table.type == kTypeAcesBonus)
+        plan.total = choose(n, 5) * 5.0;
+    else
+        plan.total = choose(n, 5);
+
+    if (plan.cardWalk) {
+        std::array<int, 5> c{0, 1, 2, 3, 4};
+        if (table.deckSize < 5) return plan;
+        bool more = true;
+        while (more) {
+            WalkPiece piece;
+            piece.start = c;
+            while (more && piece.hands < handsPerPiece) {
+                ++piece.hands;
+                more = walk_detail::NextCombination(c, table.deckSize);
+            }
+            plan.pieces.push_back(piece);
+        }
+        return plan;
+    }
+    plan.patterns = RankPatterns(table);
+    const int count = static_cast<int>(plan.patterns.size());
+    for (int first = 0; first < count; first += patternsPerPiece) {
+        WalkPiece piece;
+        piece.first = first;
+        piece.end = std::min(count, first + patternsPerPiece);
+        plan.pieces.push_back(piece);
+    }
+    return plan;
+}
+
+namespace walk_detail {
+
+void PlacePattern(PokerGame& game, const RankPattern& pattern) {
+    HandState& cards = game.cards;
+    if (game.payTable.type == kTypePickEm) {
+        cards.cardRank = {pattern.rank[0], pattern.rank[1], 0, pattern.rank[2], pattern.rank[3]};
+    } else {
+        for (int p = 0; p < 5; ++p) cards.cardRank[p] = pattern.rank[p];
+    }
+    for (int p = 0; p < 5; ++p) {
+        cards.cardSuit[p] = 0;
+        cards.cardWild[p] = IsWildRank(game, cards.cardRank[p]) ? 1 : 0;
+    }
+    if (game.payTable.type == kTypePickEm) cards.cardWild[kPickEmHidden] = 0;
+}
+
+void NextPickEmArrangement(PokerGame& game, int arrangement) {
+    // From a b _ c d this keeps {a,b}, {a,c}, {a,d}, {b,d}, {b,c}, {c,d} in turn.
+    static constexpr std::array<std::pair<int, int>, 6> kSwaps{
+        {{0, 0}, {1, 3}, {1, 4}, {0, 3}, {1, 4}, {0, 4}}};
+    const auto [a, b] = kSwaps[arrangement];
+    Swap(game, a, b);
+}
+
+void PlaceAcesBonus(PokerGame& game, const std::array<int, 5>& ranks,
+                    const std::array<int, 5>& suits, int k) {
+    for (int p = 0; p < 5; ++p) {
+        int from = p;
+        if (p < k)
+            from = p + 1;
+        else if (p == k)
+            from = 0;
+        game.cards.cardRank[p] = ranks[from];
+        game.cards.cardSuit[p] = suits[from];
+    }
+}
+
+void PlaceCards(PokerGame& game, const std::array<int, 5>& indices) {
+    for (int p = 0; p < 5; ++p) {
+        const Card& card = game.deck.cards[indices[p]];
+        game.cards.hand[p] = indices[p];
+        game.cards.cardRank[p] = card.rank;
+        game.cards.cardSuit[p] = card.suit;
+        game.cards.cardWild[p] = card.wild;
+    }
+}
+
+bool NextCombination(std::array<int, 5>& c, int n) {
+    for (int i = 4; i >= 0; --i) {
+        if (c[i] < n - 5 + i) {
+            ++c[i];
+            for (int j = i + 1; j < 5; ++j) c[j] = c[j - 1] + 1;
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace walk_detail
+
+}  // namespace quintor

@@ -1,0 +1,34 @@
+#pragma once
+
+// What a long computation tells the person waiting for it, and how it learns that they gave up.
+// The desktop program's progress window implements it; the command line prints a percentage; tests
+// script it. Only the thread that started the computation calls these functions.
+
+#include <atomic>
+#include <string>
+
+namespace quintor {
+
+class ProgressSink {
+  public:
+    virtual ~ProgressSink() = default;
+
+    // The text line ("Analyzing game...42%") and the bar position 0..100, set whenever the whole
+    // percentage changes.
+    virtual void Show(const std::string& text, int percent) = 0;
+    // Lets the window handle what is waiting (repaint, a press of Cancel). Called often, between
+    // steps of the computation and while it waits for its workers.
+    virtual void Pump() {}
+
+    // Set by Cancel (from any thread, or a signal handler); the computation stops at its next
+    // check.
+    std::atomic<bool> cancelled{false};
+};
+
+// A sink that shows nothing and is never cancelled unless told so.
+class SilentProgress : public ProgressSink {
+  public:
+    void Show(const std::string&, int) override {}
+};
+
+}  // namespace quintor
