@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QMessageBox>
+#include <QScreen>
 
 #include "app/command_ids.h"
 #include "app/qt/help_page.h"
@@ -67,6 +68,9 @@ bool CQuintorApp::InitInstance(const FileSet& files) {
     doc_->Connect(*frame_, *prompter_, *chooser_);
     doc_->OnNewDocument();
 
+    // Maximised; the geometry also fills the screen where no window manager maximises (a bare X
+    // server).
+    if (const QScreen* screen = frame_->screen()) frame_->setGeometry(screen->availableGeometry());
     frame_->showMaximized();
     doc_->OnWindowShown();
 
