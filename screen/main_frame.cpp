@@ -11,7 +11,7 @@
 
 #include "app/command_ids.h"
 #include "app/quintor_doc.h"
-#include "screen/machine_placeholder.h"
+#include "screen/quintor_view.h"
 
 namespace quintor {
 
@@ -39,8 +39,11 @@ const char* AcceleratorText(int id) {
 
 CMainFrame::CMainFrame(CQuintorDoc& doc, std::function<void(int)> appCommand, QWidget* parent)
     : QMainWindow(parent), doc_(doc), appCommand_(std::move(appCommand)) {
-    machine_ = new MachinePlaceholder(this);
+    machine_ = new CQuintorView(doc_.Play(), doc_.Files().programDir, this);
     setCentralWidget(machine_);
+    machine_->setFocus();
+    // Commands the screen's keys and clicks stand for go where the menu's would.
+    connect(machine_, &CQuintorView::commandRequested, this, [this](int id) { RunCommand(id); });
 
     const std::vector<Menu> bar = MenuBarResource();
     for (std::size_t i = 0; i < bar.size() && i < popups_.size(); ++i) {
@@ -104,6 +107,7 @@ void CMainFrame::Fill(QMenu* menu, const std::vector<MenuItem>& items, bool topL
 void CMainFrame::OnInitMenuPopup(int position) {
     if (position < 0 || position >= kMenuCount) return;
     emit popupOpening(position);
+    machine_->NoteInput();
     const Menu prepared = PreparedPopup(position, doc_.Play());
     Fill(Popup(position), prepared.items, true);
 }
@@ -159,7 +163,7 @@ void CMainFrame::RedrawCoinSign() {
 }
 
 void CMainFrame::Beep() {
-    QApplication::beep();
+    machine_->Beep();
 }
 
 }  // namespace quintor

@@ -21,7 +21,7 @@ class QAction;
 namespace quintor {
 
 class CQuintorDoc;
-class MachinePlaceholder;
+class CQuintorView;
 
 class CMainFrame final : public QMainWindow, public DocumentView {
     Q_OBJECT
@@ -36,7 +36,7 @@ class CMainFrame final : public QMainWindow, public DocumentView {
     void RunCommand(int id);
 
     QMenu* Popup(int position) const { return popups_.at(static_cast<std::size_t>(position)); }
-    MachinePlaceholder& Machine() const { return *machine_; }
+    CQuintorView& Machine() const { return *machine_; }
 
     // DocumentView.
     void SetTitle(std::string_view title) override;
@@ -60,7 +60,7 @@ class CMainFrame final : public QMainWindow, public DocumentView {
 
     CQuintorDoc& doc_;
     std::function<void(int)> appCommand_;
-    MachinePlaceholder* machine_;  // owned by the window as its central widget
+    CQuintorView* machine_;  // the machine screen, owned by the window as its central widget
     std::array<QMenu*, kMenuCount> popups_{};
     QMenu* userGames_ = nullptr;  // owned by the Games menu
 };

@@ -57,6 +57,9 @@ class CQuintorView : public QWidget, public ScreenSink {
     void RedrawCoinSign();
     void Beep();
 
+    // Input reached the window elsewhere (a menu opening): stops a running payout count-up.
+    void NoteInput() { inputSeen_ = true; }
+
     // Lays the screen out for a client area of cx x cy and repaints (what a resize does).
     void OnResize(int cx, int cy);
 

@@ -22,7 +22,7 @@
 #include "app/qt/quintor_app.h"
 #include "app/quintor_doc.h"
 #include "game/poker_game.h"
-#include "screen/machine_placeholder.h"
+#include "screen/quintor_view.h"
 #include "screen/main_frame.h"
 #include "store/profile_file.h"
 

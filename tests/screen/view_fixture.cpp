@@ -7,12 +7,6 @@
 #include "dialogs/enter_dollar_amount_dialog.h"
 #include "game/game_settings.h"
 
-// fontconfig keeps a few allocations of its own until the process ends; only that library is
-// excused from the leak check, never our code or Qt's.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
-}
-
 namespace quintor::testing_screen {
 
 QApplication& App() {
