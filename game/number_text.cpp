@@ -63,11 +63,10 @@ std::string CFormat(const char* format, ...) {
 std::string GroupThousands(std::string_view formatted, bool money) {
     const std::size_t point = formatted.find('.');
     const std::string_view whole = formatted.substr(0, point);
-    std::string decimals =
-        point == std::string_view::npos ? std::string() : std::string(formatted.substr(point));
-    if (whole.empty() && !decimals.empty()) decimals.insert(0, "0");
+    const std::string_view decimals =
+        point == std::string_view::npos ? std::string_view() : formatted.substr(point);
 
-    // Built right to left, then turned round.
+    // The whole part is built right to left, then turned round.
     std::string reversed;
     int copied = 0;
     for (std::size_t i = whole.size(); i-- > 0;) {
@@ -80,11 +79,19 @@ std::string GroupThousands(std::string_view formatted, bool money) {
         while (left > 0 && whole[left - 1] == ' ') --left;
         if (left > 0 && whole[left - 1] != '-') reversed.push_back(',');
     }
-    std::string text(reversed.rbegin(), reversed.rend());
-    text += decimals;
+    std::string text;
+    text.reserve(reversed.size() + decimals.size() + 2);
+    for (auto it = reversed.rbegin(); it != reversed.rend(); ++it) text.push_back(*it);
+    if (text.empty() && !decimals.empty()) text.push_back('0');
+    text.append(decimals);
     // Past the text buffers of the screens; no count or amount of the program comes near it.
     if (text.size() > kMaxChars) text.resize(kMaxChars);
-    return money ? "$" + text : text;
+    if (!money) return text;
+    std::string withSign;
+    withSign.reserve(text.size() + 1);
+    withSign.push_back('$');
+    withSign.append(text);
+    return withSign;
 }
 
 std::string NumberText(const char* format, long value, bool money) {

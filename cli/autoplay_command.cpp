@@ -1,0 +1,148 @@
+#include "cli/autoplay_command.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iomanip>
+#include <sstream>
+#include <vector>
+
+#include "game/autoplay.h"
+#include "game/game_catalogue.h"
+#include "game/number_text.h"
+#include "game/poker_game.h"
+#include "game/statistics_text.h"
+#include "store/profile_file.h"
+
+namespace quintor::cli {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A folder of its own under the system's temporary folder, removed with this object.
+class PrivateFolder {
+  public:
+    PrivateFolder() {
+        std::error_code ec;
+        std::string pattern = (fs::temp_directory_path(ec) / "quintor-autoplay-XXXXXX").string();
+        if (ec) pattern = "/tmp/quintor-autoplay-XXXXXX";
+        if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+    }
+    ~PrivateFolder() {
+        std::error_code ec;
+        if (!path_.empty()) fs::remove_all(path_, ec);
+    }
+    PrivateFolder(const PrivateFolder&) = delete;
+    PrivateFolder& operator=(const PrivateFolder&) = delete;
+    const fs::path& Path() const { return path_; }
+
+  private:
+    fs::path path_;
+};
+
+std::vector<std::string> Split(const std::string& text, const std::string& separator) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = text.find(separator, start);
+        parts.push_back(text.substr(start, end - start));
+        if (end == std::string::npos) return parts;
+        start = end + separator.size();
+    }
+}
+
+// The built-in or user game's own spelling of a name given in any case.
+std::string CanonicalName(PokerGame& game, const std::string& given) {
+    const int id = NameToId(game, given);
+    if (const BuiltInGame* g = FindBuiltInGame(id)) return g->name;
+    if (id != 0) {
+        const std::string user = UserGameName(game, id);
+        if (!user.empty()) return user;
+    }
+    return given;
+}
+
+}  // namespace
+
+std::string PaneAsColumns(const std::string& pane) {
+    std::vector<std::vector<std::string>> rows;
+    std::size_t labelWidth = 0;
+    for (const std::string& line : Split(pane, "\r\n")) {
+        rows.push_back(Split(line, "\t"));
+        labelWidth = std::max(labelWidth, rows.back().front().size());
+    }
+    std::ostringstream out;
+    for (const auto& row : rows) {
+        std::string line = row.front();
+        line.resize(labelWidth + 2, ' ');
+        for (std::size_t i = 1; i < row.size(); ++i) {
+            if (row[i].empty() && i + 1 == row.size()) continue;  // a closing tab
+            std::ostringstream cell;
+            cell << std::setw(16) << row[i];
+            line += cell.str();
+        }
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        out << line << '\n';
+    }
+    return out.str();
+}
+
+int RunAutoplayCommand(const std::string& settingsFile, const AutoplayCommandOptions& options,
+                       std::ostream& out, std::ostream& err) {
+    std::error_code ec;
+    if (!fs::exists(settingsFile, ec)) {
+        err << "quintor-cli: settings file not found: " << settingsFile << '\n';
+        return 1;
+    }
+    if (options.hands <= 0) {
+        err << "quintor-cli: --hands must be at least 1\n";
+        return 1;
+    }
+    PrivateFolder folder;
+    if (folder.Path().empty()) {
+        err << "quintor-cli: cannot create a temporary folder\n";
+        return 1;
+    }
+    const std::string gameFile = (folder.Path() / "Autoplay.qgm").string();
+    {
+        std::ofstream file(gameFile);
+        file << "[main]\nMode=3\nCoin=1.00\nBet=5\n";
+        if (!file) {
+            err << "quintor-cli: cannot write " << gameFile << '\n';
+            return 1;
+        }
+    }
+
+    ProfileFile store;
+    PokerGame game;
+    game.files.store = &store;
+    game.files.settingsFile = settingsFile;
+    game.files.gameFile = gameFile;
+
+    AutoplayOptions run;
+    run.gameName = CanonicalName(game, options.game);
+    run.table = options.table >= 0 ? options.table : 0;
+    run.hands = options.hands;
+    run.seeded = options.seeded;
+    run.seed = options.seed;
+    SilentProgress progress;
+    const AutoplayResult result = Autoplay(game, run, progress);
+    if (!result.started) {
+        err << "quintor-cli: no pay table \"" << run.gameName << "(" << run.table << ")\" in "
+            << settingsFile << '\n';
+        return 1;
+    }
+
+    out << run.gameName << " (table " << run.table << "), " << CountText(result.handsPlayed)
+        << " hands";
+    if (options.seeded) out << ", seed " << options.seed;
+    out << "\n\n";
+    out << "Hands\n" << PaneAsColumns(HandsPaneText(game)) << '\n';
+    out << "Credits\n" << PaneAsColumns(CreditsPaneText(game)) << '\n';
+    out << "Errors\n" << PaneAsColumns(ErrorsPaneText(game)) << '\n';
+    out << "Pay Table\n" << PaneAsColumns(PayTablePaneText(game, PayTablePaneMode::kHands));
+    return 0;
+}
+
+}  // namespace quintor::cli

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+
+namespace quintor::cli {
+
+struct AutoplayCommandOptions {
+    std::string game;
+    int table = -1;  // -1: table 0 (a private game file has no active table of its own)
+    long hands = 0;
+    bool seeded = false;
+    std::uint32_t seed = 0;
+};
+
+// Plays the hands by best play on a machine of its own and prints the Hands, Credits, Errors and
+// pay table statistics as text. The player's game files are neither read nor written: the run uses
+// a private game file (bet 5, dollar coins) in a temporary folder that is removed afterwards.
+// Returns the process exit status: 0 done, 1 an unknown game or table or a file problem.
+int RunAutoplayCommand(const std::string& settingsFile, const AutoplayCommandOptions& options,
+                       std::ostream& out, std::ostream& err);
+
+// A statistics pane (tab-separated lines, "\r\n" between them) as aligned columns.
+std::string PaneAsColumns(const std::string& pane);
+
+}  // namespace quintor::cli

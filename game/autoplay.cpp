@@ -1,0 +1,118 @@
+#include "game/autoplay.h"
+
+#include <random>
+
+#include "game/deal_or_draw.h"
+#include "game/game_catalogue.h"
+#include "game/game_settings.h"
+#include "game/number_text.h"
+#include "store/profile_file.h"
+#include "strategy/play_check.h"
+
+namespace quintor {
+
+namespace {
+
+constexpr int kDollarsPutIn = 100;
+constexpr int kFirstPileMask = 28;
+constexpr int kSecondPileMask = 25;
+
+bool SetUp(PokerGame& game, const AutoplayOptions& options) {
+    const int id = NameToId(game, options.gameName);
+    if (options.table >= 0) {
+        SelectGame(game, id, options.gameName, options.table);
+    } else {
+        SelectGame(game, id, options.gameName);
+    }
+    if (game.payTable.payLineCount <= 0) return false;
+    LoadSettings(game);
+    ResetStatistics(game, false);
+    game.settings.credits = 0;
+    UpdateSessionTime(game, true);
+    game.settings.mode = kModeAutoHold;
+    game.flow.dealPresetCards = 0;
+    game.stats.elapsedHours = 0.0;
+    if (options.seeded) {
+        game.deck.random.Seed(options.seed);
+    } else {
+        std::random_device device;
+        game.deck.random.Seed(device());
+    }
+    game.deck.shuffleCount = 0;
+    return true;
+}
+
+void PutInMoneyIfShort(PokerGame& game) {
+    PlayerSettings& p = game.settings;
+    if (p.credits >= p.bet) return;
+    p.credits += static_cast<int>(kDollarsPutIn / p.coinValue);
+    game.stats.sessionCreditsEntered += kDollarsPutIn;
+    p.creditsEntered += kDollarsPutIn;
+}
+
+void DealHand(PokerGame& game, const AutoplayOptions& options) {
+    game.flow.playBusy = 1;
+    game.settings.credits -= game.settings.bet;
+    game.deck.Shuffle(options.passesBetweenHands);
+    DealOrDraw(game);
+    if (game.ident.gameType == kTypePickEm) return;
+    for (int i = 0; i < 5; ++i) {
+        game.cards.held[i] = (game.cards.bestHold & HoldBit(i)) != 0 ? 1 : 0;
+    }
+}
+
+void DrawHand(PokerGame& game, AutoplayResult& result, YesPrompter& prompter) {
+    if (game.ident.gameType == kTypePickEm) {
+        // The first pile keeps all five dealt cards; the second keeps the first two and draws the
+        // three pile cards.
+        const bool second =
+            game.holds.holdValue[kSecondPileMask] > game.holds.holdValue[kFirstPileMask];
+        for (int i = 0; i < 5; ++i) game.cards.held[i] = second ? (i < 2 ? 1 : 0) : 1;
+    } else {
+        const long asked = prompter.asked;
+        CheckPlay(game, true, false, DrawAgainAnswer::kNone, prompter);
+        result.errorsSeen += prompter.asked - asked;
+    }
+    DealOrDraw(game);
+    game.flow.playBusy = 0;
+    ++result.handsPlayed;
+}
+
+}  // namespace
+
+AutoplayResult Autoplay(PokerGame& game, const AutoplayOptions& options,
+                        AutoplayProgress& progress) {
+    AutoplayResult result;
+    if (!SetUp(game, options)) return result;
+    result.started = true;
+    progress.ShowProgress(0, "Hands played...0%");
+
+    YesPrompter prompter;
+    int shown = 0;
+    bool stopping = false;
+    const long hands = options.hands > 0 ? options.hands : 0;
+    for (long k = 0; k < 2 * hands; ++k) {
+        const bool betweenHands = k % 2 == 0;
+        if (betweenHands) {
+            if (stopping) break;
+            PutInMoneyIfShort(game);
+            DealHand(game, options);
+        } else {
+            DrawHand(game, result, prompter);
+        }
+        const int percent = static_cast<int>((k / 2) * 100 / hands);
+        if (percent != shown) {
+            shown = percent;
+            progress.ShowProgress(percent, CFormat("Hands played...%i%%", percent));
+        }
+        // A hand that was dealt is still drawn, so the statistics stay whole.
+        if (progress.Cancelled()) {
+            stopping = true;
+            result.cancelled = true;
+            if (!betweenHands) break;
+        }
+    }
+    return result;
+}
+
+}  // namespace quintor

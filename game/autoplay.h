@@ -1,0 +1,63 @@
+#pragma once
+
+// Autoplay: the analysis machine plays a number of hands by best play (AutoHold), putting in 100
+// dollars whenever the credits run short of the bet, so that the statistics show what the game and
+// table pay back. The play game is never touched.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "game/poker_game.h"
+
+namespace quintor {
+
+// Progress and cancel of a long run: the window's progress meter, or nothing.
+class AutoplayProgress {
+  public:
+    virtual ~AutoplayProgress() = default;
+    // The whole percentage of hands played changed; text is "Hands played...%i%".
+    virtual void ShowProgress(int percent, std::string_view text) = 0;
+    // Asked after every deal and every draw (the window dispatches its pending messages here);
+    // true stops the run once the hand in progress is complete.
+    virtual bool Cancelled() = 0;
+};
+
+class SilentProgress final : public AutoplayProgress {
+  public:
+    void ShowProgress(int, std::string_view) override {}
+    bool Cancelled() override { return false; }
+};
+
+inline constexpr int kIdleShufflePasses = 101;
+
+struct AutoplayOptions {
+    std::string gameName;
+    int table = -1;  // -1: the game's active table in the game file
+    long hands = 0;
+    // With a seed the analysis game's deck is seeded with it and shuffled exactly
+    // passesBetweenHands passes before each deal (in place of the shuffling the program does while
+    // it waits), so a run repeats exactly. Without one the deck is seeded from the system's random
+    // device.
+    bool seeded = false;
+    std::uint32_t seed = 0;
+    int passesBetweenHands = kIdleShufflePasses;
+};
+
+struct AutoplayResult {
+    bool started = false;  // false: the game has no such table (nothing was played)
+    bool cancelled = false;
+    long handsPlayed = 0;  // hands completed by this run
+    long errorsSeen = 0;   // play-error checks that found the held cards worse than best play
+};
+
+// Sets up the analysis game for the named game and table (its identifier from NameToId; its bet
+// and coin from the game file), resets its statistics (the file keeps its counters until a save;
+// only ElapsedTime of that table is zeroed in the store, as every reset does), empties the credits,
+// starts a new session in AutoHold mode and plays options.hands hands. Deals from the deck only
+// (preset cards are switched off on the analysis game). Double-draw games play their first draw
+// only. In Pick 'Em the pile with the higher expected return is taken (the first on equal values).
+AutoplayResult Autoplay(PokerGame& game, const AutoplayOptions& options,
+                        AutoplayProgress& progress);
+
+}  // namespace quintor

@@ -1,0 +1,259 @@
+#include "game/deal_or_draw.h"
+
+#include <string>
+
+#include "store/list_split.h"
+#include "store/profile_file.h"
+#include "strategy/hand_evaluator.h"
+#include "strategy/hold_analysis.h"
+
+namespace quintor {
+
+namespace {
+
+constexpr int kEntryChars = 80;
+constexpr int kSneakPeakPoker = 351;
+
+bool IsCardOf(const PokerGame& game, int card) {
+    return card >= 0 && card < game.deck.Size();
+}
+
+bool InHand(const HandState& h, int card) {
+    for (const int c : h.hand) {
+        if (c == card) return true;
+    }
+    return false;
+}
+
+// A card neither in the hand nor among the replacement cards other than `place`, taken as the deal
+// takes a random card.
+int RandomFreshDrawCard(PokerGame& game, int place) {
+    const HandState& h = game.cards;
+    for (;;) {
+        const int c =
+            TakeRandomCard(game, h.hand[0], h.hand[1], h.hand[2], h.hand[3], h.hand[4], -1);
+        bool taken = false;
+        for (int j = 0; j < 5; ++j) {
+            if (j != place && h.drawCards[j] == c) taken = true;
+        }
+        if (!taken) return c;
+    }
+}
+
+void LoadHandCard(PokerGame& game, int i) {
+    const Card& card = game.deck.cards[game.cards.hand[i]];
+    game.cards.cardRank[i] = card.rank;
+    game.cards.cardSuit[i] = card.suit;
+    game.cards.cardWild[i] = card.wild;
+}
+
+void LoadDrawCard(PokerGame& game, int i) {
+    const int index = game.cards.drawCards[i];
+    if (!IsCardOf(game, index)) {
+        game.cards.drawRank[i] = -1;
+        game.cards.drawSuit[i] = 0;
+        game.cards.drawWild[i] = 0;
+        return;
+    }
+    const Card& card = game.deck.cards[index];
+    game.cards.drawRank[i] = card.rank;
+    game.cards.drawSuit[i] = card.suit;
+    game.cards.drawWild[i] = card.wild;
+}
+
+void DealPresetCards(PokerGame& game) {
+    HandState& h = game.cards;
+    game.deck.Shuffle(5);
+    for (int i = 0; i < 5; ++i) {
+        const int c = h.setCards[i];
+        // A card that names nothing in this deck, or repeats an earlier position, is dealt at
+        // random below, as a -1 is.
+        if (c != -1 && IsCardOf(game, c) && !InHand(h, c)) h.hand[i] = c;
+        if (h.setDraws[i] != -1) h.drawCards[i] = h.setDraws[i];
+    }
+    for (int i = 0; i < 5; ++i) {
+        if (h.hand[i] == -1) {
+            h.hand[i] = TakeRandomCard(game, h.hand[0], h.hand[1], h.hand[2], h.hand[3], h.hand[4],
+                                       h.setDraws[0]);
+        }
+    }
+    if ((game.ident.gameType == kTypePickEm || game.ident.gameId == kSneakPeakPoker) &&
+        h.setDraws[0] == -1) {
+        h.drawCards[0] =
+            TakeRandomCard(game, h.hand[0], h.hand[1], h.hand[2], h.hand[3], h.hand[4], -1);
+    }
+    // Every replacement card must be a real card that is not dealt elsewhere: the draw would
+    // otherwise put -1 or a second copy of a card into the hand.
+    for (int i = 0; i < 5; ++i) {
+        const int c = h.drawCards[i];
+        bool repeated = !IsCardOf(game, c) || InHand(h, c);
+        for (int j = 0; j < i; ++j) {
+            if (h.drawCards[j] == c) repeated = true;
+        }
+        if (repeated) {
+            h.drawCards[i] = -1;
+            h.drawCards[i] = RandomFreshDrawCard(game, i);
+        }
+    }
+}
+
+void DealFromTheOrder(PokerGame& game) {
+    HandState& h = game.cards;
+    game.stats.session.creditsPlayed += game.settings.bet;
+    game.stats.game.creditsPlayed += game.settings.bet;
+    for (int i = 0; i < 5; ++i) {
+        h.hand[i] = game.deck.order[i];
+        h.setCards[i] = h.hand[i];
+        h.drawCards[i] = game.deck.order[5 + i];
+        h.setDraws[i] = h.drawCards[i];
+    }
+}
+
+int Deal(PokerGame& game) {
+    HandState& h = game.cards;
+    h.holdMask = 0;
+    for (int i = 0; i < 5; ++i) {
+        h.held[i] = 0;
+        h.hand[i] = -1;
+        h.drawCards[i] = -1;
+        h.cardRank[i] = -1;
+        h.cardSuit[i] = 0;
+        h.cardWild[i] = 0;
+    }
+    game.flow.charlie21Dealt = 0;
+
+    if (game.settings.mode == kModeErrorLog) ReadReplayEntry(game);
+    if (game.flow.dealPresetCards == 1) {
+        DealPresetCards(game);  // the bet is not counted as played
+    } else {
+        DealFromTheOrder(game);
+    }
+    h.dealtHand = h.hand;
+    for (int i = 0; i < 5; ++i) {
+        LoadHandCard(game, i);
+        LoadDrawCard(game, i);
+    }
+
+    AnalyzeHand(game, false);
+    ComputeHandStats(game, false, 31, game.payTable.usesWilds != 0);
+    SaveHandStats(game);
+    MatchPayLine(game);  // readyToDeal is still set: records dealtPayLine, counts nothing
+
+    game.flow.handComplete = 0;
+    game.flow.readyToDeal = 0;
+    return 0;
+}
+
+int Draw(PokerGame& game) {
+    HandState& h = game.cards;
+    int k = 0;
+    for (int i = 0; i < 5; ++i) {
+        if (h.held[i]) {
+            h.holdMask = static_cast<std::uint8_t>(h.holdMask | HoldBit(i));
+            continue;
+        }
+        // Only a caller that skipped the deal can leave a place without a card; the draw still
+        // takes a real one.
+        if (!IsCardOf(game, h.drawCards[k])) h.drawCards[k] = RandomFreshDrawCard(game, k);
+        h.hand[i] = h.drawCards[k];
+        LoadHandCard(game, i);
+        ++k;
+    }
+    ComputeHandStats(game, false, 31, game.payTable.usesWilds != 0);
+    SaveHandStats(game);
+    h.lastWin = MatchPayLine(game);
+    game.flow.readyToDeal = 1;
+    game.flow.handComplete = 1;
+    return h.lastWin;
+}
+
+}  // namespace
+
+int ReadEntryNumbers(std::string_view entry, std::array<int, 10>& out) {
+    int count = 0;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < entry.size() && count < static_cast<int>(out.size()); ++i) {
+        const char c = entry[i];
+        if (c != ',' && c != ' ' && c != ';' && c != ':') continue;
+        out[count++] = ParseDecimal(entry.substr(start, i - start));
+        start = i + 1;
+    }
+    return count;
+}
+
+void ReadReplayEntry(PokerGame& game) {
+    ErrorLogState& log = game.errorLog;
+    if (log.replayError < 0 || log.replayError >= log.errorLogSize) log.replayError = 0;
+    std::string entry;
+    if (game.files.store != nullptr) {
+        entry = game.files.store->GetString(game.ident.statsSection,
+                                            "Error" + std::to_string(log.replayError), "",
+                                            kEntryChars + 1, game.files.gameFile);
+    }
+    std::array<int, 10> numbers{};
+    const int n = ReadEntryNumbers(entry, numbers);
+
+    bool usable = true;
+    for (int i = 0; i < n; ++i) {
+        if (!IsCardOf(game, numbers[i])) usable = false;
+        for (int j = 0; j < i; ++j) {
+            if (numbers[j] == numbers[i]) usable = false;
+        }
+    }
+    for (int i = 0; i < n; ++i) {
+        int& place = i < 5 ? game.cards.setCards[i] : game.cards.setDraws[i - 5];
+        place = usable ? numbers[i] : -1;
+    }
+
+    log.replayError += 1;
+    if (log.replayError >= log.errorLogSize) log.replayError = 0;
+}
+
+int DealOrDraw(PokerGame& game) {
+    return game.flow.readyToDeal == 1 ? Deal(game) : Draw(game);
+}
+
+void UndoDrawStatistics(PokerGame& game) {
+    HandState& h = game.cards;
+    std::array<int, 5> fresh{-1, -1, -1, -1, -1};
+    int k = 0;
+    for (int i = 0; i < 5; ++i) {
+        if (h.held[i]) continue;
+        // Distinct from the cards already chosen for this draw, so one card is never drawn twice.
+        for (;;) {
+            const int c =
+                TakeRandomCard(game, h.hand[0], h.hand[1], h.hand[2], h.hand[3], h.hand[4], -1);
+            bool taken = false;
+            for (int j = 0; j < k; ++j) {
+                if (fresh[j] == c) taken = true;
+            }
+            if (!taken) {
+                fresh[k] = c;
+                break;
+            }
+        }
+        h.drawCards[k] = fresh[k];
+        ++k;
+    }
+    game.flow.readyToDeal = 0;
+    game.flow.handComplete = 0;
+
+    if (game.flow.dealPresetCards == 0) {
+        Statistics& s = game.stats;
+        s.session.handsPlayed -= 1;
+        s.game.handsPlayed -= 1;
+        const int line = h.finalPayLine;
+        if (line >= 0 && line < static_cast<int>(game.payTable.lines.size())) {
+            s.session.handsWon -= 1;
+            s.game.handsWon -= 1;
+            game.payTable.lines[line].sessionWins -= 1;
+            game.payTable.lines[line].wins -= 1;
+            s.session.creditsWon -= h.lastWin;
+            s.game.creditsWon -= h.lastWin;
+            game.settings.credits -= h.lastWin;
+        }
+    }
+    h.lastWin = 0;
+}
+
+}  // namespace quintor

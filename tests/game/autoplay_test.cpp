@@ -1,0 +1,188 @@
+#include "game/autoplay.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "store/profile_file.h"
+#include "temp_files.h"
+
+namespace quintor {
+namespace {
+
+using testing_files::TempDir;
+
+class RecordingProgress final : public AutoplayProgress {
+  public:
+    void ShowProgress(int percent, std::string_view text) override {
+        percents.push_back(percent);
+        texts.emplace_back(text);
+    }
+    bool Cancelled() override { return ++polls > cancelAfter; }
+    std::vector<int> percents;
+    std::vector<std::string> texts;
+    long polls = 0;
+    long cancelAfter = 1L << 40;
+};
+
+class AutoplayRun : public ::testing::Test {
+  protected:
+    AutoplayResult Run(PokerGame& game, ProfileFile& store, const std::string& name, long hands,
+                       AutoplayProgress& progress, std::uint32_t seed = 11) {
+        game.files.store = &store;
+        game.files.settingsFile = testing_files::ShippedSettingsFile();
+        game.files.gameFile = gameFile;
+        game.files.clock = &clock;
+        AutoplayOptions options;
+        options.gameName = name;
+        options.hands = hands;
+        options.seeded = true;
+        options.seed = seed;
+        return Autoplay(game, options, progress);
+    }
+
+    // What the counters must say about any completed run, whatever the cards were.
+    static void ExpectConsistent(const PokerGame& game, long hands) {
+        const Counters& g = game.stats.game;
+        EXPECT_EQ(g.handsPlayed, hands);
+        EXPECT_EQ(g.creditsPlayed, hands * game.settings.bet);
+        long wins = 0;
+        long credits = 0;
+        for (const PayLine& line : game.payTable.lines) {
+            EXPECT_EQ(line.sessionWins, line.wins);
+            wins += line.wins;
+            credits += line.wins *
+                       (game.settings.bet == 5 ? line.maxPayout : line.payout * game.settings.bet);
+        }
+        EXPECT_EQ(g.handsWon, wins);
+        EXPECT_EQ(g.creditsWon, credits);
+        EXPECT_EQ(game.stats.session.handsPlayed, g.handsPlayed);
+        EXPECT_EQ(game.stats.session.creditsWon, g.creditsWon);
+        EXPECT_EQ(game.stats.sessionCreditsEntered, game.settings.creditsEntered);
+        EXPECT_EQ(game.settings.credits,
+                  static_cast<long>(game.settings.creditsEntered / game.settings.coinValue) -
+                      g.creditsPlayed + g.creditsWon);
+        EXPECT_GE(game.settings.credits, 0);
+        EXPECT_EQ(game.settings.mode, kModeAutoHold);
+        EXPECT_EQ(game.flow.readyToDeal, 1);
+        EXPECT_EQ(game.flow.playBusy, 0);
+    }
+
+    TempDir dir;
+    std::string gameFile =
+        dir.File("Test.qgm",
+                 "[main]\nCredits=999\nCoin=0.25\nBet=5\nMode=1\n\n"
+                 "[Jacks or Better(0)]\nHandsPlayed=777\nCreditsPlayed=3885\nElapsedTime=12.00\n");
+    ManualClock clock{1700000000};
+};
+
+TEST_F(AutoplayRun, PlaysBestPlayAndKeepsTheCountersConsistent) {
+    ProfileFile store;
+    PokerGame game;
+    RecordingProgress progress;
+    const AutoplayResult result = Run(game, store, "Jacks or Better", 400, progress);
+    ASSERT_TRUE(result.started);
+    EXPECT_FALSE(result.cancelled);
+    EXPECT_EQ(result.handsPlayed, 400);
+    EXPECT_EQ(result.errorsSeen, 0);
+    EXPECT_EQ(game.stats.game.playErrors, 0);
+    EXPECT_GT(game.stats.bestER, 0.0);
+    EXPECT_DOUBLE_EQ(game.stats.sessionBestER, game.stats.bestER);
+    EXPECT_DOUBLE_EQ(game.stats.errCost, 0.0);
+    EXPECT_DOUBLE_EQ(game.settings.coinValue, 0.25);  // from the game file
+    EXPECT_DOUBLE_EQ(game.stats.elapsedHours, 0.0);
+    ExpectConsistent(game, 400);
+
+    // Progress: 0% first, then each whole percentage once, never 100 before the end.
+    ASSERT_FALSE(progress.texts.empty());
+    EXPECT_EQ(progress.texts.front(), "Hands played...0%");
+    EXPECT_EQ(progress.texts.back(), "Hands played...99%");
+    for (std::size_t i = 1; i < progress.percents.size(); ++i) {
+        EXPECT_EQ(progress.percents[i], progress.percents[i - 1] + 1);
+    }
+    EXPECT_EQ(progress.polls, 800);  // after every deal and every draw
+
+    // The game file keeps the player's figures: only ElapsedTime is zeroed, as a reset does.
+    EXPECT_EQ(store.GetString("Jacks or Better(0)", "HandsPlayed", "", 64, gameFile), "777");
+    EXPECT_EQ(store.GetString("main", "Credits", "", 64, gameFile), "999");
+    EXPECT_EQ(store.GetString("Jacks or Better(0)", "ElapsedTime", "", 64, gameFile), "0.00");
+}
+
+TEST_F(AutoplayRun, ASeededRunRepeatsExactly) {
+    ProfileFile store1, store2, store3;
+    PokerGame a, b, c;
+    SilentProgress quiet;
+    Run(a, store1, "Deuces Wild", 300, quiet, 5);
+    Run(b, store2, "Deuces Wild", 300, quiet, 5);
+    Run(c, store3, "Deuces Wild", 300, quiet, 6);
+    EXPECT_EQ(a.stats.game.creditsWon, b.stats.game.creditsWon);
+    EXPECT_DOUBLE_EQ(a.stats.bestER, b.stats.bestER);
+    EXPECT_EQ(a.deck.order, b.deck.order);
+    EXPECT_NE(a.deck.order, c.deck.order);
+    EXPECT_NE(a.stats.bestER, c.stats.bestER);
+    ExpectConsistent(a, 300);
+    ExpectConsistent(c, 300);
+    EXPECT_EQ(a.stats.game.playErrors, 0);
+}
+
+TEST_F(AutoplayRun, CancelStopsAfterTheHandInProgress) {
+    ProfileFile store;
+    PokerGame game;
+    RecordingProgress progress;
+    progress.cancelAfter = 7;  // the 8th poll comes right after the 4th deal
+    const AutoplayResult result = Run(game, store, "Jacks or Better", 1000, progress);
+    EXPECT_TRUE(result.cancelled);
+    EXPECT_EQ(result.handsPlayed, 4);
+    ExpectConsistent(game, 4);
+}
+
+TEST_F(AutoplayRun, PickEmAndOtherTypesPlayWhole) {
+    for (const char* name : {"Pick Em Poker", "One-Eyed Jacks", "5 Aces Bonus Poker", "Sevens Wild",
+                             "Dbl Draw Bonus"}) {
+        SCOPED_TRACE(name);
+        ProfileFile store;
+        PokerGame game;
+        SilentProgress quiet;
+        const AutoplayResult result = Run(game, store, name, 150, quiet);
+        ASSERT_TRUE(result.started);
+        ExpectConsistent(game, 150);
+        EXPECT_EQ(result.errorsSeen, 0);
+    }
+}
+
+TEST_F(AutoplayRun, AGameWithoutThatTableIsNotPlayed) {
+    ProfileFile store;
+    PokerGame game;
+    SilentProgress quiet;
+    EXPECT_FALSE(Run(game, store, "No Such Game", 10, quiet).started);
+}
+
+// 100,000 hands of Jacks or Better (9/6, known return 99.54%) by best play: no play error, and
+// the payout lies within four standard errors of the known return. A hand's payout has a standard
+// deviation of about 4.42 bets, so one standard error is 1.4% at this many hands. The best-play
+// values added up estimate the same return (about 2.7 bets per hand, 0.86%).
+TEST_F(AutoplayRun, JacksOrBetterPaysItsKnownReturn) {
+    ProfileFile store;
+    PokerGame game;
+    SilentProgress quiet;
+    const long hands = 100000;
+    const AutoplayResult result = Run(game, store, "Jacks or Better", hands, quiet, 2024);
+    EXPECT_EQ(result.errorsSeen, 0);
+    EXPECT_EQ(game.stats.game.playErrors, 0);
+    ExpectConsistent(game, hands);
+    const double n = static_cast<double>(hands);
+    const double payout = 100.0 * static_cast<double>(game.stats.game.creditsWon) /
+                          static_cast<double>(game.stats.game.creditsPlayed);
+    EXPECT_NEAR(payout, 99.54, 4 * 100.0 * 4.42 / std::sqrt(n));
+    const double dollarsPlayed = static_cast<double>(game.stats.game.creditsPlayed) * 0.25;
+    const double bestReturn = 100.0 * game.stats.bestER / dollarsPlayed;
+    EXPECT_NEAR(bestReturn, 99.54, 4 * 100.0 * 2.71 / std::sqrt(n));
+    std::printf("payout %.2f%%, best-play return %.2f%%, royal flushes %ld\n", payout, bestReturn,
+                game.payTable.lines[0].wins);
+}
+
+}  // namespace
+}  // namespace quintor
