@@ -6,6 +6,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#if defined(__SANITIZE_ADDRESS__)
+// fontconfig, which Qt uses to find fonts, keeps a few allocations of its own until the process
+// ends. Under the leak checker only that library is excused, never our code or Qt's. Weak, as the
+// screen defines the same.
+extern "C" __attribute__((weak)) const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+#endif
+
 namespace quintor {
 
 BestPlayErrorDialog::BestPlayErrorDialog(std::string_view message, QWidget* parent)
@@ -25,7 +34,8 @@ BestPlayErrorDialog::BestPlayErrorDialog(std::string_view message, QWidget* pare
     text_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     text_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     const QFontMetrics fm(text_->font());
-    text_->setMinimumSize(fm.horizontalAdvance(QLatin1Char('x')) * 52, fm.lineSpacing() * 9);
+    text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    text_->setMinimumSize(fm.horizontalAdvance(QLatin1Char('x')) * 56, fm.lineSpacing() * 9);
 
     yes_ = new QPushButton(QStringLiteral("Yes"), this);
     no_ = new QPushButton(QStringLiteral("No"), this);

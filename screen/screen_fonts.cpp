@@ -4,9 +4,10 @@
 #include <algorithm>
 
 #if defined(__SANITIZE_ADDRESS__)
-// fontconfig, which Qt uses to find the font, keeps a few allocations of its own until the process
-// ends. Under the leak checker only that library is excused, never our code or Qt's.
-extern "C" const char* __lsan_default_suppressions() {
+// fontconfig, which Qt uses to find fonts, keeps a few allocations of its own until the process
+// ends. Under the leak checker only that library is excused, never our code or Qt's. Weak, as the
+// dialogs define the same.
+extern "C" __attribute__((weak)) const char* __lsan_default_suppressions() {
     return "leak:libfontconfig.so\n";
 }
 #endif
