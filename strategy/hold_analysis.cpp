@@ -158,11 +158,11 @@ double EnumeratedHoldValue(PokerGame& game, int mask, int cardsOut) {
                 for (int k = 0; k < d; ++k) aces += pool[pick[k]].rank == kAce;
             }
             if (aces >= 4) {
+                // pick is ascending: the first permutation.
                 std::array<int, 5> perm = pick;
-                std::sort(perm.begin(), perm.begin() + d);
                 do {
                     place(perm, 1);
-                } while (std::next_permutation(perm.begin(), perm.begin() + d));
+                } while (std::next_permutation(perm.data(), perm.data() + d));
             } else {
                 place(pick, factor);
             }

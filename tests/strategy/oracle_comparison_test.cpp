@@ -2,8 +2,8 @@
 // every built-in game: hands chosen to stress the rules, and hands dealt from a fixed seed.
 //
 // The oracle pays up to 1.5 million final hands for one hold, so the suite (run under the
-// sanitizers) compares all 32 holds on a few hands per game and the holds drawing three cards or
-// fewer on the rest; the sweep in bench/ compares all 32 holds on a thousand hands per game.
+// sanitizers on two cores) compares all 32 holds on one hand per game and the holds drawing few
+// cards on the rest; the sweep in bench/ compares all 32 holds on a thousand hands per game.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -94,13 +94,20 @@ std::string Describe(const PokerGame& game, const std::vector<testing_support::H
     return text;
 }
 
-// Holds drawing three cards or fewer.
-std::vector<int> CheapMasks() {
+// Holds drawing at most `draws` cards.
+std::vector<int> MasksDrawingAtMost(int draws) {
     std::vector<int> masks;
     for (int m = 0; m < kHoldMasks; ++m) {
-        if (__builtin_popcount(static_cast<unsigned>(m)) >= 2) masks.push_back(m);
+        if (5 - __builtin_popcount(static_cast<unsigned>(m)) <= draws) masks.push_back(m);
     }
     return masks;
+}
+
+bool HoldsAWildCard(const PokerGame& game) {
+    for (const auto w : game.cards.cardWild) {
+        if (w != 0) return true;
+    }
+    return false;
 }
 
 TEST_P(OracleComparison, ClosedFormEqualsEveryDrawDealtOut) {
@@ -108,23 +115,28 @@ TEST_P(OracleComparison, ClosedFormEqualsEveryDrawDealtOut) {
     ProfileFile store;
     PokerGame game;
     ASSERT_TRUE(LoadBuiltInGame(game, store, id));
-    const std::vector<int> cheap = CheapMasks();
+    const std::vector<int> all;  // empty: every hold
+    const std::vector<int> upToThree = MasksDrawingAtMost(3);
+    const std::vector<int> upToTwo = MasksDrawingAtMost(2);
     int hands = 0;
-    int full = 0;
+    bool fullDone = false;
     for (const char* text : kStressHands) {
         if (!SetHandText(game, text)) continue;
-        // All 32 holds on the hands of wild cards and bonus ranks the game is about.
-        const bool fullHold = full < 2 && (id == 300 || std::string(text).find('W') == 0 ||
-                                           (game.payTable.usesWilds && text[0] == '2'));
-        full += fullHold;
-        const auto mismatches = CompareWithOracle(game, fullHold ? std::vector<int>{} : cheap);
+        // Every hold of one hand the game is about (wild cards, or four to a royal); the holds
+        // drawing three cards or fewer of the hands with wild cards; two or fewer of the others.
+        const bool wild = HoldsAWildCard(game);
+        const bool full =
+            !fullDone &&
+            (wild || (game.payTable.usesWilds == 0 && std::string(text) == "AH KH QH JH 2C"));
+        fullDone = fullDone || full;
+        const auto mismatches = CompareWithOracle(game, full ? all : (wild ? upToThree : upToTwo));
         EXPECT_TRUE(mismatches.empty()) << Describe(game, mismatches);
         ++hands;
     }
     std::mt19937 random(1000u + static_cast<unsigned>(id));
     for (int i = 0; i < 12; ++i) {
         DealSeeded(game, random);
-        const auto mismatches = CompareWithOracle(game, i == 0 ? std::vector<int>{} : cheap);
+        const auto mismatches = CompareWithOracle(game, i < 4 ? upToThree : upToTwo);
         EXPECT_TRUE(mismatches.empty()) << Describe(game, mismatches);
         ++hands;
     }

@@ -1,0 +1,121 @@
+// Speed of the hold analysis: AnalyzeHand per dealt hand over a fixed set of 10,000 hands, and the
+// oracle (every draw of all 32 holds dealt out and paid) per hand on the first hands of the same
+// set. Also counts heap allocations made while analysing.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <random>
+#include <vector>
+
+#include "strategy/hold_analysis.h"
+#include "tests/support/builtin_games.h"
+#include "tests/support/draw_oracle.h"
+
+namespace {
+
+std::atomic<long> gAllocations{0};
+
+}  // namespace
+
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace {
+
+using namespace quintor;
+using namespace quintor::testing_support;
+
+constexpr int kHands = 10000;
+
+struct Dealt {
+    std::array<int, 5> hand;
+    std::array<int, 5> draws;
+};
+
+// The same 10,000 hands for every game of a deck size.
+const std::vector<Dealt>& Hands(const PokerGame& game) {
+    static std::vector<Dealt> sets[58];
+    std::vector<Dealt>& set = sets[game.deck.Size()];
+    if (set.empty()) {
+        std::mt19937 random(20261218u);
+        std::vector<int> deck(game.deck.Size());
+        for (int h = 0; h < kHands; ++h) {
+            for (int i = 0; i < game.deck.Size(); ++i) deck[i] = i;
+            std::shuffle(deck.begin(), deck.end(), random);
+            Dealt d{};
+            for (int i = 0; i < 5; ++i) {
+                d.hand[i] = deck[i];
+                d.draws[i] = deck[5 + i];
+            }
+            set.push_back(d);
+        }
+    }
+    return set;
+}
+
+void BM_AnalyzeHand(benchmark::State& state) {
+    ProfileFile store;
+    PokerGame game;
+    if (!LoadBuiltInGame(game, store, static_cast<int>(state.range(0)))) {
+        state.SkipWithError("game not found");
+        return;
+    }
+    state.SetLabel(game.ident.gameName);
+    const std::vector<Dealt>& hands = Hands(game);
+    std::size_t i = 0;
+    long allocations = 0;
+    double sink = 0;
+    for (auto _ : state) {
+        const Dealt& d = hands[i];
+        i = (i + 1) % hands.size();
+        game.cards.hand = d.hand;
+        game.cards.drawCards = d.draws;
+        const long before = gAllocations.load(std::memory_order_relaxed);
+        AnalyzeHand(game, false);
+        allocations += gAllocations.load(std::memory_order_relaxed) - before;
+        sink += game.holds.bestValue;
+    }
+    benchmark::DoNotOptimize(sink);
+    state.counters["allocations"] = static_cast<double>(allocations);
+    state.counters["hands"] = static_cast<double>(kHands);
+}
+
+void BM_Oracle(benchmark::State& state) {
+    ProfileFile store;
+    PokerGame game;
+    if (!LoadBuiltInGame(game, store, static_cast<int>(state.range(0)))) {
+        state.SkipWithError("game not found");
+        return;
+    }
+    state.SetLabel(game.ident.gameName);
+    const std::vector<Dealt>& hands = Hands(game);
+    std::size_t i = 0;
+    long sink = 0;
+    for (auto _ : state) {
+        const Dealt& d = hands[i++ % hands.size()];
+        SetHandCards(game, d.hand, d.draws);
+        for (int mask = 0; mask < 32; ++mask) sink += EnumerateDraws(game, mask).losers;
+    }
+    benchmark::DoNotOptimize(sink);
+}
+
+#define QUINTOR_GAMES Arg(300)->Arg(303)->Arg(330)->Arg(340)->Arg(313)->Arg(317)
+
+BENCHMARK(BM_AnalyzeHand)->QUINTOR_GAMES->Iterations(kHands)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Oracle)->QUINTOR_GAMES->Iterations(8)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
