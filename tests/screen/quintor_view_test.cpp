@@ -324,6 +324,48 @@ TEST_F(PlayFlow, SneakPeakShowsTheFirstDrawCardWhileHolding) {
     EXPECT_EQ(game.cards.drawCards[0], C("KH"));
 }
 
+TEST_F(PlayFlow, DoubleDrawAsksToDrawAgainAfterAWinningFirstDrawOfTwoAces) {
+    Load(318, "Dbl Draw Bonus", 100);
+    Stack({"AS", "AH", "7C", "4D", "9S", "AC", "2D", "3S", "8H", "TC"});
+    view->PressDealDraw();
+    HoldPositions({1, 2});
+    ClearLog();
+    view->PressDealDraw();
+    ASSERT_TRUE(game.flow.lineMatched);
+    ASSERT_GE(prompts.asked.size(), 1u);
+    EXPECT_EQ(prompts.asked[0], "Draw Again?: Do you wish to draw again?");
+    const int wait = Find("pause 1000");
+    ASSERT_GE(wait, 0);
+    EXPECT_LT(Find("message WON"), wait);
+    EXPECT_GT(Find("dialog Draw Again?"), wait);
+
+    // Holding all five cards is never offered a second draw.
+    prompts.asked.clear();
+    Stack({"AS", "AH", "AC", "KD", "KS", "2C", "3D", "5S", "8H", "TC"});
+    view->PressDealDraw();
+    HoldPositions({1, 2, 3, 4, 5});
+    view->PressDealDraw();
+    EXPECT_TRUE(game.flow.lineMatched);
+    EXPECT_TRUE(prompts.asked.empty());
+}
+
+TEST_F(PlayFlow, TheRightButtonDealsDrawsAndCashesOutBetweenHands) {
+    Load(300, "Jacks or Better", 100);
+    std::vector<int> commands;
+    QObject::connect(view.get(), &CQuintorView::commandRequested,
+                     [&](int id) { commands.push_back(id); });
+    SendMouse(*view, QEvent::MouseButtonPress, Qt::RightButton, view->Layout().creditsBox);
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands[0], 400);  // Cash Out
+    EXPECT_TRUE(game.flow.handComplete);
+    const Rect& table = view->Layout().descrBox;
+    SendMouse(*view, QEvent::MouseButtonPress, Qt::RightButton, table);
+    EXPECT_FALSE(game.flow.handComplete);  // dealt
+    SendMouse(*view, QEvent::MouseButtonPress, Qt::RightButton, view->Layout().creditsBox);
+    EXPECT_TRUE(game.flow.handComplete);  // during a hand it draws
+    EXPECT_EQ(commands.size(), 1u);
+}
+
 class PickEmAndPreset : public ViewTest {};
 
 TEST_F(PickEmAndPreset, PickEmDealsPilesAndTheSecondPileDrawsThreeCards) {
