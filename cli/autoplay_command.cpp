@@ -67,7 +67,7 @@ std::string CanonicalName(PokerGame& game, const std::string& given) {
 
 std::string PaneAsColumns(const std::string& pane) {
     std::vector<std::vector<std::string>> rows;
-    std::size_t labelWidth = 0;
+    std::size_t labelWidth = 28;  // the panes' labels line up with each other
     for (const std::string& line : Split(pane, "\r\n")) {
         rows.push_back(Split(line, "\t"));
         labelWidth = std::max(labelWidth, rows.back().front().size());

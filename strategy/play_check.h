@@ -37,7 +37,9 @@ enum class DrawAgainAnswer { kNone, kYes, kNo };
 // much as best play, or the player chose to go on; false when the player chose not to draw. With
 // countIt set and the mode not Error Log, adds best play to the totals and counts and logs an
 // error. Double-draw check (drawAgainAsked true): whether the second draw is made, given the
-// player's answer and the threshold line of the hold; counts nothing.
+// player's answer and the threshold line of the hold; counts nothing. In Pick 'Em the caller sets
+// the held flags to the chosen pile's pattern first (positions 0, 1, 2 for the first pile, mask 28;
+// 0, 1, 4 for the second, mask 25).
 bool CheckPlay(PokerGame& game, bool countIt, bool drawAgainAsked, DrawAgainAnswer answer,
                Prompter& prompter);
 
