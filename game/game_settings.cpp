@@ -14,6 +14,7 @@ namespace {
 constexpr const char* kMain = "main";
 constexpr double kCoinTolerance = 0.005;
 constexpr long kMaxDollarIn = 999999;
+constexpr int kMaxStoredCredits = 1'000'000'000;
 
 std::string StatsSectionOf(const GameIdentity& ident) {
     return ident.gameName + "(" + std::to_string(ident.activeTable) + ")";
@@ -102,8 +103,9 @@ void LoadSettings(PokerGame& game) {
         ProfileFile& store = *game.files.store;
         const std::string& file = game.files.gameFile;
 
+        // More credits than a machine can hold would overflow at the next win.
         p.credits = store.GetInt(kMain, "Credits", 0, file);
-        if (p.credits < 0) p.credits = 0;
+        if (p.credits < 0 || p.credits > kMaxStoredCredits) p.credits = 0;
 
         // A bet the table cannot take is the table's whole bet, the usual bet of the machine.
         p.bet = store.GetInt(kMain, "Bet", 5, file);
@@ -117,7 +119,7 @@ void LoadSettings(PokerGame& game) {
         p.dollarIn = store.GetLong(kMain, "DollarIn", 100, file);
         if (p.dollarIn < 1 || p.dollarIn > kMaxDollarIn) p.dollarIn = 100;
         p.creditsEntered = store.GetLong(kMain, "CreditsEntered", 0, file);
-        if (p.creditsEntered < 0) p.creditsEntered = 0;
+        if (p.creditsEntered < 0 || p.creditsEntered > kMaxStoredCount) p.creditsEntered = 0;
 
         p.doubleUpEnabled = store.GetInt(kMain, "DoubleUp", 1, file);
         p.showDollar = store.GetInt(kMain, "ShowDollar", 1, file);

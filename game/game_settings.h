@@ -14,9 +14,9 @@ inline constexpr double kCoinValues[4] = {0.05, 0.25, 0.50, 1.00};
 // Reads section "main" (all settings but GameID and GameName), ElapsedTime of the statistics
 // section, derives the pacing delays from the speed and starts a new session clock. Needs the pay
 // table loaded (LoadGame) because the bet is checked against its MaxBet. Bad stored values are
-// replaced, never used: a negative Credits reads as 0, a Mode outside 1..4 as 1 (Casino), a Coin
-// that is none of the four coins as 1.00, a Bet outside 1..MaxBet as MaxBet; a negative
-// CreditsEntered as 0, a DollarIn outside 1..999999 as 100.
+// replaced, never used: a Credits below 0 or above 1,000,000,000 reads as 0, a Mode outside 1..4
+// as 1 (Casino), a Coin that is none of the four coins as 1.00, a Bet outside 1..MaxBet as MaxBet;
+// a CreditsEntered outside 0..kMaxStoredCount as 0, a DollarIn outside 1..999999 as 100.
 void LoadSettings(PokerGame& game);
 
 // Writes section "main", the game's active table, the statistics of the current table, updates the

@@ -14,6 +14,10 @@ class ProfileFile;
 inline constexpr int kMaxPayLines = 15;  // the result tables have room for this many lines
 inline constexpr int kRankListPlaces = 13;
 inline constexpr int kWildRankPlaces = 5;
+// The largest count a statistics counter or a line's win counter takes from a file: more hands
+// than any machine plays, and far enough from the top of a long that adding to it never
+// overflows. A stored count outside 0..this reads as 0.
+inline constexpr long kMaxStoredCount = 1'000'000'000'000'000L;
 
 struct ScreenRect {
     int left = 0, top = 0, right = 0, bottom = 0;

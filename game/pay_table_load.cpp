@@ -10,6 +10,7 @@
 //   list items outside 0..14     -> ignored (not stored, no wild cards counted for them)
 //   Payout%i, MaxPayout%i        -> clamped into 0..100000000, so pay times bet cannot overflow
 //   Descr%i                      -> at most 80 characters, short label at most 10
+//   Payline%iWon (game file)     -> outside 0..kMaxStoredCount read as 0
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -78,7 +79,6 @@ void PayTable::Load(const PayTableSource& source, const std::string& gameName, i
     const int wanted = std::max(declaredLines, 0);
     const int readable = std::min(wanted, kMaxPayLines);
     refusedLines = wanted - readable;
-    std::array<int, kMaxPayLines> storedIndex{};
     lines.reserve(readable);
     for (int i = 0; i < readable; ++i) {
         PayLine line;
@@ -111,18 +111,19 @@ void PayTable::Load(const PayTableSource& source, const std::string& gameName, i
         line.royalCards = shape.royalCards;
         line.wildsNeeded = shape.wildsNeeded;
         line.sessionWins = 0;
-        storedIndex[lines.size()] = i;
         lines.push_back(std::move(line));
     }
     payLineCount = static_cast<int>(lines.size());
 
     // The win counters live in the game file; reading them after the definition keeps the store
-    // from switching files for every line.
+    // from switching files for every line. They are kept by line as loaded, the way the statistics
+    // are saved, so that a refused line does not move the counters of the lines after it.
     if (!source.gameFile.empty()) {
         for (int i = 0; i < payLineCount; ++i) {
-            const std::string won = store.GetString(section, Key("Payline", storedIndex[i]) + "Won",
-                                                    "0", 32, source.gameFile);
-            lines[i].wins = std::max(0L, std::strtol(won.c_str(), nullptr, 10));
+            const std::string won =
+                store.GetString(section, Key("Payline", i) + "Won", "0", 32, source.gameFile);
+            const long wins = std::strtol(won.c_str(), nullptr, 10);
+            lines[i].wins = wins >= 0 && wins <= kMaxStoredCount ? wins : 0;
         }
     }
 }

@@ -18,6 +18,12 @@ int CheckedCardIndex(int value, int deckSize, int fallback) {
     return value >= -1 && value < deckSize ? value : fallback;
 }
 
+// A stored counter is used only when it is a count a machine can reach; the limit leaves every
+// later addition far from overflowing. Anything else reads as no count.
+long CheckedCount(long value) {
+    return value >= 0 && value <= kMaxStoredCount ? value : 0;
+}
+
 double FiniteOr(double value, double fallback) {
     return std::isfinite(value) ? value : fallback;
 }
@@ -27,18 +33,21 @@ void ReadGameCounters(PokerGame& game) {
     const std::string& file = game.files.gameFile;
     const std::string& section = game.ident.statsSection;
     Counters& c = game.stats.game;
-    c.creditsPlayed = store.GetLong(section, "CreditsPlayed", 0, file);
-    c.creditsWon = store.GetLong(section, "CreditsWon", 0, file);
-    c.handsPlayed = store.GetLong(section, "HandsPlayed", 0, file);
-    c.handsWon = store.GetLong(section, "HandsWon", 0, file);
-    c.dblUpCredits = store.GetLong(section, "DblUpCredits", 0, file);
-    c.bonusCredits = store.GetLong(section, "BonusCredits", 0, file);
-    c.dblUpCreditsLost = store.GetLong(section, "DblUpCreditsLost", 0, file);
-    c.dblUpTrys = store.GetLong(section, "DblUpTrys", 0, file);
-    c.dblUpsLost = store.GetLong(section, "DblUpsLost", 0, file);
-    c.dblUpsTied = store.GetLong(section, "DblUpsTied", 0, file);
-    c.bonusTrys = store.GetLong(section, "BonusTrys", 0, file);
-    c.playErrors = store.GetLong(section, "PlayErrors", 0, file);
+    const auto count = [&](const char* key) {
+        return CheckedCount(store.GetLong(section, key, 0, file));
+    };
+    c.creditsPlayed = count("CreditsPlayed");
+    c.creditsWon = count("CreditsWon");
+    c.handsPlayed = count("HandsPlayed");
+    c.handsWon = count("HandsWon");
+    c.dblUpCredits = count("DblUpCredits");
+    c.bonusCredits = count("BonusCredits");
+    c.dblUpCreditsLost = count("DblUpCreditsLost");
+    c.dblUpTrys = count("DblUpTrys");
+    c.dblUpsLost = count("DblUpsLost");
+    c.dblUpsTied = count("DblUpsTied");
+    c.bonusTrys = count("BonusTrys");
+    c.playErrors = count("PlayErrors");
     game.stats.bestER = FiniteOr(store.GetDouble(section, "BestER", 0.0, file), 0.0);
     game.stats.errCost = FiniteOr(store.GetDouble(section, "ErrCost", 0.0, file), 0.0);
 

@@ -1,0 +1,229 @@
+// A hostile settings file and game file: the input up to its first two NUL bytes is the settings
+// file (pay tables, "User Games"), the rest the game file (money, settings, statistics, error log).
+// For every built-in game and every user game the settings name, the machine selects the game,
+// loads its table and statistics and the settings, deals, draws, analyses the dealt hand, replays
+// an error log entry in Error Log mode, and saves. Everything loaded must be usable, every hand
+// must hold distinct cards of the deck, and what was saved must load back the same.
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "cards/clock.h"
+#include "game/deal_or_draw.h"
+#include "game/game_catalogue.h"
+#include "game/game_settings.h"
+#include "game/poker_game.h"
+#include "store/profile_file.h"
+#include "strategy/hold_analysis.h"
+#include "tests/fuzz/fuzz_support.h"
+
+namespace quintor::fuzz {
+namespace {
+
+bool IsCard(const PokerGame& game, int card) {
+    return card >= 0 && card < game.deck.Size();
+}
+
+void CheckDistinctCards(const PokerGame& game, const std::array<int, 5>& cards) {
+    for (int i = 0; i < 5; ++i) {
+        FUZZ_CHECK(IsCard(game, cards[i]));
+        for (int j = 0; j < i; ++j) FUZZ_CHECK(cards[i] != cards[j]);
+    }
+}
+
+void CheckLoaded(const PokerGame& game) {
+    const PayTable& t = game.payTable;
+    FUZZ_CHECK(t.type >= 1 && t.type <= 6 && game.ident.gameType == t.type);
+    FUZZ_CHECK(t.jokers >= 0 && t.jokers <= 5);
+    FUZZ_CHECK(t.deckSize >= 52 && t.deckSize <= 57 && game.deck.Size() == t.deckSize);
+    FUZZ_CHECK(t.maxBet >= 1 && t.maxBet <= 5);
+    FUZZ_CHECK(t.payLineCount >= 0 && t.payLineCount <= kMaxPayLines);
+    FUZZ_CHECK(t.lines.size() == static_cast<std::size_t>(t.payLineCount));
+    for (const PayLine& line : t.lines) {
+        FUZZ_CHECK(line.rank >= 0 && line.rank < kHandRankCount && line.wins >= 0);
+    }
+    FUZZ_CHECK(game.ident.activeTable >= 0);
+    FUZZ_CHECK(game.errorLog.nextError >= 0 &&
+               game.errorLog.nextError < game.errorLog.errorLogSize);
+    for (int i = 0; i < 5; ++i) {
+        FUZZ_CHECK(game.cards.setCards[i] == -1 || IsCard(game, game.cards.setCards[i]));
+        FUZZ_CHECK(game.cards.setDraws[i] == -1 || IsCard(game, game.cards.setDraws[i]));
+    }
+    FUZZ_CHECK(game.flow.readyToDeal == 1 && game.flow.handComplete == 1);
+}
+
+void CheckSettings(const PokerGame& game) {
+    const PlayerSettings& p = game.settings;
+    FUZZ_CHECK(p.mode >= kModeCasino && p.mode <= kModeErrorLog);
+    FUZZ_CHECK(p.bet >= 1 && p.bet <= game.payTable.maxBet);
+    FUZZ_CHECK(std::find(std::begin(kCoinValues), std::end(kCoinValues), p.coinValue) !=
+               std::end(kCoinValues));
+    FUZZ_CHECK(p.credits >= 0 && p.creditsEntered >= 0);
+    FUZZ_CHECK(p.dollarIn >= 1 && p.dollarIn <= 999999);
+    FUZZ_CHECK(std::isfinite(game.stats.elapsedHours) && game.stats.elapsedHours >= 0.0);
+}
+
+void CheckHolds(const PokerGame& game) {
+    const HoldResults& h = game.holds;
+    for (int mask = 0; mask < kHoldMasks; ++mask) {
+        FUZZ_CHECK(std::isfinite(h.holdValue[mask]) && h.holdValue[mask] >= 0.0);
+        FUZZ_CHECK(h.holdDraws[mask] >= 0 && h.holdLosers[mask] >= 0);
+        FUZZ_CHECK(h.holdLosers[mask] <= h.holdDraws[mask]);
+    }
+    FUZZ_CHECK(game.cards.bestHold < kHoldMasks);
+    FUZZ_CHECK(std::isfinite(h.bestValue));
+}
+
+void Deal(PokerGame& game) {
+    FUZZ_CHECK(DealOrDraw(game) == 0);
+    FUZZ_CHECK(game.flow.readyToDeal == 0 && game.flow.handComplete == 0);
+    CheckDistinctCards(game, game.cards.hand);
+    FUZZ_CHECK(game.cards.dealtHand == game.cards.hand);
+    FUZZ_CHECK(game.cards.dealtPayLine >= -1 &&
+               game.cards.dealtPayLine < game.payTable.payLineCount);
+    CheckHolds(game);
+}
+
+// Holds the positions of `mask` and draws: the cards not held take distinct replacement cards.
+void Draw(PokerGame& game, int mask) {
+    const long wonBefore = game.stats.game.creditsWon;
+    for (int i = 0; i < 5; ++i) game.cards.held[i] = (mask & HoldBit(i)) != 0 ? 1 : 0;
+    const int won = DealOrDraw(game);
+    FUZZ_CHECK(won >= 0 && won == game.cards.lastWin);
+    FUZZ_CHECK(game.cards.holdMask == mask);
+    FUZZ_CHECK(game.flow.readyToDeal == 1 && game.flow.handComplete == 1);
+    CheckDistinctCards(game, game.cards.hand);
+    for (int i = 0; i < 5; ++i) {
+        if ((mask & HoldBit(i)) != 0) FUZZ_CHECK(game.cards.hand[i] == game.cards.dealtHand[i]);
+    }
+    FUZZ_CHECK(game.cards.finalPayLine >= -1 &&
+               game.cards.finalPayLine < game.payTable.payLineCount);
+    // Preset hands (Fixed Hand, Error Log) are not counted.
+    FUZZ_CHECK(game.stats.game.creditsWon == wonBefore + (game.flow.dealPresetCards ? 0 : won));
+}
+
+// What a save writes must come back from a load: the settings, the counters, the preset cards
+// and the line counters. Names the file store cannot hold as a section or key are not saved at
+// all, so they are not compared.
+void CheckSavedState(const PokerGame& saved, int id) {
+    PokerGame back;
+    back.files = saved.files;
+    SelectGame(back, id, saved.ident.gameName);
+    LoadSettings(back);
+    const PlayerSettings& a = saved.settings;
+    const PlayerSettings& b = back.settings;
+    FUZZ_CHECK(a.mode == b.mode && a.bet == b.bet && a.coinValue == b.coinValue);
+    FUZZ_CHECK(a.credits == b.credits && a.creditsEntered == b.creditsEntered);
+    FUZZ_CHECK(a.dollarIn == b.dollarIn && a.doubleUpEnabled == b.doubleUpEnabled);
+    FUZZ_CHECK(a.showDollar == b.showDollar && a.sounds == b.sounds && a.speed == b.speed);
+
+    const std::string& name = saved.ident.gameName;
+    const bool keyFits = name.find_first_of("=\n") == std::string::npos && name.front() != '[';
+    const bool sectionFits = name.find_first_of("]\n") == std::string::npos;
+    if (keyFits) FUZZ_CHECK(back.ident.activeTable == saved.ident.activeTable);
+    if (!sectionFits || back.ident.activeTable != saved.ident.activeTable) return;
+
+    const Counters& x = saved.stats.game;
+    const Counters& y = back.stats.game;
+    FUZZ_CHECK(x.creditsPlayed == y.creditsPlayed && x.creditsWon == y.creditsWon);
+    FUZZ_CHECK(x.handsPlayed == y.handsPlayed && x.handsWon == y.handsWon);
+    FUZZ_CHECK(x.dblUpCredits == y.dblUpCredits && x.bonusCredits == y.bonusCredits);
+    FUZZ_CHECK(x.dblUpCreditsLost == y.dblUpCreditsLost && x.dblUpTrys == y.dblUpTrys);
+    FUZZ_CHECK(x.dblUpsLost == y.dblUpsLost && x.dblUpsTied == y.dblUpsTied);
+    FUZZ_CHECK(x.bonusTrys == y.bonusTrys && x.playErrors == y.playErrors);
+    FUZZ_CHECK(saved.errorLog.nextError == back.errorLog.nextError);
+    FUZZ_CHECK(saved.cards.setCards == back.cards.setCards);
+    FUZZ_CHECK(saved.cards.setDraws == back.cards.setDraws);
+    FUZZ_CHECK(saved.payTable.lines.size() == back.payTable.lines.size());
+    for (std::size_t i = 0; i < saved.payTable.lines.size(); ++i) {
+        FUZZ_CHECK(saved.payTable.lines[i].wins == back.payTable.lines[i].wins);
+    }
+}
+
+// One game through everything a player does with it.
+void Play(ProfileFile& store, const GameFiles& files, int id, const std::string& name,
+          std::uint32_t holds) {
+    PokerGame game;
+    game.files = files;
+    SelectGame(game, id, name);
+    CheckLoaded(game);
+    LoadSettings(game);
+    CheckSettings(game);
+    // The whole round costs time: it is played where the files give the game something to play
+    // with (a pay line or a statistics section) and for two games always, the standard one and the
+    // one with its own deal. A table the closed-form counting does not trust is valued by dealing
+    // out every draw, which takes tens of seconds under the sanitizers: those are only loaded.
+    if (!ClosedFormTrusted(game.payTable)) return;
+    if (game.payTable.lines.empty() && id != 300 && id != 351 &&
+        store.GetSection(game.ident.statsSection, files.gameFile).empty()) {
+        return;
+    }
+
+    // A deal in the stored mode (an Error Log mode game replays at once) and a draw.
+    game.flow.dealPresetCards = 0;
+    Deal(game);
+    const std::array<int, 5> dealt = game.cards.hand;
+    const std::array<int, 5> draws = game.cards.drawCards;
+    Draw(game, (holds & 1) != 0 ? game.cards.bestHold : static_cast<int>(holds >> 1) & 31);
+
+    // The dealt hand analysed again, as the hand analysis does.
+    game.cards.hand = dealt;
+    game.cards.drawCards = draws;
+    AnalyzeHand(game, false);
+    CheckHolds(game);
+
+    // Error Log mode replays the logged hands, one entry per deal.
+    game.settings.mode = kModeErrorLog;
+    game.flow.dealPresetCards = 1;
+    game.flow.readyToDeal = 1;
+    game.flow.handComplete = 1;
+    const int replay = game.errorLog.replayError;
+    Deal(game);
+    FUZZ_CHECK(game.errorLog.replayError == (replay + 1) % game.errorLog.errorLogSize);
+    Draw(game, static_cast<int>(holds >> 6) & 31);
+
+    FUZZ_CHECK(SaveSettings(game, false));
+    FUZZ_CHECK(!store.IsDirty());
+    CheckSavedState(game, id);
+}
+
+}  // namespace
+}  // namespace quintor::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace quintor;
+    using namespace quintor::fuzz;
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    const std::size_t split = input.find(std::string_view("\0\0", 2));
+    const std::string_view settings = input.substr(0, split);
+    const std::string_view gameFile =
+        split == std::string_view::npos ? std::string_view() : input.substr(split + 2);
+
+    ScratchDir& dir = Scratch();
+    static const ManualClock clock(1'800'000'000);
+    ProfileFile store;
+    const GameFiles files{&store, dir.Put("Quintor.ini", settings),
+                          dir.Put("Default.qgm", gameFile), &clock};
+
+    // Which holds the draws take: from the input, so that the fuzzer steers them too.
+    std::uint32_t holds = 2166136261u;
+    for (const char c : input) holds = (holds ^ static_cast<std::uint8_t>(c)) * 16777619u;
+
+    for (const BuiltInGame& g : kBuiltInGames) {
+        Play(store, files, g.id, g.name, holds);
+        holds = holds * 1103515245u + 12345u;
+    }
+    PokerGame lookup;
+    lookup.files = files;
+    for (int slot = 1; slot <= kUserGameSlots; ++slot) {
+        int id = 0;
+        std::string name;
+        if (ReadUserGame(lookup, slot, id, name)) Play(store, files, id, name, holds);
+    }
+    return 0;
+}
