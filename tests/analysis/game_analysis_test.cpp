@@ -1,0 +1,277 @@
+#include "analysis/game_analysis.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "analysis/hand_walk.h"
+#include "store/profile_file.h"
+#include "strategy/hold_analysis.h"
+#include "tests/game/temp_files.h"
+
+namespace quintor {
+namespace {
+
+// Two small tables beside the shipped ones: few lines keep a whole-game run short.
+const char kTestTables[] = R"(
+[Test Jacks(0)]
+Type=1
+Jokers=0
+UsesWilds=0
+WildCard=
+MinPair=11
+MaxBet=5
+PayLines=2
+Rank0=0
+Descr0=ROYAL FLUSH
+Payout0=250
+MaxPayout0=4000
+WildsOK0=0
+Rank1=11
+Descr1=JACKS OR BETTER
+Payout1=1
+MaxPayout1=5
+WildsOK1=1
+
+[Test Joker(0)]
+Type=1
+Jokers=1
+UsesWilds=1
+WildCard=
+MinPair=13
+MaxBet=5
+PayLines=3
+Rank0=0
+Descr0=NATURAL ROYAL FLUSH
+Payout0=250
+MaxPayout0=4000
+WildsOK0=0
+Rank1=1
+Descr1=5 OF A KIND
+Payout1=200
+MaxPayout1=1000
+WildsOK1=1
+Rank2=11
+Descr2=KINGS OR BETTER
+Payout2=1
+MaxPayout2=5
+WildsOK2=1
+)";
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+int Count(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) {
+        ++n;
+    }
+    return n;
+}
+
+class RecordingProgress : public ProgressSink {
+  public:
+    void Show(const std::string& text, int percent) override {
+        texts.push_back(text);
+        percents.push_back(percent);
+        if (cancelAt >= 0 && percent >= cancelAt) cancelled.store(true);
+    }
+    std::vector<std::string> texts;
+    std::vector<int> percents;
+    int cancelAt = -1;
+};
+
+class GameAnalysisRun : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        settings_ =
+            dir_.File("Quintor.ini", ReadFile(testing_files::ShippedSettingsFile()) + kTestTables);
+        dir_.File("Game Analyses.ini", "");
+    }
+
+    // A fresh analysis game on a table of the settings file, five quarters bet.
+    void Load(PokerGame& game, const std::string& name) {
+        game.files.store = &store_;
+        game.files.settingsFile = settings_;
+        SelectGame(game, 9001, name, 0);
+        game.settings.bet = 5;
+        game.settings.coinValue = 0.25;
+    }
+
+    // The section's text without the blank line that separates it from the next one.
+    std::string Section(const std::string& name) {
+        std::string text = store_.GetSection(name, dir_.Path("Game Analyses.ini"));
+        while (!text.empty() && text.back() == '\n') text.pop_back();
+        return text;
+    }
+
+    // What the results section must hold: the run's texts, key by key in order.
+    static std::string ExpectedSection(const ResultTexts& t) {
+        std::string s = "Coin=" + t.coin + "\nER=" + t.er + "\nCost=" + t.cost +
+                        "\nPayout%=" + t.payout + "\nVar=" + t.variance +
+                        "\nInitHands=" + t.initHands + "\nFinal=" + t.final + "\n";
+        for (std::size_t i = 0; i < t.paylines.size(); ++i) {
+            s += "Payline" + std::to_string(i) + "=" + t.paylines[i] + "\n";
+        }
+        return s + "Nothing=" + t.nothing;
+    }
+
+    testing_files::TempDir dir_;
+    std::string settings_;
+    ProfileFile store_;
+};
+
+// A cancelled run writes what it has, a complete run on the same table then leaves one section
+// with the complete figures, and its files and progress are those of every hand of the game.
+TEST_F(GameAnalysisRun, CancelledThenCompleteRunOnASmallTable) {
+    PokerGame game;
+    Load(game, "Test Jacks");
+    game.writeDetailFile = 1;
+    game.writeSummaryFile = 1;
+    const std::array<int, 5> dealt{7, 8, 9, 10, 11};
+    game.cards.hand = dealt;
+
+    GameAnalysis analysis;
+    analysis.threads = 2;
+    RecordingProgress cancelling;
+    cancelling.cancelAt = 30;
+    analysis.Run(game, cancelling, 0);
+    ASSERT_TRUE(analysis.cancelled);
+    const double partialPct = game.totals.payoutPct;
+    const long partialEvaluations = analysis.evaluations;
+    EXPECT_LT(partialEvaluations, 135746);
+    EXPECT_EQ(Section("Test Jacks(0)"), ExpectedSection(analysis.texts));
+    // The Detail file stops where the totals stop.
+    const std::string partialDetail = ReadFile(dir_.Path("Test Jacks(0) Detail.txt"));
+    EXPECT_EQ(Count(partialDetail, "\r\n"), partialEvaluations + 1);
+    // The cost still covers the whole game.
+    EXPECT_DOUBLE_EQ(analysis.figures.cost, 2598960.0 * 5 * 0.25);
+
+    RecordingProgress progress;
+    analysis.Run(game, progress, 0);
+    ASSERT_FALSE(analysis.cancelled);
+    const AnalysisTotals& t = game.totals;
+    EXPECT_EQ(analysis.evaluations, 135746);
+    EXPECT_EQ(t.initHands[6], 2598960.0);
+    EXPECT_EQ(t.finalAllPossible, 19933230517200.0);
+    EXPECT_GT(partialPct, 0.2 * t.payoutPct);
+    EXPECT_LT(partialPct, 0.4 * t.payoutPct);
+    EXPECT_EQ(game.cards.hand, dealt);
+
+    // The percentage is shown each time it changes, up to 100.
+    ASSERT_FALSE(progress.texts.empty());
+    EXPECT_EQ(progress.texts.front(), "Analyzing game...0%");
+    EXPECT_EQ(progress.texts.back(), "Analyzing game...100%");
+    for (std::size_t i = 1; i < progress.percents.size(); ++i) {
+        EXPECT_GT(progress.percents[i], progress.percents[i - 1]);
+    }
+
+    const std::string results = ReadFile(dir_.Path("Game Analyses.ini"));
+    EXPECT_EQ(Count(results, "[Test Jacks(0)]"), 1);
+    EXPECT_EQ(Section("Test Jacks(0)"), ExpectedSection(analysis.texts));
+    EXPECT_EQ(ReadFile(dir_.Path("Test Jacks(0) Summary.txt")),
+              WithLineEnds(analysis.summaryLines));
+    EXPECT_EQ(analysis.summaryLines.at(3), "Payout%;" + analysis.texts.payout);
+    EXPECT_EQ(analysis.texts.cost, "3,248,700.0000");
+
+    const std::string detail = ReadFile(dir_.Path("Test Jacks(0) Detail.txt"));
+    EXPECT_EQ(detail.rfind("Hand;BestPlay;CardsDrawn;ER;SuitCombos;TotHands;Nothing;"
+                           "JACKS OR BETTER;ROYAL FLUSH\r\n",
+                           0),
+              0u);
+    EXPECT_EQ(Count(detail, "\r\n"), 135746 + 1);
+    EXPECT_EQ(Count(detail, "\r\nAS TS JS QS KS;ATJQK;0;1000;2;1;0;0;1\r\n"), 1);
+    EXPECT_EQ(detail.compare(0, partialDetail.size(), partialDetail), 0);
+}
+
+// Workers and the merger give the figures and files of a one-thread run, byte for byte: the whole
+// of Pick 'Em, and a joker game up to a Cancel at 20%, which the merger notices at the same rank
+// pattern whatever the number of threads.
+TEST_F(GameAnalysisRun, ThreadCountChangesNotAByte) {
+    const struct {
+        const char* name;
+        int cancelAt;
+    } kRuns[] = {{"Pick Em Poker", -1}, {"Test Joker", 20}};
+    for (const auto& run : kRuns) {
+        SCOPED_TRACE(run.name);
+        const std::string name = run.name;
+        PokerGame one;
+        Load(one, name);
+        one.writeDetailFile = 1;
+        one.writeSummaryFile = 1;
+        PokerGame four = one;
+        const std::string base = dir_.Path(name + "(0) ");
+
+        GameAnalysis a1;
+        a1.threads = 1;
+        RecordingProgress p1;
+        p1.cancelAt = run.cancelAt;
+        a1.Run(one, p1, 0);
+        EXPECT_EQ(a1.cancelled, run.cancelAt >= 0);
+        const std::string section1 = Section(name + "(0)");
+        const std::string detail1 = ReadFile(base + "Detail.txt");
+        const std::string summary1 = ReadFile(base + "Summary.txt");
+
+        GameAnalysis a4;
+        a4.threads = 4;
+        RecordingProgress p4;
+        p4.cancelAt = run.cancelAt;
+        a4.Run(four, p4, 0);
+        EXPECT_EQ(a4.threadsUsed, 4);
+        EXPECT_EQ(a4.cancelled, a1.cancelled);
+        EXPECT_EQ(a4.evaluations, a1.evaluations);
+        EXPECT_EQ(std::memcmp(&one.totals, &four.totals, sizeof(AnalysisTotals)), 0);
+        EXPECT_EQ(Section(name + "(0)"), section1);
+        EXPECT_EQ(ReadFile(base + "Detail.txt"), detail1);
+        EXPECT_EQ(ReadFile(base + "Summary.txt"), summary1);
+        EXPECT_EQ(Count(detail1, "\r\n"), a1.evaluations + 1);
+        EXPECT_GT(a1.evaluations, 10000);
+    }
+}
+
+// The walk places hands that the engine values exactly like the same cards dealt from the deck.
+TEST_F(GameAnalysisRun, PlacedHandsAreValuedLikeDealtCards) {
+    for (const char* name : {"Test Jacks", "Test Joker"}) {
+        SCOPED_TRACE(name);
+        PokerGame game;
+        Load(game, name);
+        PokerGame dealt = game;
+        const SuitClassCatalogue catalogue;
+        const std::vector<RankPattern> patterns = RankPatterns(game.payTable);
+        int compared = 0;
+        for (std::size_t p = 0; p < patterns.size(); p += 37) {
+            WalkPattern(game, catalogue, patterns[p], [&](long) {
+                AnalyzeHand(game, true);
+                std::array<int, 5> hand{};
+                int jokers = 0;
+                for (int i = 0; i < 5; ++i) {
+                    const int rank = game.cards.cardRank[i];
+                    hand[i] = rank == kJokerRank
+                                  ? dealt.deck.FindCard(0, 0) + jokers++
+                                  : dealt.deck.FindCard(rank, game.cards.cardSuit[i]);
+                }
+                int next = 0;
+                for (int i = 0; i < 5; ++i) {
+                    while (std::find(hand.begin(), hand.end(), next) != hand.end()) ++next;
+                    dealt.cards.drawCards[i] = next++;
+                }
+                dealt.cards.hand = hand;
+                AnalyzeHand(dealt, false);
+                EXPECT_EQ(dealt.holds.bestValue, game.holds.bestValue);
+                EXPECT_EQ(dealt.cards.bestHold, game.cards.bestHold);
+                ++compared;
+                return true;
+            });
+        }
+        EXPECT_GT(compared, 1000);
+    }
+}
+
+}  // namespace
+}  // namespace quintor
