@@ -169,7 +169,17 @@ void Play(ProfileFile& store, const GameFiles& files, int id, const std::string&
     Deal(game);
     const std::array<int, 5> dealt = game.cards.hand;
     const std::array<int, 5> draws = game.cards.drawCards;
-    Draw(game, (holds & 1) != 0 ? game.cards.bestHold : static_cast<int>(holds >> 1) & 31);
+    const int mask = (holds & 1) != 0 ? game.cards.bestHold : static_cast<int>(holds >> 1) & 31;
+    Draw(game, mask);
+    if (game.ident.gameType == kTypeDoubleDraw) {
+        // The second draw of a double-draw game: the first draw's win taken back, new
+        // replacement cards for the positions not held.
+        const long wonBefore = game.stats.game.creditsWon - game.cards.lastWin;
+        UndoDrawStatistics(game);
+        FUZZ_CHECK(game.flow.readyToDeal == 0 && game.cards.lastWin == 0);
+        FUZZ_CHECK(game.stats.game.creditsWon == wonBefore);
+        Draw(game, mask);
+    }
 
     // The dealt hand analysed again, as the hand analysis does.
     game.cards.hand = dealt;
