@@ -5,11 +5,13 @@
 
 namespace quintor {
 
-void EventLoopPacer::Pause(int ms) {
+void EventLoopPacer::Pause(int ms, bool allowInput) {
     if (ms <= 0) return;
     QEventLoop loop;
     QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    loop.exec();
+    // Mouse, keys and menus stay in the queue during a sequence, in their order, and are handled
+    // when it ends; the window still repaints.
+    loop.exec(allowInput ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
 }
 
 }  // namespace quintor

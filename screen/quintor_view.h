@@ -166,7 +166,7 @@ class CQuintorView : public QWidget, public ScreenSink {
     void EraseSneakPeak();
     void DrawSneakPeak();
     bool RunCheckPlay();
-    void Pause(int ms);
+    void Pause(int ms, bool allowInput = false);
     void PlaySoundFile(const char* name, bool wait);
     void Alert(AlertSound kind);
 

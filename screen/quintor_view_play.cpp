@@ -31,9 +31,9 @@ CQuintorView::Sequence::~Sequence() {
     }
 }
 
-void CQuintorView::Pause(int ms) {
+void CQuintorView::Pause(int ms, bool allowInput) {
     Log("pause " + std::to_string(ms));
-    pacer_->Pause(ms);
+    pacer_->Pause(ms, allowInput);
 }
 
 void CQuintorView::PlaySoundFile(const char* name, bool wait) {
@@ -145,7 +145,7 @@ void CQuintorView::CountUpPayout() {
             Alert(AlertSound::kDefault);
             step = 0;
         }
-        Pause(80);
+        Pause(80, true);
         if (inputSeen_) break;
     }
 }
