@@ -77,6 +77,12 @@ struct HoldAccumulators {
     int straightTotal = 0;       // type 8 lines
     int fiveKindTotal = 0;       // types 14 and 15
     int orderedAcesBonus = 0;    // type 16, ordered draws already
+    // Lines made only naturally in a wild game, where the wild cards play as the cards they are.
+    int naturalStraightFlushTotal = 0;     // natural straight flush lines
+    int naturalStraightFlushWithWild = 0;  // those holding a card of a wild rank
+    // By suit: the natural card sets that make, with exactly one wild card, a wild royal or a
+    // straight flush of that suit (a natural flush when the wild card has that suit too).
+    std::array<int, 5> oneWildSuitedSets{};
     // Index of the last line of types 3, 4, 5, 7, 8 counted, -1 when none.
     int wildRoyalLine = -1;
     int straightFlushLine = -1;

@@ -82,10 +82,38 @@ class LineCounter {
         return n;
     }
     int NaturalLeft() const { return OthersLeft(-1); }
+    // A line made only naturally in a wild game: its hold is described with the wild cards as
+    // the natural cards they are.
+    bool NaturalLine() const { return gameWild_ && !wildsOk_; }
+    // The game's own wild ranks, whatever wildsAsNatural says.
+    bool TableWildRank(int row) const {
+        const int r = row == kAceHigh ? kAce : row;
+        for (const int w : g_.payTable.wildRanks) {
+            if (w == -1) return false;
+            if (w == r) return true;
+        }
+        return false;
+    }
+    // Ways for the one wild card of a hand to be a card of suit su: the held wild card, or one
+    // left.
+    int OneWildOfSuit(int su) const {
+        int heldWilds = 0;
+        int heldOfSuit = 0;
+        int leftOfSuit = 0;
+        for (const int w : g_.payTable.wildRanks) {
+            if (w == -1) break;
+            heldWilds += Held(w);
+            heldOfSuit += Held(w, su);
+            leftOfSuit += Left(w, su);
+        }
+        if (heldWilds > 1) return 0;
+        return heldWilds == 1 ? heldOfSuit : leftOfSuit;
+    }
 
     template <typename F>
     void ForEachStraightSet(int m, F&& f) const;
     void SetWays(const int* ranks, int n, int& all, int& suited) const;
+    int OffSuitWildStraights(const int* ranks, int n) const;
     // Ways to draw n single cards of distinct untouched natural ranks; lowOnly keeps to the ranks
     // below MinPair other than the ace.
     int Singles(int n, bool lowOnly) const;
@@ -232,6 +260,18 @@ int LineCounter::StraightFlush() {
         return 0;
     }
     int c = 0;
+    int withWildRank = 0;  // natural line: straight flushes holding a card of a wild rank
+    auto window = [&](int l, int amount) {
+        c += amount;
+        if (NaturalLine()) {
+            for (int r = l; r <= l + 4; ++r) {
+                if (TableWildRank(r)) {
+                    withWildRank += amount;
+                    break;
+                }
+            }
+        }
+    };
     if (s_.heldNaturals > 0 && d_ < 5) {
         if (s_.spanHigh - s_.spanLow > 4) return 0;
         const int fs = s_.flushSuit;
@@ -240,13 +280,14 @@ int LineCounter::StraightFlush() {
         for (int l = first; l <= last; ++l) {
             if (!IsNaturalRow(g_, l)) continue;
             if (Held(l, fs) != 0) {
-                c += WaysInRanks(g_, d_, l + 1, l + 4, 4, fs, li_);
+                window(l, WaysInRanks(g_, d_, l + 1, l + 4, 4, fs, li_));
             } else if (Left(l, fs) != 0) {
                 if (d_ == 1) {
-                    c += 1;
+                    window(l, 1);
                     Breakdown(s_.heldWilds) += 1;
+                    if (s_.heldWilds == 1 && wildsOk_) e_.accum.oneWildSuitedSets[fs] += 1;
                 } else {
-                    c += WaysInRanks(g_, d_ - 1, l + 1, l + 4, 4, fs, li_);
+                    window(l, WaysInRanks(g_, d_ - 1, l + 1, l + 4, 4, fs, li_));
                 }
             }
         }
@@ -254,7 +295,7 @@ int LineCounter::StraightFlush() {
         for (int l = 1; l <= 9; ++l) {
             if (!IsNaturalRow(g_, l)) continue;
             for (int su = 1; su <= 4; ++su) {
-                if (Left(l, su) != 0) c += WaysInRanks(g_, d_ - 1, l + 1, l + 4, 4, su, li_);
+                if (Left(l, su) != 0) window(l, WaysInRanks(g_, d_ - 1, l + 1, l + 4, 4, su, li_));
             }
         }
     }
@@ -263,7 +304,12 @@ int LineCounter::StraightFlush() {
     c -= four;
     Breakdown(4) = 0;
     e_.accum.straightFlushTotal += c;
-    e_.accum.straightFlushLine = li_;
+    if (NaturalLine()) {
+        e_.accum.naturalStraightFlushTotal += c;
+        e_.accum.naturalStraightFlushWithWild += withWildRank;
+    } else {
+        e_.accum.straightFlushLine = li_;
+    }
     return c;
 }
 
@@ -336,9 +382,20 @@ int LineCounter::Flush() {
         for (int su = 1; su <= 4; ++su) c += WaysInRanks(g_, d_, 1, kKing, 2, su, li_);
     }
     const HoldAccumulators& a = e_.accum;
+    if (NaturalLine()) {
+        // Five cards of one suit, wild ones counted as themselves, less the royals and natural
+        // straight flushes above and the wild royals and straight flushes whose one wild card
+        // has the suit of the others.
+        c -= a.royalCount;
+        c -= a.naturalStraightFlushTotal - a.naturalStraightFlushWithWild;
+        for (int su = 1; su <= 4; ++su) c -= a.oneWildSuitedSets[su] * OneWildOfSuit(su);
+        e_.accum.flushTotal += c;
+        return c;
+    }
     c -= a.straightFlushTotal - PartOf(a.straightFlushLine, 3);
     c -= a.royalCount;
     c -= a.wildRoyalTotal - PartOf(a.wildRoyalLine, 3) - PartOf(a.wildRoyalLine, 4);
+    c -= a.flushTotal;  // flush lines above: every natural flush is a flush with wild cards too
     for (int w = 0; w <= 2; ++w) {
         Breakdown(w) -= PartOf(a.straightFlushLine, w) + PartOf(a.wildRoyalLine, w);
     }
@@ -422,16 +479,45 @@ int LineCounter::Straight() {
         ForEachStraightSet(5 - wilds, [&](const int* ranks, int n, int l) {
             int all = 0, suited = 0;
             SetWays(ranks, n, all, suited);
-            const int amount = (all - suited) * wildWays;
+            int amount = (all - suited) * wildWays;
+            if (NaturalLine()) amount -= OffSuitWildStraights(ranks, n);
             c += amount;
             Breakdown(wilds) += amount;
             StraightWindow& rec = e_.straightWindows[std::min(l, 10)];
             rec[wilds == 0 ? 0 : (wilds == 1 ? 10 : 20)] += amount;
         });
     }
+    if (!NaturalLine()) {
+        c -= e_.accum.straightTotal;  // straight lines above: natural straights are straights too
+        Breakdown(0) -= e_.accum.straightTotal;
+        e_.accum.straightLine = li_;
+    }
     e_.accum.straightTotal += c;
-    e_.accum.straightLine = li_;
     return c;
+}
+
+// A natural straight holding one card of a wild rank whose other four cards share a suit the wild
+// card lacks: with the card wild it is a straight flush, paid above.
+int LineCounter::OffSuitWildStraights(const int* ranks, int n) const {
+    int wildAt = -1;
+    for (int k = 0; k < n; ++k) {
+        if (TableWildRank(ranks[k])) wildAt = k;
+    }
+    if (wildAt < 0) return 0;
+    const int wr = ranks[wildAt];
+    int total = 0;
+    for (int su = 1; su <= 4; ++su) {
+        int ways = 1;
+        for (int k = 0; k < n && ways != 0; ++k) {
+            if (k == wildAt) continue;
+            const int r = ranks[k];
+            ways *= Held(r) > 0 ? (Held(r, su) == Held(r) ? 1 : 0) : Left(r, su);
+        }
+        if (ways == 0) continue;
+        ways *= Held(wr) > 0 ? (Held(wr, su) == 0 ? 1 : 0) : Left(wr) - Left(wr, su);
+        total += ways;
+    }
+    return total;
 }
 
 int LineCounter::ThreeOfAKind() {
@@ -911,6 +997,9 @@ int WaysInRanks(PokerGame& game, int draws, int low, int high, int maxWilds, int
     if (draws == 0) result = s.heldWilds > maxWilds ? 0 : 1;
     breakdown[std::clamp(s.heldWilds, 0, 4)] += result;
     if (!wildsOk) return result;
+    const bool suitedLine =
+        (l.rank == kWildRoyalFlush || l.rank == kStraightFlush) && column >= 1 && column <= 4;
+    if (suitedLine && s.heldWilds == 1) e.accum.oneWildSuitedSets[column] += result;
 
     const bool hasWildRanks = firstWildRank != -1;
     const bool jokerHeld = e.heldByRank[kJokerRank][0] > 0;
@@ -929,6 +1018,7 @@ int WaysInRanks(PokerGame& game, int draws, int low, int high, int maxWilds, int
         return r;
     };
     if (draws > 0 && draws <= s.deckWilds && s.heldWilds + draws <= maxWilds) {
+        if (suitedLine && draws == 1 && s.heldWilds == 0) e.accum.oneWildSuitedSets[column] += 1;
         const int x = Choose(s.deckWilds, draws) - removals(draws);
         result += x;
         breakdown[std::clamp(s.heldWilds + draws, 0, 4)] += x;
@@ -937,6 +1027,7 @@ int WaysInRanks(PokerGame& game, int draws, int low, int high, int maxWilds, int
         const int w = draws - j;
         if (w > s.deckWilds || s.heldWilds + w > maxWilds) continue;
         const int naturals = Choose(useful, j);
+        if (suitedLine && w == 1 && s.heldWilds == 0) e.accum.oneWildSuitedSets[column] += naturals;
         const int x = naturals * Choose(s.deckWilds, w) - naturals * removals(w);
         result += x;
         breakdown[std::clamp(s.heldWilds + w, 0, 4)] += x;

@@ -252,18 +252,47 @@ bool ClosedFormTrusted(const PayTable& table) {
         if (line.rank == kAllRedBlack || line.rank >= kFiveCardCharlie || line.rank < 0)
             return false;
         if (line.rank == kFourAcesBonus && table.type != kTypeAcesBonus) return false;
-        // A wild game line made only naturally, other than the natural royal flush.
-        if (wild && line.wildsOk == 0 && line.rank != kRoyalFlush) return false;
+        // A wild game line made only naturally: the natural royal flush anywhere; a natural
+        // straight flush, four of a kind, flush or straight above its wild twin, in a game whose
+        // wild cards are the four cards of one rank.
+        if (wild && line.wildsOk == 0 && line.rank != kRoyalFlush) {
+            const bool kind = line.rank == kStraightFlush || line.rank == kFourOfAKind ||
+                              line.rank == kFlush || line.rank == kStraight;
+            if (!kind || table.jokers != 0 || table.wildRanks[0] == -1 ||
+                table.wildRanks[1] != -1) {
+                return false;
+            }
+            for (int k = 0; k < i; ++k) {
+                if (table.lines[k].rank == line.rank && table.lines[k].wildsOk != 0) return false;
+            }
+            // A natural flush or straight subtracts the royals and straight flushes above it.
+            if (line.rank == kFlush || line.rank == kStraight) {
+                for (int k = i + 1; k < n; ++k) {
+                    const int r = table.lines[k].rank;
+                    if (r == kRoyalFlush || r == kWildRoyalFlush || r == kStraightFlush)
+                        return false;
+                }
+            }
+        }
         // Bonus four-of-a-kind lines with wild cards have no closed form here.
         if (wild && line.rank == kBonusFourOfAKind) return false;
         for (int j = i + 1; j < n; ++j) {
             const int below = table.lines[j].rank;
+            // Natural lines of a wild game were checked above.
+            const auto naturalKind = [&](const PayLine& l) {
+                return wild && l.wildsOk == 0 && l.rank != kRoyalFlush;
+            };
+            if (naturalKind(line) || naturalKind(table.lines[j])) continue;
             if (Violates(kPrecedences, static_cast<int>(std::size(kPrecedences)), line.rank,
                          below)) {
                 return false;
             }
-            if (wild && Violates(kWildPrecedences, static_cast<int>(std::size(kWildPrecedences)),
-                                 line.rank, below)) {
+            // Natural lines hold at most one card of the wild rank: the overlaps that need wild
+            // cards do not arise for them.
+            const bool bothWild = line.wildsOk != 0 && table.lines[j].wildsOk != 0;
+            if (wild && bothWild &&
+                Violates(kWildPrecedences, static_cast<int>(std::size(kWildPrecedences)), line.rank,
+                         below)) {
                 return false;
             }
             if (wild && table.wildCount >= 4 &&
@@ -355,7 +384,11 @@ double HoldValue(PokerGame& game, int mask, int cardsOut, bool handIsSet) {
     int winners = 0;
     const bool oneEyed = game.payTable.type == kTypeOneEyedJacks;
     for (int i = 0; i < lines; ++i) {
-        const bool natural = countWilds && game.payTable.lines[i].wildsOk == 0;
+        // Lines made only naturally are counted with the wild cards as natural cards, except
+        // four of a kind: natural quads are the quads without a wild card, which the lines of
+        // four wild cards and five alike cannot have taken.
+        const PayLine& line = game.payTable.lines[i];
+        const bool natural = countWilds && line.wildsOk == 0 && line.rank != kFourOfAKind;
         if (natural) {
             game.flow.wildsAsNatural = 1;
             if (oneEyed) PutBackWildJacks(game, held, +1);

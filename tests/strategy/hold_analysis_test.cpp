@@ -209,14 +209,21 @@ TEST_F(Analysis, DoubleDrawThresholdByHand) {
 }
 
 TEST_F(Analysis, ClosedFormBoundary) {
-    // Every built-in table is counted in closed form except the one that pays flushes,
-    // straights, straight flushes and four of a kind made without deuces above the wild ones.
-    for (const int id : {300, 303, 306, 313, 316, 317, 330, 331, 334, 340, 344, 345, 346, 350}) {
+    // Every built-in table is counted in closed form.
+    for (const int id :
+         {300, 303, 306, 313, 316, 317, 330, 331, 332, 334, 340, 344, 345, 346, 350}) {
         Load(id);
         EXPECT_TRUE(ClosedFormTrusted(game.payTable)) << id;
     }
+    // Deuces Deluxe with its natural flush below the wild one, or with a joker as well: the
+    // natural lines' rules no longer hold.
     Load(332);
-    EXPECT_FALSE(ClosedFormTrusted(game.payTable));
+    PayTable natural = game.payTable;
+    std::swap(natural.lines[9], natural.lines[10]);
+    EXPECT_FALSE(ClosedFormTrusted(natural));
+    natural = game.payTable;
+    natural.jokers = 1;
+    EXPECT_FALSE(ClosedFormTrusted(natural));
 
     Load(300);
     PayTable swapped = game.payTable;
