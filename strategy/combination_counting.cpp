@@ -43,13 +43,22 @@ class LineCounter {
           gameWild_(game.payTable.usesWilds != 0) {}
 
     int Count();
+    int CountByType();
 
   private:
     int Left(int r, int c = 0) const { return e_.deckLeft[r][c]; }
     int Held(int r, int c = 0) const { return e_.heldByRank[r][c]; }
     int R(int k, int r) const { return WaysRank(g_, k, r); }
     int W(int k) const { return WaysWild(g_, k); }
-    int P(int code) const { return PatternCount(g_, code); }
+    // Pattern counts are rebuilt only when read after the histogram changed.
+    int P(int code) {
+        if (stale_) {
+            RebuildPatternCounts(g_);
+            stale_ = false;
+            rebuilt_ = true;
+        }
+        return PatternCount(g_, code);
+    }
     int D(int i) const { return s_.distinctRanks[i]; }
     int& Breakdown(int w) { return e_.lineWildBreakdown[li_][std::clamp(w, 0, 4)]; }
     int PartOf(int line, int w) const {
@@ -66,12 +75,12 @@ class LineCounter {
     void TakeOut(int r) {
         if (r < 1 || r > kKing || Held(r) != 0 || !IsNaturalRow(g_, r)) return;
         --e_.rankHistogram[std::clamp(Left(r), 0, 5)];
-        RebuildPatternCounts(g_);
+        stale_ = true;
     }
     void PutBack(int r) {
         if (r < 1 || r > kKing || Held(r) != 0 || !IsNaturalRow(g_, r)) return;
         ++e_.rankHistogram[std::clamp(Left(r), 0, 5)];
-        RebuildPatternCounts(g_);
+        stale_ = true;
     }
     // Cards left that are neither wild nor of rank r.
     int OthersLeft(int r) const {
@@ -145,6 +154,8 @@ class LineCounter {
     int d_;
     bool wildsOk_;
     bool gameWild_;
+    bool stale_ = false;
+    bool rebuilt_ = false;  // patternCounts describe a histogram with a rank taken out
 };
 
 int LineCounter::RoyalFlush() {
@@ -805,6 +816,13 @@ int LineCounter::AllRedBlack() {
 }
 
 int LineCounter::Count() {
+    const std::array<int, 14> patterns = e_.patternCounts;
+    const int c = CountByType();
+    if (rebuilt_) e_.patternCounts = patterns;  // every rank taken out was put back
+    return c;
+}
+
+int LineCounter::CountByType() {
     int c = 0;
     switch (line_.rank) {
         case kRoyalFlush:
