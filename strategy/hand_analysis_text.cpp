@@ -102,7 +102,7 @@ std::string HandAnalysisTable(const PokerGame& game, AnalysisView view) {
             const bool twoAces = TwoAcesDrawAgain(game, mask, l);
             if (twoAces && l >= h.drawAgainLine[mask]) text += "*";
             if (count == 0) {
-                text += view == AnalysisView::kHands ? "0" : "0";
+                text += "0";
                 continue;
             }
             switch (view) {
