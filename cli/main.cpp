@@ -4,6 +4,10 @@
 #include <iostream>
 #include <string>
 
+#include <unistd.h>
+
+#include "cli/analyze_game_command.h"
+#include "cli/analyze_hand_command.h"
 #include "cli/autoplay_command.h"
 #include "cli/data_dir.h"
 #include "cli/games_command.h"
@@ -29,6 +33,37 @@ int main(int argc, char** argv) {
     CLI::Option* seed =
         autoplayCommand->add_option("--seed", autoplay.seed, "seed for a run that repeats exactly");
 
+    quintor::cli::AnalyzeGameOptions analyze;
+    CLI::App* analyzeCommand = app.add_subcommand(
+        "analyze-game", "payback, line odds and variance of a pay table over every starting hand");
+    analyzeCommand->add_option("--game", analyze.game, "game name")->required();
+    analyzeCommand->add_option("--table", analyze.table, "pay table index (default 0)")
+        ->check(CLI::NonNegativeNumber);
+    analyzeCommand->add_option("--bet", analyze.bet, "coins bet (default 5)");
+    analyzeCommand->add_option("--coin", analyze.coin,
+                               "coin value in dollars: 0.05, 0.25, 0.50 or 1.00 (default 0.25)");
+    analyzeCommand->add_option("--threads", analyze.threads, "worker threads (default every core)")
+        ->check(CLI::PositiveNumber);
+    analyzeCommand->add_flag("--summary", analyze.summary,
+                             "also write \"NAME(T) Summary.txt\" in the data directory");
+    analyzeCommand->add_flag("--detail", analyze.detail,
+                             "also write \"NAME(T) Detail.txt\": one line per evaluated hand");
+
+    quintor::cli::AnalyzeHandOptions hand;
+    CLI::App* handCommand = app.add_subcommand(
+        "analyze-hand", "the value, draws, winners and losers of every hold of a hand");
+    handCommand->add_option("--game", hand.game, "game name")->required();
+    handCommand->add_option("--table", hand.table, "pay table index (default 0)")
+        ->check(CLI::NonNegativeNumber);
+    handCommand->add_option("--bet", hand.bet, "coins bet (default 5)");
+    handCommand->add_option("--coin", hand.coin,
+                            "coin value in dollars: 0.05, 0.25, 0.50 or 1.00 (default 0.25)");
+    handCommand
+        ->add_option("cards", hand.cards,
+                     "five cards (AH KH QH JH TH; W a joker, A$ the Ace of Stars), then up to five "
+                     "replacement cards")
+        ->required();
+
     CLI11_PARSE(app, argc, argv);
 
     const std::string dir = quintor::cli::ResolveDataDir(dataDir);
@@ -37,6 +72,13 @@ int main(int argc, char** argv) {
     if (*autoplayCommand) {
         autoplay.seeded = seed->count() > 0;
         return quintor::cli::RunAutoplayCommand(settings, autoplay, std::cout, std::cerr);
+    }
+    if (*handCommand) {
+        return quintor::cli::RunAnalyzeHandCommand(settings, hand, std::cout, std::cerr);
+    }
+    if (*analyzeCommand) {
+        return quintor::cli::RunAnalyzeGameCommand(settings, analyze, std::cout, std::cerr,
+                                                   std::cerr, isatty(STDERR_FILENO) != 0);
     }
     return 1;
 }
