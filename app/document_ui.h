@@ -30,9 +30,9 @@ class DocumentView {
 
 enum class MessageIcon { kNone, kStop, kExclamation, kInformation, kQuestion };
 
-class Prompter {
+class DocumentPrompter {
   public:
-    virtual ~Prompter() = default;
+    virtual ~DocumentPrompter() = default;
     // A message box with an OK button.
     virtual void Message(std::string_view text, std::string_view title, MessageIcon icon) = 0;
     // A question with Yes and No; true for Yes.
@@ -55,7 +55,7 @@ class FileChooser {
 };
 
 // Stand-ins for a document that has no window yet: draw nothing, tell nothing, choose nothing.
-class NullDocumentUi final : public DocumentView, public Prompter, public FileChooser {
+class NullDocumentUi final : public DocumentView, public DocumentPrompter, public FileChooser {
   public:
     void SetTitle(std::string_view) override {}
     void LayoutChanged(bool) override {}

@@ -27,7 +27,7 @@ class CQuintorDoc {
     CQuintorDoc& operator=(const CQuintorDoc&) = delete;
 
     // The window side; until connected the document draws and asks nothing.
-    void Connect(DocumentView& view, Prompter& prompter, FileChooser& chooser);
+    void Connect(DocumentView& view, DocumentPrompter& prompter, FileChooser& chooser);
 
     // The framework's first new document: sets the title.
     void OnNewDocument();
@@ -95,7 +95,7 @@ class CQuintorDoc {
 
     NullDocumentUi nullUi_;
     DocumentView* view_ = &nullUi_;
-    Prompter* prompter_ = &nullUi_;
+    DocumentPrompter* prompter_ = &nullUi_;
     FileChooser* chooser_ = &nullUi_;
 };
 

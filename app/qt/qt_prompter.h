@@ -9,7 +9,7 @@
 
 namespace quintor {
 
-class QtPrompter final : public Prompter, public FileChooser {
+class QtPrompter final : public DocumentPrompter, public FileChooser {
   public:
     void SetOwner(QWidget* owner) { owner_ = owner; }
 

@@ -19,7 +19,7 @@ namespace quintor {
 class CMainFrame;
 class CQuintorDoc;
 class FileChooser;
-class Prompter;
+class DocumentPrompter;
 class ProfileFile;
 class QtPrompter;
 struct PokerGame;
@@ -33,7 +33,7 @@ class CQuintorApp final : public QObject {
   public:
     // Message boxes and file dialogs go to prompter and chooser when given (tests script them),
     // otherwise to Qt's own over the main window.
-    explicit CQuintorApp(Prompter* prompter = nullptr, FileChooser* chooser = nullptr);
+    explicit CQuintorApp(DocumentPrompter* prompter = nullptr, FileChooser* chooser = nullptr);
     ~CQuintorApp() override;
 
     // Creates the document over the file set (it migrates and loads the current game), the main
@@ -68,7 +68,7 @@ class CQuintorApp final : public QObject {
     std::unique_ptr<ProfileFile> store_;
     IdleWork idle_;
     std::unique_ptr<QtPrompter> qtPrompter_;
-    Prompter* prompter_;
+    DocumentPrompter* prompter_;
     FileChooser* chooser_;
     std::unique_ptr<CQuintorDoc> doc_;
     std::unique_ptr<CMainFrame> frame_;

@@ -22,8 +22,8 @@
 #include "app/qt/quintor_app.h"
 #include "app/quintor_doc.h"
 #include "game/poker_game.h"
-#include "screen/quintor_view.h"
 #include "screen/main_frame.h"
+#include "screen/quintor_view.h"
 #include "store/profile_file.h"
 
 namespace quintor {
@@ -31,7 +31,7 @@ namespace quintor {
 namespace {
 
 // Message boxes and file dialogs answered from a script, so nothing modal opens.
-class ScriptedUi final : public Prompter, public FileChooser {
+class ScriptedUi final : public DocumentPrompter, public FileChooser {
   public:
     void Message(std::string_view text, std::string_view, MessageIcon) override {
         messages.emplace_back(text);
