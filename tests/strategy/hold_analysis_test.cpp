@@ -1,7 +1,10 @@
 // The hold expected-value engine and best play.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
+#include <cstdlib>
+#include <new>
 
 #include "strategy/best_play.h"
 #include "strategy/combination_counting.h"
@@ -251,6 +254,41 @@ TEST_F(Analysis, CountingPrimitives) {
     RebuildPatternCounts(game);
     EXPECT_EQ(PatternCount(game, 410), 148);
     EXPECT_EQ(PatternCount(game, 100), 21);
+}
+
+}  // namespace
+}  // namespace quintor
+
+// Counts the heap allocations of the whole test program, to show that valuing a hand makes none.
+namespace {
+std::atomic<long> gAllocations{0};
+}  // namespace
+
+// The replacements pair malloc with free, which the compiler cannot see across them.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace quintor {
+namespace {
+
+TEST_F(Analysis, ValuingAHandAllocatesNothing) {
+    for (const int id : {300, 303, 313, 316, 317, 318, 330, 332, 340, 346, 350, 351}) {
+        Load(id);
+        ASSERT_TRUE(SetHandText(game, "AS 2H 7C JD KS", "QH"));
+        const long before = gAllocations.load();
+        AnalyzeHand(game, false);
+        EXPECT_EQ(gAllocations.load() - before, 0) << id;
+    }
 }
 
 }  // namespace
