@@ -1,4 +1,5 @@
 #include "game/number_text.h"
+#include "store/c_locale.h"
 
 #include <locale.h>
 
@@ -10,22 +11,6 @@ namespace quintor {
 namespace {
 
 constexpr std::size_t kMaxChars = 25;
-
-class CLocaleScope {
-  public:
-    CLocaleScope() {
-        static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-        if (cLocale != static_cast<locale_t>(0)) previous_ = uselocale(cLocale);
-    }
-    ~CLocaleScope() {
-        if (previous_ != static_cast<locale_t>(0)) uselocale(previous_);
-    }
-    CLocaleScope(const CLocaleScope&) = delete;
-    CLocaleScope& operator=(const CLocaleScope&) = delete;
-
-  private:
-    locale_t previous_ = static_cast<locale_t>(0);
-};
 
 std::string VFormat(const char* format, va_list args) {
     const CLocaleScope cLocale;

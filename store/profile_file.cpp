@@ -1,5 +1,6 @@
 #include "store/profile_file.h"
 
+#include "store/c_locale.h"
 #include "store/decimal.h"
 
 #include <fcntl.h>
@@ -53,25 +54,6 @@ int CopyCut(std::string_view text, char* buffer, int size) {
     buffer[n] = '\0';
     return static_cast<int>(n);
 }
-
-// Numbers in the files always use '.' as the decimal point, whatever locale the process runs in
-// (a GUI toolkit may switch LC_NUMERIC to the user's locale). This switches the calling thread to
-// the "C" locale for the lifetime of the guard.
-class CLocaleScope {
-  public:
-    CLocaleScope() {
-        static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-        if (cLocale != static_cast<locale_t>(0)) previous_ = uselocale(cLocale);
-    }
-    ~CLocaleScope() {
-        if (previous_ != static_cast<locale_t>(0)) uselocale(previous_);
-    }
-    CLocaleScope(const CLocaleScope&) = delete;
-    CLocaleScope& operator=(const CLocaleScope&) = delete;
-
-  private:
-    locale_t previous_ = static_cast<locale_t>(0);
-};
 
 // One key line of a section text: [lineStart, lineEnd) is the line without its '\n'.
 struct KeyLine {
