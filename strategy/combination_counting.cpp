@@ -420,6 +420,11 @@ int LineCounter::Flush() {
 // the window (the ace is low when every other natural rank is five or less, else high), the other
 // natural ranks lie in l+1..l+4, and wild cards fill the rest. Calls f(ranks, n) for every set of m
 // natural ranks that keeps the held natural ranks; row 14 stands for the ace high.
+// Bits set in 0..15: the picks of up to four candidate ranks. A table, since without a popcount
+// instruction in the target the builtin is a library call, and this is the hottest loop of a
+// whole-game analysis.
+constexpr int kBitsSet[16] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
+
 template <typename F>
 void LineCounter::ForEachStraightSet(int m, F&& f) const {
     int heldRanks[4];
@@ -438,7 +443,7 @@ void LineCounter::ForEachStraightSet(int m, F&& f) const {
             }
         }
         for (int pick = 0; pick < (1 << nc); ++pick) {
-            if (__builtin_popcount(static_cast<unsigned>(pick)) != m - 1) continue;
+            if (kBitsSet[pick] != m - 1) continue;
             int ranks[5];
             int n = 0;
             ranks[n++] = l;
