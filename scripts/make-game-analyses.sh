@@ -4,6 +4,7 @@
 # quintor-cli analyze-game from the shipped settings file. The run is deterministic, so the file
 # only changes when the engine or the pay tables do.
 #   scripts/make-game-analyses.sh [BUILD_DIR]   (default build/analyses, a Release build)
+# THREADS sets the analysis threads (default every core); CMAKE_BUILD_PARALLEL_LEVEL the build's.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/analyses}
@@ -22,7 +23,8 @@ cp resources/Quintor.114 "$work/"
 "$cli" --data "$work" games | tail -n +2 | while read -r id _type _deck _lines name; do
     if [ "$id" -ge 9001 ] || [ "$name" = "Sneak Peak Poker" ]; then continue; fi
     start=$(date +%s)
-    payout=$("$cli" --data "$work" analyze-game --game "$name" --bet 5 --coin 0.25 |
+    payout=$("$cli" --data "$work" analyze-game --game "$name" --bet 5 --coin 0.25 \
+        --threads "${THREADS:-$(nproc)}" |
         sed -n 's/^Payout%;//p')
     printf '%-32s %10s%%  %4ss\n' "$name" "$payout" "$(($(date +%s) - start))"
 done
