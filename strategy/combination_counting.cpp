@@ -427,6 +427,7 @@ constexpr int kBitsSet[16] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
 
 template <typename F>
 void LineCounter::ForEachStraightSet(int m, F&& f) const {
+    static constexpr int kBits[16] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
     int heldRanks[4];
     int heldN = 0;
     for (int i = 0; i < s_.distinctCount; ++i) heldRanks[heldN++] = D(i);
@@ -442,8 +443,26 @@ void LineCounter::ForEachStraightSet(int m, F&& f) const {
                 cand[nc++] = r;
             }
         }
+        // Candidates the set must take: the held ranks other than l; a held rank outside the
+        // window rules the window out.
+        int required = 0;
+        bool fits = true;
+        for (int h = 0; h < heldN && fits; ++h) {
+            const int r = heldRanks[h];
+            if (r == l) continue;
+            bool in = false;
+            for (int k = 0; k < nc; ++k) {
+                const int c = cand[k] == kAceHigh ? kAce : cand[k];
+                if (c == r) {
+                    required |= 1 << k;
+                    in = true;
+                }
+            }
+            fits = in;
+        }
+        if (!fits) continue;
         for (int pick = 0; pick < (1 << nc); ++pick) {
-            if (kBitsSet[pick] != m - 1) continue;
+            if (kBits[pick] != m - 1 || (pick & required) != required) continue;
             int ranks[5];
             int n = 0;
             ranks[n++] = l;
@@ -452,14 +471,6 @@ void LineCounter::ForEachStraightSet(int m, F&& f) const {
                 if ((pick >> k & 1) == 0) continue;
                 if (!IsNaturalRow(g_, cand[k])) ok = false;
                 ranks[n++] = cand[k];
-            }
-            for (int h = 0; h < heldN && ok; ++h) {
-                bool in = false;
-                for (int k = 0; k < n; ++k) {
-                    const int r = ranks[k] == kAceHigh ? kAce : ranks[k];
-                    in = in || r == heldRanks[h];
-                }
-                ok = in;
             }
             if (ok) f(ranks, n, l);
         }
