@@ -157,7 +157,7 @@ TEST_F(CrashSafeTest, TheStoreWritesExactlyTheExpectedBytes) {
 
 TEST_F(CrashSafeTest, AKilledSaveLeavesTheOldOrTheNewFileNeverAMixture) {
     // How long the write of the file takes here decides the window the kills fall in after the
-    // child starts a save: about twice that, so that kills land inside the write and after it.
+    // child starts a save: three times that, so that kills land inside the write and after it.
     long flushMicros = 0;
     {
         ProfileFile store;
@@ -172,7 +172,7 @@ TEST_F(CrashSafeTest, AKilledSaveLeavesTheOldOrTheNewFileNeverAMixture) {
                                .count();
         }
     }
-    const long windowMicros = std::clamp<long>(flushMicros, 1000, 30000);
+    const long windowMicros = std::clamp<long>(3 * flushMicros / 2, 1000, 30000);
     ASSERT_EQ(Contents(file_), a_);
 
     const std::vector<SectionText> variants[2] = {Sections(GameFile(0)), Sections(GameFile(1))};
