@@ -278,6 +278,30 @@ bool ClosedFormTrusted(const PayTable& table) {
         if (wild && line.rank == kBonusFourOfAKind) return false;
         for (int j = i + 1; j < n; ++j) {
             const int below = table.lines[j].rank;
+            // A second line of a kind whose rule subtracts nothing of its own kind would count
+            // the hands of the first again.
+            if (below == line.rank && line.wildsOk == table.lines[j].wildsOk) {
+                switch (line.rank) {
+                    case kBonusFourOfAKind:
+                    case kStraightFlush:
+                    case kFourOfAKind:
+                    case kFlush:
+                    case kStraight:
+                    case kFourWilds:
+                        break;
+                    case kBonusFiveOfAKind:
+                        for (const int a : line.bonusQuads) {
+                            if (a == -1) break;
+                            for (const int b : table.lines[j].bonusQuads) {
+                                if (b == -1) break;
+                                if (a == b) return false;
+                            }
+                        }
+                        break;
+                    default:
+                        return false;
+                }
+            }
             // Natural lines of a wild game were checked above.
             const auto naturalKind = [&](const PayLine& l) {
                 return wild && l.wildsOk == 0 && l.rank != kRoyalFlush;

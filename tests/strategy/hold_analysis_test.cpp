@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "game/game_catalogue.h"
 #include "strategy/best_play.h"
 #include "strategy/combination_counting.h"
 #include "strategy/hand_evaluator.h"
@@ -213,10 +214,9 @@ TEST_F(Analysis, DoubleDrawThresholdByHand) {
 
 TEST_F(Analysis, ClosedFormBoundary) {
     // Every built-in table is counted in closed form.
-    for (const int id :
-         {300, 303, 306, 313, 316, 317, 330, 331, 332, 334, 340, 344, 345, 346, 350}) {
-        Load(id);
-        EXPECT_TRUE(ClosedFormTrusted(game.payTable)) << id;
+    for (const BuiltInGame& g : kBuiltInGames) {
+        Load(g.id);
+        EXPECT_TRUE(ClosedFormTrusted(game.payTable)) << g.name;
     }
     // Deuces Deluxe with its natural flush below the wild one, or with a joker as well: the
     // natural lines' rules no longer hold.
@@ -227,6 +227,20 @@ TEST_F(Analysis, ClosedFormBoundary) {
     natural = game.payTable;
     natural.jokers = 1;
     EXPECT_FALSE(ClosedFormTrusted(natural));
+    // Two lines of a kind: only the kinds whose rules subtract their own kind may repeat.
+    Load(300);
+    PayTable twice = game.payTable;
+    twice.lines.insert(twice.lines.begin() + 3, twice.lines[3]);  // a second full house
+    twice.payLineCount = static_cast<int>(twice.lines.size());
+    EXPECT_FALSE(ClosedFormTrusted(twice));
+    twice = game.payTable;
+    twice.lines.insert(twice.lines.begin() + 4, twice.lines[4]);  // a second flush
+    twice.payLineCount = static_cast<int>(twice.lines.size());
+    EXPECT_TRUE(ClosedFormTrusted(twice));
+    game.payTable = twice;
+    Analyze("5H 6H 7H 8H KC");
+    EXPECT_EQ(H().holdLineCounts[30][5], 0);  // the first flush line took them all
+    EXPECT_TRUE(CompareWithOracle(game, {30, 31, 28, 29}).empty());
 
     Load(300);
     PayTable swapped = game.payTable;
