@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "analysis/game_analysis.h"
+#include "game/game_catalogue.h"
 #include "store/profile_file.h"
 #include "tests/game/temp_files.h"
 
@@ -175,6 +176,28 @@ TEST(AnalysisFiles, ExportNamesStayInTheDataDirectory) {
     EXPECT_EQ(ResultsFileOf(game), "/data/quintor/Game Analyses.ini");
     game.files.settingsFile = "Quintor.ini";
     EXPECT_EQ(DataDirectoryOf(game), ".");
+}
+
+// The shipped results hold table 0 of every built-in game but Sneak Peak Poker, which is never
+// analysed; Jacks or Better shows the return every player knows.
+TEST(AnalysisFiles, ShippedAnalysesCoverEveryBuiltInGame) {
+    const std::string analyses = std::string(QUINTOR_RESOURCE_DIR) + "/Game Analyses.114";
+    const std::string settings = testing_files::ShippedSettingsFile();
+    ProfileFile store;
+    int analysed = 0;
+    for (const BuiltInGame& g : kBuiltInGames) {
+        const std::string section = std::string(g.name) + "(0)";
+        if (store.GetSection(section, settings).empty()) continue;
+        const std::string er = store.GetString(section, "ER", "not found", 40, analyses);
+        if (g.id == 351) {
+            EXPECT_EQ(er, "not found");
+        } else {
+            EXPECT_NE(er, "not found") << g.name;
+            ++analysed;
+        }
+    }
+    EXPECT_EQ(analysed, 41);
+    EXPECT_EQ(store.GetString("Jacks or Better(0)", "Payout%", "", 40, analyses), "99.5439");
 }
 
 }  // namespace

@@ -128,10 +128,11 @@ class GameAnalysisRun : public ::testing::Test {
 };
 
 // A cancelled run writes what it has, a complete run on the same table then leaves one section
-// with the complete figures, and its files and progress are those of every hand of the game.
-TEST_F(GameAnalysisRun, CancelledThenCompleteRunOnASmallTable) {
+// with the complete figures, and its files and progress are those of every hand of the game. The
+// table is the shipped 9/6 Jacks or Better, whose return every player knows: 99.5439%.
+TEST_F(GameAnalysisRun, CancelledThenCompleteRunOfJacksOrBetter) {
     PokerGame game;
-    Load(game, "Test Jacks");
+    Load(game, "Jacks or Better");
     game.writeDetailFile = 1;
     game.writeSummaryFile = 1;
     const std::array<int, 5> dealt{7, 8, 9, 10, 11};
@@ -146,9 +147,9 @@ TEST_F(GameAnalysisRun, CancelledThenCompleteRunOnASmallTable) {
     const double partialPct = game.totals.payoutPct;
     const long partialEvaluations = analysis.evaluations;
     EXPECT_LT(partialEvaluations, 135746);
-    EXPECT_EQ(Section("Test Jacks(0)"), ExpectedSection(analysis.texts));
+    EXPECT_EQ(Section("Jacks or Better(0)"), ExpectedSection(analysis.texts));
     // The Detail file stops where the totals stop.
-    const std::string partialDetail = ReadFile(dir_.Path("Test Jacks(0) Detail.txt"));
+    const std::string partialDetail = ReadFile(dir_.Path("Jacks or Better(0) Detail.txt"));
     EXPECT_EQ(Count(partialDetail, "\r\n"), partialEvaluations + 1);
     // The cost still covers the whole game.
     EXPECT_DOUBLE_EQ(analysis.figures.cost, 2598960.0 * 5 * 0.25);
@@ -163,6 +164,8 @@ TEST_F(GameAnalysisRun, CancelledThenCompleteRunOnASmallTable) {
     EXPECT_GT(partialPct, 0.2 * t.payoutPct);
     EXPECT_LT(partialPct, 0.4 * t.payoutPct);
     EXPECT_EQ(game.cards.hand, dealt);
+    EXPECT_EQ(analysis.texts.payout, "99.5439");
+    EXPECT_EQ(analysis.texts.er, "3,233,882.8213");
 
     // The percentage is shown each time it changes, up to 100.
     ASSERT_FALSE(progress.texts.empty());
@@ -173,20 +176,21 @@ TEST_F(GameAnalysisRun, CancelledThenCompleteRunOnASmallTable) {
     }
 
     const std::string results = ReadFile(dir_.Path("Game Analyses.ini"));
-    EXPECT_EQ(Count(results, "[Test Jacks(0)]"), 1);
-    EXPECT_EQ(Section("Test Jacks(0)"), ExpectedSection(analysis.texts));
-    EXPECT_EQ(ReadFile(dir_.Path("Test Jacks(0) Summary.txt")),
+    EXPECT_EQ(Count(results, "[Jacks or Better(0)]"), 1);
+    EXPECT_EQ(Section("Jacks or Better(0)"), ExpectedSection(analysis.texts));
+    EXPECT_EQ(ReadFile(dir_.Path("Jacks or Better(0) Summary.txt")),
               WithLineEnds(analysis.summaryLines));
     EXPECT_EQ(analysis.summaryLines.at(3), "Payout%;" + analysis.texts.payout);
     EXPECT_EQ(analysis.texts.cost, "3,248,700.0000");
 
-    const std::string detail = ReadFile(dir_.Path("Test Jacks(0) Detail.txt"));
+    const std::string detail = ReadFile(dir_.Path("Jacks or Better(0) Detail.txt"));
     EXPECT_EQ(detail.rfind("Hand;BestPlay;CardsDrawn;ER;SuitCombos;TotHands;Nothing;"
-                           "JACKS OR BETTER;ROYAL FLUSH\r\n",
+                           "JACKS OR BETTER;2 PAIR;3 OF A KIND;STRAIGHT;FLUSH;FULL HOUSE;"
+                           "4 OF A KIND;STRAIGHT FLUSH;ROYAL FLUSH\r\n",
                            0),
               0u);
     EXPECT_EQ(Count(detail, "\r\n"), 135746 + 1);
-    EXPECT_EQ(Count(detail, "\r\nAS TS JS QS KS;ATJQK;0;1000;2;1;0;0;1\r\n"), 1);
+    EXPECT_EQ(Count(detail, "\r\nAS TS JS QS KS;ATJQK;0;1000;2;1;0;0;0;0;0;0;0;0;0;1\r\n"), 1);
     EXPECT_EQ(detail.compare(0, partialDetail.size(), partialDetail), 0);
 }
 
