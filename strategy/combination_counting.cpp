@@ -427,7 +427,6 @@ constexpr int kBitsSet[16] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
 
 template <typename F>
 void LineCounter::ForEachStraightSet(int m, F&& f) const {
-    static constexpr int kBits[16] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
     int heldRanks[4];
     int heldN = 0;
     for (int i = 0; i < s_.distinctCount; ++i) heldRanks[heldN++] = D(i);
@@ -462,7 +461,7 @@ void LineCounter::ForEachStraightSet(int m, F&& f) const {
         }
         if (!fits) continue;
         for (int pick = 0; pick < (1 << nc); ++pick) {
-            if (kBits[pick] != m - 1 || (pick & required) != required) continue;
+            if (kBitsSet[pick] != m - 1 || (pick & required) != required) continue;
             int ranks[5];
             int n = 0;
             ranks[n++] = l;
