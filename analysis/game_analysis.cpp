@@ -9,6 +9,8 @@
 #include <mutex>
 #include <thread>
 
+#include <sched.h>
+
 #include "analysis/hand_walk.h"
 #include "analysis/suit_classes.h"
 #include "game/number_text.h"
@@ -218,6 +220,17 @@ void RunOnWorkers(const PokerGame& game, const SuitClassCatalogue& catalogue, co
     for (std::thread& t : pool) t.join();
 }
 
+// The cores this process may run on (a container or taskset may allow fewer than the machine has).
+int UsableCores() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0) {
+        const int count = CPU_COUNT(&set);
+        if (count > 0) return count;
+    }
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
 void EnsureFileExists(const std::string& path) {
     std::error_code ec;
     if (std::filesystem::exists(path, ec)) return;
@@ -353,8 +366,7 @@ void GameAnalysis::Run(PokerGame& game, ProgressSink& progress, int tableIndex) 
     const int lineCount = ResultLineCount(game.payTable);
     Merger merger(game.totals, progress, withDetail ? &detail : nullptr, plan.total, lineCount);
     progress.Show("Analyzing game...0%", 0);
-    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    threadsUsed = threads > 0 ? threads : cores;
+    threadsUsed = threads > 0 ? threads : UsableCores();
     threadsUsed = std::max(1, std::min<int>(threadsUsed, static_cast<int>(plan.pieces.size())));
     if (threadsUsed == 1)
         RunOnOneThread(game, catalogue, plan, withDetail, progress, merger);
