@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "strategy/hand_evaluator.h"
+
 namespace quintor {
 
 namespace {

@@ -16,7 +16,6 @@
 #include "analysis/suit_classes.h"
 #include "game/combinatorics.h"
 #include "game/poker_game.h"
-#include "strategy/hand_evaluator.h"
 
 namespace quintor {
 
