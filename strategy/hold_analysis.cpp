@@ -246,6 +246,9 @@ bool ClosedFormTrusted(const PayTable& table) {
     const int n = std::min<int>(
         std::min<int>(table.payLineCount, static_cast<int>(table.lines.size())), kMaxPayLines);
     const bool wild = table.usesWilds != 0;
+    // Wild ranks named by a table whose game has no wild cards (a hand-edited file): the deck
+    // holds those cards as natural ones, which the closed form cannot count.
+    if (!wild && table.wildRanks[0] != -1) return false;
     for (int i = 0; i < n; ++i) {
         const PayLine& line = table.lines[i];
         // Kinds the closed form does not count.

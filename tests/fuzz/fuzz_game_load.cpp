@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -73,10 +74,44 @@ void CheckHolds(const PokerGame& game) {
     for (int mask = 0; mask < kHoldMasks; ++mask) {
         FUZZ_CHECK(std::isfinite(h.holdValue[mask]) && h.holdValue[mask] >= 0.0);
         FUZZ_CHECK(h.holdDraws[mask] >= 0 && h.holdLosers[mask] >= 0);
-        FUZZ_CHECK(h.holdLosers[mask] <= h.holdDraws[mask]);
+        // Every draw pays at most one line: the line counts and the losers share the draws.
+        long paid = 0;
+        for (int line = 0; line < game.payTable.payLineCount; ++line) {
+            FUZZ_CHECK(h.holdLineCounts[mask][line] >= 0);
+            paid += h.holdLineCounts[mask][line];
+        }
+        FUZZ_CHECK(paid + h.holdLosers[mask] == h.holdDraws[mask]);
     }
     FUZZ_CHECK(game.cards.bestHold < kHoldMasks);
     FUZZ_CHECK(std::isfinite(h.bestValue));
+}
+
+// A table the closed form does not trust is valued by dealing out every draw, which for the
+// whole hand takes tens of seconds under the sanitizers. Its top hand of the deck is valued that
+// way for the holds that draw at most two cards, and those values must add up.
+void CheckEnumeratedHolds(PokerGame& game) {
+    HandState& h = game.cards;
+    for (int i = 0; i < 5; ++i) {
+        h.hand[i] = game.deck.order[i];
+        h.drawCards[i] = game.deck.order[5 + i];
+    }
+    CheckDistinctCards(game, h.hand);
+    LoadHandFromDeck(game);
+    SetUpDeckLeft(game);
+    game.holds.exactEnumeration = true;
+    for (int mask = 0; mask < kHoldMasks - 1; ++mask) {
+        if (std::popcount(static_cast<unsigned>(mask)) < 3) continue;
+        const double value = HoldValue(game, mask, 5, false);
+        FUZZ_CHECK(std::isfinite(value) && value >= 0.0);
+        const HoldResults& r = game.holds;
+        FUZZ_CHECK(r.holdDraws[mask] > 0 && r.holdLosers[mask] >= 0);
+        long paid = 0;
+        for (int line = 0; line < game.payTable.payLineCount; ++line) {
+            FUZZ_CHECK(r.holdLineCounts[mask][line] >= 0);
+            paid += r.holdLineCounts[mask][line];
+        }
+        FUZZ_CHECK(paid + r.holdLosers[mask] == r.holdDraws[mask]);
+    }
 }
 
 void Deal(PokerGame& game) {
@@ -156,9 +191,12 @@ void Play(ProfileFile& store, const GameFiles& files, int id, const std::string&
     CheckSettings(game);
     // The whole round costs time: it is played where the files give the game something to play
     // with (a pay line or a statistics section) and for two games always, the standard one and the
-    // one with its own deal. A table the closed-form counting does not trust is valued by dealing
-    // out every draw, which takes tens of seconds under the sanitizers: those are only loaded.
-    if (!ClosedFormTrusted(game.payTable)) return;
+    // one with its own deal. A table the closed-form counting does not trust gets the short check
+    // (Pick 'Em and Sneak Peak Poker value their holds their own way).
+    if (!ClosedFormTrusted(game.payTable)) {
+        if (game.ident.gameType != kTypePickEm && id != 351) CheckEnumeratedHolds(game);
+        return;
+    }
     if (game.payTable.lines.empty() && id != 300 && id != 351 &&
         store.GetSection(game.ident.statsSection, files.gameFile).empty()) {
         return;
