@@ -6,6 +6,7 @@
 
 #include "analysis/analysis_files.h"
 #include "analysis/game_analysis.h"
+#include "cli/game_setup.h"
 #include "game/game_catalogue.h"
 #include "game/game_settings.h"
 #include "game/poker_game.h"
@@ -62,79 +63,23 @@ class TerminalProgress : public ProgressSink {
     bool shown_ = false;
 };
 
-bool EqualsIgnoreCase(const std::string& a, const char* b) {
-    std::size_t i = 0;
-    for (; i < a.size() && b[i] != '\0'; ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i]))) {
-            return false;
-        }
-    }
-    return i == a.size() && b[i] == '\0';
-}
-
-// A built-in game by any spelling of its name (hidden ones too), else a user game.
-int GameIdOf(PokerGame& game, const std::string& name, std::string& canonical) {
-    for (const BuiltInGame& g : kBuiltInGames) {
-        if (EqualsIgnoreCase(name, g.name)) {
-            canonical = g.name;
-            return g.id;
-        }
-    }
-    const int id = NameToId(game, name);
-    if (id != 0) canonical = UserGameName(game, id);
-    return id;
-}
-
-bool IsCoin(double coin) {
-    for (const double c : kCoinValues) {
-        if (coin > c - 1e-9 && coin < c + 1e-9) return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 int RunAnalyzeGameCommand(const std::string& settingsFile, const AnalyzeGameOptions& options,
                           std::ostream& out, std::ostream& err, std::ostream& progress,
                           bool progressIsTerminal) {
-    std::error_code ec;
-    if (!fs::exists(settingsFile, ec)) {
-        err << "quintor-cli: settings file not found: " << settingsFile << '\n';
-        return 1;
-    }
     ProfileFile store;
     PokerGame game;
-    game.files.store = &store;
-    game.files.settingsFile = settingsFile;
-
-    std::string name;
-    const int id = GameIdOf(game, options.game, name);
-    if (id == 0 || name.empty()) {
-        err << "quintor-cli: no game named \"" << options.game << "\"\n";
+    if (!LoadRequestedGame(settingsFile, {options.game, options.table, options.bet, options.coin},
+                           store, game, err)) {
         return 1;
     }
-    if (id == kSneakPeakPoker) {
+    const std::string& name = game.ident.gameName;
+    if (game.ident.gameId == kSneakPeakPoker) {
         err << "quintor-cli: Game analysis not available for " << name << ".\n";
         return 1;
     }
-    if (options.table < 0) {
-        err << "quintor-cli: bad table index " << options.table << '\n';
-        return 1;
-    }
-    SelectGame(game, id, name, options.table);
-    if (game.payTable.payLineCount <= 0) {
-        err << "quintor-cli: " << name << " has no pay table " << options.table << '\n';
-        return 1;
-    }
-    if (options.bet < 1 || options.bet > game.payTable.maxBet) {
-        err << "quintor-cli: the bet must be 1 to " << game.payTable.maxBet << " coins\n";
-        return 1;
-    }
-    if (!IsCoin(options.coin)) {
-        err << "quintor-cli: the coin must be 0.05, 0.25, 0.50 or 1.00\n";
-        return 1;
-    }
+    std::error_code ec;
     if (options.threads < 0) {
         err << "quintor-cli: bad thread count " << options.threads << '\n';
         return 1;

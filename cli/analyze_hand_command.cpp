@@ -4,6 +4,7 @@
 #include <cctype>
 #include <filesystem>
 
+#include "cli/game_setup.h"
 #include "game/game_catalogue.h"
 #include "game/poker_game.h"
 #include "store/profile_file.h"
@@ -13,71 +14,15 @@
 
 namespace quintor::cli {
 
-namespace {
-
-bool SameName(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
-// A built-in game by any spelling of its name (hidden ones too), else a user game.
-int GameIdOf(PokerGame& game, const std::string& name, std::string& canonical) {
-    for (const BuiltInGame& g : kBuiltInGames) {
-        if (SameName(name, g.name)) {
-            canonical = g.name;
-            return g.id;
-        }
-    }
-    const int id = NameToId(game, name);
-    if (id != 0) canonical = IdToName(game, id);
-    return id;
-}
-
-bool IsCoin(double coin) {
-    for (const double c : {0.05, 0.25, 0.50, 1.00}) {
-        if (coin > c - 1e-9 && coin < c + 1e-9) return true;
-    }
-    return false;
-}
-
-}  // namespace
-
 int RunAnalyzeHandCommand(const std::string& settingsFile, const AnalyzeHandOptions& options,
                           std::ostream& out, std::ostream& err) {
-    std::error_code ec;
-    if (!std::filesystem::exists(settingsFile, ec)) {
-        err << "quintor-cli: settings file not found: " << settingsFile << '\n';
-        return 1;
-    }
     ProfileFile store;
     PokerGame game;
-    game.files.store = &store;
-    game.files.settingsFile = settingsFile;
-    std::string name;
-    const int id = GameIdOf(game, options.game, name);
-    if (id == 0 || name.empty()) {
-        err << "quintor-cli: no game named \"" << options.game << "\"\n";
+    if (!LoadRequestedGame(settingsFile, {options.game, options.table, options.bet, options.coin},
+                           store, game, err)) {
         return 1;
     }
-    if (options.table < 0) {
-        err << "quintor-cli: bad table index " << options.table << '\n';
-        return 1;
-    }
-    SelectGame(game, id, name, options.table);
-    if (game.payTable.payLineCount <= 0) {
-        err << "quintor-cli: " << name << " has no pay table " << options.table << '\n';
-        return 1;
-    }
-    if (options.bet < 1 || options.bet > game.payTable.maxBet) {
-        err << "quintor-cli: the bet must be 1 to " << game.payTable.maxBet << " coins\n";
-        return 1;
-    }
-    if (!IsCoin(options.coin)) {
-        err << "quintor-cli: the coin must be 0.05, 0.25, 0.50 or 1.00\n";
-        return 1;
-    }
+    const std::string& name = game.ident.gameName;
     if (options.cards.size() < 5 || options.cards.size() > 10) {
         err << "quintor-cli: give the five cards of the hand (and up to five replacement cards)\n";
         return 1;

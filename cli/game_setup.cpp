@@ -1,0 +1,80 @@
+#include "cli/game_setup.h"
+
+#include <cctype>
+#include <cmath>
+#include <filesystem>
+
+#include "game/game_catalogue.h"
+#include "game/game_settings.h"
+
+namespace quintor::cli {
+
+namespace {
+
+bool SameName(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    }
+    return true;
+}
+
+bool IsCoin(double coin) {
+    for (const double c : kCoinValues) {
+        if (std::fabs(coin - c) < 1e-9) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+int FindGameByName(PokerGame& game, const std::string& name, std::string& canonical) {
+    for (const BuiltInGame& g : kBuiltInGames) {
+        if (SameName(name, g.name)) {
+            canonical = g.name;
+            return g.id;
+        }
+    }
+    const int id = NameToId(game, name);
+    if (id != 0) canonical = IdToName(game, id);
+    return id;
+}
+
+bool LoadRequestedGame(const std::string& settingsFile, const GameRequest& request,
+                       ProfileFile& store, PokerGame& game, std::ostream& err) {
+    std::error_code ec;
+    if (!std::filesystem::exists(settingsFile, ec)) {
+        err << "quintor-cli: settings file not found: " << settingsFile << '\n';
+        return false;
+    }
+    game.files.store = &store;
+    game.files.settingsFile = settingsFile;
+    std::string name;
+    const int id = FindGameByName(game, request.game, name);
+    if (id == 0 || name.empty()) {
+        err << "quintor-cli: no game named \"" << request.game << "\"\n";
+        return false;
+    }
+    if (request.table < 0) {
+        err << "quintor-cli: bad table index " << request.table << '\n';
+        return false;
+    }
+    SelectGame(game, id, name, request.table);
+    if (game.payTable.payLineCount <= 0) {
+        err << "quintor-cli: " << name << " has no pay table " << request.table << '\n';
+        return false;
+    }
+    if (request.bet < 1 || request.bet > game.payTable.maxBet) {
+        err << "quintor-cli: the bet must be 1 to " << game.payTable.maxBet << " coins\n";
+        return false;
+    }
+    if (!IsCoin(request.coin)) {
+        err << "quintor-cli: the coin must be 0.05, 0.25, 0.50 or 1.00\n";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace quintor::cli
