@@ -3,34 +3,14 @@
 // set. Also counts heap allocations made while analysing.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdlib>
-#include <new>
 #include <random>
 #include <vector>
 
 #include "strategy/hold_analysis.h"
+#include "tests/support/allocation_counter.h"
 #include "tests/support/builtin_games.h"
 #include "tests/support/draw_oracle.h"
-
-namespace {
-
-std::atomic<long> gAllocations{0};
-
-}  // namespace
-
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -82,9 +62,9 @@ void BM_AnalyzeHand(benchmark::State& state) {
         i = (i + 1) % hands.size();
         game.cards.hand = d.hand;
         game.cards.drawCards = d.draws;
-        const long before = gAllocations.load(std::memory_order_relaxed);
+        const long before = quintor::testing_support::AllocationCount();
         AnalyzeHand(game, false);
-        allocations += gAllocations.load(std::memory_order_relaxed) - before;
+        allocations += quintor::testing_support::AllocationCount() - before;
         sink += game.holds.bestValue;
     }
     benchmark::DoNotOptimize(sink);

@@ -1,16 +1,15 @@
 // The hold expected-value engine and best play.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cmath>
 #include <cstdlib>
-#include <new>
 
 #include "game/game_catalogue.h"
 #include "strategy/best_play.h"
 #include "strategy/combination_counting.h"
 #include "strategy/hand_evaluator.h"
 #include "strategy/hold_analysis.h"
+#include "tests/support/allocation_counter.h"
 #include "tests/support/builtin_games.h"
 #include "tests/support/draw_oracle.h"
 #include "tests/support/oracle_compare.h"
@@ -270,38 +269,13 @@ TEST_F(Analysis, CountingPrimitives) {
     EXPECT_EQ(PatternCount(game, 100), 21);
 }
 
-}  // namespace
-}  // namespace quintor
-
-// Counts the heap allocations of the whole test program, to show that valuing a hand makes none.
-namespace {
-std::atomic<long> gAllocations{0};
-}  // namespace
-
-// The replacements pair malloc with free, which the compiler cannot see across them.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-
-namespace quintor {
-namespace {
-
 TEST_F(Analysis, ValuingAHandAllocatesNothing) {
     for (const int id : {300, 303, 313, 316, 317, 318, 330, 332, 340, 346, 350, 351}) {
         Load(id);
         ASSERT_TRUE(SetHandText(game, "AS 2H 7C JD KS", "QH"));
-        const long before = gAllocations.load();
+        const long before = testing_support::AllocationCount();
         AnalyzeHand(game, false);
-        EXPECT_EQ(gAllocations.load() - before, 0) << id;
+        EXPECT_EQ(testing_support::AllocationCount() - before, 0) << id;
     }
 }
 
