@@ -25,7 +25,11 @@ targets=(
 )
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/quintor-fuzz-run.XXXXXX")"
-trap 'rm -rf "$work"' EXIT
+# The files the targets write go to a memory file system when there is one (the store syncs every
+# file it writes), in a folder removed at the end even when a target crashed.
+scratch="$(mktemp -d /dev/shm/quintor-fuzz-files.XXXXXX 2>/dev/null || mktemp -d "$work/files.XXXXXX")"
+export QUINTOR_FUZZ_TMPDIR="$scratch"
+trap 'rm -rf "$work" "$scratch"' EXIT
 mkdir -p "$artifacts"
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:symbolize=1"
