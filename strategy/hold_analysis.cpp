@@ -246,9 +246,11 @@ bool ClosedFormTrusted(const PayTable& table) {
     const int n = std::min<int>(
         std::min<int>(table.payLineCount, static_cast<int>(table.lines.size())), kMaxPayLines);
     const bool wild = table.usesWilds != 0;
-    // Wild ranks named by a table whose game has no wild cards (a hand-edited file): the deck
-    // holds those cards as natural ones, which the closed form cannot count.
-    if (!wild && table.wildRanks[0] != -1) return false;
+    // Decks the closed form does not count, from hand-edited files: wild ranks or jokers in a
+    // game without wild cards (the deck holds them as natural cards), and jokers in a five-aces
+    // deck (its 53 cards then leave out standard cards).
+    if (!wild && (table.wildRanks[0] != -1 || table.jokers != 0)) return false;
+    if (table.type == kTypeFiveAces && table.jokers != 0) return false;
     for (int i = 0; i < n; ++i) {
         const PayLine& line = table.lines[i];
         // Kinds the closed form does not count.
