@@ -14,6 +14,7 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace quintor {
 namespace {
@@ -489,6 +490,40 @@ TEST_F(ProfileFileTest, AMissingFileIsNeverCreated) {
     ProfileFile store;
     EXPECT_EQ(store.GetInt("main", "k", -3, file), -3);
     EXPECT_FALSE(store.IsLoaded());
+}
+
+}  // namespace
+}  // namespace quintor
+
+namespace quintor {
+namespace {
+
+// Writes the file format cannot hold are refused, so they can never split or merge sections when
+// the file is read again.
+TEST_F(ProfileFileTest, WritesTheFormatCannotHoldAreRefusedAndChangeNothing) {
+    const std::string original = "[main]\nMode=2\n\n[Other]\nKey=1\n\n";
+    Put("g.qgm", original);
+    const std::string file = Path("g.qgm");
+    ProfileFile store;
+    struct Refused {
+        std::string section, key, value;
+    };
+    const std::vector<Refused> cases = {
+        {"main", "Credits", "5\n[Other]"}, {"main", "Cred\nits", "5"}, {"main", "Cre=dits", "5"},
+        {"main", "[Other]", "5"},          {"ma]in", "Credits", "5"},  {"main", "Credits", "5\r"},
+    };
+    for (const Refused& c : cases) {
+        EXPECT_EQ(store.WriteString(c.section.c_str(), c.key.c_str(), c.value.c_str(), file), 0)
+            << c.key << " / " << c.value;
+    }
+    EXPECT_EQ(store.WriteSection("main", "Mode=3\n[Other]\nKey=9\n", file), 0);
+    EXPECT_FALSE(store.RenameSection("main", "Other]x", file));
+    EXPECT_FALSE(store.IsDirty());
+    EXPECT_TRUE(store.Flush());
+    EXPECT_EQ(Contents("g.qgm"), original);
+
+    EXPECT_EQ(store.WriteString("main", "Credits", "5", file), 1);  // a sound write still works
+    EXPECT_EQ(store.GetInt("Other", "Key", 0, file), 1);
 }
 
 }  // namespace
