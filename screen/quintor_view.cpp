@@ -2,6 +2,7 @@
 
 #include "screen/quintor_view.h"
 
+#include <QApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -51,6 +52,7 @@ CQuintorView::CQuintorView(PokerGame& game, const std::string& soundDirectory, Q
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(320, 240);
+    qApp->installEventFilter(this);
     InitialUpdate();
 }
 

@@ -121,6 +121,8 @@ class CQuintorView : public QWidget, public ScreenSink {
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    // Watches the dialogs of this window close, to take the keyboard back (see TakeFocusBack).
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     enum class InputKind { kLeftDown, kLeftUp, kRightDown, kDoubleClick, kKey };
@@ -155,6 +157,7 @@ class CQuintorView : public QWidget, public ScreenSink {
     bool PickEm() const;
     int HitPosition(int x, int y, int first, int last, bool* onButton) const;
     void ReleasePressedButton();
+    void TakeFocusBack();
 
     // Sequences.
     void AfterDeal();

@@ -2,8 +2,11 @@
 // happen when the left button goes up over a button; the right button is a shortcut for the
 // usual next step; keys act when released, never on auto-repeat.
 
+#include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTimer>
 
 #include "app/command_ids.h"
 #include "game/game_settings.h"
@@ -44,6 +47,30 @@ void CQuintorView::keyPressEvent(QKeyEvent* event) {
 void CQuintorView::keyReleaseEvent(QKeyEvent* event) {
     if (event->isAutoRepeat()) return;
     Receive(Input{InputKind::kKey, 0, 0, event->key()});
+}
+
+bool CQuintorView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Hide && watched->isWidgetType()) {
+        const auto* dialog = qobject_cast<const QDialog*>(watched);
+        // Only the window's own dialogs: one opened over another dialog gives the keyboard back
+        // to that dialog.
+        if (dialog != nullptr && dialog->isWindow() && dialog->parentWidget() != nullptr &&
+            dialog->parentWidget()->window() == window()) {
+            QTimer::singleShot(0, this, &CQuintorView::TakeFocusBack);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// A closed dialog or message box leaves no window active (and no focus) on some platforms, and
+// the machine would ignore the keyboard until clicked. Once no other dialog is open, the window
+// is activated again and the machine takes the keys.
+void CQuintorView::TakeFocusBack() {
+    if (!isVisible() || QApplication::activeModalWidget() != nullptr) return;
+    QWidget* active = QApplication::activeWindow();
+    if (active != nullptr && active != window()) return;  // the player went elsewhere
+    if (active == nullptr) window()->activateWindow();
+    setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void CQuintorView::Receive(const Input& in) {

@@ -3,14 +3,17 @@
 // after input, and screenshots of the window with a menu open.
 
 #include <QAction>
+#include <QDialog>
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -80,6 +83,20 @@ const QAction* ActionOf(const QMenu* menu, int id) {
     return nullptr;
 }
 
+// Closes the next modal dialog to open (Escape, as a player would), from the event loop the
+// dialog runs.
+void RejectNextDialog() {
+    auto* poll = new QTimer(qApp);
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            dialog->reject();
+            poll->deleteLater();
+        }
+    });
+    poll->start();
+}
+
 QString ScreenshotDir() {
     const QString dir = QStringLiteral(QUINTOR_SCREENSHOT_DIR);
     QDir().mkpath(dir);
@@ -101,6 +118,7 @@ class MainFrameTest : public QObject {
     void idleWorkFollowsInput();
     void helpPageDescribesTheMachine();
     void screenshotsWithAMenuOpen();
+    void dialogsGiveTheKeyboardBack();
 
   private:
     QMenu* Popup(int position) { return app->MainWindow().Popup(position); }
@@ -335,6 +353,41 @@ void MainFrameTest::screenshotsWithAMenuOpen() {
         popup->close();
         frame.menuBar()->setActiveAction(nullptr);
         QTRY_VERIFY(!popup->isVisible());
+    }
+}
+
+void MainFrameTest::dialogsGiveTheKeyboardBack() {
+    CMainFrame& frame = app->MainWindow();
+    CQuintorView& machine = frame.Machine();
+    frame.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&frame));
+    QCOMPARE(QApplication::focusWidget(), &machine);
+    PokerGame& play = app->PlayGame();
+    play.settings.sounds = 0;
+
+    struct Opener {
+        const char* what;
+        std::function<void()> open;
+    };
+    const std::vector<Opener> openers = {
+        {"About box", [&] { frame.RunCommand(cmd::kAppAbout); }},
+        {"Help Index", [&] { frame.RunCommand(cmd::kHelpIndex); }},
+        // DEAL without the credits for the bet asks for money.
+        {"Enter Dollar Amount",
+         [&] {
+             play.settings.credits = 0;
+             machine.PressDealDraw();
+         }},
+    };
+    for (const Opener& o : openers) {
+        RejectNextDialog();
+        o.open();
+        QTRY_VERIFY2(QApplication::focusWidget() == &machine, o.what);
+        QVERIFY2(frame.isActiveWindow(), o.what);
+        // The keys reach the machine again: B raises the bet.
+        play.settings.bet = 1;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_B);
+        QVERIFY2(play.settings.bet == 2, o.what);
     }
 }
 
