@@ -6,6 +6,8 @@
 
 #include "analysis/game_analysis.h"
 #include "game/game_catalogue.h"
+#include "game/number_text.h"
+#include "game/pay_table.h"
 #include "store/profile_file.h"
 #include "tests/game/temp_files.h"
 
@@ -179,21 +181,38 @@ TEST(AnalysisFiles, ExportNamesStayInTheDataDirectory) {
 }
 
 // The shipped results hold table 0 of every built-in game but Sneak Peak Poker, which is never
-// analysed; Jacks or Better shows the return every player knows.
+// analysed, and were made from the shipped tables: each result line pays what the table's line
+// pays, so a table corrected without running the analysis again shows here. Jacks or Better
+// shows the return every player knows.
 TEST(AnalysisFiles, ShippedAnalysesCoverEveryBuiltInGame) {
     const std::string analyses = std::string(QUINTOR_RESOURCE_DIR) + "/Game Analyses.114";
     const std::string settings = testing_files::ShippedSettingsFile();
     ProfileFile store;
     int analysed = 0;
     for (const BuiltInGame& g : kBuiltInGames) {
+        SCOPED_TRACE(g.name);
         const std::string section = std::string(g.name) + "(0)";
         if (store.GetSection(section, settings).empty()) continue;
         const std::string er = store.GetString(section, "ER", "not found", 40, analyses);
         if (g.id == 351) {
             EXPECT_EQ(er, "not found");
-        } else {
-            EXPECT_NE(er, "not found") << g.name;
-            ++analysed;
+            continue;
+        }
+        EXPECT_NE(er, "not found");
+        ++analysed;
+        PayTable table;
+        table.Load(PayTableSource{&store, settings, ""}, g.name, 0);
+        const int lines = ResultLineCount(table);
+        for (int line = 0; line <= lines; ++line) {
+            const std::string key = "Payline" + std::to_string(line);
+            const std::string stored = store.GetString(section, key, "", 200, analyses);
+            if (line == lines) {
+                EXPECT_EQ(stored, "") << key;
+                break;
+            }
+            const std::string pays =
+                NumberText("%li", static_cast<long>(PayColumn(table.lines[line])));
+            EXPECT_EQ(stored.substr(0, stored.find(';')), pays) << key;
         }
     }
     EXPECT_EQ(analysed, 41);
