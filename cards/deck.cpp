@@ -113,8 +113,19 @@ void Deck::Build(int jokers) {
 }
 
 void Deck::Reseed() {
-    // The seed is the calendar second; only its low 32 bits matter.
-    random.Seed(static_cast<std::uint32_t>(clock->NowSeconds()));
+    if (seeded_) {
+        random.Seed(random.twister.NextBits());
+    } else {
+        // The seed is the calendar second; only its low 32 bits matter.
+        random.Seed(static_cast<std::uint32_t>(clock->NowSeconds()));
+    }
+    shuffleCount = 0;
+}
+
+void Deck::SeedWith(std::uint32_t seed) {
+    seeded_ = true;
+    for (int i = 0; i < kDeckSlots; ++i) order[i] = i;
+    random.Seed(seed);
     shuffleCount = 0;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "cards/card.h"
 #include "cards/clock.h"
@@ -25,7 +26,14 @@ class Deck {
     void Bind(const DeckRules& newRules) { rules = newRules; }
 
     void Build(int jokers);  // layout, wild marks, identity order, Reseed, Shuffle(10)
-    void Reseed();           // seed from the clock in whole seconds; shuffleCount = 0
+    // Seed from the clock in whole seconds, or for a seeded deck from its own stream;
+    // shuffleCount = 0.
+    void Reseed();
+    // Makes the deck repeat exactly from seed: the order back to the identity, the random source
+    // seeded with it, and every later reseed (a Build, the pass limit) drawn from that stream
+    // instead of the clock, so that a seeded run gives the same cards on any machine at any time.
+    void SeedWith(std::uint32_t seed);
+    bool Seeded() const { return seeded_; }
     void Shuffle(int passes);
     int FindCard(int rank, int suit) const;  // first card in use with these codes, or -1
     // A card index at a random position of the order that is none of the six given (-1 allowed).
@@ -43,6 +51,8 @@ class Deck {
   private:
     // rules.deckSize kept within the card table, for indexing.
     int InUse() const;
+
+    bool seeded_ = false;
 };
 
 }  // namespace quintor

@@ -1,12 +1,11 @@
 #include "cli/analyze_game_command.h"
 
-#include <cctype>
-#include <csignal>
 #include <filesystem>
 
 #include "analysis/analysis_files.h"
 #include "analysis/game_analysis.h"
 #include "cli/game_setup.h"
+#include "cli/terminal_progress.h"
 #include "game/game_catalogue.h"
 #include "game/game_settings.h"
 #include "game/poker_game.h"
@@ -20,47 +19,13 @@ namespace {
 
 constexpr int kSneakPeakPoker = 351;
 
-// The one sink Ctrl-C can reach.
-ProgressSink* gInterruptible = nullptr;
-
-extern "C" void OnInterrupt(int) {
-    if (gInterruptible != nullptr) gInterruptible->cancelled.store(true);
-}
-
-class InterruptScope {
+class AnalysisProgress final : public ProgressSink {
   public:
-    explicit InterruptScope(ProgressSink& sink) {
-        gInterruptible = &sink;
-        previous_ = std::signal(SIGINT, OnInterrupt);
-    }
-    ~InterruptScope() {
-        std::signal(SIGINT, previous_ == SIG_ERR ? SIG_DFL : previous_);
-        gInterruptible = nullptr;
-    }
-    InterruptScope(const InterruptScope&) = delete;
-    InterruptScope& operator=(const InterruptScope&) = delete;
+    explicit AnalysisProgress(TerminalLine& line) : line_(line) {}
+    void Show(const std::string& text, int) override { line_.Show(text); }
 
   private:
-    void (*previous_)(int) = SIG_DFL;
-};
-
-// "Analyzing game...42%" rewritten in place on a terminal; nothing elsewhere.
-class TerminalProgress : public ProgressSink {
-  public:
-    TerminalProgress(std::ostream& out, bool terminal) : out_(out), terminal_(terminal) {}
-    void Show(const std::string& text, int) override {
-        if (!terminal_) return;
-        out_ << '\r' << text << std::flush;
-        shown_ = true;
-    }
-    void Finish() {
-        if (shown_) out_ << '\n' << std::flush;
-    }
-
-  private:
-    std::ostream& out_;
-    bool terminal_;
-    bool shown_ = false;
+    TerminalLine& line_;
 };
 
 }  // namespace
@@ -96,20 +61,21 @@ int RunAnalyzeGameCommand(const std::string& settingsFile, const AnalyzeGameOpti
         fs::copy_file(shipped, results, ec);
     }
 
-    TerminalProgress sink(progress, progressIsTerminal);
+    TerminalLine line(progress, progressIsTerminal);
+    AnalysisProgress sink(line);
     GameAnalysis analysis;
     analysis.threads = options.threads;
     {
-        const InterruptScope interrupt(sink);
+        const InterruptScope interrupt(sink.cancelled);
         analysis.Run(game, sink, options.table);
     }
-    sink.Finish();
+    line.Finish();
     store.Flush();
 
-    for (const std::string& line : analysis.summaryLines) out << line << '\n';
+    for (const std::string& summary : analysis.summaryLines) out << summary << '\n';
     if (analysis.cancelled) {
         err << "quintor-cli: cancelled; the totals of the hands analysed so far were written\n";
-        return 130;
+        return kCancelledStatus;
     }
     return 0;
 }

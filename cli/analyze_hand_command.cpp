@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <string_view>
 
 #include "cli/game_setup.h"
 #include "game/game_catalogue.h"
@@ -13,6 +14,32 @@
 #include "strategy/hold_analysis.h"
 
 namespace quintor::cli {
+
+namespace {
+
+bool IsNotation(const std::string& text) {
+    const auto upper = [](char c) {
+        return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    };
+    if (text.size() == 1) return upper(text[0]) == 'W';
+    if (text.size() != 2) return false;
+    static constexpr std::string_view kRanks = "A23456789TJQK";
+    static constexpr std::string_view kSuits = "SHCD$";
+    return kRanks.find(upper(text[0])) != std::string_view::npos &&
+           kSuits.find(upper(text[1])) != std::string_view::npos;
+}
+
+// Why a card text names no card of the game, with the notation when the text is not in it.
+std::string NotACard(const std::string& text, const std::string& game) {
+    const std::string quoted = "\"" + text + "\"";
+    if (IsNotation(text)) return quoted + " is not a card of " + game;
+    if (text.starts_with("10")) return quoted + " is not a card: write T for ten";
+    return quoted +
+           " is not a card: write the rank (A 2-9 T J Q K) then the suit (S H C D), W for a joker, "
+           "A$ for the Ace of Stars";
+}
+
+}  // namespace
 
 int RunAnalyzeHandCommand(const std::string& settingsFile, const AnalyzeHandOptions& options,
                           std::ostream& out, std::ostream& err) {
@@ -34,7 +61,7 @@ int RunAnalyzeHandCommand(const std::string& settingsFile, const AnalyzeHandOpti
         const int c = CardFromText(game, text, joker ? jokers : 0);
         if (joker) ++jokers;
         if (c < 0) {
-            err << "quintor-cli: \"" << text << "\" is not a card of " << name << '\n';
+            err << "quintor-cli: " << NotACard(text, name) << '\n';
             return 1;
         }
         if (std::find(cards.begin(), cards.end(), c) != cards.end()) {

@@ -1,5 +1,6 @@
 #include "cli/autoplay_command.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -7,6 +8,8 @@
 #include <sstream>
 #include <vector>
 
+#include "cli/game_setup.h"
+#include "cli/terminal_progress.h"
 #include "game/autoplay.h"
 #include "game/game_catalogue.h"
 #include "game/number_text.h"
@@ -52,16 +55,19 @@ std::vector<std::string> Split(const std::string& text, const std::string& separ
     }
 }
 
-// The built-in or user game's own spelling of a name given in any case.
-std::string CanonicalName(PokerGame& game, const std::string& given) {
-    const int id = NameToId(game, given);
-    if (const BuiltInGame* g = FindBuiltInGame(id)) return g->name;
-    if (id != 0) {
-        const std::string user = UserGameName(game, id);
-        if (!user.empty()) return user;
-    }
-    return given;
-}
+// The run's percentage on the terminal line; Ctrl-C (through InterruptScope) stops the run once
+// the hand in progress is complete.
+class LineProgress final : public AutoplayProgress {
+  public:
+    explicit LineProgress(TerminalLine& line) : line_(line) {}
+    void ShowProgress(int, std::string_view text) override { line_.Show(std::string(text)); }
+    bool Cancelled() override { return cancelled.load(); }
+
+    std::atomic<bool> cancelled{false};
+
+  private:
+    TerminalLine& line_;
+};
 
 }  // namespace
 
@@ -89,7 +95,8 @@ std::string PaneAsColumns(const std::string& pane) {
 }
 
 int RunAutoplayCommand(const std::string& settingsFile, const AutoplayCommandOptions& options,
-                       std::ostream& out, std::ostream& err) {
+                       std::ostream& out, std::ostream& err, std::ostream& progress,
+                       bool progressIsTerminal) {
     std::error_code ec;
     if (!fs::exists(settingsFile, ec)) {
         err << "quintor-cli: settings file not found: " << settingsFile << '\n';
@@ -120,28 +127,42 @@ int RunAutoplayCommand(const std::string& settingsFile, const AutoplayCommandOpt
     game.files.settingsFile = settingsFile;
     game.files.gameFile = gameFile;
 
+    std::string name;
+    if (FindGameByName(game, options.game, name) == 0 || name.empty()) {
+        err << "quintor-cli: no game named \"" << options.game << "\"\n";
+        return 1;
+    }
     AutoplayOptions run;
-    run.gameName = CanonicalName(game, options.game);
+    run.gameName = name;
     run.table = options.table >= 0 ? options.table : 0;
     run.hands = options.hands;
     run.seeded = options.seeded;
     run.seed = options.seed;
-    SilentProgress progress;
-    const AutoplayResult result = Autoplay(game, run, progress);
+    TerminalLine line(progress, progressIsTerminal);
+    LineProgress sink(line);
+    AutoplayResult result;
+    {
+        const InterruptScope interrupt(sink.cancelled);
+        result = Autoplay(game, run, sink);
+    }
+    line.Finish();
     if (!result.started) {
-        err << "quintor-cli: no pay table \"" << run.gameName << "(" << run.table << ")\" in "
-            << settingsFile << '\n';
+        err << "quintor-cli: " << name << " has no pay table " << run.table << '\n';
         return 1;
     }
 
+    // The seed is printed even when drawn, so that any run can be played again with --seed.
     out << run.gameName << " (table " << run.table << "), " << CountText(result.handsPlayed)
-        << " hands";
-    if (options.seeded) out << ", seed " << options.seed;
-    out << "\n\n";
+        << " hands, seed " << result.seed << "\n\n";
     out << "Hands\n" << PaneAsColumns(HandsPaneText(game)) << '\n';
     out << "Credits\n" << PaneAsColumns(CreditsPaneText(game)) << '\n';
     out << "Errors\n" << PaneAsColumns(ErrorsPaneText(game)) << '\n';
     out << "Pay Table\n" << PaneAsColumns(PayTablePaneText(game, PayTablePaneMode::kHands));
+    if (result.cancelled) {
+        err << "quintor-cli: cancelled after " << CountText(result.handsPlayed)
+            << " hands; the statistics above are theirs\n";
+        return kCancelledStatus;
+    }
     return 0;
 }
 

@@ -17,9 +17,13 @@ struct AutoplayCommandOptions {
 // Plays the hands by best play on a machine of its own and prints the Hands, Credits, Errors and
 // pay table statistics as text. The player's game files are neither read nor written: the run uses
 // a private game file (bet 5, dollar coins) in a temporary folder that is removed afterwards.
-// Returns the process exit status: 0 done, 1 an unknown game or table or a file problem.
+// The percentage goes to `progress` when it is a terminal; the first line names the seed, drawn
+// when none was given, so that any run can be repeated. Ctrl-C stops the run after the hand in
+// progress and prints the statistics of the hands played. Returns the process exit status: 0 done,
+// 1 an unknown game or table or a file problem, 130 cancelled.
 int RunAutoplayCommand(const std::string& settingsFile, const AutoplayCommandOptions& options,
-                       std::ostream& out, std::ostream& err);
+                       std::ostream& out, std::ostream& err, std::ostream& progress,
+                       bool progressIsTerminal);
 
 // A statistics pane (tab-separated lines, "\r\n" between them) as aligned columns.
 std::string PaneAsColumns(const std::string& pane);

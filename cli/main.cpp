@@ -3,6 +3,7 @@
 
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -64,14 +65,30 @@ int main(int argc, char** argv) {
                      "replacement cards")
         ->required();
 
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        // CLI11 would only say that a subcommand is required; name what was given instead.
+        const std::vector<std::string> rest = app.remaining();
+        if (app.get_subcommands().empty() && !rest.empty() && !rest.front().starts_with('-')) {
+            std::cerr << "quintor-cli: unknown subcommand \"" << rest.front()
+                      << "\"; the subcommands are";
+            for (const CLI::App* command : app.get_subcommands({})) {
+                std::cerr << ' ' << command->get_name();
+            }
+            std::cerr << "\nRun with --help for more information.\n";
+            return static_cast<int>(CLI::ExitCodes::ExtrasError);
+        }
+        return app.exit(e);
+    }
 
     const std::string dir = quintor::cli::ResolveDataDir(dataDir);
     const std::string settings = quintor::cli::SettingsFileIn(dir);
     if (*games) return quintor::cli::RunGamesCommand(settings, std::cout, std::cerr);
     if (*autoplayCommand) {
         autoplay.seeded = seed->count() > 0;
-        return quintor::cli::RunAutoplayCommand(settings, autoplay, std::cout, std::cerr);
+        return quintor::cli::RunAutoplayCommand(settings, autoplay, std::cout, std::cerr, std::cerr,
+                                                isatty(STDERR_FILENO) != 0);
     }
     if (*handCommand) {
         return quintor::cli::RunAnalyzeHandCommand(settings, hand, std::cout, std::cerr);

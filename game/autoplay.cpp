@@ -17,7 +17,7 @@ constexpr int kDollarsPutIn = 100;
 constexpr int kFirstPileMask = 28;
 constexpr int kSecondPileMask = 25;
 
-bool SetUp(PokerGame& game, const AutoplayOptions& options) {
+bool SetUp(PokerGame& game, const AutoplayOptions& options, std::uint32_t& seed) {
     const int id = NameToId(game, options.gameName);
     if (options.table >= 0) {
         SelectGame(game, id, options.gameName, options.table);
@@ -33,12 +33,13 @@ bool SetUp(PokerGame& game, const AutoplayOptions& options) {
     game.flow.dealPresetCards = 0;
     game.stats.elapsedHours = 0.0;
     if (options.seeded) {
-        game.deck.random.Seed(options.seed);
+        seed = options.seed;
     } else {
         std::random_device device;
-        game.deck.random.Seed(device());
+        seed = device();
     }
-    game.deck.shuffleCount = 0;
+    // The order the load left came from the clock: a run starts from the seed alone.
+    game.deck.SeedWith(seed);
     return true;
 }
 
@@ -83,7 +84,7 @@ void DrawHand(PokerGame& game, AutoplayResult& result, YesPrompter& prompter) {
 AutoplayResult Autoplay(PokerGame& game, const AutoplayOptions& options,
                         AutoplayProgress& progress) {
     AutoplayResult result;
-    if (!SetUp(game, options)) return result;
+    if (!SetUp(game, options, result.seed)) return result;
     result.started = true;
     progress.ShowProgress(0, "Hands played...0%");
 

@@ -35,10 +35,10 @@ struct AutoplayOptions {
     std::string gameName;
     int table = -1;  // -1: the game's active table in the game file
     long hands = 0;
-    // With a seed the analysis game's deck is seeded with it and shuffled exactly
-    // passesBetweenHands passes before each deal (in place of the shuffling the program does while
-    // it waits), so a run repeats exactly. Without one the deck is seeded from the system's random
-    // device.
+    // The analysis game's deck is seeded with the seed (without one, with a seed drawn from the
+    // system's random device) and shuffled exactly passesBetweenHands passes before each deal (in
+    // place of the shuffling the program does while it waits), so a run repeats exactly from its
+    // seed whatever the clock says.
     bool seeded = false;
     std::uint32_t seed = 0;
     int passesBetweenHands = kIdleShufflePasses;
@@ -47,8 +47,9 @@ struct AutoplayOptions {
 struct AutoplayResult {
     bool started = false;  // false: the game has no such table (nothing was played)
     bool cancelled = false;
-    long handsPlayed = 0;  // hands completed by this run
-    long errorsSeen = 0;   // play-error checks that found the held cards worse than best play
+    long handsPlayed = 0;    // hands completed by this run
+    long errorsSeen = 0;     // play-error checks that found the held cards worse than best play
+    std::uint32_t seed = 0;  // the deck's seed: the one given or the one drawn
 };
 
 // Sets up the analysis game for the named game and table (its identifier from NameToId; its bet

@@ -219,6 +219,35 @@ TEST_F(DeckTest, ReseedTakesTheLow32BitsOfTheClock) {
     EXPECT_EQ(deck.random.NextUnit(), expected.NextUnit());
 }
 
+// A seeded deck repeats on any machine at any time: neither its start nor its reseeds (at a
+// rebuild or at the pass limit) read the clock. An unseeded one follows the clock.
+TEST(SeededDeck, NeverReadsTheClock) {
+    struct Case {
+        bool seeded;
+        std::int64_t start, later;
+    };
+    const auto play = [](const Case& c) {
+        ManualClock clock(c.start);
+        Deck deck;
+        deck.clock = &clock;
+        deck.Bind(Rules(52));
+        deck.Build(0);
+        if (c.seeded) deck.SeedWith(7);
+        deck.Shuffle(3);
+        clock.Set(c.later);
+        deck.shuffleCount = Deck::kReseedAfterPasses;
+        deck.Shuffle(2);  // reseeds before its first pass
+        EXPECT_EQ(deck.shuffleCount, 2);
+        EXPECT_EQ(deck.Seeded(), c.seeded);
+        deck.Build(0);
+        deck.Shuffle(1);
+        return deck.order;
+    };
+    EXPECT_EQ(play({true, 1700000000, 1700000000}), play({true, 5, 1900000123}));
+    EXPECT_EQ(play({false, 5, 1900000123}), play({false, 5, 1900000123}));
+    EXPECT_NE(play({false, 1700000000, 1700000000}), play({false, 5, 1900000123}));
+}
+
 TEST_F(DeckTest, ReseedsOnlyAfterTheLimitIsReached) {
     Build(Rules(52), 0);
     clock.Set(4242);

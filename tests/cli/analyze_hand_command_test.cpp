@@ -57,7 +57,19 @@ TEST(AnalyzeHandCommand, BadInputIsAClearError) {
         const char* message;
     };
     const Case cases[] = {
-        {"Jacks or Better", {"AH", "KH", "QH", "JH", "1C"}, 5, "\"1C\" is not a card"},
+        {"Jacks or Better",
+         {"AH", "KH", "QH", "JH", "1C"},
+         5,
+         "\"1C\" is not a card: write the rank (A 2-9 T J Q K) then the suit (S H C D)"},
+        {"Jacks or Better",
+         {"10S", "KH", "QH", "JH", "2C"},
+         5,
+         "\"10S\" is not a card: write T for ten"},
+        {"Jacks or Better",
+         {"AH", "KH", "QH", "JH", "W"},
+         5,
+         "\"W\" is not a card of Jacks or Better"},
+        {"Jacks or Better", {"AH", "KH", "QH", "JH", "KS$"}, 5, "\"KS$\" is not a card: write"},
         {"Jacks or Better", {"AH", "KH", "QH", "JH", "AH"}, 5, "AH is given twice"},
         {"No Such Poker", {"AH", "KH", "QH", "JH", "2C"}, 5, "no game named"},
         {"Jacks or Better", {"AH", "KH", "QH", "JH"}, 5, "five cards"},

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,7 @@ class RecordingProgress final : public AutoplayProgress {
 class AutoplayRun : public ::testing::Test {
   protected:
     AutoplayResult Run(PokerGame& game, ProfileFile& store, const std::string& name, long hands,
-                       AutoplayProgress& progress, std::uint32_t seed = 11) {
+                       AutoplayProgress& progress, std::optional<std::uint32_t> seed = 11) {
         game.files.store = &store;
         game.files.settingsFile = testing_files::ShippedSettingsFile();
         game.files.gameFile = gameFile;
@@ -39,8 +40,8 @@ class AutoplayRun : public ::testing::Test {
         AutoplayOptions options;
         options.gameName = name;
         options.hands = hands;
-        options.seeded = true;
-        options.seed = seed;
+        options.seeded = seed.has_value();
+        options.seed = seed.value_or(0);
         return Autoplay(game, options, progress);
     }
 
@@ -111,11 +112,12 @@ TEST_F(AutoplayRun, PlaysBestPlayAndKeepsTheCountersConsistent) {
     EXPECT_EQ(store.GetString("Jacks or Better(0)", "ElapsedTime", "", 64, gameFile), "0.00");
 }
 
-TEST_F(AutoplayRun, ASeededRunRepeatsExactly) {
+TEST_F(AutoplayRun, ASeededRunRepeatsExactlyWhateverTheClockSays) {
     ProfileFile store1, store2, store3;
     PokerGame a, b, c;
     SilentProgress quiet;
-    Run(a, store1, "Deuces Wild", 300, quiet, 5);
+    EXPECT_EQ(Run(a, store1, "Deuces Wild", 300, quiet, 5).seed, 5u);
+    clock.Advance(86400 * 400 + 17);  // the game load seeds its deck from another second
     Run(b, store2, "Deuces Wild", 300, quiet, 5);
     Run(c, store3, "Deuces Wild", 300, quiet, 6);
     EXPECT_EQ(a.stats.game.creditsWon, b.stats.game.creditsWon);
@@ -126,6 +128,16 @@ TEST_F(AutoplayRun, ASeededRunRepeatsExactly) {
     ExpectConsistent(a, 300);
     ExpectConsistent(c, 300);
     EXPECT_EQ(a.stats.game.playErrors, 0);
+
+    // A run without a seed tells the one it drew, and that seed plays it again.
+    ProfileFile store4, store5;
+    PokerGame drawn, again;
+    const AutoplayResult first = Run(drawn, store4, "Deuces Wild", 200, quiet, std::nullopt);
+    clock.Advance(1);
+    Run(again, store5, "Deuces Wild", 200, quiet, first.seed);
+    EXPECT_EQ(drawn.deck.order, again.deck.order);
+    EXPECT_EQ(drawn.stats.game.creditsWon, again.stats.game.creditsWon);
+    EXPECT_DOUBLE_EQ(drawn.stats.bestER, again.stats.bestER);
 }
 
 TEST_F(AutoplayRun, CancelStopsAfterTheHandInProgress) {

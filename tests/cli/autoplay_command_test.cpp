@@ -1,0 +1,101 @@
+// quintor-cli autoplay: the statistics, a run that repeats from the seed it names, clear errors,
+// and Ctrl-C.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdint>
+#include <optional>
+#include <sstream>
+#include <streambuf>
+#include <string>
+
+#include "cli/autoplay_command.h"
+
+namespace quintor::cli {
+namespace {
+
+const std::string kSettings = std::string(QUINTOR_RESOURCE_DIR) + "/Quintor.114";
+
+struct CommandRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+// A terminal that presses Ctrl-C as soon as the first progress text reaches it.
+class InterruptingTerminal final : public std::stringbuf {
+  protected:
+    int sync() override {
+        if (!pressed_) {
+            pressed_ = true;
+            std::raise(SIGINT);
+        }
+        return 0;
+    }
+
+  private:
+    bool pressed_ = false;
+};
+
+CommandRun Autoplay(const std::string& game, long hands, std::optional<std::uint32_t> seed,
+                    int table = -1, std::streambuf* terminal = nullptr) {
+    AutoplayCommandOptions options;
+    options.game = game;
+    options.table = table;
+    options.hands = hands;
+    options.seeded = seed.has_value();
+    options.seed = seed.value_or(0);
+    std::ostringstream out, err, quiet;
+    std::ostream progress(terminal != nullptr ? terminal : quiet.rdbuf());
+    const int status =
+        RunAutoplayCommand(kSettings, options, out, err, progress, terminal != nullptr);
+    return {status, out.str(), err.str()};
+}
+
+std::string FirstLine(const std::string& text) {
+    return text.substr(0, text.find('\n'));
+}
+
+TEST(AutoplayCommand, NamesTheSeedAndRepeatsFromIt) {
+    const CommandRun drawn = Autoplay("deuces wild", 300, std::nullopt);
+    ASSERT_EQ(drawn.status, 0) << drawn.err;
+    const std::string title = FirstLine(drawn.out);
+    const std::size_t at = title.find(", seed ");
+    ASSERT_NE(at, std::string::npos) << title;
+    EXPECT_EQ(title.substr(0, at), "Deuces Wild (table 0), 300 hands");
+    const auto seed = static_cast<std::uint32_t>(std::stoul(title.substr(at + 7)));
+    const CommandRun again = Autoplay("Deuces Wild", 300, seed);
+    EXPECT_EQ(again.out, drawn.out);
+    EXPECT_NE(drawn.out.find("Pct Payout w/o Bonus:"), std::string::npos);
+}
+
+TEST(AutoplayCommand, BadInputIsOneClearMessage) {
+    struct Case {
+        const char* game;
+        int table;
+        const char* message;
+    };
+    for (const Case& c :
+         {Case{"No Such Poker", -1, "quintor-cli: no game named \"No Such Poker\"\n"},
+          Case{"Jacks or Better", 9, "quintor-cli: Jacks or Better has no pay table 9\n"}}) {
+        const CommandRun r = Autoplay(c.game, 10, 1u, c.table);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, c.message);
+        EXPECT_TRUE(r.out.empty());
+    }
+}
+
+TEST(AutoplayCommand, CtrlCStopsAfterTheHandInProgressAndPrintsItsStatistics) {
+    InterruptingTerminal terminal;
+    const CommandRun r = Autoplay("Jacks or Better", 1000000, 3u, -1, &terminal);
+    EXPECT_EQ(r.status, 130);
+    EXPECT_EQ(FirstLine(r.out), "Jacks or Better (table 0), 1 hands, seed 3");
+    EXPECT_NE(r.out.find("Pay Table\n"), std::string::npos);
+    EXPECT_EQ(r.err, "quintor-cli: cancelled after 1 hands; the statistics above are theirs\n");
+    EXPECT_EQ(terminal.str(), "\rHands played...0%\n");
+    // The handler is gone with the run: Ctrl-C ends a process again.
+    EXPECT_EQ(std::signal(SIGINT, SIG_DFL), SIG_DFL);
+}
+
+}  // namespace
+}  // namespace quintor::cli
