@@ -1,6 +1,7 @@
-// Speed of the hold analysis: AnalyzeHand per dealt hand over a fixed set of 10,000 hands, and the
-// oracle (every draw of all 32 holds dealt out and paid) per hand on the first hands of the same
-// set. Also counts heap allocations made while analysing.
+// Speed of the hold analysis: AnalyzeHand per dealt hand over a fixed set of 10,000 hands, the
+// table engine's values of the same hands beside it, the table build, and the oracle (every draw
+// of all 32 holds dealt out and paid) per hand on the first hands of the same set. Also counts heap
+// allocations made while analysing.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "strategy/hold_analysis.h"
+#include "strategy/table_engine.h"
 #include "tests/support/allocation_counter.h"
 #include "tests/support/builtin_games.h"
 #include "tests/support/draw_oracle.h"
@@ -72,6 +74,56 @@ void BM_AnalyzeHand(benchmark::State& state) {
     state.counters["hands"] = static_cast<double>(kHands);
 }
 
+// The table engine: all 32 hold values and the best hold, values only, as play asks for them.
+void BM_TableValues(benchmark::State& state) {
+    ProfileFile store;
+    PokerGame game;
+    if (!LoadBuiltInGame(game, store, static_cast<int>(state.range(0)))) {
+        state.SkipWithError("game not found");
+        return;
+    }
+    state.SetLabel(game.ident.gameName);
+    PrepareHoldTables(game);
+    if (game.holdTables == nullptr) {
+        state.SkipWithError("no tables for this game");
+        return;
+    }
+    const std::vector<Dealt>& hands = Hands(game);
+    std::size_t i = 0;
+    long allocations = 0;
+    double sink = 0;
+    for (auto _ : state) {
+        const Dealt& d = hands[i];
+        i = (i + 1) % hands.size();
+        game.cards.hand = d.hand;
+        game.cards.drawCards = d.draws;
+        const long before = quintor::testing_support::AllocationCount();
+        AnalyzeDealtHand(game);
+        allocations += quintor::testing_support::AllocationCount() - before;
+        sink += game.holds.bestValue;
+    }
+    benchmark::DoNotOptimize(sink);
+    state.counters["allocations"] = static_cast<double>(allocations);
+}
+
+// Building the tables of one game: every final hand paid once, the smaller sets summed.
+void BM_TableBuild(benchmark::State& state) {
+    ProfileFile store;
+    PokerGame game;
+    if (!LoadBuiltInGame(game, store, static_cast<int>(state.range(0)))) {
+        state.SkipWithError("game not found");
+        return;
+    }
+    state.SetLabel(game.ident.gameName + " (" + std::to_string(game.deck.Size()) + " cards)");
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        auto tables = HoldTables::Build(game);
+        bytes = tables != nullptr ? tables->Bytes() : 0;
+        benchmark::DoNotOptimize(tables);
+    }
+    state.counters["MB"] = static_cast<double>(bytes) / 1e6;
+}
+
 void BM_Oracle(benchmark::State& state) {
     ProfileFile store;
     PokerGame game;
@@ -94,6 +146,19 @@ void BM_Oracle(benchmark::State& state) {
 #define QUINTOR_GAMES Arg(300)->Arg(303)->Arg(330)->Arg(340)->Arg(313)->Arg(317)
 
 BENCHMARK(BM_AnalyzeHand)->QUINTOR_GAMES->Iterations(kHands)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TableValues)->QUINTOR_GAMES->Iterations(kHands)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TableBuild)
+    ->Arg(300)
+    ->Arg(330)
+    ->Arg(317)
+    ->Arg(313)
+    ->Arg(340)
+    ->Arg(344)
+    ->Arg(345)
+    ->Arg(346)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_Oracle)->QUINTOR_GAMES->Iterations(8)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,5 +1,7 @@
 // Oracle sweep: for every built-in game, deals hands from a fixed seed and compares the closed-form
-// counts of all 32 holds with the oracle that deals out every draw. Run by hand in Release:
+// counts of all 32 holds with the oracle that deals out every draw, and, in the games the table
+// engine serves, the tables' integers, values and best hold with the closed form. Run by hand in
+// Release:
 //   strategy_oracle_sweep [hands per game] [first seed] [game id ...]
 // Prints per game the hands compared and the mismatches found; exits 1 when any was found.
 #include <atomic>
@@ -12,6 +14,7 @@
 
 #include "game/game_catalogue.h"
 #include "strategy/hold_analysis.h"
+#include "strategy/table_engine.h"
 #include "tests/support/builtin_games.h"
 #include "tests/support/oracle_compare.h"
 
@@ -26,6 +29,7 @@ struct GameResult {
     int mismatchedHands = 0;
     long mismatches = 0;
     bool exact = false;
+    bool tables = false;
     std::string first;
 };
 
@@ -34,16 +38,28 @@ GameResult Sweep(int id, int hands, unsigned seed, int threads) {
     r.id = id;
     std::atomic<int> next{0};
     std::mutex lock;
+    std::shared_ptr<const HoldTables> tables;
+    {
+        ProfileFile store;
+        PokerGame game;
+        if (LoadBuiltInGame(game, store, id)) tables = TablesFor(game, nullptr);
+    }
+    r.tables = tables != nullptr;
     auto work = [&] {
         ProfileFile store;
         PokerGame game;
         if (!LoadBuiltInGame(game, store, id)) return;
+        game.holdTables = tables;
         for (;;) {
             const int i = next++;
             if (i >= hands) break;
             std::mt19937 random(seed + 7919u * static_cast<unsigned>(i));
             DealSeeded(game, random);
-            const auto m = CompareWithOracle(game);
+            auto m = CompareWithOracle(game);
+            if (tables != nullptr) {
+                const auto t = CompareTablesWithClosedForm(game);
+                m.insert(m.end(), t.begin(), t.end());
+            }
             std::lock_guard<std::mutex> g(lock);
             ++r.hands;
             r.exact = game.holds.exactEnumeration;
@@ -81,9 +97,9 @@ int main(int argc, char** argv) {
         if (g == nullptr) continue;
         const GameResult r = Sweep(id, hands, seed, threads);
         totalHands += r.hands;
-        std::printf("%3d %-32s hands %5d  mismatched hands %4d  mismatches %6ld%s\n", id, g->name,
+        std::printf("%3d %-32s hands %5d  mismatched hands %4d  mismatches %6ld%s%s\n", id, g->name,
                     r.hands, r.mismatchedHands, r.mismatches,
-                    r.exact ? "  (exact enumeration)" : "");
+                    r.exact ? "  (exact enumeration)" : "", r.tables ? "  (and tables)" : "");
         if (!r.first.empty()) std::printf("      first: %s\n", r.first.c_str());
         std::fflush(stdout);
         any = any || r.mismatches != 0;

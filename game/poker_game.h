@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "cards/clock.h"
@@ -14,6 +15,7 @@
 namespace quintor {
 
 class ProfileFile;
+class HoldTables;
 
 // Play modes as stored in the game file. Fixed Hand is not a mode: it is flow.dealPresetCards.
 enum PlayMode : int { kModeCasino = 1, kModeWarning = 2, kModeAutoHold = 3, kModeErrorLog = 4 };
@@ -159,6 +161,9 @@ struct PokerGame {
     HandStatsWork eval;
     HoldResults holds;
     AnalysisTotals totals;
+    // The table engine's tables for this table, deck and bet (strategy/table_engine.h); shared,
+    // never changed, by the copies of the game.
+    std::shared_ptr<const HoldTables> holdTables;
     std::uint8_t writeSummaryFile = 0;
     std::uint8_t writeDetailFile = 0;
 };

@@ -1,7 +1,12 @@
 #include "oracle_compare.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "draw_oracle.h"
+#include "strategy/hand_evaluator.h"
 #include "strategy/hold_analysis.h"
+#include "strategy/table_engine.h"
 
 namespace quintor::testing_support {
 
@@ -90,6 +95,49 @@ std::vector<HoldMismatch> CompareWithOracle(PokerGame& game, const std::vector<i
         if (!Wanted(masks, mask)) continue;
         Report(out, snapshot, mask, EnumerateDraws(snapshot, mask), mask);
     }
+    return out;
+}
+
+std::vector<HoldMismatch> CompareTablesWithClosedForm(PokerGame& game) {
+    std::vector<HoldMismatch> out;
+    AnalyzeHand(game, false);
+    const HoldResults closed = game.holds;
+    const int closedBest = game.cards.bestHold;
+    const HoldTables& tables = *game.holdTables;
+    HoldSums sums;
+    tables.Sums(game.cards.hand, sums);
+    const int lines = std::min(game.payTable.payLineCount, kMaxPayLines);
+    auto report = [&](int mask, const std::string& what, long table, long closedForm) {
+        if (table != closedForm) {
+            out.push_back({mask, what + " tables " + std::to_string(table) + " closed " +
+                                     std::to_string(closedForm)});
+        }
+    };
+    for (int m = 0; m < kHoldMasks; ++m) {
+        std::array<int, kMaxPayLines> counts{};
+        tables.LineCounts(game.cards.hand, m, counts);
+        long pay = 0;
+        for (int l = 0; l < lines; ++l) {
+            report(m, "line " + std::to_string(l), counts[l], closed.holdLineCounts[m][l]);
+            pay += static_cast<long>(LinePay(game, l)) * closed.holdLineCounts[m][l];
+        }
+        report(m, "draws", sums.draws[m], closed.holdDraws[m]);
+        report(m, "losers", sums.draws[m] - sums.winners[m], closed.holdLosers[m]);
+        report(m, "pay", static_cast<long>(sums.pay[m]), pay);
+    }
+    if (!AnalyzeHandByTables(game, false, false)) {
+        out.push_back({0, "the tables did not value the hand"});
+        return out;
+    }
+    for (int m = 0; m < kHoldMasks; ++m) {
+        const double a = game.holds.holdValue[m];
+        const double b = closed.holdValue[m];
+        if (std::abs(a - b) > 1e-12 * std::max(1.0, std::abs(b))) {
+            out.push_back(
+                {m, "value tables " + std::to_string(a) + " closed " + std::to_string(b)});
+        }
+    }
+    report(game.cards.bestHold, "best hold", game.cards.bestHold, closedBest);
     return out;
 }
 

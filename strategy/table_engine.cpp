@@ -1,0 +1,454 @@
+#include "strategy/table_engine.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "strategy/best_play.h"
+#include "strategy/hand_evaluator.h"
+#include "strategy/hold_analysis.h"
+
+namespace quintor {
+
+namespace {
+
+constexpr int kSneakPeakId = 351;
+
+// kBinomial[n][k] = C(n, k) for n = 0..57, k = 0..5 (C(57, 5) = 4,187,106 fits an int).
+constexpr std::array<std::array<int, 6>, kMaxDeckSize + 1> kBinomial = [] {
+    std::array<std::array<int, 6>, kMaxDeckSize + 1> c{};
+    for (int n = 0; n <= kMaxDeckSize; ++n) {
+        c[n][0] = 1;
+        for (int k = 1; k <= 5; ++k) c[n][k] = n == 0 ? 0 : c[n - 1][k - 1] + c[n - 1][k];
+    }
+    return c;
+}();
+
+int LineCount(const PayTable& table) {
+    const int n = std::min<int>(table.payLineCount, static_cast<int>(table.lines.size()));
+    return std::clamp(n, 0, kMaxPayLines);
+}
+
+TableKey KeyOf(const PokerGame& game) {
+    const PayTable& t = game.payTable;
+    TableKey key;
+    key.gameId = game.ident.gameId;
+    key.type = t.type;
+    key.deckSize = t.deckSize;
+    key.usesWilds = t.usesWilds;
+    key.minPair = t.minPair;
+    key.lineCount = LineCount(t);
+    key.wildRanks = t.wildRanks;
+    for (int i = 0; i < key.lineCount; ++i) {
+        const PayLine& l = t.lines[i];
+        TableLineKey& k = key.lines[i];
+        k.rank = l.rank;
+        k.pairMatches = l.pairMatches;
+        k.straightLinks = l.straightLinks;
+        k.suitMatches = l.suitMatches;
+        k.royalCards = l.royalCards;
+        k.wildsNeeded = l.wildsNeeded;
+        k.wildsOk = l.wildsOk;
+        k.bonusQuads = l.bonusQuads;
+        k.trailer = l.trailer;
+    }
+    const int n = std::clamp(game.deck.Size(), 0, kMaxDeckSize);
+    for (int i = 0; i < n; ++i) {
+        const Card& c = game.deck.cards[i];
+        key.cards[i] = {c.rank, c.suit, static_cast<std::int8_t>(c.wild)};
+    }
+    return key;
+}
+
+std::array<int, kMaxPayLines> PaysOf(const PokerGame& game) {
+    std::array<int, kMaxPayLines> pays{};
+    const int n = LineCount(game.payTable);
+    for (int i = 0; i < n; ++i) pays[i] = LinePay(game, i);
+    return pays;
+}
+
+// Colex rank of the set c[0] < ... < c[k-1] without its element `skip` (-1: none).
+int RankWithout(const int* c, int k, int skip) {
+    int r = 0;
+    int place = 1;
+    for (int i = 0; i < k; ++i) {
+        if (i == skip) continue;
+        r += kBinomial[c[i]][place++];
+    }
+    return r;
+}
+
+// The next k-set in colex order (c[k] is n); false after the last.
+bool NextColex(int* c, int k, int n) {
+    for (int i = 0; i < k; ++i) {
+        const int limit = i + 1 < k ? c[i + 1] : n;
+        if (c[i] + 1 < limit) {
+            ++c[i];
+            for (int j = 0; j < i; ++j) c[j] = j;
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+struct HoldTables::Counts {
+    TableKey key;
+    int deckSize = 0;
+    int lines = 0;
+    // Sets of k <= 4 cards start at offset[k] in `wins` (and times `lines` in lineCounts).
+    std::array<int, 6> offset{};
+    std::vector<std::int8_t> fiveLine;  // the line of each five-card set, -1 none
+    std::vector<std::int32_t> lineCounts;
+    std::vector<std::int32_t> wins;
+    // Deck index by rank and suit code, -1 none; the jokers in deck order.
+    std::array<std::array<std::int8_t, 6>, kKing + 1> indexOf{};
+    std::array<std::int8_t, 5> jokers{};
+    int jokerCount = 0;
+};
+
+bool HoldTables::Applies(const PayTable& table, int gameId) {
+    if (gameId == kSneakPeakId) return false;
+    if (table.type != kTypeStandard && table.type != kTypeFiveAces &&
+        table.type != kTypeOneEyedJacks) {
+        return false;
+    }
+    if (table.deckSize < 52 || table.deckSize > kMaxDeckSize) return false;
+    const int n = LineCount(table);
+    for (int i = 0; i < n; ++i) {
+        if (table.lines[i].rank == kFourAcesBonus) return false;
+    }
+    return true;
+}
+
+std::shared_ptr<const HoldTables> HoldTables::Build(const PokerGame& game) {
+    if (!Applies(game.payTable, game.ident.gameId) || game.deck.Size() != game.payTable.deckSize)
+        return nullptr;
+    auto counts = std::make_shared<Counts>();
+    Counts& t = *counts;
+    t.key = KeyOf(game);
+    t.deckSize = game.payTable.deckSize;
+    t.lines = LineCount(game.payTable);
+    const int n = t.deckSize;
+    const int lines = std::max(t.lines, 1);
+    t.offset[0] = 0;
+    for (int k = 0; k < 5; ++k) t.offset[k + 1] = t.offset[k] + kBinomial[n][k];
+    const int small = t.offset[5];
+    t.fiveLine.assign(kBinomial[n][5], -1);
+    t.lineCounts.assign(static_cast<std::size_t>(small) * lines, 0);
+    t.wins.assign(small, 0);
+    for (auto& row : t.indexOf) row.fill(-1);
+    t.jokers.fill(-1);
+    for (int i = 0; i < n; ++i) {
+        const Card& c = game.deck.cards[i];
+        if (c.rank == kJokerRank) {
+            if (t.jokerCount < 5) t.jokers[t.jokerCount++] = static_cast<std::int8_t>(i);
+        } else if (c.rank > 0 && c.rank <= kKing && c.suit >= 0 && c.suit < 6 &&
+                   t.indexOf[c.rank][c.suit] < 0) {
+            t.indexOf[c.rank][c.suit] = static_cast<std::int8_t>(i);
+        }
+    }
+
+    // Every final hand, paid once. Final hands count as a preset hand: nothing is booked.
+    PokerGame g = game;
+    g.flow.readyToDeal = 0;
+    g.flow.dealPresetCards = 1;
+    g.flow.wildsAsNatural = 0;
+    const bool countWilds = g.payTable.usesWilds != 0;
+    auto place = [&](int p, int index) {
+        const Card& c = g.deck.cards[index];
+        g.cards.hand[p] = index;
+        g.cards.cardRank[p] = c.rank;
+        g.cards.cardSuit[p] = c.suit;
+        g.cards.cardWild[p] = c.wild;
+    };
+    std::int32_t* four = t.lineCounts.data() + static_cast<std::size_t>(t.offset[4]) * lines;
+    int rank5 = 0;
+    int c[5];
+    for (c[4] = 4; c[4] < n; ++c[4]) {
+        place(4, c[4]);
+        for (c[3] = 3; c[3] < c[4]; ++c[3]) {
+            place(3, c[3]);
+            for (c[2] = 2; c[2] < c[3]; ++c[2]) {
+                place(2, c[2]);
+                for (c[1] = 1; c[1] < c[2]; ++c[1]) {
+                    place(1, c[1]);
+                    for (c[0] = 0; c[0] < c[1]; ++c[0], ++rank5) {
+                        place(0, c[0]);
+                        ComputeHandStats(g, false, 31, countWilds);
+                        SaveHandStats(g);
+                        const int line = FindPayLine(g);
+                        t.fiveLine[rank5] = static_cast<std::int8_t>(line);
+                        if (line < 0) continue;
+                        for (int skip = 0; skip < 5; ++skip)
+                            ++four[static_cast<std::size_t>(RankWithout(c, 5, skip)) * lines +
+                                   line];
+                    }
+                }
+            }
+        }
+    }
+
+    // Smaller sets from the next size up: the final hands containing a k-set S are counted once by
+    // each of their 5 - k cards outside S, through the (k+1)-set that card adds.
+    for (int k = 4; k >= 1; --k) {
+        int set[5];
+        for (int i = 0; i < k; ++i) set[i] = i;
+        const std::int32_t* upper =
+            t.lineCounts.data() + static_cast<std::size_t>(t.offset[k]) * lines;
+        std::int32_t* lower =
+            t.lineCounts.data() + static_cast<std::size_t>(t.offset[k - 1]) * lines;
+        int r = 0;
+        do {
+            const std::int32_t* row = upper + static_cast<std::size_t>(r) * lines;
+            for (int skip = 0; skip < k; ++skip) {
+                std::int32_t* to =
+                    lower + static_cast<std::size_t>(RankWithout(set, k, skip)) * lines;
+                for (int l = 0; l < lines; ++l) to[l] += row[l];
+            }
+            ++r;
+        } while (NextColex(set, k, n));
+        const int divisor = 5 - (k - 1);
+        for (int i = 0; i < kBinomial[n][k - 1] * lines; ++i) lower[i] /= divisor;
+    }
+    for (int s = 0; s < small; ++s) {
+        std::int32_t w = 0;
+        for (int l = 0; l < t.lines; ++l)
+            w += t.lineCounts[static_cast<std::size_t>(s) * lines + l];
+        t.wins[s] = w;
+    }
+    auto tables = std::make_shared<HoldTables>();
+    tables->counts_ = std::move(counts);
+    tables->paySums_.resize(small);
+    auto priced = tables->Repriced(game);
+    return priced;
+}
+
+std::shared_ptr<const HoldTables> HoldTables::Repriced(const PokerGame& game) const {
+    auto tables = std::make_shared<HoldTables>();
+    tables->counts_ = counts_;
+    tables->pays_ = PaysOf(game);
+    const Counts& t = *counts_;
+    const int lines = std::max(t.lines, 1);
+    const int small = t.offset[5];
+    tables->paySums_.assign(small, 0);
+    for (int s = 0; s < small; ++s) {
+        std::int64_t sum = 0;
+        const std::int32_t* row = t.lineCounts.data() + static_cast<std::size_t>(s) * lines;
+        for (int l = 0; l < t.lines; ++l)
+            sum += static_cast<std::int64_t>(tables->pays_[l]) * row[l];
+        tables->paySums_[s] = sum;
+    }
+    return tables;
+}
+
+bool HoldTables::CountsFit(const PokerGame& game) const {
+    return counts_ != nullptr && game.deck.Size() == counts_->deckSize &&
+           KeyOf(game) == counts_->key;
+}
+
+bool HoldTables::Fits(const PokerGame& game) const {
+    return CountsFit(game) && PaysOf(game) == pays_;
+}
+
+namespace {
+
+// The hand's cards in ascending order, their colex ranks by subset (bit j = the j-th smallest card)
+// and the hold mask of each subset.
+struct HandSets {
+    std::array<int, kHoldMasks> rank{};
+    std::array<int, kHoldMasks> mask{};
+};
+
+HandSets SetsOf(const std::array<int, 5>& hand) {
+    std::array<int, 5> position{0, 1, 2, 3, 4};
+    std::sort(position.begin(), position.end(), [&](int a, int b) { return hand[a] < hand[b]; });
+    HandSets s;
+    for (unsigned b = 1; b < kHoldMasks; ++b) {
+        const int high = std::bit_width(b) - 1;
+        const unsigned rest = b & ~(1u << high);
+        s.rank[b] = s.rank[rest] + kBinomial[hand[position[high]]][std::popcount(b)];
+        s.mask[b] = s.mask[rest] | HoldBit(position[high]);
+    }
+    return s;
+}
+
+}  // namespace
+
+void HoldTables::Sums(const std::array<int, 5>& hand, HoldSums& out) const {
+    const Counts& t = *counts_;
+    const HandSets s = SetsOf(hand);
+    std::array<std::int64_t, kHoldMasks> pay{};
+    std::array<int, kHoldMasks> win{};
+    for (unsigned b = 0; b + 1 < kHoldMasks; ++b) {
+        const int index = t.offset[std::popcount(b)] + s.rank[b];
+        pay[b] = paySums_[index];
+        win[b] = t.wins[index];
+    }
+    const int line = t.fiveLine[s.rank[31]];
+    pay[31] = line >= 0 ? pays_[line] : 0;
+    win[31] = line >= 0 ? 1 : 0;
+    // Superset transform: from "final hands containing S" to "containing S and no other card of
+    // the hand".
+    for (unsigned bit = 1; bit < kHoldMasks; bit <<= 1) {
+        for (unsigned b = 0; b < kHoldMasks; ++b) {
+            if ((b & bit) != 0) continue;
+            pay[b] -= pay[b | bit];
+            win[b] -= win[b | bit];
+        }
+    }
+    const int left = t.deckSize - 5;
+    for (unsigned b = 0; b < kHoldMasks; ++b) {
+        const int m = s.mask[b];
+        out.pay[m] = pay[b];
+        out.winners[m] = win[b];
+        out.draws[m] = kBinomial[left][5 - std::popcount(b)];
+    }
+}
+
+void HoldTables::LineCounts(const std::array<int, 5>& hand, int mask,
+                            std::array<int, kMaxPayLines>& counts) const {
+    const Counts& t = *counts_;
+    const HandSets s = SetsOf(hand);
+    const int lines = std::max(t.lines, 1);
+    unsigned held = 0;
+    for (unsigned b = 1; b < kHoldMasks; ++b) {
+        if (std::popcount(b) == 1 && (s.mask[b] & mask) != 0) held |= b;
+    }
+    counts.fill(0);
+    const int heldCount = std::popcount(held);
+    for (unsigned b = held; b < kHoldMasks; b = (b + 1) | held) {
+        const int sign = (std::popcount(b) - heldCount) % 2 == 0 ? 1 : -1;
+        if (b == 31) {
+            const int line = t.fiveLine[s.rank[31]];
+            if (line >= 0) counts[line] += sign;
+            break;
+        }
+        const std::int32_t* row =
+            t.lineCounts.data() +
+            static_cast<std::size_t>(t.offset[std::popcount(b)] + s.rank[b]) * lines;
+        for (int l = 0; l < t.lines; ++l) counts[l] += sign * row[l];
+    }
+}
+
+int HoldTables::FinalLine(const std::array<int, 5>& hand) const {
+    return counts_->fiveLine[SetsOf(hand).rank[31]];
+}
+
+bool HoldTables::IndicesOf(const std::array<int, 5>& ranks, const std::array<int, 5>& suits,
+                           std::array<int, 5>& indices) const {
+    const Counts& t = *counts_;
+    int jokers = 0;
+    for (int p = 0; p < 5; ++p) {
+        const int r = ranks[p];
+        int index = -1;
+        if (r == kJokerRank) {
+            if (jokers < t.jokerCount) index = t.jokers[jokers++];
+        } else if (r > 0 && r <= kKing && suits[p] >= 0 && suits[p] < 6) {
+            index = t.indexOf[r][suits[p]];
+        }
+        if (index < 0) return false;
+        for (int q = 0; q < p; ++q) {
+            if (indices[q] == index) return false;
+        }
+        indices[p] = index;
+    }
+    return true;
+}
+
+std::size_t HoldTables::Bytes() const {
+    const Counts& t = *counts_;
+    return sizeof(HoldTables) + sizeof(Counts) + t.fiveLine.size() * sizeof(std::int8_t) +
+           t.lineCounts.size() * sizeof(std::int32_t) + t.wins.size() * sizeof(std::int32_t) +
+           paySums_.size() * sizeof(std::int64_t);
+}
+
+std::shared_ptr<const HoldTables> TablesFor(const PokerGame& game,
+                                            std::shared_ptr<const HoldTables> have) {
+    if (!HoldTables::Applies(game.payTable, game.ident.gameId)) return nullptr;
+    if (have != nullptr && have->CountsFit(game))
+        return have->Fits(game) ? have : have->Repriced(game);
+    return HoldTables::Build(game);
+}
+
+void PrepareHoldTables(PokerGame& game) {
+    game.holdTables = TablesFor(game, game.holdTables);
+}
+
+bool AnalyzeHandByTables(PokerGame& game, bool handIsSet, bool bestLines) {
+    const HoldTables* tables = game.holdTables.get();
+    if (tables == nullptr || !tables->Fits(game)) return false;
+    HandState& c = game.cards;
+    std::array<int, 5> hand{};
+    if (handIsSet) {
+        if (!tables->IndicesOf(c.cardRank, c.cardSuit, hand)) return false;
+    } else {
+        const int n = game.deck.Size();
+        for (int p = 0; p < 5; ++p) {
+            hand[p] = c.hand[p];
+            if (hand[p] < 0 || hand[p] >= n) return false;
+            for (int q = 0; q < p; ++q) {
+                if (hand[q] == hand[p]) return false;
+            }
+        }
+        LoadHandFromDeck(game);
+    }
+    HoldSums sums;
+    tables->Sums(hand, sums);
+
+    HoldResults& h = game.holds;
+    const double coin = game.settings.coinValue;
+    for (auto& row : h.holdLineCounts) row.fill(0);
+    h.heldPayLine.fill(-1);
+    h.heldAces.fill(0);
+    h.drawAgainLine.fill(-1);
+    h.peekPosition.fill(0);
+    h.exactEnumeration = false;
+    for (int m = 0; m < 31; ++m) {
+        const int draws = sums.draws[m];
+        h.holdDraws[m] = draws;
+        h.holdLosers[m] = draws - sums.winners[m];
+        h.holdCardsDrawn[m] = 5 - std::popcount(static_cast<unsigned>(m));
+        h.holdValue[m] = static_cast<double>(sums.pay[m]) / draws * coin;
+    }
+    // Holding all five: the dealt hand's line, booked as the closed form books it.
+    if (handIsSet) c.dealtPayLine = -1;
+    const int line = tables->FinalLine(hand);
+    game.flow.lineMatched = line >= 0 ? 1 : 0;
+    if (game.flow.readyToDeal != 0) c.dealtPayLine = line;
+    h.holdDraws[31] = 1;
+    h.holdCardsDrawn[31] = 0;
+    h.holdLosers[31] = line < 0 ? 1 : 0;
+    h.holdValue[31] = 0.0;
+    if (line >= 0) {
+        h.holdLineCounts[31][line] = 1;
+        h.holdValue[31] = LineValue(game, line, 1, 1) * coin;
+    }
+    SetUpDeckLeft(game);
+
+    h.bestValue = h.holdValue[0];
+    c.bestHold = 0;
+    for (int m = 1; m < kHoldMasks; ++m) UpdateBestHold(game, m);
+
+    const int best = c.bestHold & 31;
+    if (bestLines && best != 31) {
+        tables->LineCounts(hand, best, h.holdLineCounts[best]);
+        const int total = h.holdDraws[best];
+        double value = 0.0;
+        for (int l = 0; l < LineCount(game.payTable); ++l)
+            value += LineValue(game, l, h.holdLineCounts[best][l], total);
+        h.holdValue[best] = value * coin;
+        h.bestValue = h.holdValue[best];
+    }
+    return true;
+}
+
+void AnalyzeDealtHand(PokerGame& game) {
+    if (HoldTables::Applies(game.payTable, game.ident.gameId)) {
+        PrepareHoldTables(game);
+        if (AnalyzeHandByTables(game, false, false)) return;
+    }
+    AnalyzeHand(game, false);
+}
+
+}  // namespace quintor

@@ -1,0 +1,116 @@
+#pragma once
+
+// The table engine: exact hold values from tables built once per pay table and deck.
+//
+// Every final hand of the deck is paid once by the evaluator. For every set S of at most five deck
+// cards the tables keep, per pay line, how many final hands contain S (a five-card set keeps its
+// own line). The draws of a hold H of the dealt hand D end in the final hands that contain H and
+// none of the discarded cards D \ H; by inclusion and exclusion their count is the sum over the
+// sets T in D \ H of (-1)^|T| times the count of H u T. The 32 sets of D are looked up once and
+// one superset transform gives all 32 holds. Sets are indexed by their colex rank.
+//
+// The method holds wherever a final hand's pay depends on its five cards alone: Type 1, 2 and 3
+// tables of any line order, trusted by the closed form or not. It does not hold for the four aces
+// in order (a line that reads card positions), Sneak Peak Poker (a sixth card is known), Pick 'Em
+// (piles) and the double draw (Types 4 to 6); those keep the closed form.
+//
+// A built table is immutable and shared by the copies of a game (worker threads read it at once).
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "game/poker_game.h"
+
+namespace quintor {
+
+// Integer results of the 32 holds of one dealt hand: pay in credits at the bet the tables were
+// priced for, summed over every draw; draws; draws that pay.
+struct HoldSums {
+    std::array<std::int64_t, kHoldMasks> pay{};
+    std::array<int, kHoldMasks> draws{};
+    std::array<int, kHoldMasks> winners{};
+};
+
+// What the evaluator reads of one pay line.
+struct TableLineKey {
+    int rank = 0;
+    int pairMatches = 0, straightLinks = 0, suitMatches = 0, royalCards = 0, wildsNeeded = 0;
+    int wildsOk = 0;
+    std::array<int, kRankListPlaces> bonusQuads{};
+    std::array<int, kRankListPlaces> trailer{};
+    bool operator==(const TableLineKey&) const = default;
+};
+
+// What the final hands' lines depend on: the table's rules and lines and the deck's cards.
+struct TableKey {
+    int gameId = 0;
+    int type = 0;
+    int deckSize = 0;
+    int usesWilds = 0;
+    int minPair = 0;
+    int lineCount = 0;
+    std::array<int, kWildRankPlaces> wildRanks{};
+    std::array<TableLineKey, kMaxPayLines> lines{};
+    std::array<std::array<std::int8_t, 3>, kMaxDeckSize> cards{};  // rank, suit, wild
+    bool operator==(const TableKey&) const = default;
+};
+
+class HoldTables {
+  public:
+    // Whether the tables value this game's holds (see the top of this file).
+    static bool Applies(const PayTable& table, int gameId);
+
+    // Tables for the game's pay table, deck and bet; nullptr when they do not apply.
+    static std::shared_ptr<const HoldTables> Build(const PokerGame& game);
+    // The same counts priced for the game's bet (a few milliseconds, no hand paid again).
+    std::shared_ptr<const HoldTables> Repriced(const PokerGame& game) const;
+
+    // Built for the game's rules and deck; and priced for its bet too.
+    bool CountsFit(const PokerGame& game) const;
+    bool Fits(const PokerGame& game) const;
+
+    // The hand as five distinct deck indices of the deck the tables were built for.
+    void Sums(const std::array<int, 5>& hand, HoldSums& out) const;
+    // Final hands per pay line of one hold (lines past the table's count are 0).
+    void LineCounts(const std::array<int, 5>& hand, int mask,
+                    std::array<int, kMaxPayLines>& counts) const;
+    // The line the five cards make, -1 for none.
+    int FinalLine(const std::array<int, 5>& hand) const;
+    // Deck indices for placed ranks, suits and wild flags (jokers take the deck's jokers in
+    // turn); false when the deck has no such cards.
+    bool IndicesOf(const std::array<int, 5>& ranks, const std::array<int, 5>& suits,
+                   std::array<int, 5>& indices) const;
+
+    std::size_t Bytes() const;
+
+  private:
+    struct Counts;
+    std::shared_ptr<const Counts> counts_;
+    std::array<int, kMaxPayLines> pays_{};
+    std::vector<std::int64_t> paySums_;  // sets of up to four cards
+};
+
+// The tables the game's current table, deck and bet need, reusing `have` when it fits (or only
+// its price differs); nullptr when they do not apply. Pure: safe on a worker thread with a copy of
+// the game.
+std::shared_ptr<const HoldTables> TablesFor(const PokerGame& game,
+                                            std::shared_ptr<const HoldTables> have);
+
+// Makes game.holdTables fit the game (building on the spot when they do not).
+void PrepareHoldTables(PokerGame& game);
+
+// Values the 32 holds of the hand from game.holdTables when they fit: holdValue, holdDraws,
+// holdLosers, holdCardsDrawn, the hold-all line, bestValue and bestHold, by the rules of best play,
+// like AnalyzeHand; handIsSet as there. With bestLines the best hold's line counts are filled too
+// and its value is summed line by line as the closed form sums it. False, with nothing changed,
+// when the tables do not fit or a card is not in their deck.
+bool AnalyzeHandByTables(PokerGame& game, bool handIsSet, bool bestLines);
+
+// Play's analysis of a dealt hand: the tables where they apply (built first when needed), the
+// closed form elsewhere.
+void AnalyzeDealtHand(PokerGame& game);
+
+}  // namespace quintor

@@ -1,0 +1,174 @@
+// The table engine against the closed form and the oracle: every hold's draws, losers, line counts
+// and pay sum as integers, its value and the best hold, on one game of every deck size and kind of
+// wild card the tables serve, at five coins (MaxPayout) and at one coin (Payout) bet.
+//
+// Building a table pays every final hand once (millions under the sanitizers), so the suite builds
+// one table per game below; the sweep in bench/ (strategy_oracle_sweep) compares every game on a
+// thousand hands.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "strategy/hand_evaluator.h"
+#include "strategy/hold_analysis.h"
+#include "strategy/table_engine.h"
+#include "tests/support/builtin_games.h"
+#include "tests/support/draw_oracle.h"
+#include "tests/support/oracle_compare.h"
+
+namespace quintor {
+namespace {
+
+using testing_support::CompareTablesWithClosedForm;
+using testing_support::DealSeeded;
+using testing_support::EnumerateDraws;
+using testing_support::HandText;
+using testing_support::LoadBuiltInGame;
+using testing_support::SetHandText;
+
+// A hand whose cards the game's deck lacks (jokers, the Ace of Stars) is skipped.
+const char* const kHands[] = {
+    "TH JH QH KH AH", "AS AH AC AD 3S", "2S 2H 2C 2D AS", "KS KH KC 4D 4S", "9S TH JC QD KS",
+    "AH KH QH JH 2C", "5H 6H 8H 9H KC", "AS 2S 3S 9D 9H", "3S 3H 3C AD 7S", "2S 2H 9C JD KS",
+    "2S TH JH QH KH", "7S 7H 5D 6D 8D", "JS TH QH KH AH", "JS JH 5C 6C 7C", "W 5H 9C JD KS",
+    "W TH JH QH KH",  "W W 9C JD KS",   "W W W JD KS",    "W W W W KS",     "W W W W W",
+    "A$ AS AH AC KD", "A$ KD QD JD TD", "AS 8D 5C 4H 2S",
+};
+
+std::string Describe(const PokerGame& game, const std::vector<testing_support::HoldMismatch>& m) {
+    std::string text = HandText(game) + " bet " + std::to_string(game.settings.bet) + ":";
+    for (std::size_t i = 0; i < m.size() && i < 6; ++i)
+        text += " [mask " + std::to_string(m[i].mask) + " " + m[i].what + "]";
+    return text;
+}
+
+class TableEngine : public ::testing::TestWithParam<int> {};
+
+TEST_P(TableEngine, EveryHoldEqualsTheClosedFormAndTheOracle) {
+    ProfileFile store;
+    PokerGame game;
+    ASSERT_TRUE(LoadBuiltInGame(game, store, GetParam()));
+    game.settings.bet = 5;
+    PrepareHoldTables(game);
+    ASSERT_NE(game.holdTables, nullptr);
+    const auto built = game.holdTables;
+    for (const int bet : {5, 1}) {
+        game.settings.bet = bet;
+        PrepareHoldTables(game);
+        ASSERT_TRUE(game.holdTables->Fits(game));
+        int hands = 0;
+        for (const char* text : kHands) {
+            if (!SetHandText(game, text)) continue;
+            const auto mismatches = CompareTablesWithClosedForm(game);
+            EXPECT_TRUE(mismatches.empty()) << Describe(game, mismatches);
+            ++hands;
+        }
+        std::mt19937 random(4000u + static_cast<unsigned>(GetParam()));
+        for (int i = 0; i < 8; ++i) {
+            DealSeeded(game, random);
+            const auto mismatches = CompareTablesWithClosedForm(game);
+            EXPECT_TRUE(mismatches.empty()) << Describe(game, mismatches);
+            ++hands;
+        }
+        EXPECT_GE(hands, 20);
+    }
+    // Another bet reprices the same counts; no hand is paid again.
+    EXPECT_NE(game.holdTables, built);
+
+    // The oracle itself on the holds drawing at most two cards of a few dealt hands.
+    std::mt19937 random(77u);
+    for (int i = 0; i < 3; ++i) {
+        DealSeeded(game, random);
+        for (int m = 0; m < kHoldMasks; ++m) {
+            if (__builtin_popcount(static_cast<unsigned>(m)) < 3) continue;
+            const testing_support::OracleCounts o = EnumerateDraws(game, m);
+            std::array<int, kMaxPayLines> counts{};
+            game.holdTables->LineCounts(game.cards.hand, m, counts);
+            long losers = o.draws;
+            for (int l = 0; l < kMaxPayLines; ++l) {
+                EXPECT_EQ(counts[l], o.lineCounts[l]) << HandText(game) << " mask " << m;
+                losers -= counts[l];
+            }
+            EXPECT_EQ(losers, o.losers) << HandText(game) << " mask " << m;
+        }
+    }
+}
+
+// Jacks or Better and Deuces Wild (52 cards, wild ranks), One-Eyed Jacks (wild by suit), 5 Aces
+// Bonus Poker (53), Joker Poker (53), 2 Joker Poker (54) and 5 Joker Poker (57).
+INSTANTIATE_TEST_SUITE_P(Games, TableEngine, ::testing::Values(300, 330, 317, 313, 340, 344, 346));
+
+// A table the closed form does not trust (the flush line above the straight flush line, so a
+// straight flush pays as a flush) is valued by the tables too, and they equal the oracle.
+TEST(TableEngineHostile, FlushAboveStraightFlushEqualsTheOracle) {
+    ProfileFile store;
+    PokerGame game;
+    ASSERT_TRUE(LoadBuiltInGame(game, store, 300));
+    std::vector<PayLine>& lines = game.payTable.lines;
+    int flush = -1;
+    int straightFlush = -1;
+    for (int l = 0; l < game.payTable.payLineCount; ++l) {
+        if (lines[l].rank == kFlush) flush = l;
+        if (lines[l].rank == kStraightFlush) straightFlush = l;
+    }
+    ASSERT_TRUE(flush > straightFlush && straightFlush >= 0);
+    std::swap(lines[flush], lines[straightFlush]);
+    ASSERT_FALSE(ClosedFormTrusted(game.payTable));
+    PrepareHoldTables(game);
+    ASSERT_NE(game.holdTables, nullptr);
+    std::mt19937 random(91u);
+    for (const char* text : {"5H 6H 7H 8H 9H", "5H 6H 7H 8H KC", "AH KH QH JH 2C", "", ""}) {
+        if (text[0] != 0)
+            ASSERT_TRUE(SetHandText(game, text));
+        else
+            DealSeeded(game, random);
+        ASSERT_TRUE(AnalyzeHandByTables(game, false, false));
+        for (int m = 0; m < kHoldMasks; ++m) {
+            if (__builtin_popcount(static_cast<unsigned>(m)) < 3) continue;
+            const testing_support::OracleCounts o = EnumerateDraws(game, m);
+            std::array<int, kMaxPayLines> counts{};
+            game.holdTables->LineCounts(game.cards.hand, m, counts);
+            long pay = 0;
+            for (int l = 0; l < kMaxPayLines; ++l) {
+                EXPECT_EQ(counts[l], o.lineCounts[l]) << HandText(game) << " mask " << m;
+                if (l < game.payTable.payLineCount) pay += LinePay(game, l) * o.lineCounts[l];
+            }
+            EXPECT_EQ(game.holds.holdDraws[m], o.draws) << HandText(game) << " mask " << m;
+            EXPECT_EQ(game.holds.holdLosers[m], o.losers) << HandText(game) << " mask " << m;
+            EXPECT_DOUBLE_EQ(game.holds.holdValue[m] * o.draws, pay * game.settings.coinValue)
+                << HandText(game) << " mask " << m;
+        }
+    }
+}
+
+TEST(TableEngineScope, ServesTheGamesWhosePayDependsOnTheFiveCardsAlone) {
+    struct Row {
+        int id;
+        bool applies;
+    };
+    const Row rows[] = {
+        {300, true},  {331, true}, {345, true}, {352, true},  // standard, jokers, red/black
+        {316, false},                                         // the four aces in order
+        {318, false},                                         // double draw
+        {350, false},                                         // Pick 'Em piles
+        {351, false},                                         // Sneak Peak's known card
+    };
+    for (const Row& row : rows) {
+        ProfileFile store;
+        PokerGame game;
+        ASSERT_TRUE(LoadBuiltInGame(game, store, row.id));
+        EXPECT_EQ(HoldTables::Applies(game.payTable, game.ident.gameId), row.applies) << row.id;
+    }
+    // A standard table with a line reading card positions is left to the closed form.
+    ProfileFile store;
+    PokerGame game;
+    ASSERT_TRUE(LoadBuiltInGame(game, store, 300));
+    game.payTable.lines[1].rank = kFourAcesBonus;
+    EXPECT_FALSE(HoldTables::Applies(game.payTable, game.ident.gameId));
+}
+
+}  // namespace
+}  // namespace quintor
