@@ -24,6 +24,7 @@ namespace {
 
 constexpr const char* kMain = "main";
 constexpr const char* kUserGames = "User Games";
+constexpr const char* kTablesVersion = "TablesVer";
 constexpr int kValueChars = 256;
 constexpr std::size_t kMaxSectionCopy = 8191;  // the most of an old section carried across
 constexpr std::size_t kMaxNameChars = 80;
@@ -237,6 +238,21 @@ MigrateResult Upgrade(PokerGame& game, const FileSet& files) {
     return MigrateResult::kUpgrade;
 }
 
+// The lines of a section text without blank lines and the chain links, which the player's own
+// tables change.
+std::vector<std::string> TableLines(std::string_view text) {
+    std::vector<std::string> lines;
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        const std::string_view line = text.substr(0, end);
+        text.remove_prefix(std::min(end + 1, text.size()));
+        const std::string_view key = line.substr(0, line.find('='));
+        if (line.empty() || key == "NextIndex" || key == "PrevIndex") continue;
+        lines.emplace_back(line);
+    }
+    return lines;
+}
+
 }  // namespace
 
 bool IsWritableDirectory(const std::string& dir) {
@@ -269,6 +285,53 @@ bool ReleaseStoreCache(ProfileFile& store) {
     // Naming a file that cannot exist makes the store let go of the one it holds.
     store.GetInt(kMain, "Ver", 0, std::string());
     return written;
+}
+
+int RefreshBuiltInTables(PokerGame& game, const FileSet& files) {
+    if (game.files.store == nullptr) return 0;
+    ProfileFile& store = *game.files.store;
+    const std::string shipped = files.InProgramDir(kShippedSettingsName);
+    const std::string& ini = files.settingsFile;
+    if (!IsReadableFile(shipped) || !IsReadableFile(ini)) return 0;
+    const int version = store.GetInt(kMain, kTablesVersion, 1, shipped);
+    if (version <= store.GetInt(kMain, kTablesVersion, 1, ini)) return 0;
+
+    // Everything is read from each file in turn: each change of file in the store writes the file
+    // it held back to disk.
+    struct Table {
+        std::string section, text, analysis;
+    };
+    std::vector<Table> tables;
+    for (const BuiltInGame& g : kBuiltInGames) {
+        std::string section = std::string(g.name) + "(0)";
+        std::string text = store.GetSection(section, shipped);
+        if (!text.empty()) tables.push_back({std::move(section), std::move(text), {}});
+    }
+    const std::string shippedAnalyses = files.InProgramDir(kShippedAnalysesName);
+    if (IsReadableFile(shippedAnalyses)) {
+        for (Table& t : tables) t.analysis = store.GetSection(t.section, shippedAnalyses);
+    }
+
+    std::vector<const Table*> replaced;
+    for (const Table& t : tables) {
+        if (TableLines(store.GetSection(t.section, ini)) == TableLines(t.text)) continue;
+        const std::string next = store.GetString(t.section, "NextIndex", "-1", kValueChars, ini);
+        store.WriteSection(t.section, t.text, ini);
+        store.WriteString(t.section.c_str(), "NextIndex", next.c_str(), ini);
+        replaced.push_back(&t);
+    }
+    store.WriteInt(kMain, kTablesVersion, version, ini);
+    store.Flush();
+    // Results of the old tables would show figures of games no longer played.
+    for (const Table* t : replaced) {
+        if (t->analysis.empty()) {
+            store.DeleteSection(t->section, files.analysesFile);
+        } else {
+            store.WriteSection(t->section, t->analysis, files.analysesFile);
+        }
+    }
+    store.Flush();
+    return static_cast<int>(replaced.size());
 }
 
 MigrateResult Migrate(PokerGame& game, const FileSet& files) {

@@ -65,6 +65,17 @@ enum class MigrateResult {
 // files.settingsFile.
 MigrateResult Migrate(PokerGame& game, const FileSet& files);
 
+// Brings corrected built-in tables to a player's settings file. The shipped settings file carries
+// the version of the built-in games' tables ("main"/TablesVer, 1 when absent); when the shipped
+// file beside the program holds a higher version than the settings file, table 0 of every built-in
+// game that differs from the shipped one is replaced by it, keeping the section's NextIndex (the
+// player's own tables of the game stay linked), its analysis results are replaced by the shipped
+// ones (deleted when none are shipped), and the settings file takes the new version. The player
+// cannot change a built-in game's table 0, so such a table holds only shipped data; the player's
+// own tables, user games and statistics are left as they are. Returns the number of tables
+// replaced.
+int RefreshBuiltInTables(PokerGame& game, const FileSet& files);
+
 // Makes the store write back and drop the file it holds in memory, so that a file replaced on disk
 // is read afresh. Returns the write-back result.
 bool ReleaseStoreCache(ProfileFile& store);

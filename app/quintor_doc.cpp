@@ -99,6 +99,7 @@ CQuintorDoc::CQuintorDoc(PokerGame& play, PokerGame& analysis, ProfileFile& stor
         game->files.settingsFile = files_.settingsFile;
     }
     if (store_.GetInt(kMain, "Ver", 0, files_.settingsFile) == 0) Migrate(play_, files_);
+    RefreshBuiltInTables(play_, files_);
 
     std::string current = store_.GetString(kMain, "CurrGame", files_.defaultGameFile, kPathChars,
                                            files_.settingsFile);

@@ -185,6 +185,98 @@ TEST_F(Upgrade, WithoutTheShippedSettingsFileLeavesThePlayersFileAlone) {
     EXPECT_EQ(Value(InDir("Quintor.old"), "main", "Stale"), "1");
 }
 
+// A settings file of this version made before two built-in tables were corrected: the old
+// Super Double Double Bonus table with a table 1 of the player's after it, and the old 4 Joker
+// Poker table, whose shipped results are taken out to show that stale ones go.
+class EarlierTables : public DataDirTest {
+  protected:
+    void SetUp() override {
+        DataDirTest::SetUp();
+        const std::string ini = InDir("Quintor.ini");
+        const std::string analyses = InDir("Game Analyses.ini");
+        std::filesystem::copy_file(InDir("Quintor.114"), ini);
+        std::filesystem::copy_file(InDir("Game Analyses.114"), analyses);
+        ProfileFile editor;
+        editor.DeleteKey("main", "TablesVer", ini);
+        editor.WriteString(kSddb, "Descr5", "4 J-K", ini);
+        editor.WriteString(kSddb, "Payout5", "120", ini);
+        editor.WriteString(kSddb, "MaxPayout5", "600", ini);
+        editor.WriteString(kSddb, "NextIndex", "1", ini);
+        editor.WriteSection("Super Double Double Bonus(1)",
+                            "Type=1\nPayLines=1\nRank0=0\nDescr0=ROYAL FLUSH\nPayout0=250\n"
+                            "MaxPayout0=4000\nNextIndex=-1\nPrevIndex=0\n",
+                            ini);
+        editor.WriteString(kFourJokers, "Payout1", "40", ini);
+        editor.WriteString("Jacks or Better(0)", "NextIndex", "2", ini);
+        editor.WriteString("User Games", "3", "9003,Kept Game", ini);
+        editor.WriteSection("Kept Game(0)", "Type=1\nPayLines=1\nRank0=0\n", ini);
+        editor.WriteString(kSddb, "ER", "1.0", analyses);
+        editor.WriteString("Super Double Double Bonus(1)", "ER", "2.0", analyses);
+        editor.WriteString(kFourJokers, "ER", "3.0", analyses);
+        editor.DeleteSection(kFourJokers, InDir("Game Analyses.114"));
+        ASSERT_TRUE(editor.Flush());
+    }
+    static constexpr const char* kSddb = "Super Double Double Bonus(0)";
+    static constexpr const char* kFourJokers = "4 Joker Poker(0)";
+};
+
+TEST_F(EarlierTables, AreReplacedByTheShippedOnesAndEverythingOfThePlayersStays) {
+    const std::string ini = InDir("Quintor.ini");
+    const std::string analyses = InDir("Game Analyses.ini");
+    std::string playersTable, jacks;
+    {
+        ProfileFile before;
+        playersTable = before.GetSection("Super Double Double Bonus(1)", ini);
+        jacks = before.GetSection("Jacks or Better(0)", ini);
+    }
+    {
+        auto run = Start();
+        EXPECT_EQ(run->play->ident.gameName, "Jacks or Better");
+    }
+    ProfileFile reader;
+    const std::string shipped = InDir("Quintor.114");
+    std::string sddb = reader.GetSection(kSddb, ini);
+    const std::size_t link = sddb.find("NextIndex=1\n");
+    ASSERT_NE(link, std::string::npos) << sddb;  // still leads to the player's table 1
+    sddb.replace(link, 11, "NextIndex=-1");
+    EXPECT_EQ(sddb, reader.GetSection(kSddb, shipped));
+    EXPECT_EQ(reader.GetSection(kFourJokers, ini), reader.GetSection(kFourJokers, shipped));
+    EXPECT_EQ(reader.GetSection("Super Double Double Bonus(1)", ini), playersTable);
+    EXPECT_EQ(reader.GetSection("Jacks or Better(0)", ini), jacks);
+    EXPECT_EQ(Value(ini, "User Games", "3"), "9003,Kept Game");
+    EXPECT_EQ(Value(ini, "Kept Game(0)", "PayLines"), "1");
+    EXPECT_EQ(Value(ini, "main", "TablesVer"), "2");
+    EXPECT_EQ(Value(analyses, kSddb, "ER"), Value(InDir("Game Analyses.114"), kSddb, "ER"));
+    EXPECT_EQ(Value(analyses, "Super Double Double Bonus(1)", "ER"), "2.0");
+    EXPECT_EQ(Value(analyses, kFourJokers, "ER"), "<none>");
+    EXPECT_TRUE(FileExists(shipped));
+
+    // Done once: the next start finds the version it brought and changes nothing.
+    const std::string settingsText = ReadFile(ini);
+    const std::string analysesText = ReadFile(analyses);
+    Start();
+    EXPECT_EQ(ReadFile(ini), settingsText);
+    EXPECT_EQ(ReadFile(analyses), analysesText);
+}
+
+TEST_F(EarlierTables, StayWhenTheFileHoldsTheShippedVersionOrNothingIsShipped) {
+    const std::string ini = InDir("Quintor.ini");
+    for (const bool shippedGone : {false, true}) {
+        SCOPED_TRACE(shippedGone);
+        ProfileFile editor;
+        if (shippedGone) {
+            std::filesystem::remove(InDir("Quintor.114"));
+        } else {
+            editor.WriteString("main", "TablesVer", "2", ini);
+            ASSERT_TRUE(editor.Flush());
+        }
+        const std::string before = ReadFile(ini);
+        Start();
+        EXPECT_EQ(ReadFile(ini), before);
+        EXPECT_EQ(Value(ini, kSddb, "Payout5"), "120");
+    }
+}
+
 TEST(DataDirectory, IsTheProgramsDirectoryWhenWritableOtherwiseTheUsersOne) {
     testing_files::TempDir dir;
     const std::string program = dir.Path("program");
