@@ -209,8 +209,8 @@ void CQuintorView::DrawTextAt(int fontHeight, int x, int y, std::string_view tex
     Dirty(Rect{box.x(), box.y(), box.width(), box.height()});
 }
 
-// A pay line description wider than its line (some tables have long ones) is drawn narrower
-// rather than over the amounts.
+// A text still too wide for its place at the smallest font (a long description in a tiny window)
+// is drawn narrower rather than over its neighbours.
 void CQuintorView::DrawTextFitted(int fontHeight, int x, int y, int maxWidth, std::string_view text,
                                   const QColor& colour) {
     const QString s = Q(text);
@@ -235,6 +235,23 @@ void CQuintorView::DrawTextIn(int fontHeight, const Rect& r, std::string_view te
                               const QColor& colour) {
     const int w = fonts_.Measure(fontHeight, text).width;
     DrawTextAt(fontHeight, r.left + (r.width - w) / 2, r.top, text, colour);
+}
+
+// Text that must stay inside its area: drawn in the largest font up to fontHeight that fits the
+// area's width (squeezed at the smallest readable one), centred on the area's height.
+void CQuintorView::DrawTextInArea(int fontHeight, const Rect& area, std::string_view text,
+                                  const QColor& colour, Align align) {
+    const int h = FitTextHeight(fonts_, fontHeight, text, area.width);
+    const TextSize s = fonts_.Measure(h, text);
+    const int y = area.top + std::max(0, (area.height - s.height) / 2);
+    if (s.width > area.width) {
+        DrawTextFitted(h, area.left, y, area.width, text, colour);
+        return;
+    }
+    int x = area.left;
+    if (align == Align::kCentre) x += (area.width - s.width) / 2;
+    if (align == Align::kRight) x = area.Right() - s.width;
+    DrawTextAt(h, x, y, text, colour);
 }
 
 // ---- Elements ----
@@ -353,29 +370,34 @@ void CQuintorView::DrawCreditsMeter() {
     const Rect& b = layout_.creditsBox;
     FillBox(b, kYellow, kBlack);
     const std::string text = MoneyText(game_.settings.credits);
-    const int w = fonts_.Measure(layout_.fontA, text).width;
-    DrawTextAt(layout_.fontA, b.Right() - 2 - w, b.top, text, kWhite);
+    DrawCreditsText(text);
     Log("credits " + text);
+}
+
+// The credits box's value, right-aligned (the box itself is filled by the caller).
+void CQuintorView::DrawCreditsText(const std::string& text) {
+    DrawTextInArea(layout_.fontM, TextArea(layout_.creditsBox), text, kWhite, Align::kRight);
 }
 
 void CQuintorView::DrawBetMeter() {
     const ScreenLayout& L = layout_;
     Erase(L.betLabel);
-    DrawTextIn(L.fontA, L.betLabel, "BET", kWhite);
+    DrawTextInArea(
+        L.fontM, Rect{L.betLabel.left, L.betLabel.top + 1, L.betLabel.width, L.betLabel.height - 2},
+        "BET", kWhite, Align::kCentre);
     FillBox(L.betBox, kYellow, kBlack);
     const std::string text =
         game_.settings.showDollar
             ? NumberText("%3.2f", game_.settings.bet * game_.settings.coinValue, true)
             : std::to_string(game_.settings.bet);
-    DrawTextIn(L.fontA, L.betBox, text, kWhite);
+    DrawTextInArea(L.fontM, TextArea(L.betBox), text, kWhite, Align::kCentre);
     Log("bet " + text);
 }
 
 void CQuintorView::DrawMessageBox() {
     const Rect& b = layout_.messageBox;
     FillBox(b, kYellow, kBlack);
-    const int w = fonts_.Measure(layout_.fontA, messageText_).width;
-    DrawTextAt(layout_.fontA, b.left + 3 + (b.width - w) / 2, b.top, messageText_, kWhite);
+    DrawTextInArea(layout_.fontM, TextArea(b), messageText_, kWhite, Align::kCentre);
     Log("message " + messageText_);
 }
 
@@ -383,7 +405,10 @@ void CQuintorView::DrawCoinSign() {
     PAINT_SCOPE;
     const Rect& r = layout_.coinSign;
     Erase(r);
-    p.drawPixmap(r.left, r.top, art_.CoinSign(game_.settings.coinValue));
+    p.save();
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawPixmap(ToQ(r), art_.CoinSign(game_.settings.coinValue));
+    p.restore();
     Dirty(r);
 }
 
@@ -407,8 +432,8 @@ void CQuintorView::PaintPayLine(int line, bool lit) {
     const Rect& r = L.payLines[line];
     const QColor ground = lit ? kDarkRed : kBlack;
     FillBox(r, ground, ground);
-    DrawTextFitted(L.fontA, r.left + 3, r.top, r.width - 4, game_.payTable.lines[line].descr,
-                   kYellow);
+    DrawTextInArea(L.fontA, L.DescrTextArea(line), game_.payTable.lines[line].descr, kYellow,
+                   Align::kLeft);
     const int column = std::clamp(game_.settings.bet, 1, 5) - 1;
     const Rect& col = L.columns[column];
     const Rect cell{col.left + 1, r.top, col.width - 2, r.height};
@@ -416,9 +441,7 @@ void CQuintorView::PaintPayLine(int line, bool lit) {
     int amount = LineAmount(line);
     const bool charlie = lit && CharlieShown();
     if (charlie) amount *= 5;
-    const std::string text = AmountText(amount);
-    const int w = fonts_.Measure(L.fontA, text).width;
-    DrawTextAt(L.fontA, col.Right() - 1 - w, cell.top, text, kYellow);
+    DrawAmount(line, column, amount);
     if (charlie) {
         PAINT_SCOPE;
         Erase(L.charlie);
@@ -459,19 +482,23 @@ void CQuintorView::HighlightPayLine(int line) {
     }
     // A big win flashes its amount five times with the exclamation alert.
     const Rect& r = layout_.payLines[line];
-    const Rect& col = layout_.columns[std::clamp(game_.settings.bet, 1, 5) - 1];
+    const int column = std::clamp(game_.settings.bet, 1, 5) - 1;
+    const Rect& col = layout_.columns[column];
     const Rect cell{col.left + 1, r.top, col.width - 2, r.height};
-    const std::string text = AmountText(amount);
-    const int w = fonts_.Measure(layout_.fontA, text).width;
     for (int flash = 0; flash < 5; ++flash) {
         Alert(AlertSound::kExclamation);
         FillBox(cell, kBlack, kBlack);
-        DrawTextAt(layout_.fontA, col.Right() - 1 - w, cell.top, text, kYellow);
+        DrawAmount(line, column, amount);
         Pause(600);
         FillBox(cell, kDarkRed, kDarkRed);
-        DrawTextAt(layout_.fontA, col.Right() - 1 - w, cell.top, text, kYellow);
+        DrawAmount(line, column, amount);
         Pause(600);
     }
+}
+
+void CQuintorView::DrawAmount(int line, int column, int amount) {
+    DrawTextInArea(layout_.fontA, layout_.AmountTextArea(line, column), AmountText(amount), kYellow,
+                   Align::kRight);
 }
 
 void CQuintorView::DrawPayTable() {
@@ -480,14 +507,10 @@ void CQuintorView::DrawPayTable() {
     for (const Rect& c : L.columns) FillBox(c, kYellow, kBlack);
     const auto& lines = game_.payTable.lines;
     for (std::size_t k = 0; k < lines.size() && k < L.payLines.size(); ++k) {
-        const Rect& r = L.payLines[k];
-        DrawTextFitted(L.fontA, r.left + 3, r.top, r.width - 4, lines[k].descr, kYellow);
+        const int line = static_cast<int>(k);
+        DrawTextInArea(L.fontA, L.DescrTextArea(line), lines[k].descr, kYellow, Align::kLeft);
         for (int coins = 1; coins <= 5; ++coins) {
-            const int amount = coins == 5 ? lines[k].maxPayout : lines[k].payout * coins;
-            const std::string text = AmountText(amount);
-            const Rect& col = L.columns[coins - 1];
-            const int w = fonts_.Measure(L.fontA, text).width;
-            DrawTextAt(L.fontA, col.Right() - 1 - w, r.top, text, kYellow);
+            DrawAmount(line, coins - 1, coins == 5 ? lines[k].maxPayout : lines[k].payout * coins);
         }
     }
 }
@@ -548,7 +571,10 @@ void CQuintorView::Repaint() {
 
     DrawMessageBox();
     Erase(L.creditsLabel);
-    DrawTextAt(L.fontA, L.creditsLabel.left, L.creditsLabel.top, "CREDITS", kWhite);
+    DrawTextInArea(L.fontM,
+                   Rect{L.creditsLabel.left, L.creditsLabel.top + 1, L.creditsLabel.width,
+                        L.creditsLabel.height - 2},
+                   "CREDITS", kWhite, Align::kLeft);
     DrawCreditsMeter();
     DrawBetMeter();
     painting_ = false;

@@ -180,6 +180,11 @@ class CQuintorView : public QWidget, public ScreenSink {
     void DrawTextFitted(int fontHeight, int x, int y, int maxWidth, std::string_view text,
                         const QColor& colour);
     void DrawTextIn(int fontHeight, const Rect& r, std::string_view text, const QColor& colour);
+    enum class Align { kLeft, kCentre, kRight };
+    void DrawTextInArea(int fontHeight, const Rect& area, std::string_view text,
+                        const QColor& colour, Align align);
+    void DrawCreditsText(const std::string& text);
+    void DrawAmount(int line, int column, int amount);
     void DrawPayTable();
     void PaintPayLine(int line, bool lit);
     int LineAmount(int line) const;

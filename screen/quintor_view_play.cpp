@@ -137,9 +137,7 @@ void CQuintorView::CountUpPayout() {
         statusComposed_ = false;
         DrawMessageBox();
         FillBox(box, QColor(255, 255, 0), QColor(0, 0, 0));
-        const std::string meter = MoneyText(start + i);
-        const int w = fonts_.Measure(layout_.fontA, meter).width;
-        DrawTextAt(layout_.fontA, box.Right() - 2 - w, box.top, meter, QColor(255, 255, 255));
+        DrawCreditsText(MoneyText(start + i));
         Log("count " + std::to_string(i));
         if (++step >= s.bet) {
             Alert(AlertSound::kDefault);

@@ -31,12 +31,94 @@ Rect TextRectAt(int left, int top, TextSize s) {
     return Rect{left, top, s.width, s.height};
 }
 
+// The description box holds "STRAIGHT FLUSH W/2" between its outline and kDescrPad of room on
+// each side; a coin column holds "4000" within its outline and kTextPad of room.
+int DescrBoxWidth(const TextMeasurer& m, int fontHeight) {
+    return m.Measure(fontHeight, "STRAIGHT FLUSH W/2").width + 2 + 2 * kDescrPad;
+}
+int ColumnWidth(const TextMeasurer& m, int fontHeight) {
+    return m.Measure(fontHeight, "4000").width + 2 + 2 * kTextPad;
+}
+
+// An outlined box for a measured text: the text's size, the outline and kTextPad of room.
+TextSize BoxFor(TextSize text) {
+    return TextSize{text.width + 2 + 2 * kTextPad, text.height + 2};
+}
+
+// The row under the cards: the BET label and box at the left, the message under the middle card,
+// CREDITS and its box ending at DEAL's right edge.
+struct MeterRow {
+    Rect betLabel, betBox, messageBox, creditsLabel, creditsBox;
+};
+
+MeterRow PlaceMeterRow(const ScreenLayout& L, const TextMeasurer& m, int h) {
+    MeterRow row;
+    const int top = L.holdButtons[0].Bottom() + 10;
+    const TextSize bet = m.Measure(h, "BET");
+    row.betLabel = Rect{L.cards[0].left, top, bet.width, bet.height + 2};
+    const TextSize betValue = m.Measure(h, "$99.99");
+    row.betBox = Rect{row.betLabel.Right() + 5, top, betValue.width + 10, betValue.height + 2};
+    const TextSize message = BoxFor(m.Measure(h, "$99,999.99 Bonus Credits"));
+    const Rect& hold3 = L.holdButtons[2];
+    row.messageBox =
+        Rect{hold3.left + (hold3.width - message.width) / 2, top, message.width, message.height};
+    const TextSize credits = BoxFor(m.Measure(h, "$999,999,999.99"));
+    row.creditsBox = Rect{L.deal.Right() - credits.width, top, credits.width, credits.height};
+    const TextSize label = m.Measure(h, "CREDITS");
+    row.creditsLabel =
+        Rect{row.creditsBox.left - 5 - label.width, top, label.width, row.creditsBox.height};
+    return row;
+}
+
+// The meter font: from 36 down in steps of 2 until the row's boxes leave 5 pixels between each
+// other and the row fits the window. It depends on the window only, so the meters keep their
+// size from game to game.
+int FitMeterFont(const ScreenLayout& L, const TextMeasurer& m, MeterRow& row) {
+    int h = 36;
+    for (;; h -= 2) {
+        row = PlaceMeterRow(L, m, h);
+        const bool fits = row.betBox.Right() + 5 <= row.messageBox.left &&
+                          row.messageBox.Right() + 5 <= row.creditsLabel.left &&
+                          row.creditsBox.Bottom() <= L.cy;
+        if (fits || h - 2 < kMinFontHeight) break;
+    }
+    return h;
+}
+
+template <typename F>
+void ForEachRect(ScreenLayout& L, F f) {
+    for (auto* group : {&L.cards, &L.heldLabels, &L.holdButtons, &L.columns, &L.targets}) {
+        for (Rect& r : *group) f(r);
+    }
+    for (Rect& r : L.payLines) f(r);
+    for (Rect* r : {&L.descrBox,      &L.dealerLabel,   &L.betLabel,        &L.betBox,
+                    &L.doubleUpLabel, &L.doubleUpValue, &L.creditsWonLabel, &L.creditsWonValue,
+                    &L.messageBox,    &L.bet1,          &L.maxBet,          &L.dblUp,
+                    &L.deal,          &L.creditsBox,    &L.creditsLabel,    &L.coinSign,
+                    &L.charlie,       &L.sneakCard,     &L.sneakLabel,      &L.redBox,
+                    &L.blackBox,      &L.colourBox,     &L.redBlackLabel,   &L.questionMark,
+                    &L.spinButton,    &L.spinWindow,    &L.spinLabel,       &L.shootLabel}) {
+        f(*r);
+    }
+}
+
+// Centres the machine (the cards, the button column, the meters and the coin sign; the pay table
+// goes with them) in a window wider than it needs.
+void CentreHorizontally(ScreenLayout& L) {
+    const int left = L.cards[0].left;
+    const int right =
+        std::max({L.cards[4].Right(), L.deal.Right(), L.coinSign.Right(), L.creditsBox.Right()});
+    const int dx = (L.cx - right - left) / 2;
+    if (dx <= 0) return;
+    ForEachRect(L, [dx](Rect& r) { r.left += dx; });
+}
+
 }  // namespace
 
-int FitHeldFont(const TextMeasurer& m, int lowerBandHeight) {
+int FitHeldFont(const TextMeasurer& m, int lowerBandHeight, int cardH) {
     const int limit = Percent(10, lowerBandHeight);
     return FitDown(
-        24,
+        24 * cardH / 220,
         [](const TextMeasurer& mm, int h, const void* c) {
             return mm.Measure(h, "HELD").height <= *static_cast<const int*>(c);
         },
@@ -53,9 +135,18 @@ int FitPayTableFont(const TextMeasurer& m, int cx, int top, int payLineCount) {
             const TextSize amount = mm.Measure(h, "99999");
             const int width = descr.width + 5 * amount.width;
             const int height = descr.height * f.lines + 2;
-            return width <= Percent(60, f.cx) && height <= f.top;
+            // The table as laid out, with room around its texts, must fit as well.
+            const int laidOut = DescrBoxWidth(mm, h) + 5 * (ColumnWidth(mm, h) + 2);
+            return width <= Percent(60, f.cx) && laidOut <= Percent(60, f.cx) && height <= f.top;
         },
         m, &fit);
+}
+
+int FitTextHeight(const TextMeasurer& m, int height, std::string_view text, int width) {
+    for (int h = height; h > kMinFontHeight; --h) {
+        if (m.Measure(h, text).width <= width) return h;
+    }
+    return kMinFontHeight;
 }
 
 bool ComputeLayout(int cx, int cy, int payLineCount, const TextMeasurer& m, ScreenLayout& out) {
@@ -99,7 +190,7 @@ bool ComputeLayout(int cx, int cy, int payLineCount, const TextMeasurer& m, Scre
     }
 
     // Fonts.
-    L.fontB = FitHeldFont(m, lowerBand);
+    L.fontB = FitHeldFont(m, lowerBand, L.cardH);
     L.fontA = FitPayTableFont(m, cx, L.top, payLineCount);
 
     // Cards with their HELD labels and HOLD/CANCEL buttons.
@@ -122,10 +213,9 @@ bool ComputeLayout(int cx, int cy, int payLineCount, const TextMeasurer& m, Scre
 
     // Pay table.
     const TextSize descr = m.Measure(L.fontA, "STRAIGHT FLUSH W/2");
-    const TextSize column = m.Measure(L.fontA, "4000");
-    L.descrWidth = descr.width;
+    L.descrWidth = DescrBoxWidth(m, L.fontA);
     L.rowHeight = descr.height;
-    L.columnWidth = column.width;
+    L.columnWidth = ColumnWidth(m, L.fontA);
     L.descrBox = Rect{L.gap, 5, L.descrWidth, L.rowHeight * payLineCount + 2};
     int colLeft = L.descrBox.Right() + 2;
     for (auto& c : L.columns) {
@@ -146,11 +236,6 @@ bool ComputeLayout(int cx, int cy, int payLineCount, const TextMeasurer& m, Scre
     L.dealerLabel = TextRectAt(card1.left + (L.cardW - dealer.width) / 2,
                                card1.top - 5 - dealer.height, dealer);
 
-    const TextSize bet = m.Measure(L.fontA, "BET");
-    L.betLabel = TextRectAt(card1.left, L.holdButtons[0].Bottom() + 10, bet);
-    const TextSize betValue = m.Measure(L.fontA, "$99.99");
-    L.betBox = Rect{L.betLabel.Right() + 5, L.betLabel.top, betValue.width + 10, betValue.height};
-
     const TextSize upTo = m.Measure(L.fontA, "DOUBLE UP TO");
     const TextSize six9 = m.Measure(L.fontA, "999999");
     L.doubleUpLabel = TextRectAt(card3.left, card3.top - 5 - L.fontB - upTo.height, upTo);
@@ -159,11 +244,6 @@ bool ComputeLayout(int cx, int cy, int payLineCount, const TextMeasurer& m, Scre
     L.creditsWonLabel = TextRectAt(card3.left, L.doubleUpLabel.top - 5 - won.height, won);
     L.creditsWonValue = TextRectAt(L.doubleUpLabel.Right() + 5, L.creditsWonLabel.top, six9);
 
-    const TextSize message = m.Measure(L.fontA, "$99,999.99 Bonus Credits");
-    const Rect& hold3 = L.holdButtons[2];
-    L.messageBox =
-        TextRectAt(hold3.left + (hold3.width - message.width) / 2, hold3.Bottom() + 10, message);
-
     // The button column at the right.
     const int colX = card5.Right() + 10;
     L.bet1 = Rect{colX, card5.top, L.buttonW, L.buttonH};
@@ -171,15 +251,16 @@ bool ComputeLayout(int cx, int cy, int payLineCount, const TextMeasurer& m, Scre
     L.dblUp = Rect{colX, L.maxBet.Bottom() + 5, L.buttonW, L.buttonH};
     L.deal = Rect{colX, L.holdButtons[4].top, L.buttonW, L.buttonH};
 
-    const TextSize credits = m.Measure(L.fontA, "$999,999,999.99");
-    L.creditsBox =
-        TextRectAt(L.deal.Right() - credits.width, L.holdButtons[4].Bottom() + 10, credits);
-    const TextSize creditsText = m.Measure(L.fontA, "CREDITS");
-    L.creditsLabel = Rect{L.creditsBox.left - 5 - creditsText.width, L.creditsBox.top,
-                          creditsText.width, L.creditsBox.height};
+    MeterRow row;
+    L.fontM = FitMeterFont(L, m, row);
+    L.betLabel = row.betLabel;
+    L.betBox = row.betBox;
+    L.messageBox = row.messageBox;
+    L.creditsLabel = row.creditsLabel;
+    L.creditsBox = row.creditsBox;
 
-    // Top band extras.
-    L.coinSign = Rect{L.deal.left, 5, 80, 40};
+    // Top band extras. The coin sign is scaled with the buttons (80 x 40 beside large ones).
+    L.coinSign = Rect{L.deal.left, 5, L.buttonW, L.buttonW / 2};
     L.charlie = Rect{L.columns[4].Right() + 10, L.columns[4].top, 100, 100};
     L.sneakCard = Rect{card5.left, L.descrBox.Bottom() - L.cardH, L.cardW, L.cardH};
     const TextSize first = m.Measure(L.fontA, "First Draw Card");
@@ -209,6 +290,7 @@ bool ComputeLayout(int cx, int cy, int payLineCount, const TextMeasurer& m, Scre
     L.shootLabel = TextRectAt(card5.left + (L.cardW - shoot.width) / 2,
                               card5.top + (L.cardH - shoot.height) / 2, shoot);
 
+    CentreHorizontally(L);
     out = std::move(L);
     return true;
 }

@@ -41,6 +41,10 @@ enum class ButtonSize { kLarge, kMedium, kSmall };  // 80 x 50, 50 x 40, 45 x 30
 
 // Fitted fonts never go below this height, however small the window.
 inline constexpr int kMinFontHeight = 8;
+// Room between a box's one-pixel outline and the text in it.
+inline constexpr int kTextPad = 2;
+// Room between a pay line's edges and its description.
+inline constexpr int kDescrPad = 3;
 
 struct ScreenLayout {
     int cx = 0, cy = 0;
@@ -54,6 +58,7 @@ struct ScreenLayout {
     int buttonW = 80, buttonH = 50;
 
     int fontA = 36;  // pay table and labels
+    int fontM = 36;  // the meter row: BET, the message, CREDITS (the same for every pay table)
     int fontB = 24;  // "HELD", "WILD", "?"
     int fontC = 72;  // card ranks
 
@@ -91,17 +96,39 @@ struct ScreenLayout {
         return Rect{descrBox.left, descrBox.top, columns[4].Right() - descrBox.left,
                     descrBox.height};
     }
+    // Where the description of pay line k goes.
+    Rect DescrTextArea(int k) const {
+        const Rect& r = payLines[static_cast<std::size_t>(k)];
+        return Rect{r.left + kDescrPad, r.top, r.width - 2 * kDescrPad, r.height};
+    }
+    // Where the amount of pay line k in coin column c (0..4) goes, right-aligned.
+    Rect AmountTextArea(int k, int c) const {
+        const Rect& col = columns[static_cast<std::size_t>(c)];
+        const Rect& r = payLines[static_cast<std::size_t>(k)];
+        return Rect{col.left + 1 + kTextPad, r.top, col.width - 2 - 2 * kTextPad, r.height};
+    }
 };
 
-// Font B: from height 24 down in steps of 2 until "HELD" is at most a tenth of the lower band
-// high; the result is 2 below the height that fitted (never below kMinFontHeight).
-int FitHeldFont(const TextMeasurer& m, int lowerBandHeight);
+// The inside of an outlined box where its text goes: within the outline and kTextPad of room.
+inline Rect TextArea(const Rect& box) {
+    return Rect{box.left + 1 + kTextPad, box.top + 1, box.width - 2 - 2 * kTextPad, box.height - 2};
+}
+
+// The largest font height from `height` down to kMinFontHeight at which `text` is at most `width`
+// pixels wide; kMinFontHeight when even that is too wide.
+int FitTextHeight(const TextMeasurer& m, int height, std::string_view text, int width);
+
+// Font B: from height 24 (scaled down with the card height, so smaller cards get smaller labels)
+// down in steps of 2 until "HELD" is at most a tenth of the lower band high; the result is 2
+// below the height that fitted (never below kMinFontHeight).
+int FitHeldFont(const TextMeasurer& m, int lowerBandHeight, int cardH);
 // Font A: from height 36 down until the widest pay line with five amount columns fits 60 % of the
 // width and all lines fit the top band; again 2 below the height that fitted.
 int FitPayTableFont(const TextMeasurer& m, int cx, int top, int payLineCount);
 
-// Lays out a client area of cx x cy for a pay table of payLineCount lines. Returns false and
-// leaves `out` unchanged when cx or cy is 0.
+// Lays out a client area of cx x cy for a pay table of payLineCount lines. When the window is
+// wider than the machine, everything is shifted right by the same amount to centre it. Returns
+// false and leaves `out` unchanged when cx or cy is 0.
 bool ComputeLayout(int cx, int cy, int payLineCount, const TextMeasurer& m, ScreenLayout& out);
 
 }  // namespace quintor

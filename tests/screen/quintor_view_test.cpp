@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -364,6 +367,32 @@ TEST_F(PlayFlow, TheRightButtonDealsDrawsAndCashesOutBetweenHands) {
     SendMouse(*view, QEvent::MouseButtonPress, Qt::RightButton, view->Layout().creditsBox);
     EXPECT_TRUE(game.flow.handComplete);  // during a hand it draws
     EXPECT_EQ(commands.size(), 1u);
+}
+
+// A wide window centres the machine; the clicks and the pay lines' screen places go with it.
+TEST_F(PlayFlow, AWideWindowCentresTheMachineAndItsHitAreas) {
+    Load(300, "Jacks or Better", 100, 1920, 1080);
+    const ScreenLayout& L = view->Layout();
+    const int left = L.cards[0].left;
+    const int right = 1920 - std::max(L.deal.Right(), L.coinSign.Right());
+    EXPECT_LE(std::abs(left - right), 1);
+    EXPECT_GT(left, 300);
+    EXPECT_EQ(L.descrBox.left, left);
+    for (std::size_t k = 0; k < game.payTable.lines.size(); ++k) {
+        const ScreenRect& r = game.payTable.lines[k].screenRect;
+        EXPECT_EQ(r.left, L.payLines[k].left) << k;
+        EXPECT_EQ(r.right, L.payLines[k].Right()) << k;
+    }
+    // Where DEAL would stand uncentred is felt now.
+    const Rect uncentred{L.deal.left - (left - L.gap), L.deal.top, L.deal.width, L.deal.height};
+    Click(*view, uncentred);
+    EXPECT_EQ(game.settings.credits, 100);
+    Click(*view, L.deal);
+    EXPECT_EQ(game.settings.credits, 95);
+    EXPECT_FALSE(game.flow.handComplete);
+    // A click on the shifted card 2 holds it.
+    SendMouse(*view, QEvent::MouseButtonPress, Qt::LeftButton, L.cards[1]);
+    EXPECT_TRUE(game.cards.held[1]);
 }
 
 class PickEmAndPreset : public ViewTest {};

@@ -137,8 +137,9 @@ TEST_P(Screenshots, AcesBonusAces) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, Screenshots,
-                         ::testing::Values(WindowSize{1024, 768}, WindowSize{800, 600},
-                                           WindowSize{1600, 900}),
+                         ::testing::Values(WindowSize{640, 480}, WindowSize{800, 600},
+                                           WindowSize{1024, 768}, WindowSize{1600, 900},
+                                           WindowSize{1920, 1080}),
                          [](const auto& info) {
                              return std::to_string(info.param.cx) + "x" +
                                     std::to_string(info.param.cy);
