@@ -123,9 +123,16 @@ void CMainFrame::RunCommand(int id) {
             if (appCommand_) appCommand_(id);
             return;
         default:
+            for (const auto& handler : commandHandlers_) {
+                if (handler(id)) return;
+            }
             doc_.OnCommand(id);
             return;
     }
+}
+
+void CMainFrame::AddCommandHandler(std::function<bool(int)> handler) {
+    commandHandlers_.push_back(std::move(handler));
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {

@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/document_ui.h"
 #include "app/main_menu.h"
@@ -34,6 +35,9 @@ class CMainFrame final : public QMainWindow, public DocumentView {
     void OnInitMenuPopup(int position);
     // Carries a command out when its menu item would be enabled now (menus and accelerators).
     void RunCommand(int id);
+    // Commands that open the program's dialogs: each handler, in the order added, may take a
+    // command (returning true) before it goes to the document.
+    void AddCommandHandler(std::function<bool(int)> handler);
 
     QMenu* Popup(int position) const { return popups_.at(static_cast<std::size_t>(position)); }
     CQuintorView& Machine() const { return *machine_; }
@@ -60,6 +64,7 @@ class CMainFrame final : public QMainWindow, public DocumentView {
 
     CQuintorDoc& doc_;
     std::function<void(int)> appCommand_;
+    std::vector<std::function<bool(int)>> commandHandlers_;
     CQuintorView* machine_;  // the machine screen, owned by the window as its central widget
     std::array<QMenu*, kMenuCount> popups_{};
     QMenu* userGames_ = nullptr;  // owned by the Games menu

@@ -922,6 +922,26 @@ int Choose(int n, int k) {
     return static_cast<int>(kFactorials[n] / (kFactorials[n - k] * kFactorials[k]) + 0.5);
 }
 
+bool CountCombinations(int n, int k, std::int64_t& count) {
+    constexpr int kLargestCardCount = static_cast<int>(kFactorials.size()) - 1;
+    if (n > kLargestCardCount) return false;
+    if (n == k) {
+        count = 1;
+        return true;
+    }
+    if (!(n >= k && k >= 1)) {
+        count = 0;
+        return true;
+    }
+    // Multiplying before dividing keeps every step a whole number: after step i the value is
+    // C(n - k + i, i). The largest product, C(57, 28) x 57, stays below 2^63.
+    const int steps = std::min(k, n - k);
+    std::int64_t value = 1;
+    for (int i = 1; i <= steps; ++i) value = value * (n - steps + i) / i;
+    count = value;
+    return true;
+}
+
 int WaysRank(const PokerGame& game, int k, int r) {
     if (r == -1 || k == 0) return 1;
     const int held = game.eval.heldByRank[r][0];

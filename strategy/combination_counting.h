@@ -9,12 +9,19 @@
 // BuildPatternCounts(); CountLine is called for the lines in table order, once each, after the
 // per-hold tables (lineWildBreakdown, rankKickerCounts, accum) were cleared.
 
+#include <cstdint>
+
 #include "game/poker_game.h"
 
 namespace quintor {
 
 // C(n, k): 1 for n == k, 0 unless n >= k >= 1; from the small table or the factorials.
 int Choose(int n, int k);
+
+// The Combinations calculator's C(n, k), exact for every n the factorial table reaches (57; the
+// largest value, C(57, 28), fits 64 bits). Follows Choose: 1 for n == k, 0 unless n >= k >= 1.
+// False, with count untouched, for n above 57.
+bool CountCombinations(int n, int k, std::int64_t& count);
 
 // Ways to end with exactly k cards of natural rank r, counting the held ones (r == -1 or k == 0:
 // 1).

@@ -6,6 +6,7 @@
 #include <QScreen>
 
 #include "app/command_ids.h"
+#include "app/qt/analysis_commands.h"
 #include "app/qt/help_page.h"
 #include "app/qt/program_icon.h"
 #include "app/qt/qt_prompter.h"
@@ -64,6 +65,8 @@ bool CQuintorApp::InitInstance(const FileSet& files) {
         if (id == cmd::kHelpIndex) OnHelpIndex();
     });
     frame_->setWindowIcon(ProgramIcon());
+    analysisCommands_ = std::make_unique<AnalysisCommands>(*doc_, *frame_, *prompter_);
+    frame_->AddCommandHandler([this](int id) { return analysisCommands_->Run(id); });
     qtPrompter_->SetOwner(frame_.get());
     doc_->Connect(*frame_, *prompter_, *chooser_);
     doc_->OnNewDocument();

@@ -16,6 +16,7 @@
 
 namespace quintor {
 
+class AnalysisCommands;
 class CMainFrame;
 class CQuintorDoc;
 class FileChooser;
@@ -72,6 +73,7 @@ class CQuintorApp final : public QObject {
     FileChooser* chooser_;
     std::unique_ptr<CQuintorDoc> doc_;
     std::unique_ptr<CMainFrame> frame_;
+    std::unique_ptr<AnalysisCommands> analysisCommands_;
 
     QTimer idleTimer_;
     int idleCount_ = 0;

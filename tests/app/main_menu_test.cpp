@@ -185,11 +185,12 @@ TEST_F(PreparedMenu, ChecksFollowTheMachine) {
 
 TEST_F(PreparedMenu, CommandsWhoseDialogsComeLaterAreGreyed) {
     const Menu options = Popup(kOptionsMenu);
-    for (int id : {cmd::kEnterCredits, cmd::kEditPayTable, cmd::kAssignFixedHand,
-                   cmd::kCalculateCombinations}) {
+    for (int id : {cmd::kEnterCredits, cmd::kEditPayTable, cmd::kAssignFixedHand}) {
         EXPECT_FALSE(Item(options, id).enabled) << id;
     }
-    EXPECT_FALSE(Item(Popup(kPlayModeMenu), cmd::kAutoplay).enabled);
+    // The calculator and Autoplay have their dialogs, whatever the hand.
+    EXPECT_TRUE(Item(options, cmd::kCalculateCombinations).enabled);
+    EXPECT_TRUE(Item(Popup(kPlayModeMenu), cmd::kAutoplay).enabled);
     for (int id : {700, 701, 702}) EXPECT_FALSE(Item(Popup(kAnalyzeMenu), id).enabled) << id;
     for (int id : {cmd::kHelpIndex, cmd::kAppAbout}) {
         EXPECT_TRUE(Item(Popup(kHelpMenu), id).enabled) << id;

@@ -1,6 +1,10 @@
 // Closed-form counts of single lines, against figures worked out by hand.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
+#include <utility>
+
 #include "strategy/combination_counting.h"
 #include "strategy/hold_analysis.h"
 #include "tests/support/builtin_games.h"
@@ -54,6 +58,32 @@ TEST_F(Counting, StraightFlushWindowsInsideOpenAndAceLow) {
     // J-Q-K-A of hearts: the ten makes a royal, never a straight flush.
     EXPECT_EQ(Analyze("JH QH KH AH 3C").holdLineCounts[30][1], 0);
     EXPECT_EQ(Analyze("9H TH JH QH 3C").holdLineCounts[30][1], 2);
+}
+
+TEST(CountCombinations, EqualsPascalsTriangleOverTheWholeTableAndRefusesBeyondIt) {
+    // Pascal's triangle by addition only, independent of the factorials.
+    std::array<std::array<std::int64_t, 59>, 59> pascal{};
+    for (int n = 0; n <= 58; ++n) {
+        pascal[n][0] = 1;
+        for (int k = 1; k <= n; ++k) pascal[n][k] = pascal[n - 1][k - 1] + pascal[n - 1][k];
+    }
+    for (int n = 0; n <= 57; ++n) {
+        for (int k = -1; k <= n + 1; ++k) {
+            std::int64_t count = -7;
+            ASSERT_TRUE(CountCombinations(n, k, count)) << n << " " << k;
+            // Choose's conventions: n == k gives 1 (0 and 0 too), k outside 1..n gives 0.
+            const std::int64_t expected = n == k ? 1 : (k < 1 || k > n) ? 0 : pascal[n][k];
+            EXPECT_EQ(count, expected) << n << " " << k;
+            if (expected <= INT32_MAX) {
+                EXPECT_EQ(Choose(n, k), expected) << n << " " << k;
+            }
+        }
+    }
+    std::int64_t count = -7;
+    for (const auto& [n, k] : {std::pair{58, 5}, std::pair{58, 58}, std::pair{1000000, 2}}) {
+        EXPECT_FALSE(CountCombinations(n, k, count)) << n;
+        EXPECT_EQ(count, -7);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,37 @@
+#pragma once
+
+// The commands that open the analysis dialogs: Calculate Combinations, Autoplay, Assign Fixed Hand
+// and Fixed Hand (assigning), Analyze Hand (also the H key and the Best Play Error dialog's
+// Analysis button) and Analyze Game. Autoplay, the hand analysis and the game analysis work on the
+// analysis game; the play game on the screen is only read, except by Assign Fixed Hand.
+
+#include <functional>
+
+class QWidget;
+
+namespace quintor {
+
+class CMainFrame;
+class CQuintorDoc;
+class DocumentPrompter;
+
+class AnalysisCommands {
+  public:
+    AnalysisCommands(CQuintorDoc& doc, CMainFrame& frame, DocumentPrompter& prompter);
+
+    // Carries out one of the commands above; false for any other identifier (and for Fixed Hand
+    // while preset play is on, which the document turns off).
+    bool Run(int id);
+
+    void CalculateCombinations();
+    // Plays the asked number of hands on the analysis game by best play, under the progress
+    // meter, then shows what the run's statistics say.
+    void Autoplay();
+
+  private:
+    CQuintorDoc& doc_;
+    CMainFrame& frame_;
+    DocumentPrompter& prompter_;
+};
+
+}  // namespace quintor

@@ -1,0 +1,39 @@
+#include "dialogs/autoplay_hands_dialog.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "dialogs/combinations_dialog.h"
+#include "dialogs/dialog_units.h"
+
+namespace quintor {
+
+AutoplayHandsDialog::AutoplayHandsDialog(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("Autoplay Hands"));
+    const DialogUnits units(*this);
+    auto* label = new QLabel(QStringLiteral("Enter number of hands"), this);
+    PlaceControl(*label, units, 7, 7, 82, 8);
+    edit_ = new QLineEdit(this);
+    edit_->setObjectName(QStringLiteral("2102"));
+    PlaceControl(*edit_, units, 7, 19, 40, 14);
+    ok_ = new QPushButton(QStringLiteral("OK"), this);
+    ok_->setObjectName(QStringLiteral("1"));
+    PlaceControl(*ok_, units, 91, 7, 50, 14);
+    ok_->setDefault(true);
+    cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel_->setObjectName(QStringLiteral("2"));
+    PlaceControl(*cancel_, units, 91, 24, 50, 14);
+    cancel_->setAutoDefault(false);
+    connect(ok_, &QPushButton::clicked, this, &AutoplayHandsDialog::accept);
+    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+    SizeDialog(*this, units, 148, 46);
+    edit_->setFocus();
+}
+
+void AutoplayHandsDialog::accept() {
+    hands_ = LeadingNumber(edit_->text());
+    QDialog::accept();
+}
+
+}  // namespace quintor
