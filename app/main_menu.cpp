@@ -227,7 +227,6 @@ bool CommandAvailable(PokerGame& play, int id) {
         case cmd::kEditPayTable:
         case cmd::kAssignFixedHand:
         case cmd::kCreatePayTable:
-        case cmd::kAnalyzeGamePlay:
         case cmd::kAnalyzeHand:
         case cmd::kAnalyzeGame:
         case cmd::kEditUndo:

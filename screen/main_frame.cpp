@@ -11,6 +11,7 @@
 
 #include "app/command_ids.h"
 #include "app/quintor_doc.h"
+#include "dialogs/game_play_analysis_dialog.h"
 #include "screen/quintor_view.h"
 
 namespace quintor {
@@ -121,6 +122,9 @@ void CMainFrame::RunCommand(int id) {
         case cmd::kHelpIndex:
         case cmd::kAppAbout:
             if (appCommand_) appCommand_(id);
+            return;
+        case cmd::kAnalyzeGamePlay:
+            ShowGamePlayAnalysis(doc_.Play(), this);
             return;
         default:
             for (const auto& handler : commandHandlers_) {

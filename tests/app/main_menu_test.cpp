@@ -191,7 +191,8 @@ TEST_F(PreparedMenu, CommandsWhoseDialogsComeLaterAreGreyed) {
     // The calculator and Autoplay have their dialogs, whatever the hand.
     EXPECT_TRUE(Item(options, cmd::kCalculateCombinations).enabled);
     EXPECT_TRUE(Item(Popup(kPlayModeMenu), cmd::kAutoplay).enabled);
-    for (int id : {700, 701, 702}) EXPECT_FALSE(Item(Popup(kAnalyzeMenu), id).enabled) << id;
+    for (int id : {701, 702}) EXPECT_FALSE(Item(Popup(kAnalyzeMenu), id).enabled) << id;
+    EXPECT_TRUE(Item(Popup(kAnalyzeMenu), cmd::kAnalyzeGamePlay).enabled);
     for (int id : {cmd::kHelpIndex, cmd::kAppAbout}) {
         EXPECT_TRUE(Item(Popup(kHelpMenu), id).enabled) << id;
     }

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -97,6 +98,24 @@ void RejectNextDialog() {
     poll->start();
 }
 
+// What a modal dialog showed before it was closed: its title and the text of one of its panes.
+struct SeenDialog {
+    QString title;
+    QString pane;
+};
+
+// Closes the next modal dialog as soon as it shows, noting its title and the text of the pane
+// named paneId.
+void CloseNextDialog(std::vector<SeenDialog>& seen, const char* paneId) {
+    QTimer::singleShot(0, [&seen, paneId] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) return;
+        const auto* pane = dialog->findChild<QPlainTextEdit*>(QLatin1String(paneId));
+        seen.push_back({dialog->windowTitle(), pane != nullptr ? pane->toPlainText() : QString()});
+        dialog->accept();
+    });
+}
+
 QString ScreenshotDir() {
     const QString dir = QStringLiteral(QUINTOR_SCREENSHOT_DIR);
     QDir().mkpath(dir);
@@ -115,6 +134,7 @@ class MainFrameTest : public QObject {
     void popupsFollowTheMachine();
     void acceleratorsActAsTheirItems();
     void menuCommandsReachTheDocument();
+    void dialogCommandsOpenTheirDialogs();
     void idleWorkFollowsInput();
     void helpPageDescribesTheMachine();
     void screenshotsWithAMenuOpen();
@@ -288,6 +308,27 @@ void MainFrameTest::menuCommandsReachTheDocument() {
     QVERIFY(!enterCredits->isEnabled());
     frame.RunCommand(cmd::kEnterCredits);
     QVERIFY(ui->messages.empty());
+}
+
+void MainFrameTest::dialogCommandsOpenTheirDialogs() {
+    CMainFrame& frame = app->MainWindow();
+    PokerGame& play = app->PlayGame();
+    play.stats.session.handsPlayed = 17;
+    std::vector<SeenDialog> seen;
+
+    // Analyze > Game Play and the S key: the statistics of the play game.
+    Prepare(kAnalyzeMenu);
+    CloseNextDialog(seen, "2141");
+    const_cast<QAction*>(ActionOf(Popup(kAnalyzeMenu), cmd::kAnalyzeGamePlay))->trigger();
+    frame.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&frame));
+    CloseNextDialog(seen, "2141");
+    QTest::keyClick(&frame.Machine(), Qt::Key_S);
+    QCOMPARE(seen.size(), std::size_t{2});
+    for (const SeenDialog& d : seen) {
+        QCOMPARE(d.title, QStringLiteral("Game Play Analysis"));
+        QVERIFY2(d.pane.contains(QStringLiteral("Hands Played:\t17\t")), qPrintable(d.pane));
+    }
 }
 
 void MainFrameTest::idleWorkFollowsInput() {

@@ -1,0 +1,109 @@
+#include "dialogs/game_play_analysis_dialog.h"
+
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "dialogs/dialog_units.h"
+#include "dialogs/report_pane.h"
+#include "game/poker_game.h"
+
+namespace quintor {
+
+namespace {
+
+constexpr int kHandsPane = 2141;
+constexpr int kCreditsPane = 2142;
+constexpr int kErrorsPane = 2143;
+constexpr int kPayTablePane = 2144;
+constexpr int kModeButtonIds[3] = {2127, 2128, 2129};
+constexpr const char* kModeTexts[3] = {"Hands", "Frequency", "% of Return"};
+constexpr PayTablePaneMode kModes[3] = {PayTablePaneMode::kHands, PayTablePaneMode::kFrequency,
+                                        PayTablePaneMode::kPercentOfReturn};
+
+QGroupBox* Group(QWidget& dialog, const DialogUnits& units, const char* title, int x, int y,
+                 int width, int height) {
+    auto* group = new QGroupBox(QString::fromLatin1(title), &dialog);
+    PlaceControl(*group, units, x, y, width, height);
+    return group;
+}
+
+std::size_t ModeIndex(PayTablePaneMode mode) {
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (kModes[i] == mode) return i;
+    }
+    return 0;
+}
+
+}  // namespace
+
+GamePlayAnalysisDialog::GamePlayAnalysisDialog(const PokerGame& game, QWidget* parent)
+    : QDialog(parent), game_(game) {
+    setWindowTitle(QStringLiteral("Game Play Analysis"));
+    setModal(true);
+    const DialogUnits units(*this);
+    SizeDialog(*this, units, 510, 238);
+
+    // The frames first, so that the panes lie on top of them.
+    Group(*this, units, "Hands", 4, 1, 251, 71);
+    Group(*this, units, "Credits", 4, 73, 251, 71);
+    Group(*this, units, "Errors", 3, 144, 252, 69);
+    Group(*this, units, "Pay Table", 260, 1, 247, 162);
+    Group(*this, units, "Display", 348, 166, 76, 47);
+
+    hands_ = MakeReportPane(*this, units, kHandsPane, 6, 11, 246, 58, true);
+    credits_ = MakeReportPane(*this, units, kCreditsPane, 6, 83, 246, 58, true);
+    errors_ = MakeReportPane(*this, units, kErrorsPane, 6, 153, 246, 57, true);
+    payTable_ = MakeReportPane(*this, units, kPayTablePane, 263, 12, 240, 147, true);
+
+    for (std::size_t i = 0; i < 3; ++i) {
+        auto* button = new QRadioButton(QString::fromLatin1(kModeTexts[i]), this);
+        button->setObjectName(QString::number(kModeButtonIds[i]));
+        PlaceControl(*button, units, 354, 177 + 10 * static_cast<int>(i), 57, 10);
+        const PayTablePaneMode mode = kModes[i];
+        connect(button, &QRadioButton::clicked, this, [this, mode] { ShowPayTable(mode); });
+        modeButtons_[i] = button;
+    }
+
+    ok_ = new QPushButton(QStringLiteral("OK"), this);
+    ok_->setObjectName(QStringLiteral("1"));
+    PlaceControl(*ok_, units, 230, 218, 50, 14);
+    ok_->setDefault(true);
+    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+
+    // Two stops shared by the four panes, from the Hands pane's text width: at 65% of it and at
+    // 65% + 35%, in units a third wider than the dialog's (the system font's quarter character
+    // against the dialog font's). In the dialog's own units the second stop would fall on the
+    // right edge and push every game figure onto a line of its own; this way the columns stand at
+    // about a half and three quarters of the pane.
+    const int width = units.UnitsFromPixels(ReportTextWidth(*hands_)) * 3 / 4;
+    const int first = width * 65 / 100;
+    const std::vector<int> stops{first, first + width * 35 / 100};
+    for (QPlainTextEdit* pane : {hands_, credits_, errors_, payTable_}) {
+        SetTabStops(*pane, units, stops);
+    }
+
+    SetReportText(*hands_, HandsPaneText(game_));
+    SetReportText(*credits_, CreditsPaneText(game_));
+    SetReportText(*errors_, ErrorsPaneText(game_));
+    ShowPayTable(PayTablePaneMode::kHands);
+    ok_->setFocus();
+}
+
+QRadioButton* GamePlayAnalysisDialog::ModeButton(PayTablePaneMode mode) const {
+    return modeButtons_[ModeIndex(mode)];
+}
+
+void GamePlayAnalysisDialog::ShowPayTable(PayTablePaneMode mode) {
+    mode_ = mode;
+    for (std::size_t i = 0; i < 3; ++i) modeButtons_[i]->setChecked(kModes[i] == mode);
+    SetReportText(*payTable_, PayTablePaneText(game_, mode));
+}
+
+void ShowGamePlayAnalysis(const PokerGame& game, QWidget* parent) {
+    GamePlayAnalysisDialog dialog(game, parent);
+    dialog.exec();
+}
+
+}  // namespace quintor

@@ -1,0 +1,51 @@
+#pragma once
+
+// "Game Play Analysis": the statistics of a machine, the session beside the game as a whole, in
+// four read-only panes (Hands, Credits, Errors, Pay Table). The radio buttons under the pay table
+// switch its pane between the hands of each line, their frequency and their share of the return.
+// It serves any machine: the play game (Analyze > Game Play, the S key) and the analysis game at
+// the end of autoplay. It reads the counters and writes nothing.
+
+#include <QDialog>
+#include <array>
+
+#include "game/statistics_text.h"
+
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace quintor {
+
+struct PokerGame;
+
+class GamePlayAnalysisDialog final : public QDialog {
+    Q_OBJECT
+  public:
+    GamePlayAnalysisDialog(const PokerGame& game, QWidget* parent = nullptr);
+
+    QPlainTextEdit* HandsPane() const { return hands_; }
+    QPlainTextEdit* CreditsPane() const { return credits_; }
+    QPlainTextEdit* ErrorsPane() const { return errors_; }
+    QPlainTextEdit* PayTablePane() const { return payTable_; }
+    QRadioButton* ModeButton(PayTablePaneMode mode) const;
+    QPushButton* OkButton() const { return ok_; }
+    PayTablePaneMode Mode() const { return mode_; }
+
+  private:
+    void ShowPayTable(PayTablePaneMode mode);
+
+    const PokerGame& game_;
+    PayTablePaneMode mode_ = PayTablePaneMode::kHands;
+    QPlainTextEdit* hands_;
+    QPlainTextEdit* credits_;
+    QPlainTextEdit* errors_;
+    QPlainTextEdit* payTable_;
+    std::array<QRadioButton*, 3> modeButtons_{};
+    QPushButton* ok_;
+};
+
+// Shows the dialog for game, modally over parent, until OK closes it.
+void ShowGamePlayAnalysis(const PokerGame& game, QWidget* parent);
+
+}  // namespace quintor
