@@ -296,7 +296,7 @@ AnalysisFigures ComputeSummaryFigures(PokerGame& game) {
     const double starting = pickEm ? Choose(deck, 4) : Choose(deck, 5);
     f.cost = starting * 5.0 * game.settings.coinValue;
     if (pickEm) f.cost *= 6.0;
-    if (table.type == kTypeAcesBonus) f.cost *= 5.0;
+    if (table.type == kTypeAcesBonus) f.cost *= 120.0;  // every order of every hand
     t.payoutPct = f.cost > 0.0 ? t.totalReturn / f.cost * 100.0 : 0.0;
 
     // Every starting hand counts the final hands of its best hold as a share of one common number

@@ -268,7 +268,7 @@ WalkPlan PlanWalk(const PayTable& table, int patternsPerPiece, int handsPerPiece
     if (table.type == kTypePickEm)
         plan.total = choose(n, 4) * 6.0;
     else if (table.type == kTypeAcesBonus)
-        plan.total = choose(n, 5) * 5.0;
+        plan.total = choose(n, 5) * 120.0;
     else
         plan.total = choose(n, 5);
 
@@ -322,16 +322,89 @@ void NextPickEmArrangement(PokerGame& game, int arrangement) {
     Swap(game, a, b);
 }
 
-void PlaceAcesBonus(PokerGame& game, const std::array<int, 5>& ranks,
-                    const std::array<int, 5>& suits, int k) {
+int AcesBonusPlacements(const std::array<int, 5>& ranks, const std::array<int, 5>& suits,
+                        std::array<AcesBonusPlacement, kMaxAcesBonusPlacements>& out) {
+    std::array<int, 5> aces{}, others{};
+    int aceCount = 0;
+    int m = 0;  // cards other than the four suited aces
+    for (int i = 0; i < 5; ++i) {
+        const bool suited = suits[i] >= kSpades && suits[i] <= kDiamonds;
+        if (ranks[i] == kAce && suited)
+            aces[aceCount++] = i;
+        else
+            others[m++] = i;
+    }
+    int n = 0;
+    if (aceCount == 0) {
+        // Positions 0 and 4 alone count: 10 pairs of cards there, each in 2 x 3! orders.
+        for (int i = 0; i < 5; ++i) {
+            for (int j = i + 1; j < 5; ++j) {
+                AcesBonusPlacement& placement = out[n++];
+                placement.from = {i, 0, 0, 0, j};
+                int p = 1;
+                for (int k = 0; k < 5; ++k) {
+                    if (k != i && k != j) placement.from[p++] = k;
+                }
+                placement.orders = 12;
+            }
+        }
+        return n;
+    }
+    // Fills the positions still open, in order, with the cards not yet placed.
+    auto fill = [&](AcesBonusPlacement& placement, std::array<bool, 5>& open,
+                    std::array<bool, 5>& placed) {
+        int card = 0;
+        for (int p = 0; p < 5; ++p) {
+            if (!open[p]) continue;
+            while (placed[card]) ++card;
+            placement.from[p] = card;
+            placed[card] = true;
+        }
+    };
+    long restOrders = 1;  // (m - 1)!: the other cards in the positions the draw fills
+    for (int k = 2; k < m; ++k) restOrders *= k;
+    for (int form = 0; form < 2; ++form) {
+        const int fifth = form == 0 ? 4 : 0;
+        for (int c = 0; c < m; ++c) {
+            const int card = others[c];
+            AcesBonusPlacement& placement = out[n++];
+            std::array<bool, 5> open{true, true, true, true, true};
+            std::array<bool, 5> placed{};
+            for (int a = 0; a < aceCount; ++a) {
+                const int ace = aces[a];
+                const int p = suits[ace] - kSpades + form;  // its place in the form
+                placement.from[p] = ace;
+                open[p] = false;
+                placed[ace] = true;
+            }
+            placement.from[fifth] = card;
+            open[fifth] = false;
+            placed[card] = true;
+            fill(placement, open, placed);
+            placement.orders = restOrders;
+        }
+    }
+    // Neither form: the first ace where neither wants it (position 4, or 0 for the last suit).
+    AcesBonusPlacement& placement = out[n++];
+    std::array<bool, 5> open{true, true, true, true, true};
+    std::array<bool, 5> placed{};
+    const int ace = aces[0];
+    const int p = suits[ace] == kDiamonds ? 0 : 4;
+    placement.from[p] = ace;
+    open[p] = false;
+    placed[ace] = true;
+    fill(placement, open, placed);
+    placement.orders = 120 - 2 * m * restOrders;
+    return n;
+}
+
+void PlaceInOrder(PokerGame& game, const std::array<int, 5>& ranks, const std::array<int, 5>& suits,
+                  const std::array<std::uint8_t, 5>& wild, const AcesBonusPlacement& placement) {
     for (int p = 0; p < 5; ++p) {
-        int from = p;
-        if (p < k)
-            from = p + 1;
-        else if (p == k)
-            from = 0;
+        const int from = placement.from[p];
         game.cards.cardRank[p] = ranks[from];
         game.cards.cardSuit[p] = suits[from];
+        game.cards.cardWild[p] = wild[from];
     }
 }
 

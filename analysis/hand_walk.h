@@ -83,10 +83,27 @@ namespace walk_detail {
 void PlacePattern(PokerGame& game, const RankPattern& pattern);
 // Pick 'Em: the next choice of the kept pair (arrangement 1..5 follows arrangement 0..4).
 void NextPickEmArrangement(PokerGame& game, int arrangement);
-// Type 5: the card of position 0 moved to position k, positions 1..k shifted left (wild flags
-// stay), from the given order.
-void PlaceAcesBonus(PokerGame& game, const std::array<int, 5>& ranks,
-                    const std::array<int, 5>& suits, int k);
+// Type 5: a placement of a hand's cards, standing for `orders` of the hand's 120 orders.
+struct AcesBonusPlacement {
+    std::array<int, 5> from{};  // position p shows the hand's card from[p]
+    long orders = 0;
+};
+inline constexpr int kMaxAcesBonusPlacements = 10;
+
+// The placements of a hand that the four aces in order can tell apart; their orders add up to 120.
+// The order counts only through the holds that can still show the aces in positions 0-3 or 1-4:
+// every ace of the hand in its place there, and the fifth position's card held or drawn. So a hand
+// with aces needs, per form, one placement for each other card in the fifth position (the rest of
+// the order is drawn away), and one with an ace out of place for every order that shows neither
+// form; a hand without aces needs one per pair of cards in positions 0 and 4. What a hand is worth
+// over all its orders does not depend on which aces it holds, so the suit classes still stand for
+// their hands. Writes the placements into out and returns their number.
+int AcesBonusPlacements(const std::array<int, 5>& ranks, const std::array<int, 5>& suits,
+                        std::array<AcesBonusPlacement, kMaxAcesBonusPlacements>& out);
+
+// Shows the hand (ranks, suits, wild flags by card) in the order of the placement.
+void PlaceInOrder(PokerGame& game, const std::array<int, 5>& ranks, const std::array<int, 5>& suits,
+                  const std::array<std::uint8_t, 5>& wild, const AcesBonusPlacement& placement);
 void PlaceCards(PokerGame& game, const std::array<int, 5>& indices);
 bool NextCombination(std::array<int, 5>& c, int n);
 
@@ -122,17 +139,18 @@ bool WalkPattern(PokerGame& game, const SuitClassCatalogue& catalogue, const Ran
             for (int p = 0; p < 5; ++p) game.cards.cardSuit[p] = entry.suits[p];
             if (deckJokers >= 2) {
                 if (!visit(static_cast<long>(entry.weight) * jokerFactor)) return false;
-            } else if (type == kTypeAcesBonus && counts.aces == 0) {
-                // Without an ace every placement of the cards is worth the same.
-                if (!visit(5L * entry.weight)) return false;
             } else if (type == kTypeAcesBonus) {
+                // Every order of the hand is dealt: one placement per group of orders alike.
                 std::array<int, 5> suits{};
                 for (int p = 0; p < 5; ++p) suits[p] = entry.suits[p];
-                for (int k = 0; k < 5; ++k) {
-                    PlaceAcesBonus(game, ranks, suits, k);
-                    if (!visit(static_cast<long>(entry.weight))) return false;
+                const std::array<std::uint8_t, 5> wild = game.cards.cardWild;
+                std::array<AcesBonusPlacement, kMaxAcesBonusPlacements> placements;
+                const int n = AcesBonusPlacements(ranks, suits, placements);
+                for (int i = 0; i < n; ++i) {
+                    PlaceInOrder(game, ranks, suits, wild, placements[i]);
+                    if (!visit(placements[i].orders * entry.weight)) return false;
                 }
-                PlaceAcesBonus(game, ranks, suits, 0);
+                PlaceInOrder(game, ranks, suits, wild, AcesBonusPlacement{{0, 1, 2, 3, 4}, 0});
             } else {
                 if (!visit(static_cast<long>(entry.weight))) return false;
             }

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "strategy/hold_analysis.h"
 #include "tests/support/builtin_games.h"
 
 namespace quintor {
@@ -45,11 +46,11 @@ struct CountCase {
 };
 
 // Totals of the walk: the deals of a 52-card game, C(53, 5) with one joker or the Ace of Stars,
-// C(54, 5) with two jokers, every hand five times in the Ace$ game, C(52, 4) x 6 choices of the
-// kept pair in Pick 'Em, and every hand once in the card walk of One-Eyed Jacks.
+// C(54, 5) with two jokers, every hand in each of its 120 orders in the Ace$ game, C(52, 4) x 6
+// choices of the kept pair in Pick 'Em, and every hand once in the card walk of One-Eyed Jacks.
 const CountCase kCounts[] = {
     {300, 6175, 135746, 2598960}, {340, -1, 152178, 2869685}, {344, -1, -1, 3162510},
-    {313, -1, 151683, 2869685},   {350, 1820, -1, 1624350},   {316, -1, -1, 12994800},
+    {313, -1, 151683, 2869685},   {350, 1820, -1, 1624350},   {316, -1, -1, 311875200},
     {317, 0, 2598960, 2598960},
 };
 
@@ -92,6 +93,64 @@ TEST(HandWalk, FiveAcesComeOnceWithWeightOne) {
     EXPECT_EQ(fiveAces, 1);
     EXPECT_EQ(weight, 1);
     EXPECT_EQ(fiveOfOtherRank, 0);
+}
+
+// In the Ace$ game the order of the dealt cards counts. The placements of a hand stand for all of
+// its 120 orders: the best values and the four-aces-in-order hands of the placements, weighted by
+// the orders each stands for, add up to those of the 120 orders.
+TEST(HandWalk, AcesBonusPlacementsStandForEveryOrder) {
+    ProfileFile store;
+    PokerGame game;
+    ASSERT_TRUE(LoadBuiltInGame(game, store, 316));
+    int acesLine = 0;
+    while (game.payTable.lines[acesLine].rank != kFourAcesBonus) ++acesLine;
+    const char* const kHands[] = {
+        "AS AH AC AD KH",  // four aces: in order only with the king at either end
+        "AS AH AC 3D 3C",  // three aces and a pair
+        "AH 7C AS 2D 9H",  // two aces, two suits apart
+        "AC AD 5S 5H 9C",  // two aces of the last suits and a pair
+        "AD KD QD JD TD",  // a royal flush with the last ace
+        "AH 2C 3D 4S 9H",  // one ace
+        "8C AD 5H 3S 2C",  // the last suit's ace alone, whose places are 3 and 4
+        "8C 5D JH 3S 2H",  // no ace: a jack held in position 0 or 4 can still meet four aces
+        "KS QS JS TS 9S",  // no ace, nothing to draw
+    };
+    for (const char* hand : kHands) {
+        SCOPED_TRACE(hand);
+        ASSERT_TRUE(testing_support::SetHandText(game, hand));
+        const std::array<int, 5> ranks = game.cards.cardRank;
+        const std::array<int, 5> suits = game.cards.cardSuit;
+        const std::array<std::uint8_t, 5> wild = game.cards.cardWild;
+        double value = 0.0;
+        long aceHands = 0;
+        auto add = [&](const walk_detail::AcesBonusPlacement& placement) {
+            walk_detail::PlaceInOrder(game, ranks, suits, wild, placement);
+            AnalyzeHand(game, true);
+            value += static_cast<double>(placement.orders) * game.holds.bestValue;
+            aceHands +=
+                placement.orders * game.holds.holdLineCounts[game.cards.bestHold & 31][acesLine];
+        };
+
+        std::array<walk_detail::AcesBonusPlacement, walk_detail::kMaxAcesBonusPlacements> placed;
+        const int n = walk_detail::AcesBonusPlacements(ranks, suits, placed);
+        long orders = 0;
+        for (int i = 0; i < n; ++i) {
+            add(placed[i]);
+            orders += placed[i].orders;
+        }
+        EXPECT_EQ(orders, 120);
+        const double placedValue = value;
+        const long placedAceHands = aceHands;
+
+        value = 0.0;
+        aceHands = 0;
+        walk_detail::AcesBonusPlacement order{{0, 1, 2, 3, 4}, 1};
+        do {
+            add(order);
+        } while (std::next_permutation(order.from.begin(), order.from.end()));
+        EXPECT_NEAR(placedValue, value, 1e-12 * value);
+        EXPECT_EQ(placedAceHands, aceHands);
+    }
 }
 
 // Keys with their counts, summed: sorting is much cheaper than a hash map over millions of deals.
@@ -138,7 +197,7 @@ TEST(HandWalk, WeightsMatchEveryDealUpToSuitRenaming) {
     const struct {
         int id;
         long placements;  // evaluations per real deal
-    } kGames[] = {{300, 1}, {340, 1}, {344, 1}, {313, 1}, {316, 5}};
+    } kGames[] = {{300, 1}, {340, 1}, {344, 1}, {313, 1}, {316, 120}};
     for (const auto& g : kGames) {
         SCOPED_TRACE(g.id);
         ProfileFile store;
