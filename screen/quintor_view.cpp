@@ -83,8 +83,14 @@ void CQuintorView::UpdateTitle() {
     emit titleUpdateRequested();
 }
 
-void CQuintorView::LayoutChanged(bool) {
+void CQuintorView::LayoutChanged(bool fullRepaint) {
     for (auto& h : game_.cards.held) h = 0;
+    // A switch from or to Pick 'Em starts from card backs: the hand left belongs to the other
+    // screen, and a Pick 'Em start screen showing it would deal the old five cards to the eye.
+    if (fullRepaint) {
+        for (int& c : game_.cards.hand) c = kCardBackIndex;
+        game_.cards.drawCards[0] = kCardBackIndex;
+    }
     OnResize(width(), height());
 }
 

@@ -395,6 +395,23 @@ TEST_F(PlayFlow, AWideWindowCentresTheMachineAndItsHitAreas) {
     EXPECT_TRUE(game.cards.held[1]);
 }
 
+// A coin change redraws the sign (scaled with the buttons) and the meters exactly as a full
+// repaint would draw them: nothing of the old sign or of the felt around it is left over.
+TEST_F(PlayFlow, ACoinChangeLeavesTheScreenAsAFullRepaintWouldDrawIt) {
+    for (const auto& [cx, cy] : {std::pair{640, 480}, std::pair{800, 600}, std::pair{1600, 900}}) {
+        Load(300, "Jacks or Better", 100, cx, cy);
+        EXPECT_EQ(view->Layout().coinSign.width, view->Layout().buttonW);
+        for (double coin : {1.00, 0.05, 0.50, 0.25}) {
+            game.settings.coinValue = coin;
+            view->RedrawCoinSign();
+            view->RedrawMeters();
+            const QImage redrawn = view->Canvas().copy();
+            view->Repaint();
+            EXPECT_TRUE(redrawn == view->Canvas()) << cx << "x" << cy << " coin " << coin;
+        }
+    }
+}
+
 class PickEmAndPreset : public ViewTest {};
 
 TEST_F(PickEmAndPreset, PickEmDealsPilesAndTheSecondPileDrawsThreeCards) {
@@ -421,6 +438,38 @@ TEST_F(PickEmAndPreset, PickEmDealsPilesAndTheSecondPileDrawsThreeCards) {
     view->Repaint();
     EXPECT_EQ(Count("button HOLD up"), 2);
     EXPECT_EQ(Count("held "), 0);
+}
+
+// A switch from or to Pick 'Em shows card backs, never the hand of the game left; a switch
+// between two standard games keeps the hand on the screen.
+TEST_F(PickEmAndPreset, ASwitchFromOrToPickEmDrawsNoneOfTheOldCards) {
+    struct Case {
+        int from;
+        const char* fromName;
+        int to;
+        bool oldCardsShown;
+    };
+    for (const Case& c :
+         {Case{300, "Jacks or Better", 350, false}, Case{350, "Pick Em Poker", 300, false},
+          Case{300, "Jacks or Better", 330, true}}) {
+        Load(c.from, c.fromName, 100);
+        view->PressDealDraw();
+        if (c.from == 350) {
+            Click(*view, view->Layout().cards[3]);
+        } else {
+            view->PressDealDraw();
+        }
+        ASSERT_TRUE(game.flow.handComplete) << c.from;
+        const auto hand = game.cards.hand;
+        ClearLog();
+        ASSERT_NE(SwitchGame(game, c.to, *view), SwitchResult::kNoSuchGame);
+        EXPECT_EQ(view->MessageText(), "GAME OVER");
+        EXPECT_EQ(Count("card ") > 0, c.oldCardsShown) << c.from << " to " << c.to;
+        EXPECT_EQ(Count("back") > 0, !c.oldCardsShown) << c.from << " to " << c.to;
+        if (c.oldCardsShown) {
+            EXPECT_EQ(game.cards.hand, hand);
+        }
+    }
 }
 
 TEST_F(PickEmAndPreset, FixedHandDealsTheSameHandAgainWithoutCredits) {
