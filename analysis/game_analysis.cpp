@@ -231,6 +231,8 @@ int UsableCores() {
     return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 }
 
+// The results file may be gone (deleted by hand, a fresh data directory): the store never creates a
+// file, so the analysis starts it here, on purpose, for its results to be written.
 void EnsureFileExists(const std::string& path) {
     std::error_code ec;
     if (std::filesystem::exists(path, ec)) return;

@@ -282,8 +282,7 @@ FileSet MakeFileSet(const std::string& programDir, const std::string& dataDir) {
 
 bool ReleaseStoreCache(ProfileFile& store) {
     const bool written = store.Flush();
-    // Naming a file that cannot exist makes the store let go of the one it holds.
-    store.GetInt(kMain, "Ver", 0, std::string());
+    store.Release();
     return written;
 }
 

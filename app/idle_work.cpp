@@ -7,13 +7,12 @@ namespace quintor {
 
 bool IdleWork::OnIdle(int count) {
     if (store_.IsDirty()) {
-        const std::string file = store_.FileName();
         if (store_.Flush()) {
             failing_ = false;
         } else if (!failing_) {
             failing_ = true;
             toReport_ = true;
-            failedFile_ = file;
+            failedFile_ = store_.FailedFile();
         }
     }
     if (play_.flow.playBusy == 0 && play_.flow.dealPresetCards == 0) play_.deck.Shuffle(1);

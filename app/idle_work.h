@@ -23,8 +23,8 @@ class IdleWork {
     bool OnIdle(int count);
 
     // Set by OnIdle when a write-back has just failed after writing had worked (or at the first
-    // failure): the caller tells the player once, and again only after a write succeeded. Reading
-    // clears it.
+    // failure), a change to a file that could not be loaded included: the caller tells the player
+    // once, and again only after a write succeeded. Reading clears it.
     bool TakeWriteFailure(std::string& file);
 
   private:

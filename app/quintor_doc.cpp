@@ -58,6 +58,8 @@ std::string DirectoryOf(const std::string& path) {
     return parent.empty() ? std::string(".") : parent.string();
 }
 
+// The store never creates a file, so the commands that start a game file (File New, Save As of a
+// file that is not on disk) create it here, on purpose, for the save that follows to fill.
 bool CreateEmptyFile(const std::string& path) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.close();
@@ -168,11 +170,16 @@ void CQuintorDoc::UpdateTitle() {
 }
 
 void CQuintorDoc::TellCannotWrite(const std::string& path) {
-    prompter_->Message("Could not write the game file \"" + path +
+    prompter_->Message("Could not write \"" + path +
                            "\". Your credits, settings and statistics are kept in memory: save "
                            "again once the file can be written, or use File Save As to keep them "
                            "in another file.",
                        "Error", MessageIcon::kStop);
+}
+
+std::string CQuintorDoc::FailedFile() const {
+    const std::string& failed = store_.FailedFile();
+    return failed.empty() ? play_.files.gameFile : failed;
 }
 
 void CQuintorDoc::TellCannotCreate(const std::string& path) {
@@ -180,15 +187,14 @@ void CQuintorDoc::TellCannotCreate(const std::string& path) {
 }
 
 bool CQuintorDoc::SaveGame(bool newSession) {
-    // The store never creates a file, so a game file that is not there keeps nothing either.
-    const bool saved = SaveSettings(play_, newSession) && Exists(play_.files.gameFile);
-    if (!saved) TellCannotWrite(play_.files.gameFile);
+    const bool saved = SaveSettings(play_, newSession);
+    if (!saved) TellCannotWrite(FailedFile());
     return saved;
 }
 
 bool CQuintorDoc::SaveGameBeforeLeaving() {
-    if (SaveSettings(play_, false) && Exists(play_.files.gameFile)) return true;
-    return prompter_->AskYesNo("Could not write the game file \"" + play_.files.gameFile +
+    if (SaveSettings(play_, false)) return true;
+    return prompter_->AskYesNo("Could not write \"" + FailedFile() +
                                    "\". Go on anyway? What it has not saved of this session "
                                    "will be lost.",
                                "Error");
@@ -272,10 +278,11 @@ void CQuintorDoc::OnFileSaveAs() {
 
 bool CQuintorDoc::OnCloseDocument() {
     store_.WriteString(kMain, "CurrGame", play_.files.gameFile.c_str(), files_.settingsFile);
-    const bool settingsWritten = store_.Flush() && Exists(files_.settingsFile);
-    const bool gameWritten = SaveSettings(play_, false) && Exists(play_.files.gameFile);
+    const bool settingsWritten = store_.Flush();
+    std::string failed = settingsWritten ? std::string() : FailedFile();
+    const bool gameWritten = SaveSettings(play_, false);
     if (settingsWritten && gameWritten) return true;
-    const std::string& failed = settingsWritten ? play_.files.gameFile : files_.settingsFile;
+    if (failed.empty()) failed = FailedFile();
     return prompter_->AskYesNo(
         "Could not write \"" + failed + "\". Quit anyway? What it has not saved will be lost.",
         "Error");
@@ -289,7 +296,7 @@ void CQuintorDoc::ScreenGameOver() {
 void CQuintorDoc::OnSwitchGame(int id) {
     DocScreen screen(*this, *view_);
     if (SwitchGame(play_, id, screen) == SwitchResult::kNotSaved) {
-        TellCannotWrite(play_.files.gameFile);
+        TellCannotWrite(FailedFile());
     }
 }
 
@@ -322,14 +329,14 @@ void CQuintorDoc::OnResetStatistics() {
     ResetStatistics(play_, false);
     const bool saved = SaveSettings(play_, true);
     const bool cleared = ClearErrorLog(play_);
-    if (!saved || !cleared || !Exists(play_.files.gameFile)) {
-        TellCannotWrite(play_.files.gameFile);
+    if (!saved || !cleared) {
+        TellCannotWrite(FailedFile());
     }
 }
 
 void CQuintorDoc::OnClearErrorLog() {
-    if (!ClearErrorLog(play_) || !Exists(play_.files.gameFile)) {
-        TellCannotWrite(play_.files.gameFile);
+    if (!ClearErrorLog(play_)) {
+        TellCannotWrite(FailedFile());
     }
 }
 

@@ -83,6 +83,8 @@ class CQuintorDoc {
     void SetCurrentGameFile(const std::string& path);
     // Refuses the settings and analysis files as game files.
     bool AcceptableGameFile(const std::string& path);
+    // The file the store last failed to write (the game file when it names none).
+    std::string FailedFile() const;
     void TellCannotWrite(const std::string& path);
     void TellCannotCreate(const std::string& path);
     void ScreenGameOver();

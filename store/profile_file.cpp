@@ -209,10 +209,17 @@ ProfileFile::~ProfileFile() {
 bool ProfileFile::UseFile(const std::string& file) {
     if (loaded_) {
         if (file == fileName_) return true;
-        Flush();  // changes that cannot be written are lost with the switch
+        // Changes that cannot be written are lost with the switch; the next Flush says so.
+        if (!WriteBack()) lost_ = fileName_;
         Discard();
     }
     return Load(file);
+}
+
+bool ProfileFile::UseFileForWrite(const std::string& file) {
+    if (UseFile(file)) return true;
+    lost_ = file;
+    return false;
 }
 
 bool ProfileFile::Load(const std::string& file) {
@@ -295,7 +302,7 @@ bool ProfileFile::SetValue(std::string_view section, std::string_view key, std::
                            const std::string& file) {
     // A name or value the format cannot hold would read back as other keys or sections.
     if (!IsSectionName(section) || !IsKey(key) || !IsValue(value)) return false;
-    UseFile(file);  // a file that cannot be loaded still takes the change, in memory only
+    if (!UseFileForWrite(file)) return false;
     std::string entry;
     entry.reserve(key.size() + value.size() + 2);
     Section& s = SectionForWrite(section);
@@ -368,8 +375,7 @@ int ProfileFile::WriteString(const char* section, const char* key, const char* v
     if (section == nullptr) {
         if (key != nullptr || value != nullptr) return 0;  // nothing names a section to change
         UseFile(file);
-        Flush();
-        return 1;
+        return Flush() ? 1 : 0;
     }
     if (key == nullptr) {
         DeleteSection(section, file);
@@ -427,7 +433,7 @@ std::string ProfileFile::GetSection(std::string_view section, const std::string&
 int ProfileFile::WriteSection(std::string_view section, std::string_view text,
                               const std::string& file) {
     if (!IsSectionName(section) || !IsSectionText(text)) return 0;
-    UseFile(file);
+    if (!UseFileForWrite(file)) return 0;
     SectionForWrite(section).text = std::string(text);
     dirty_ = true;
     return ClampToInt(text.size());
@@ -436,7 +442,7 @@ int ProfileFile::WriteSection(std::string_view section, std::string_view text,
 bool ProfileFile::RenameSection(std::string_view oldName, std::string_view newName,
                                 const std::string& file) {
     if (!IsSectionName(oldName) || !IsSectionName(newName)) return false;
-    UseFile(file);
+    if (!UseFileForWrite(file)) return false;
     const int index = FindSection(oldName);
     if (index < 0) return false;
     sections_[static_cast<std::size_t>(index)].name = std::string(newName);
@@ -445,7 +451,7 @@ bool ProfileFile::RenameSection(std::string_view oldName, std::string_view newNa
 }
 
 bool ProfileFile::DeleteSection(std::string_view section, const std::string& file) {
-    UseFile(file);
+    if (!UseFile(file)) return false;  // a file not there holds no section to delete
     const int index = FindSection(section);
     if (index < 0) return false;
     // The slot stays in place with an empty name, which is never written.
@@ -458,7 +464,7 @@ bool ProfileFile::DeleteSection(std::string_view section, const std::string& fil
 
 bool ProfileFile::DeleteKey(std::string_view section, std::string_view key,
                             const std::string& file) {
-    UseFile(file);
+    if (!UseFile(file)) return false;
     const int index = FindSection(section);
     if (index < 0) return false;
     Section& s = sections_[static_cast<std::size_t>(index)];
@@ -471,6 +477,18 @@ bool ProfileFile::DeleteKey(std::string_view section, std::string_view key,
 }
 
 bool ProfileFile::Flush() {
+    bool written = WriteBack();
+    if (!written) failedFile_ = fileName_;
+    if (!lost_.empty()) {
+        // Lost for good: reported once, and the cached file's own failure comes again next time.
+        failedFile_ = lost_;
+        lost_.clear();
+        written = false;
+    }
+    return written;
+}
+
+bool ProfileFile::WriteBack() {
     if (!loaded_ || !dirty_) return true;
 
     std::string bytes;

@@ -14,7 +14,10 @@ namespace quintor {
 //
 // Writing is crash-safe: Flush writes a temporary file beside the target and renames it over the
 // old one, so the old file stays whole when the write fails. The store never creates a file that it
-// could not load.
+// could not load: a write to such a file (missing, unreadable, not a regular file) changes nothing,
+// returns failure, and the next Flush returns false naming it, as it does for changes dropped when
+// another file was used before the cached one could be written back. So nothing meant for the disk
+// is lost without a failure reported.
 class ProfileFile {
   public:
     ProfileFile() = default;
@@ -40,8 +43,9 @@ class ProfileFile {
     // section text holding a NUL or a line that starts with "[" or ends in a CR. A refused write
     // changes nothing and returns 0 (false for RenameSection).
     //
-    // nullptr stands for an absent argument: all three absent flushes, no key deletes the section,
-    // no value deletes the key. Otherwise sets the value and returns its length.
+    // nullptr stands for an absent argument: all three absent flushes (0 when the flush fails), no
+    // key deletes the section, no value deletes the key. Otherwise sets the value and returns its
+    // length; 0 when the file cannot be loaded.
     int WriteString(const char* section, const char* key, const char* value,
                     const std::string& file);
     int WriteInt(std::string_view section, std::string_view key, int value,
@@ -61,12 +65,21 @@ class ProfileFile {
     bool DeleteSection(std::string_view section, const std::string& file);
     bool DeleteKey(std::string_view section, std::string_view key, const std::string& file);
 
-    bool IsDirty() const { return dirty_; }
+    // Changes not yet written, or a lost write that no Flush has reported yet.
+    bool IsDirty() const { return dirty_ || !lost_.empty(); }
     bool IsLoaded() const { return loaded_; }
     const std::string& FileName() const { return fileName_; }
     // Writes the cached file back when loaded and dirty. True when written or nothing to write;
-    // false when it could not be written (the changes stay in memory and dirty).
+    // false when it could not be written (the changes stay in memory and dirty), and false once
+    // after changes to a file were lost (a write to a file that could not be loaded, or changes
+    // the write-back at a switch of files could not save). FailedFile names the file.
     bool Flush();
+    // The file of the last Flush that returned false.
+    const std::string& FailedFile() const { return failedFile_; }
+    // Lets go of the cached file without writing it, so that a file replaced on disk is read
+    // afresh; changes not yet written are dropped, as the caller decided (Flush first to keep
+    // them).
+    void Release() { Discard(); }
 
   private:
     struct Section {
@@ -75,6 +88,10 @@ class ProfileFile {
     };
 
     bool UseFile(const std::string& file);
+    // The cached file written back when loaded and dirty; false when that failed.
+    bool WriteBack();
+    // For a write: makes file the cached one, or notes the write as lost and returns false.
+    bool UseFileForWrite(const std::string& file);
     bool Load(const std::string& file);
     void Discard();
     int FindSection(std::string_view name) const;
@@ -94,6 +111,8 @@ class ProfileFile {
     bool dirty_ = false;
     bool loaded_ = false;
     std::string fileName_;
+    std::string lost_;  // a file whose changes never reached the disk, not yet reported
+    std::string failedFile_;
 };
 
 }  // namespace quintor

@@ -101,9 +101,10 @@ void CQuintorApp::IdleTick() {
     std::string file;
     if (idle_.TakeWriteFailure(file)) {
         idleTimer_.stop();  // the message box below is a wait of its own
+        // Told once per run of failures, not at every idle step (IdleWork keeps count).
         prompter_->Message("Could not write \"" + file +
-                               "\". The changes stay in memory and will be written when the file "
-                               "can be written again.",
+                               "\". Your game is kept in memory: save again once the file can be "
+                               "written, or use File Save As to keep it in another file.",
                            "Error", MessageIcon::kStop);
     }
 }

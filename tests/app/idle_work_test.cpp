@@ -60,12 +60,36 @@ TEST_F(IdleWorkTest, WritesTheStoreBackAndTellsAFailedWriteOnce) {
     idle.OnIdle(0);
     EXPECT_FALSE(idle.TakeWriteFailure(file));
 
+    // Leaving the stuck file drops its change: that loss is part of the failure already told.
+    store.WriteString("main", "Credits", "3", game);
+    idle.OnIdle(0);
+    EXPECT_FALSE(idle.TakeWriteFailure(file));
+    EXPECT_FALSE(store.IsDirty());
     // Once writing works again a later failure is told again.
-    store.WriteString("main", "Credits", "3", game);  // drops the stuck file's change
+    store.WriteString("main", "Credits", "5", game);
     idle.OnIdle(0);
     store.WriteString("main", "Credits", "4", stuck);
     idle.OnIdle(0);
     EXPECT_TRUE(idle.TakeWriteFailure(file));
+    EXPECT_EQ(file, stuck);
+}
+
+// A change to a file that cannot be loaded never reaches the disk: the idle work tells it once,
+// naming the file, and does not try again at every step.
+TEST_F(IdleWorkTest, AChangeToAFileThatIsNotThereIsToldOnce) {
+    auto run = Start();
+    ProfileFile& store = *run->store;
+    IdleWork idle(*run->play, store);
+    const std::string gone = InDir("gone.qgm");
+    EXPECT_EQ(store.WriteInt("main", "Credits", 7, gone), 0);
+    for (int count = 0; count < 5; ++count) idle.OnIdle(count);
+    std::string file;
+    EXPECT_TRUE(idle.TakeWriteFailure(file));
+    EXPECT_EQ(file, gone);
+    EXPECT_FALSE(store.IsDirty());
+    for (int count = 0; count < 5; ++count) idle.OnIdle(count);
+    EXPECT_FALSE(idle.TakeWriteFailure(file));
+    EXPECT_FALSE(testing_app::FileExists(gone));
 }
 
 }  // namespace

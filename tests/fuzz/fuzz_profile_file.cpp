@@ -9,7 +9,8 @@
 //             reload must still read what memory held;
 //   text    - a section replaced by WriteSection reads back that text (trailing line ends aside).
 // A write the format cannot hold (a line end in a name or value, "=" in a key, "]" in a section
-// name, a text line that would read as a header) must be refused and change nothing.
+// name, a text line that would read as a header) must be refused and change nothing. A write to a
+// file that cannot be loaded fails, creates nothing, and makes exactly the next Flush fail.
 
 #include <fuzzer/FuzzedDataProvider.h>
 #include <locale.h>
@@ -297,6 +298,9 @@ struct Run {
     const std::string& missing;
     Names& names;
     Model& model;
+    // A write to the missing file was lost and no Flush has reported it yet: the store counts
+    // as dirty and its next Flush fails once.
+    bool lostPending = false;
 
     std::string PickSection(FuzzedDataProvider& fdp) {
         const auto b = fdp.ConsumeIntegral<std::uint8_t>();
@@ -425,27 +429,33 @@ struct Run {
                 break;
             }
             case 10:
-                FUZZ_CHECK(store.WriteString(nullptr, nullptr, nullptr, file) == 1);
+                FUZZ_CHECK(store.WriteString(nullptr, nullptr, nullptr, file) ==
+                           (lostPending ? 0 : 1));
+                lostPending = false;
                 FUZZ_CHECK(store.IsLoaded() && !store.IsDirty());
                 break;
             case 11:
                 // Using another file writes this one back first.
                 FUZZ_CHECK(store.GetInt("Other", "Key", 0, other) == 7);
-                FUZZ_CHECK(!store.IsDirty());
+                FUZZ_CHECK(store.IsDirty() == lostPending);
                 break;
             case 12: {
-                // A file that cannot be loaded answers defaults; writes to it stay in memory and
-                // never create it.
+                // A file that cannot be loaded answers defaults; a write to it fails, changes
+                // nothing, never creates it, and the next Flush reports it.
                 FUZZ_CHECK(store.GetInt("main", "Credits", -3, missing) == -3);
                 FUZZ_CHECK(!store.IsLoaded());
-                store.WriteInt("main", "Credits", 5, missing);
+                FUZZ_CHECK(store.WriteInt("main", "Credits", 5, missing) == 0);
+                FUZZ_CHECK(store.GetInt("main", "Credits", -3, missing) == -3);
+                FUZZ_CHECK(store.IsDirty());
                 FUZZ_CHECK(access(missing.c_str(), F_OK) != 0);
+                lostPending = true;
                 break;
             }
             default:
-                // Changes to a file that could not be loaded are never written: they stay dirty.
-                FUZZ_CHECK(store.Flush());
-                FUZZ_CHECK(!store.IsLoaded() || !store.IsDirty());
+                // A lost write fails one Flush, and only one.
+                FUZZ_CHECK(store.Flush() == !lostPending);
+                lostPending = false;
+                FUZZ_CHECK(!store.IsDirty());
                 break;
         }
     }
@@ -527,6 +537,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // hold them beyond the names collected).
         CheckAgainst(store, file, names, model);
 
+        FUZZ_CHECK(store.Flush() == !run.lostPending);
         FUZZ_CHECK(store.Flush());
         FUZZ_CHECK(!store.IsDirty());
         FUZZ_CHECK(access(missing.c_str(), F_OK) != 0);

@@ -228,19 +228,12 @@ TEST_F(ProfileFileTest, UsingAnotherFileWritesTheFirstBack) {
     EXPECT_EQ(Contents("a.ini"), "[main]\nv=10\n\n");
     EXPECT_EQ(Contents("b.ini"), "[main]\nv=2\n");  // read only, not rewritten
 
-    // Leaving for a file that cannot be loaded writes b back too; writes to the missing file
-    // stay in memory, are not readable, and never create it.
+    // Leaving for a file that cannot be loaded writes b back too.
     store.WriteInt("main", "v", 20, b);
-    const std::string missing = Path("missing.ini");
-    EXPECT_EQ(store.GetInt("main", "v", -1, missing), -1);
+    EXPECT_EQ(store.GetInt("main", "v", -1, Path("missing.ini")), -1);
     EXPECT_EQ(Contents("b.ini"), "[main]\nv=20\n\n");
     EXPECT_FALSE(store.IsLoaded());
-    store.WriteInt("main", "v", 30, missing);
-    EXPECT_EQ(store.GetInt("main", "v", -1, missing), -1);
-    EXPECT_TRUE(store.IsDirty());
     EXPECT_TRUE(store.Flush());
-    EXPECT_FALSE(Exists("missing.ini"));
-    EXPECT_EQ(store.GetInt("main", "v", 0, a), 10);
 }
 
 TEST_F(ProfileFileTest, AFileIsLoadedCleanAfterWritesToAMissingFile) {
@@ -248,12 +241,91 @@ TEST_F(ProfileFileTest, AFileIsLoadedCleanAfterWritesToAMissingFile) {
     Put("a.ini", original);
     {
         ProfileFile store;
-        store.WriteString("main", "k", "2", Path("missing.ini"));
+        EXPECT_EQ(store.WriteString("main", "k", "2", Path("missing.ini")), 0);
         EXPECT_EQ(store.GetInt("main", "k", 0, Path("a.ini")), 1);
+        EXPECT_FALSE(store.Flush());  // the lost write, reported
         EXPECT_FALSE(store.IsDirty());
     }
     EXPECT_EQ(Contents("a.ini"), original);
     EXPECT_FALSE(Exists("missing.ini"));
+}
+
+// A write that cannot reach the disk says so: the write itself fails and changes nothing, and the
+// next Flush fails once naming the file; the file is never created. Changes dropped because the
+// cached file could not be written back when another file was used are reported the same way.
+TEST_F(ProfileFileTest, AWriteThatCannotReachTheDiskReportsFailure) {
+    Put("a.ini", "[main]\nk=1\n");
+    ASSERT_EQ(mkdir(Path("folder.ini").c_str(), 0700), 0);  // not a file to load
+    struct Write {
+        const char* label;
+        bool (*write)(ProfileFile&, const std::string&);
+    };
+    const Write writes[] = {
+        {"WriteString",
+         [](ProfileFile& f, const std::string& file) {
+             return f.WriteString("main", "k", "v", file) != 0;
+         }},
+        {"WriteInt", [](ProfileFile& f,
+                        const std::string& file) { return f.WriteInt("main", "k", 5, file) != 0; }},
+        {"WriteLong",
+         [](ProfileFile& f, const std::string& file) {
+             return f.WriteLong("main", "k", 5L, file) != 0;
+         }},
+        {"WriteDouble",
+         [](ProfileFile& f, const std::string& file) {
+             return f.WriteDouble("main", "k", 2.5, "%3.2f", file) != 0;
+         }},
+        {"WriteSection",
+         [](ProfileFile& f, const std::string& file) {
+             return f.WriteSection("main", "k=2\n", file) != 0;
+         }},
+        {"RenameSection",
+         [](ProfileFile& f, const std::string& file) {
+             return f.RenameSection("main", "other", file);
+         }},
+    };
+    for (const char* name : {"missing.ini", "folder.ini"}) {
+        for (const Write& w : writes) {
+            SCOPED_TRACE(std::string(name) + " " + w.label);
+            const std::string file = Path(name);
+            ProfileFile store;
+            EXPECT_EQ(store.GetInt("main", "k", 0, Path("a.ini")), 1);
+            EXPECT_FALSE(w.write(store, file));
+            EXPECT_EQ(store.GetString("main", "k", "dflt", 80, file), "dflt");
+            EXPECT_TRUE(store.IsDirty());  // a loss not yet reported
+            EXPECT_FALSE(store.Flush());
+            EXPECT_EQ(store.FailedFile(), file);
+            EXPECT_FALSE(store.IsDirty());  // told once, not at every flush
+            EXPECT_TRUE(store.Flush());
+            EXPECT_EQ(store.WriteString(nullptr, nullptr, nullptr, file), 1);
+            EXPECT_TRUE(store.GetSection("main", file).empty());
+        }
+    }
+    EXPECT_FALSE(Exists("missing.ini"));
+    EXPECT_TRUE(fs::is_directory(Path("folder.ini")));
+    EXPECT_EQ(Contents("a.ini"), "[main]\nk=1\n");
+
+    // A cached file whose temporary file cannot be made (its name is too long): leaving it for
+    // another file drops its change, and the next Flush says which file lost it.
+    const std::string stuckName = std::string(246, 's') + ".ini";
+    Put(stuckName, "[main]\nk=1\n");
+    const std::string stuck = Path(stuckName);
+    ProfileFile store;
+    EXPECT_EQ(store.WriteInt("main", "k", 2, stuck), 1);
+    EXPECT_FALSE(store.Flush());
+    EXPECT_EQ(store.FailedFile(), stuck);
+    EXPECT_EQ(store.WriteInt("main", "k", 3, Path("a.ini")), 1);
+    EXPECT_FALSE(store.Flush());
+    EXPECT_EQ(store.FailedFile(), stuck);
+    EXPECT_EQ(Contents("a.ini"), "[main]\nk=3\n\n");
+    EXPECT_TRUE(store.Flush());
+    EXPECT_EQ(Contents(stuckName), "[main]\nk=1\n");
+
+    // Letting go on purpose drops the changes without a report.
+    EXPECT_EQ(store.WriteInt("main", "k", 4, stuck), 1);
+    store.Release();
+    EXPECT_FALSE(store.IsDirty());
+    EXPECT_TRUE(store.Flush());
 }
 
 TEST_F(ProfileFileTest, DamagedFilesReadSafely) {
@@ -480,11 +552,10 @@ TEST_F(ProfileFileTest, AMissingFileIsNeverCreated) {
         EXPECT_EQ(store.GetString("main", "k", "dflt", 80, file), "dflt");
         EXPECT_EQ(store.GetDouble("main", "k", 1.5, file), 1.5);
         EXPECT_EQ(store.GetSection("main", file), "");
-        EXPECT_EQ(store.WriteString("main", "k", "v", file), 1);
+        EXPECT_EQ(store.WriteString("main", "k", "v", file), 0);
         EXPECT_EQ(store.GetString("main", "k", "dflt", 80, file), "dflt");
         EXPECT_TRUE(store.IsDirty());
-        EXPECT_TRUE(store.Flush());
-    }
+    }  // the destructor's flush creates nothing either
     EXPECT_FALSE(Exists("nothing.ini"));
     ASSERT_EQ(mkdir(file.c_str(), 0700), 0);  // a directory is not a file to load
     ProfileFile store;
