@@ -308,7 +308,7 @@ void CQuintorDoc::OnSelectUserGame(int id) {
 
 void CQuintorDoc::OnCashOut() {
     PlayerSettings& s = play_.settings;
-    const double amount = s.credits * s.coinValue;
+    const double amount = MachineMoney(s);  // the change a coin change kept aside is paid too
     const std::string message = "Paid " + NumberText("%14.2f", amount, true);
     // The dollars paid out come off the money put in, which never goes below nothing.
     const auto takeOff = [amount](long entered) {
@@ -318,6 +318,7 @@ void CQuintorDoc::OnCashOut() {
     s.creditsEntered = takeOff(s.creditsEntered);
     play_.stats.sessionCreditsEntered = takeOff(play_.stats.sessionCreditsEntered);
     s.credits = 0;
+    s.changeCents = 0;
     if (s.sounds == 1) view_->Beep();
     view_->RedrawMeters();
     view_->ShowMessage(message);
@@ -368,15 +369,7 @@ void CQuintorDoc::OnFixedHand() {
 }
 
 void CQuintorDoc::ChangeCoin(double newValue) {
-    PlayerSettings& s = play_.settings;
-    // Coins are whole cents, so the conversion is done in cents and truncated toward zero exactly:
-    // 25 credits of 0.25 are 6 credits of 1.00, and 6 of 1.00 are 24 of 0.25.
-    const long long oldCents = std::llround(s.coinValue * 100.0);
-    const long long newCents = std::llround(newValue * 100.0);
-    if (newCents <= 0) return;
-    s.credits = static_cast<int>(static_cast<long long>(s.credits) * oldCents / newCents);
-    s.coinValue = newValue;
-    store_.WriteDouble(kMain, "Coin", newValue, "%3.2f", play_.files.gameFile);
+    if (!ConvertCoin(play_, newValue)) return;
     view_->RedrawCoinSign();
     view_->RedrawMeters();
 }

@@ -29,6 +29,12 @@ double CheckedCoin(double value) {
     return 1.00;
 }
 
+// The change kept aside is less than the largest coin; anything else in the file reads as none.
+int CheckedChange(double dollars) {
+    const double cents = std::round(dollars * 100.0);
+    return cents >= 0.0 && cents < 100.0 ? static_cast<int>(cents) : 0;
+}
+
 // A stored ElapsedTime that is no number or below zero reads as no time played.
 double CheckedHours(double value) {
     return std::isfinite(value) && value > 0.0 ? value : 0.0;
@@ -74,6 +80,10 @@ void WriteStatistics(PokerGame& game) {
     store.WriteInt(s, "NextError", game.errorLog.nextError, file);
 }
 
+void WriteCoinChange(ProfileFile& store, const PlayerSettings& p, const std::string& file) {
+    store.WriteDouble(kMain, "CoinChange", p.changeCents / 100.0, "%3.2f", file);
+}
+
 }  // namespace
 
 double SessionHoursNow(const PokerGame& game) {
@@ -115,6 +125,7 @@ void LoadSettings(PokerGame& game) {
         if (p.mode < kModeCasino || p.mode > kModeErrorLog) p.mode = kModeCasino;
 
         p.coinValue = CheckedCoin(store.GetDouble(kMain, "Coin", 1.0, file));
+        p.changeCents = CheckedChange(store.GetDouble(kMain, "CoinChange", 0.0, file));
 
         p.dollarIn = store.GetLong(kMain, "DollarIn", 100, file);
         if (p.dollarIn < 1 || p.dollarIn > kMaxDollarIn) p.dollarIn = 100;
@@ -167,6 +178,7 @@ bool SaveSettings(PokerGame& game, bool newSession) {
     store.WriteInt(kMain, "Mode", p.mode, file);
     store.WriteDouble(kMain, "Coin", p.coinValue, "%3.2f", file);
     store.WriteInt(kMain, "Credits", p.credits, file);
+    WriteCoinChange(store, p, file);
     store.WriteInt(kMain, "Bet", p.bet, file);
     store.WriteInt(kMain, "GameID", game.ident.gameId, file);
     store.WriteString(kMain, "GameName", game.ident.gameName.c_str(), file);
@@ -226,6 +238,36 @@ bool ClearErrorLog(PokerGame& game) {
     store.WriteDouble(s, "BestER", 0.0, "%3.2f", file);
     store.WriteDouble(s, "ErrCost", 0.0, "%3.2f", file);
     return store.Flush();
+}
+
+bool ConvertCoin(PokerGame& game, double newValue) {
+    PlayerSettings& p = game.settings;
+    if (CheckedCoin(newValue) != newValue) return false;
+    // Coins are whole cents, so the money is counted in cents and nothing is rounded: 25 credits of
+    // 0.25 are 6 credits of 1.00 and 0.25 kept aside, which make 25 credits of 0.25 again.
+    const long long oldCents = std::llround(p.coinValue * 100.0);
+    const long long newCents = std::llround(newValue * 100.0);
+    const long long money = static_cast<long long>(p.credits) * oldCents + p.changeCents;
+    const long long credits = money / newCents;
+    if (credits > kMaxStoredCredits) return false;
+    p.credits = static_cast<int>(credits);
+    p.changeCents = static_cast<int>(money % newCents);
+    p.coinValue = newValue;
+    if (game.files.store != nullptr) {
+        // The money is written with the coin, so that a file never pairs the new coin with the
+        // credits of the old one.
+        ProfileFile& store = *game.files.store;
+        const std::string& file = game.files.gameFile;
+        store.WriteDouble(kMain, "Coin", p.coinValue, "%3.2f", file);
+        store.WriteInt(kMain, "Credits", p.credits, file);
+        WriteCoinChange(store, p, file);
+    }
+    return true;
+}
+
+double MachineMoney(const PlayerSettings& p) {
+    return (static_cast<long long>(p.credits) * std::llround(p.coinValue * 100.0) + p.changeCents) /
+           100.0;
 }
 
 }  // namespace quintor

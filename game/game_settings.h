@@ -16,7 +16,8 @@ inline constexpr double kCoinValues[4] = {0.05, 0.25, 0.50, 1.00};
 // table loaded (LoadGame) because the bet is checked against its MaxBet. Bad stored values are
 // replaced, never used: a Credits below 0 or above 1,000,000,000 reads as 0, a Mode outside 1..4
 // as 1 (Casino), a Coin that is none of the four coins as 1.00, a Bet outside 1..MaxBet as MaxBet;
-// a CreditsEntered outside 0..kMaxStoredCount as 0, a DollarIn outside 1..999999 as 100.
+// a CreditsEntered outside 0..kMaxStoredCount as 0, a DollarIn outside 1..999999 as 100, a
+// CoinChange (the change kept aside, absent from older files) outside 0..0.99 as 0.
 void LoadSettings(PokerGame& game);
 
 // Writes section "main", the game's active table, the statistics of the current table, updates the
@@ -40,6 +41,16 @@ void ApplySpeed(PokerGame& game, int speed);
 
 // Whole minutes since the session start divided by 60.
 double SessionHoursNow(const PokerGame& game);
+
+// Changes the coin: the money on the machine (credits times the coin, plus the change kept aside)
+// becomes whole credits of the new coin and the rest is kept aside as change, so nothing is lost
+// and a change back gives the credits back. Writes Coin, Credits and CoinChange at once (no
+// flush). False, changing nothing, for a value that is none of the four coins or more credits
+// than a machine holds.
+bool ConvertCoin(PokerGame& game, double newValue);
+
+// The money on the machine in dollars: the credits at the coin and the change kept aside.
+double MachineMoney(const PlayerSettings& p);
 
 // Empties the play-error log of the current table: the counters, the replay position, the
 // "Error0".."Error99" entries, and writes NextError, PlayErrors, BestER and ErrCost, then flushes.

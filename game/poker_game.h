@@ -99,6 +99,10 @@ struct PlayerSettings {
     int bet = 5;
     double coinValue = 1.0;
     int credits = 0;
+    // The part of the money a coin change could not turn into whole credits, in cents (always less
+    // than one coin): the player's, given back as credits when a change of coin makes one again
+    // and paid out by Cash Out.
+    int changeCents = 0;
     long creditsEntered = 0;
     long dollarIn = 100;
     int doubleUpEnabled = 1;

@@ -7,6 +7,7 @@
 
 #include "app/command_ids.h"
 #include "app_fixture.h"
+#include "game/game_settings.h"
 #include "store/profile_file.h"
 
 namespace quintor {
@@ -267,23 +268,40 @@ TEST_F(Document, CashOutPaysTheCreditsAsMoney) {
     EXPECT_EQ(ui().calls.front(), "beep");
 }
 
-TEST_F(Document, ChangingTheCoinConvertsTheCreditsAndWritesTheCoin) {
+// No cent is lost to a coin change: what makes no whole credit at the new coin is kept aside,
+// written with the coin, given back when a change makes a credit of it again, and paid out.
+TEST_F(Document, ChangingTheCoinKeepsEveryCent) {
     struct Step {
         int command;
         int credits;
-        const char* stored;
+        const char* coin;
+        const char* change;  // kept aside, in dollars
     };
     play().settings.coinValue = 0.25;
     play().settings.credits = 25;
-    for (const Step& step : {Step{cmd::kCoinDollar, 6, "1.00"}, Step{cmd::kCoinQuarter, 24, "0.25"},
-                             Step{cmd::kCoinNickel, 120, "0.05"}, Step{cmd::kCoinHalf, 12, "0.50"},
-                             Step{cmd::kCoinHalf, 12, "0.50"}}) {
+    for (const Step& step :
+         {Step{cmd::kCoinDollar, 6, "1.00", "0.25"}, Step{cmd::kCoinQuarter, 25, "0.25", "0.00"},
+          Step{cmd::kCoinHalf, 12, "0.50", "0.25"}, Step{cmd::kCoinHalf, 12, "0.50", "0.25"},
+          Step{cmd::kCoinNickel, 125, "0.05", "0.00"}, Step{cmd::kCoinDollar, 6, "1.00", "0.25"}}) {
         EXPECT_TRUE(doc().OnCommand(step.command));
+        const std::string& file = doc().CurrentGameFile();
         EXPECT_EQ(play().settings.credits, step.credits) << step.command;
-        EXPECT_EQ(run->store->GetString("main", "Coin", "", 16, doc().CurrentGameFile()),
-                  step.stored);
+        EXPECT_EQ(run->store->GetString("main", "Coin", "", 16, file), step.coin);
+        EXPECT_EQ(run->store->GetString("main", "CoinChange", "", 16, file), step.change);
+        EXPECT_EQ(run->store->GetInt("main", "Credits", -1, file), step.credits);
     }
-    EXPECT_DOUBLE_EQ(play().settings.coinValue, 0.50);
+    EXPECT_DOUBLE_EQ(play().settings.coinValue, 1.00);
+
+    // The change survives a save and a load, and Cash Out pays it with the credits.
+    ASSERT_TRUE(SaveSettings(play(), false));
+    play().settings.changeCents = 0;
+    LoadSettings(play());
+    EXPECT_EQ(play().settings.changeCents, 25);
+    play().settings.creditsEntered = 10;
+    doc().OnCommand(cmd::kCashOut);
+    EXPECT_EQ(ui().screenMessage, "Paid $6.25");
+    EXPECT_EQ(play().settings.changeCents, 0);
+    EXPECT_EQ(play().settings.creditsEntered, 3);  // 10 - 6.25, in whole dollars
 }
 
 TEST_F(Document, ModesTogglesAndSpeedsChangeTheMachine) {

@@ -63,14 +63,16 @@ TEST_F(Settings, StoredValuesAreRangeChecked) {
         int credits, bet, mode;
         double coin;
         int speed, delayLong, delayShort;
+        int changeCents = 0;
     };
     const Case cases[] = {
         {"Credits=-40\n", 0, 5, 1, 1.0, 2, 250, 100},
-        {"Credits=77\nBet=3\nMode=4\nCoin=0.25\nSpeed=3\n", 77, 3, 4, 0.25, 3, 1, 1},
-        {"Bet=0\nMode=0\nCoin=0.30\nSpeed=7\n", 0, 5, 1, 1.0, 7, 500, 250},
-        {"Bet=6\nMode=5\nCoin=0.05\nSpeed=1\n", 0, 5, 1, 0.05, 1, 500, 250},
-        {"Bet=-2\nMode=-1\nCoin=0.5\n", 0, 5, 1, 0.50, 2, 250, 100},
-        {"Coin=0.499\nMode=2\n", 0, 5, 2, 0.50, 2, 250, 100},
+        {"Credits=77\nBet=3\nMode=4\nCoin=0.25\nSpeed=3\nCoinChange=0.20\n", 77, 3, 4, 0.25, 3, 1,
+         1, 20},
+        {"Bet=0\nMode=0\nCoin=0.30\nSpeed=7\nCoinChange=1.00\n", 0, 5, 1, 1.0, 7, 500, 250},
+        {"Bet=6\nMode=5\nCoin=0.05\nSpeed=1\nCoinChange=-0.05\n", 0, 5, 1, 0.05, 1, 500, 250},
+        {"Bet=-2\nMode=-1\nCoin=0.5\nCoinChange=0.99\n", 0, 5, 1, 0.50, 2, 250, 100, 99},
+        {"Coin=0.499\nMode=2\nCoinChange=nan\n", 0, 5, 2, 0.50, 2, 250, 100},
         {"Coin=nan\n", 0, 5, 1, 1.0, 2, 250, 100},
         {"Coin=-0.25\n", 0, 5, 1, 1.0, 2, 250, 100},
     };
@@ -85,6 +87,7 @@ TEST_F(Settings, StoredValuesAreRangeChecked) {
         EXPECT_EQ(game.settings.speed, c.speed);
         EXPECT_EQ(game.settings.delayLong, c.delayLong);
         EXPECT_EQ(game.settings.delayShort, c.delayShort);
+        EXPECT_EQ(game.settings.changeCents, c.changeCents);
     }
 }
 
@@ -125,6 +128,7 @@ TEST_F(Settings, SessionTimeIsAddedOnceInWholeMinutes) {
 TEST_F(Settings, SaveWritesEveryKeyInItsFormat) {
     Open("[main]\nCredits=10\n");
     game.settings.coinValue = 0.25;
+    game.settings.changeCents = 15;
     game.settings.mode = kModeAutoHold;
     game.stats.game.creditsPlayed = 1234;
     game.stats.game.playErrors = 7;
@@ -142,6 +146,7 @@ TEST_F(Settings, SaveWritesEveryKeyInItsFormat) {
     EXPECT_EQ(fresh.GetString("main", "Coin", "", 64, f), "0.25");
     EXPECT_EQ(fresh.GetString("main", "Mode", "", 64, f), "3");
     EXPECT_EQ(fresh.GetString("main", "Credits", "", 64, f), "10");
+    EXPECT_EQ(fresh.GetString("main", "CoinChange", "", 64, f), "0.15");
     EXPECT_EQ(fresh.GetString("main", "GameID", "", 64, f), "300");
     EXPECT_EQ(fresh.GetString("main", "GameName", "", 64, f), "Jacks or Better");
     EXPECT_EQ(fresh.GetString("main", "DollarIn", "", 64, f), "100");
