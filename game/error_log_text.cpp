@@ -1,0 +1,196 @@
+#include "game/error_log_text.h"
+
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "game/number_text.h"
+#include "store/c_locale.h"
+#include "store/profile_file.h"
+
+namespace quintor {
+
+namespace {
+
+// The viewer reads an entry into a buffer of 81 characters.
+constexpr int kEntryBuffer = 81;
+constexpr int kEntryFields = 14;
+constexpr int kFirstPileMask = 28;
+
+bool IsSeparator(char c) {
+    return c == ',' || c == ' ' || c == ';' || c == ':';
+}
+
+// A whole field of an optional sign and decimal digits that fits an int.
+bool ParseInt(std::string_view field, int& value) {
+    std::size_t i = 0;
+    if (i < field.size() && (field[i] == '-' || field[i] == '+')) ++i;
+    if (i == field.size() || field.size() > 11) return false;
+    for (std::size_t k = i; k < field.size(); ++k) {
+        if (field[k] < '0' || field[k] > '9') return false;
+    }
+    const long long v = std::strtoll(std::string(field).c_str(), nullptr, 10);
+    if (v < INT_MIN || v > INT_MAX) return false;
+    value = static_cast<int>(v);
+    return true;
+}
+
+// A whole field that is a finite decimal number, read with "." as the decimal point.
+bool ParseReal(std::string_view field, double& value) {
+    if (field.empty() || field.size() > 40) return false;
+    for (const char c : field) {
+        const bool allowed =
+            (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E';
+        if (!allowed) return false;  // no "nan", "inf" or hexadecimal
+    }
+    const std::string text(field);
+    const CLocaleScope cLocale;
+    char* end = nullptr;
+    errno = 0;
+    const double v = std::strtod(text.c_str(), &end);
+    if (end != text.c_str() + text.size() || errno == ERANGE || !std::isfinite(v)) return false;
+    value = v;
+    return true;
+}
+
+bool InDeck(const PokerGame& game, int card) {
+    return card >= 0 && card < game.deck.Size() && card < kDeckSlots;
+}
+
+char RankLetter(const PokerGame& game, int card) {
+    if (!InDeck(game, card)) return '_';
+    return RankChar(game.deck.cards[static_cast<std::size_t>(card)].rank)[0];
+}
+
+bool IsPickEm(const PokerGame& game) {
+    return game.ident.gameType == kTypePickEm;
+}
+
+std::string Number(const char* format, double value) {
+    return NumberText(format, value);
+}
+
+double Ratio(double numerator, double divisor, double scale = 1.0) {
+    return divisor != 0.0 ? numerator / divisor * scale : 0.0;
+}
+
+}  // namespace
+
+std::string ErrorLogKey(int slot) {
+    return "Error" + std::to_string(slot);
+}
+
+std::string ReadErrorLogText(PokerGame& game, int slot) {
+    if (slot < 0 || slot >= game.errorLog.errorLogSize || game.files.store == nullptr) return {};
+    return game.files.store->GetString(game.ident.statsSection, ErrorLogKey(slot), "", kEntryBuffer,
+                                       game.files.gameFile);
+}
+
+bool HasErrorLogEntry(PokerGame& game, int slot) {
+    return !ReadErrorLogText(game, slot).empty();
+}
+
+bool ParsePlayErrorEntry(const PokerGame& game, std::string_view text, PlayErrorEntry& entry) {
+    entry = PlayErrorEntry{};
+    std::vector<std::string_view> fields;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (!IsSeparator(text[i])) continue;
+        fields.push_back(text.substr(start, i - start));
+        start = i + 1;
+    }
+    fields.push_back(text.substr(start));
+    if (fields.size() != kEntryFields) return false;
+
+    PlayErrorEntry read;
+    for (std::size_t i = 0; i < read.cards.size(); ++i) {
+        if (!ParseInt(fields[i], read.cards[i])) return false;
+    }
+    if (!ParseInt(fields[10], read.bestMask) || !ParseInt(fields[11], read.playerMask) ||
+        !ParseReal(fields[12], read.bestValue) || !ParseReal(fields[13], read.playerValue)) {
+        return false;
+    }
+    for (const int mask : {read.bestMask, read.playerMask}) {
+        if (mask < 0 || mask > 31) return false;
+    }
+    for (int position = 0; position < 5; ++position) {
+        // Every place shows a card but the middle one of Pick 'Em.
+        if (IsPickEm(game) && position == 2) continue;
+        if (!InDeck(game, ShownErrorCard(game, read, position))) return false;
+    }
+    entry = read;
+    return true;
+}
+
+int ShownErrorCard(const PokerGame& game, const PlayErrorEntry& entry, int position) {
+    if (position < 0 || position > 4) return kNoCard;
+    if (!IsPickEm(game)) return entry.cards[static_cast<std::size_t>(position)];
+    switch (position) {
+        case 0:
+        case 1:
+            return entry.cards[static_cast<std::size_t>(position)];
+        case 3:
+            return entry.cards[2];
+        case 4:
+            return entry.cards[5];
+        default:
+            return kNoCard;
+    }
+}
+
+std::string ErrorHoldPicture(const PokerGame& game, const PlayErrorEntry& entry, int mask) {
+    std::string picture(5, '_');
+    if (IsPickEm(game)) {
+        picture[0] = RankLetter(game, entry.cards[0]);
+        picture[1] = RankLetter(game, entry.cards[1]);
+        if (mask == kFirstPileMask) {
+            picture[3] = RankLetter(game, entry.cards[2]);
+        } else {
+            picture[4] = RankLetter(game, entry.cards[5]);
+        }
+        return picture;
+    }
+    for (int i = 0; i < 5; ++i) {
+        if (mask & HoldBit(i))
+            picture[static_cast<std::size_t>(i)] =
+                RankLetter(game, entry.cards[static_cast<std::size_t>(i)]);
+    }
+    return picture;
+}
+
+std::string ErrorEntryPaneText(const PokerGame& game, const PlayErrorEntry& entry) {
+    const double cost = entry.bestValue - entry.playerValue;
+    const double coin = game.settings.coinValue;
+    std::string text;
+    text += "Best Play\t" + ErrorHoldPicture(game, entry, entry.bestMask) + "\r\n";
+    text += "Your Play\t" + ErrorHoldPicture(game, entry, entry.playerMask) + "\r\n\r\n";
+    text += "Best Return ($)\t" + Number("%.4f", entry.bestValue) + "\r\n";
+    text += "Your Return ($)\t" + Number("%.4f", entry.playerValue) + "\r\n";
+    text += "Cost ($)\t" + Number("%.4f", cost) + "\r\n";
+    text += "Cost in Coin\t" + Number("%.4f", coin > 0.0 ? cost / coin : 0.0);
+    return text;
+}
+
+std::string ErrorLogSummaryText(const PokerGame& game) {
+    const Counters& g = game.stats.game;
+    const double hands = static_cast<double>(g.handsPlayed);
+    const double errors = static_cast<double>(g.playErrors);
+    const double best = game.stats.bestER;
+    const double cost = game.stats.errCost;
+    const double coin = game.settings.coinValue;
+    std::string text;
+    text += "Hands Played\t" + CountText(g.handsPlayed) + "\r\n";
+    text += "Errors\t" + CountText(g.playErrors) + "\r\n";
+    text += "Pct Correct Plays\t" + Number("%7.4f", Ratio(hands - errors, hands, 100.0)) + "\r\n";
+    text += "Pct Play Errors\t" + Number("%7.4f", Ratio(errors, hands, 100.0)) + "\r\n";
+    text += "Best Return ($)\t" + Number("%.4f", best) + "\r\n";
+    text += "Your Return ($)\t" + Number("%.4f", best - cost) + "\r\n";
+    text += "Cost of Errors ($)\t" + Number("%.4f", cost) + "\r\n";
+    text += "Pct Return\t" + Number("%.4f", Ratio(best - cost, best, 100.0)) + "\r\n";
+    text += "Cost in Coin\t" + Number("%.4f", coin > 0.0 ? cost / coin : 0.0) + "\r\n";
+    return text;
+}
+
+}  // namespace quintor
