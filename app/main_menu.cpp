@@ -105,11 +105,6 @@ bool UserGameHasFirstTable(PokerGame& play, int id) {
                                        play.files.settingsFile) != kAbsent;
 }
 
-long StoredPlayErrors(PokerGame& play) {
-    if (play.files.store == nullptr) return 0;
-    return play.files.store->GetLong(play.ident.statsSection, "PlayErrors", 0, play.files.gameFile);
-}
-
 void PrepareGames(Menu& menu, PokerGame& play, bool usable) {
     for (MenuItem& item : menu.items) {
         if (item.kind == MenuItemKind::kSubmenu) item.items = UserGameItems(play);
@@ -223,7 +218,6 @@ std::vector<Menu> MenuBarResource() {
 
 bool CommandAvailable(PokerGame& play, int id) {
     switch (id) {
-        case cmd::kEnterCredits:
         case cmd::kEditPayTable:
         case cmd::kAssignFixedHand:
         case cmd::kCreatePayTable:
@@ -234,8 +228,6 @@ bool CommandAvailable(PokerGame& play, int id) {
         case cmd::kEditCopy:
         case cmd::kEditPaste:
             return false;
-        case cmd::kViewErrorLog:
-            return StoredPlayErrors(play) == 0;
         case cmd::kFixedHand:
             return play.flow.dealPresetCards != 0;
         default:

@@ -341,11 +341,22 @@ void CQuintorDoc::OnClearErrorLog() {
     }
 }
 
-void CQuintorDoc::OnViewErrorLog() {
-    // The viewer of a log with errors comes with its dialog; the empty log has its message here.
+bool CQuintorDoc::OnViewErrorLog(const std::function<void()>& openViewer) {
     if (store_.GetLong(play_.ident.statsSection, "PlayErrors", 0, play_.files.gameFile) == 0) {
         prompter_->Message("No errors in log", "Empty Error Log", MessageIcon::kNone);
+        return true;
     }
+    if (!openViewer) return false;
+    openViewer();
+    return true;
+}
+
+void CQuintorDoc::OnEnterCredits(const std::function<bool(PlayerSettings&)>& askAmount) {
+    view_->RedrawMeters();
+    if (!askAmount || !askAmount(play_.settings)) return;
+    play_.stats.sessionCreditsEntered += play_.settings.dollarIn;
+    play_.settings.creditsEntered += play_.settings.dollarIn;
+    view_->RedrawMeters();
 }
 
 void CQuintorDoc::OnPlayMode(int mode) {
@@ -399,9 +410,7 @@ bool CQuintorDoc::OnCommand(int id) {
             OnResetStatistics();
             return true;
         case cmd::kViewErrorLog:
-            if (!CommandAvailable(play_, id)) return false;
-            OnViewErrorLog();
-            return true;
+            return OnViewErrorLog();
         case cmd::kClearErrorLog:
             OnClearErrorLog();
             return true;

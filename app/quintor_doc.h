@@ -5,6 +5,7 @@
 // commands and the menu commands that need no dialog; the window, message boxes and file dialogs
 // are reached through the narrow interfaces of document_ui.h.
 
+#include <functional>
 #include <string>
 
 #include "app/document_ui.h"
@@ -56,7 +57,14 @@ class CQuintorDoc {
     void OnCashOut();
     void OnResetStatistics();
     void OnClearErrorLog();
-    void OnViewErrorLog();
+    // View Error Log: says "No errors in log" when the current table's log is empty ("PlayErrors"
+    // of its statistics section in the game file is 0 or absent), otherwise runs openViewer (the
+    // window's viewer). False when the log holds errors and no viewer is given.
+    bool OnViewErrorLog(const std::function<void()>& openViewer = {});
+    // Enter Credits: redraws the meters and asks for an amount (the Enter Dollar Amount dialog,
+    // which sets dollarIn and adds its credits); when one is given, dollarIn counts as entered in
+    // the session and in the game, and the meters are redrawn.
+    void OnEnterCredits(const std::function<bool(PlayerSettings&)>& askAmount);
     void OnSelectUserGame(int id);
     void OnSwitchGame(int id);
     void OnPlayMode(int mode);

@@ -11,7 +11,10 @@
 
 #include "app/command_ids.h"
 #include "app/quintor_doc.h"
+#include "dialogs/enter_dollar_amount_dialog.h"
 #include "dialogs/game_play_analysis_dialog.h"
+#include "dialogs/view_error_log_dialog.h"
+#include "screen/artwork.h"
 #include "screen/quintor_view.h"
 
 namespace quintor {
@@ -125,6 +128,21 @@ void CMainFrame::RunCommand(int id) {
             return;
         case cmd::kAnalyzeGamePlay:
             ShowGamePlayAnalysis(doc_.Play(), this);
+            return;
+        case cmd::kViewErrorLog:
+            doc_.OnViewErrorLog([this] {
+                // The viewer's suit pictures are the machine's own.
+                Artwork art;
+                ShowErrorLog(
+                    doc_.Play(),
+                    [&art](int suit, int pixels) { return art.SuitSymbol(suit, pixels); }, this);
+            });
+            return;
+        case cmd::kEnterCredits:
+            doc_.OnEnterCredits([this](PlayerSettings& settings) {
+                EnterDollarAmountDialog dialog(settings, this);
+                return dialog.exec() == QDialog::Accepted;
+            });
             return;
         default:
             for (const auto& handler : commandHandlers_) {

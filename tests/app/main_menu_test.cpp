@@ -185,11 +185,12 @@ TEST_F(PreparedMenu, ChecksFollowTheMachine) {
 
 TEST_F(PreparedMenu, CommandsWhoseDialogsComeLaterAreGreyed) {
     const Menu options = Popup(kOptionsMenu);
-    for (int id : {cmd::kEnterCredits, cmd::kEditPayTable, cmd::kAssignFixedHand}) {
+    for (int id : {cmd::kEditPayTable, cmd::kAssignFixedHand}) {
         EXPECT_FALSE(Item(options, id).enabled) << id;
     }
-    // The calculator and Autoplay have their dialogs, whatever the hand.
+    // The calculator, Enter Credits and Autoplay have their dialogs, whatever the hand.
     EXPECT_TRUE(Item(options, cmd::kCalculateCombinations).enabled);
+    EXPECT_TRUE(Item(options, cmd::kEnterCredits).enabled);
     EXPECT_TRUE(Item(Popup(kPlayModeMenu), cmd::kAutoplay).enabled);
     for (int id : {701, 702}) EXPECT_FALSE(Item(Popup(kAnalyzeMenu), id).enabled) << id;
     EXPECT_TRUE(Item(Popup(kAnalyzeMenu), cmd::kAnalyzeGamePlay).enabled);
@@ -197,10 +198,11 @@ TEST_F(PreparedMenu, CommandsWhoseDialogsComeLaterAreGreyed) {
         EXPECT_TRUE(Item(Popup(kHelpMenu), id).enabled) << id;
     }
 
-    // View Error Log shows its empty-log message; a log with errors needs the viewer.
+    // View Error Log shows its empty-log message or, with errors logged, the window's viewer,
+    // which the document alone does not have.
     EXPECT_TRUE(Item(options, cmd::kViewErrorLog).enabled);
     run->store->WriteString("Jacks or Better(0)", "PlayErrors", "2", run->doc->CurrentGameFile());
-    EXPECT_FALSE(Item(Popup(kOptionsMenu), cmd::kViewErrorLog).enabled);
+    EXPECT_TRUE(Item(Popup(kOptionsMenu), cmd::kViewErrorLog).enabled);
     EXPECT_FALSE(run->doc->OnCommand(cmd::kViewErrorLog));
     EXPECT_TRUE(run->ui.messages.empty());
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -386,6 +387,46 @@ TEST_F(Document, ResetStatisticsKeepsTheCreditsAndEmptiesTheErrorLog) {
     EXPECT_EQ(ui().messages[0].text, "No errors in log");
     EXPECT_EQ(ui().messages[0].title, "Empty Error Log");
     EXPECT_EQ(ui().messages[0].icon, MessageIcon::kNone);
+}
+
+TEST_F(Document, EnterCreditsCountsTheDollarsAskedFor) {
+    play().settings.creditsEntered = 300;
+    play().stats.sessionCreditsEntered = 100;
+    play().settings.credits = 7;
+    int asked = 0;
+    // The dialog's part: the amount becomes dollarIn and its credits are added.
+    doc().OnEnterCredits([&](PlayerSettings& s) {
+        ++asked;
+        s.dollarIn = 40;
+        s.credits += 160;
+        return true;
+    });
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(play().settings.credits, 167);
+    EXPECT_EQ(play().settings.creditsEntered, 340);
+    EXPECT_EQ(play().stats.sessionCreditsEntered, 140);
+    EXPECT_EQ(std::count(ui().calls.begin(), ui().calls.end(), "meters"), 2);
+
+    // Cancelled: nothing is counted, the meters are redrawn once before asking.
+    ui().calls.clear();
+    doc().OnEnterCredits([&](PlayerSettings&) { return false; });
+    EXPECT_EQ(play().settings.creditsEntered, 340);
+    EXPECT_EQ(play().stats.sessionCreditsEntered, 140);
+    EXPECT_EQ(std::count(ui().calls.begin(), ui().calls.end(), "meters"), 1);
+}
+
+TEST_F(Document, ViewErrorLogOpensTheViewerOnlyForALogWithErrors) {
+    int opened = 0;
+    EXPECT_TRUE(doc().OnViewErrorLog([&] { ++opened; }));
+    EXPECT_EQ(opened, 0);
+    ASSERT_EQ(ui().messages.size(), 1u);
+    EXPECT_EQ(ui().messages[0].text, "No errors in log");
+
+    run->store->WriteString("Jacks or Better(0)", "PlayErrors", "3", doc().CurrentGameFile());
+    EXPECT_TRUE(doc().OnViewErrorLog([&] { ++opened; }));
+    EXPECT_EQ(opened, 1);
+    EXPECT_FALSE(doc().OnViewErrorLog());  // no viewer: the window's to open
+    EXPECT_EQ(ui().messages.size(), 1u);
 }
 
 TEST_F(Document, GamesSwitchTheMachineAndTheTitle) {

@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QDialog>
 #include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -25,6 +27,7 @@
 #include "app/qt/help_page.h"
 #include "app/qt/quintor_app.h"
 #include "app/quintor_doc.h"
+#include "dialogs/enter_dollar_amount_dialog.h"
 #include "game/poker_game.h"
 #include "screen/main_frame.h"
 #include "screen/quintor_view.h"
@@ -255,7 +258,7 @@ void MainFrameTest::popupsFollowTheMachine() {
     QVERIFY(ActionOf(Popup(kPlayModeMenu), cmd::kFixedHand)->isChecked());
     Prepare(kOptionsMenu);
     QCOMPARE(ActionOf(Popup(kOptionsMenu), cmd::kCreatePayTable), nullptr);
-    QVERIFY(!ActionOf(Popup(kOptionsMenu), cmd::kEnterCredits)->isEnabled());
+    QVERIFY(ActionOf(Popup(kOptionsMenu), cmd::kEnterCredits)->isEnabled());
     QVERIFY(ActionOf(Popup(kOptionsMenu), cmd::kSoundEffects)->isChecked());
 }
 
@@ -302,12 +305,13 @@ void MainFrameTest::menuCommandsReachTheDocument() {
     const_cast<QAction*>(ActionOf(Popup(kOptionsMenu), cmd::kCashOut))->trigger();
     QCOMPARE(frame.Machine().MessageText(), std::string("Paid $2.00"));  // the shipped quarter
 
-    // A greyed item does nothing even when triggered.
-    Prepare(kOptionsMenu);
-    QAction* enterCredits = const_cast<QAction*>(ActionOf(Popup(kOptionsMenu), cmd::kEnterCredits));
-    QVERIFY(!enterCredits->isEnabled());
-    frame.RunCommand(cmd::kEnterCredits);
-    QVERIFY(ui->messages.empty());
+    // A greyed item does nothing even when triggered: a game while a hand is held.
+    app->PlayGame().flow.handComplete = 0;
+    Prepare(kGamesMenu);
+    QVERIFY(!ActionOf(Popup(kGamesMenu), 300)->isEnabled());
+    frame.RunCommand(300);
+    QCOMPARE(app->PlayGame().ident.gameId, 330);
+    app->PlayGame().flow.handComplete = 1;
 }
 
 void MainFrameTest::dialogCommandsOpenTheirDialogs() {
@@ -328,6 +332,45 @@ void MainFrameTest::dialogCommandsOpenTheirDialogs() {
     for (const SeenDialog& d : seen) {
         QCOMPARE(d.title, QStringLiteral("Game Play Analysis"));
         QVERIFY2(d.pane.contains(QStringLiteral("Hands Played:\t17\t")), qPrintable(d.pane));
+    }
+
+    // View Error Log: the empty log's message, then the viewer on the logged entry.
+    Prepare(kOptionsMenu);
+    QVERIFY(ActionOf(Popup(kOptionsMenu), cmd::kViewErrorLog)->isEnabled());
+    frame.RunCommand(cmd::kViewErrorLog);
+    QCOMPARE(ui->messages, std::vector<std::string>{"No errors in log"});
+    const std::string file = app->Doc().CurrentGameFile();
+    app->Store().WriteString("Jacks or Better(0)", "Error0",
+                             "3,17,29,41,50,8,12,22,35,47,24,16,1.2500,0.8750", file.c_str());
+    app->Store().WriteString("Jacks or Better(0)", "PlayErrors", "1", file.c_str());
+    CloseNextDialog(seen, "2092");
+    frame.RunCommand(cmd::kViewErrorLog);
+    QCOMPARE(seen.size(), std::size_t{3});
+    QCOMPARE(seen.back().title, QStringLiteral("View Error Log"));
+    QVERIFY2(seen.back().pane.contains(QStringLiteral("Cost ($)\t0.3750")),
+             qPrintable(seen.back().pane));
+    QCOMPARE(ui->messages.size(), std::size_t{1});
+
+    // Enter Credits: the amount's credits, and its dollars counted as entered; Cancel adds
+    // nothing.
+    play.settings.credits = 10;
+    play.settings.coinValue = 0.25;
+    const long entered = play.settings.creditsEntered;
+    const long session = play.stats.sessionCreditsEntered;
+    for (const bool ok : {true, false}) {
+        QTimer::singleShot(0, [ok] {
+            auto* dialog =
+                qobject_cast<EnterDollarAmountDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog != nullptr);
+            dialog->AmountEdit()->setText(QStringLiteral("20"));
+            (ok ? dialog->OkButton() : dialog->CancelButton())->click();
+        });
+        Prepare(kOptionsMenu);
+        const_cast<QAction*>(ActionOf(Popup(kOptionsMenu), cmd::kEnterCredits))->trigger();
+        QCOMPARE(play.settings.credits, 90);
+        QCOMPARE(play.settings.dollarIn, 20L);
+        QCOMPARE(play.settings.creditsEntered, entered + 20);
+        QCOMPARE(play.stats.sessionCreditsEntered, session + 20);
     }
 }
 
