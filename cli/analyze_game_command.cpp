@@ -4,6 +4,7 @@
 
 #include "analysis/analysis_files.h"
 #include "analysis/game_analysis.h"
+#include "app/data_dir_lock.h"
 #include "cli/game_setup.h"
 #include "cli/terminal_progress.h"
 #include "game/game_catalogue.h"
@@ -49,6 +50,15 @@ int RunAnalyzeGameCommand(const std::string& settingsFile, const AnalyzeGameOpti
         err << "quintor-cli: bad thread count " << options.threads << '\n';
         return 1;
     }
+    // The results and export files are the player's: not while the desktop program (or another
+    // writing command) works on the same directory.
+    const std::string dataDir = DataDirectoryOf(game);
+    DataDirLock lock;
+    if (lock.TryLock(dataDir) == DataDirLock::Result::kHeld) {
+        err << "quintor-cli: Quintor is running on the files in \"" << dataDir
+            << "\"; close it first, since analyze-game writes the analysis results there\n";
+        return 1;
+    }
     game.settings.bet = options.bet;
     game.settings.coinValue = options.coin;
     game.writeSummaryFile = options.summary ? 1 : 0;
@@ -70,7 +80,10 @@ int RunAnalyzeGameCommand(const std::string& settingsFile, const AnalyzeGameOpti
         analysis.Run(game, sink, options.table);
     }
     line.Finish();
-    store.Flush();
+    if (!store.Flush()) {
+        err << "quintor-cli: could not write " << store.FailedFile() << '\n';
+        return 1;
+    }
 
     for (const std::string& summary : analysis.summaryLines) out << summary << '\n';
     if (analysis.cancelled) {

@@ -15,13 +15,14 @@ struct AnalyzeGameOptions {
     bool detail = false;
 };
 
-// Analyses one pay table of a game over every starting hand: shows the percentage on `progress`
+// Analyses one pay table of a game over every starting hand, holding the data directory's lock
+// (refused while the desktop program runs there): shows the percentage on `progress`
 // when it is a terminal (progressIsTerminal), writes section "%s(%i)" of "Game Analyses.ini" in
 // the data directory (started from the shipped "Game Analyses.114" when it does not exist yet),
 // the Summary and Detail files there when asked, and prints the Summary lines to `out`. Ctrl-C
 // stops the run, whose partial totals are written like a complete run's. Returns the exit status:
-// 0 done, 1 an unknown game, a table without lines, a game that cannot be analysed or a bad
-// setting, 130 cancelled.
+// 0 done, 1 an unknown game, a table without lines, a game that cannot be analysed, a bad setting,
+// the lock held by another copy or the results file not written, 130 cancelled.
 int RunAnalyzeGameCommand(const std::string& settingsFile, const AnalyzeGameOptions& options,
                           std::ostream& out, std::ostream& err, std::ostream& progress,
                           bool progressIsTerminal);

@@ -59,6 +59,15 @@ CQuintorApp::~CQuintorApp() {
 }
 
 bool CQuintorApp::InitInstance(const FileSet& files) {
+    // A data directory the program cannot make its lock file in cannot be written either: the
+    // program still starts, and the store reports the first write that fails.
+    if (lock_.TryLock(files.dataDir) == DataDirLock::Result::kHeld) {
+        prompter_->Message("Quintor is already running on the files in \"" + files.dataDir +
+                               "\". Switch to its window, or close it before starting Quintor "
+                               "again.",
+                           "Quintor", MessageIcon::kExclamation);
+        return false;
+    }
     doc_ = std::make_unique<CQuintorDoc>(*play_, *analysis_, *store_, files);
     frame_ = std::make_unique<CMainFrame>(*doc_, [this](int id) {
         if (id == cmd::kAppAbout) OnAppAbout();

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "app/data_dir_lock.h"
 #include "app/file_set.h"
 #include "app/idle_work.h"
 
@@ -37,9 +38,10 @@ class CQuintorApp final : public QObject {
     explicit CQuintorApp(DocumentPrompter* prompter = nullptr, FileChooser* chooser = nullptr);
     ~CQuintorApp() override;
 
-    // Creates the document over the file set (it migrates and loads the current game), the main
-    // window, shows it maximised, and, for a machine left in Error Log mode, arms the replay of
-    // the log. False when the program cannot start.
+    // Takes the data directory's lock, creates the document over the file set (it migrates and
+    // loads the current game), the main window, shows it maximised, and, for a machine left in
+    // Error Log mode, arms the replay of the log. False when the program cannot start: another copy
+    // runs on the same files (the player is told so, and this copy touches none of them).
     bool InitInstance(const FileSet& files);
 
     // One idle step; true while another is wanted.
@@ -63,6 +65,8 @@ class CQuintorApp final : public QObject {
     void StartIdle();
     void IdleTick();
 
+    // Held from the start to the end, so that a second copy cannot write the same files.
+    DataDirLock lock_;
     // Program-wide objects, in their order of construction.
     std::unique_ptr<PokerGame> play_;
     std::unique_ptr<PokerGame> analysis_;

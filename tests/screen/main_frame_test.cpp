@@ -142,6 +142,7 @@ class MainFrameTest : public QObject {
     void helpPageDescribesTheMachine();
     void screenshotsWithAMenuOpen();
     void dialogsGiveTheKeyboardBack();
+    void aSecondCopyOnTheSameFilesStops();
 
   private:
     QMenu* Popup(int position) { return app->MainWindow().Popup(position); }
@@ -473,6 +474,30 @@ void MainFrameTest::dialogsGiveTheKeyboardBack() {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_B);
         QVERIFY2(play.settings.bet == 2, o.what);
     }
+}
+
+// A second copy on the same data directory says so and stops before it touches a file; once the
+// first copy is gone the lock is gone too.
+void MainFrameTest::aSecondCopyOnTheSameFilesStops() {
+    const std::string d = dir->path().toStdString();
+    const std::string settings = InDir("Quintor.ini");
+    const auto written = std::filesystem::last_write_time(settings);
+    QVERIFY(std::filesystem::exists(InDir(kLockFileName)));
+    {
+        ScriptedUi second;
+        CQuintorApp copy(&second, &second);
+        QVERIFY(!copy.InitInstance(ProgramFileSet(d, "")));
+        QCOMPARE(second.messages.size(), std::size_t{1});
+        QVERIFY(second.messages[0].find("Quintor is already running on the files in \"" + d) == 0);
+    }
+    QCOMPARE(std::filesystem::last_write_time(settings), written);
+    QVERIFY(std::filesystem::exists(InDir(kLockFileName)));  // still the first copy's
+    app.reset();
+    QVERIFY(!std::filesystem::exists(InDir(kLockFileName)));
+    ScriptedUi third;
+    CQuintorApp again(&third, &third);
+    QVERIFY(again.InitInstance(ProgramFileSet(d, "")));
+    QVERIFY(third.messages.empty());
 }
 
 }  // namespace quintor

@@ -1,0 +1,44 @@
+#pragma once
+
+// One copy of the program per data directory. Two copies on one directory would both write the
+// settings and game files, and the last to save would drop the other's hands and statistics. The
+// desktop program holds this lock while it runs, and so does every quintor-cli command that writes
+// the player's files; reading commands need none.
+//
+// The lock is flock() on an open file "Quintor.lock" in the data directory: the kernel lets go of
+// it when the process ends in any way, so a copy that crashed leaves nothing stuck. The file is
+// removed when the lock is given back.
+
+#include <string>
+
+namespace quintor {
+
+inline constexpr const char* kLockFileName = "Quintor.lock";
+
+class DataDirLock {
+  public:
+    enum class Result {
+        kAcquired,  // this object holds the lock
+        kHeld,      // another copy holds it
+        kError,     // the lock file could not be made or locked (a read-only directory, say)
+    };
+
+    DataDirLock() = default;
+    ~DataDirLock() { Unlock(); }
+    DataDirLock(const DataDirLock&) = delete;
+    DataDirLock& operator=(const DataDirLock&) = delete;
+
+    // Takes the lock of dataDir without waiting.
+    Result TryLock(const std::string& dataDir);
+    // Gives the lock back and removes the file; nothing when not held.
+    void Unlock();
+    bool Held() const { return fd_ >= 0; }
+    // The lock file of the last TryLock.
+    const std::string& Path() const { return path_; }
+
+  private:
+    int fd_ = -1;
+    std::string path_;
+};
+
+}  // namespace quintor
