@@ -16,6 +16,7 @@
 #include "game/number_text.h"
 #include "store/profile_file.h"
 #include "strategy/hold_analysis.h"
+#include "strategy/table_engine.h"
 
 namespace quintor {
 
@@ -242,7 +243,7 @@ void EnsureFileExists(const std::string& path) {
 }  // namespace
 
 HandRecord EvaluatePlacedHand(PokerGame& game, long weight) {
-    AnalyzeHand(game, true);
+    if (!AnalyzeHandByTables(game, true, true)) AnalyzeHand(game, true);
     const int best = game.cards.bestHold & 31;
     const HoldResults& holds = game.holds;
     HandRecord r;
@@ -347,6 +348,8 @@ AnalysisFigures ComputeSummaryFigures(PokerGame& game) {
 void GameAnalysis::Run(PokerGame& game, ProgressSink& progress, int tableIndex) {
     const SuitClassCatalogue catalogue;
     const WalkPlan plan = PlanWalk(game.payTable);
+    // The workers' copies share the tables.
+    PrepareHoldTables(game);
     const std::array<int, 5> savedHand = game.cards.hand;
     game.totals = AnalysisTotals{};
     figures = AnalysisFigures{};

@@ -6,6 +6,7 @@
 #include "store/profile_file.h"
 #include "strategy/hand_evaluator.h"
 #include "strategy/hold_analysis.h"
+#include "strategy/table_engine.h"
 
 namespace quintor {
 
@@ -134,7 +135,7 @@ int Deal(PokerGame& game) {
         LoadDrawCard(game, i);
     }
 
-    AnalyzeHand(game, false);
+    AnalyzeDealtHand(game);
     ComputeHandStats(game, false, 31, game.payTable.usesWilds != 0);
     SaveHandStats(game);
     MatchPayLine(game);  // readyToDeal is still set: records dealtPayLine, counts nothing

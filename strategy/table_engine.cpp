@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
+#include <utility>
 
 #include "strategy/best_play.h"
 #include "strategy/hand_evaluator.h"
@@ -90,6 +92,83 @@ bool NextColex(int* c, int k, int n) {
     return false;
 }
 
+// Whether renaming the four suits keeps every final hand's pay: the evaluator reads suits only as
+// equal or not (flushes), except the red/black line; and every card's wild flag follows its rank.
+bool SuitsSymmetric(const PokerGame& game) {
+    if (game.payTable.type == kTypeOneEyedJacks) return false;
+    const int lines = LineCount(game.payTable);
+    for (int i = 0; i < lines; ++i) {
+        if (game.payTable.lines[i].rank == kAllRedBlack) return false;
+    }
+    std::array<int, kKing + 1> wild;
+    wild.fill(-1);
+    for (int i = 0; i < game.deck.Size(); ++i) {
+        const Card& c = game.deck.cards[i];
+        if (c.rank < 0 || c.rank > kKing) return false;
+        if (wild[c.rank] == -1) wild[c.rank] = c.wild;
+        if (wild[c.rank] != c.wild) return false;
+    }
+    return true;
+}
+
+// The lines of hands already evaluated, by a key that is the same for hands that differ only by a
+// renaming of the four suits: per suit the set of its ranks, the four sets sorted, with the jokers
+// and the Ace of Stars beside them. One word per slot (the key above the line), so a look-up
+// touches one cache line.
+struct SuitMemo {
+    static constexpr int kBits = 19;
+    static constexpr std::size_t kSlots = std::size_t{1} << kBits;
+
+    explicit SuitMemo(bool use) : on(use) {
+        if (on) slots.assign(kSlots, 0);
+    }
+
+    static std::uint64_t KeyOf(const std::array<Card, kDeckSlots>& cards, const int* c) {
+        std::array<std::uint64_t, 6> bySuit{};
+        std::uint64_t jokers = 0;
+        for (int k = 0; k < 5; ++k) {
+            const Card& card = cards[c[k]];
+            if (card.rank == kJokerRank)
+                ++jokers;
+            else
+                bySuit[card.suit] |= std::uint64_t{1} << (card.rank - 1);
+        }
+        std::uint64_t a = bySuit[kSpades], b = bySuit[kHearts], d = bySuit[kClubs],
+                      e = bySuit[kDiamonds];
+        if (a < b) std::swap(a, b);
+        if (d < e) std::swap(d, e);
+        if (a < d) std::swap(a, d);
+        if (b < e) std::swap(b, e);
+        if (b < d) std::swap(b, d);
+        // Four 13-bit sets, three bits of jokers, one for the Ace of Stars: 56 bits.
+        return (a << 43) | (b << 30) | (d << 17) | (e << 4) | (jokers << 1) |
+               (bySuit[kStars] != 0 ? 1 : 0);
+    }
+
+    // The line stored for the key, or kUnknown.
+    static constexpr int kUnknown = -2;
+    int Find(std::uint64_t key, std::size_t& slot) const {
+        const std::uint64_t stored = (key + 1) << 8;  // a free slot is 0
+        slot = (key * 0x9E3779B97F4A7C15ull) >> (64 - kBits);
+        for (;;) {
+            const std::uint64_t s = slots[slot];
+            if (s == 0) return kUnknown;
+            if ((s & ~std::uint64_t{0xff}) == stored) return static_cast<int>(s & 0xff) - 1;
+            slot = (slot + 1) & (kSlots - 1);
+        }
+    }
+    // Stores the line in the free slot Find gave, unless the memo is three quarters full.
+    void Store(std::uint64_t key, std::size_t slot, int line) {
+        if (used >= kSlots / 4 * 3) return;
+        slots[slot] = ((key + 1) << 8) | static_cast<std::uint64_t>(line + 1);
+        ++used;
+    }
+
+    bool on;
+    std::size_t used = 0;
+    std::vector<std::uint64_t> slots;
+};
+
 }  // namespace
 
 struct HoldTables::Counts {
@@ -162,6 +241,13 @@ std::shared_ptr<const HoldTables> HoldTables::Build(const PokerGame& game) {
         g.cards.cardSuit[p] = c.suit;
         g.cards.cardWild[p] = c.wild;
     };
+    auto evaluate = [&] {
+        ComputeHandStats(g, false, 31, countWilds);
+        SaveHandStats(g);
+        return FindPayLine(g);
+    };
+    // When renaming the four suits cannot change a pay, hands that differ only so are paid once.
+    SuitMemo memo(SuitsSymmetric(game));
     std::int32_t* four = t.lineCounts.data() + static_cast<std::size_t>(t.offset[4]) * lines;
     int rank5 = 0;
     int c[5];
@@ -174,10 +260,18 @@ std::shared_ptr<const HoldTables> HoldTables::Build(const PokerGame& game) {
                 for (c[1] = 1; c[1] < c[2]; ++c[1]) {
                     place(1, c[1]);
                     for (c[0] = 0; c[0] < c[1]; ++c[0], ++rank5) {
-                        place(0, c[0]);
-                        ComputeHandStats(g, false, 31, countWilds);
-                        SaveHandStats(g);
-                        const int line = FindPayLine(g);
+                        std::uint64_t key = 0;
+                        std::size_t slot = 0;
+                        int line = SuitMemo::kUnknown;
+                        if (memo.on) {
+                            key = SuitMemo::KeyOf(g.deck.cards, c);
+                            line = memo.Find(key, slot);
+                        }
+                        if (line == SuitMemo::kUnknown) {
+                            place(0, c[0]);
+                            line = evaluate();
+                            if (memo.on) memo.Store(key, slot, line);
+                        }
                         t.fiveLine[rank5] = static_cast<std::int8_t>(line);
                         if (line < 0) continue;
                         for (int skip = 0; skip < 5; ++skip)
@@ -430,15 +524,25 @@ bool AnalyzeHandByTables(PokerGame& game, bool handIsSet, bool bestLines) {
     c.bestHold = 0;
     for (int m = 1; m < kHoldMasks; ++m) UpdateBestHold(game, m);
 
-    const int best = c.bestHold & 31;
-    if (bestLines && best != 31) {
-        tables->LineCounts(hand, best, h.holdLineCounts[best]);
-        const int total = h.holdDraws[best];
-        double value = 0.0;
-        for (int l = 0; l < LineCount(game.payTable); ++l)
-            value += LineValue(game, l, h.holdLineCounts[best][l], total);
-        h.holdValue[best] = value * coin;
-        h.bestValue = h.holdValue[best];
+    if (bestLines) {
+        // The line counts of the best hold, and its value summed line by line as the closed form
+        // sums it. Holds within rounding of the best are summed so too and best play is chosen
+        // again, so that whole-game results keep the closed form's choice among holds of equal
+        // value, which rounding decides there.
+        const double top = h.bestValue;
+        const double near = 1e-9 * std::max(1.0, std::abs(top));
+        const int lineCount = LineCount(game.payTable);
+        for (int m = 0; m < 31; ++m) {
+            if (h.holdValue[m] < top - near) continue;
+            tables->LineCounts(hand, m, h.holdLineCounts[m]);
+            double value = 0.0;
+            for (int l = 0; l < lineCount; ++l)
+                value += LineValue(game, l, h.holdLineCounts[m][l], h.holdDraws[m]);
+            h.holdValue[m] = value * coin;
+        }
+        h.bestValue = h.holdValue[0];
+        c.bestHold = 0;
+        for (int m = 1; m < kHoldMasks; ++m) UpdateBestHold(game, m);
     }
     return true;
 }

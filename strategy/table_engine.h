@@ -104,9 +104,11 @@ void PrepareHoldTables(PokerGame& game);
 
 // Values the 32 holds of the hand from game.holdTables when they fit: holdValue, holdDraws,
 // holdLosers, holdCardsDrawn, the hold-all line, bestValue and bestHold, by the rules of best play,
-// like AnalyzeHand; handIsSet as there. With bestLines the best hold's line counts are filled too
-// and its value is summed line by line as the closed form sums it. False, with nothing changed,
-// when the tables do not fit or a card is not in their deck.
+// like AnalyzeHand; handIsSet as there. Values are exact quotients, so holds of equal value are
+// equal. With bestLines (whole-game analysis) the best hold's line counts are filled too, and the
+// holds within rounding of the best are valued line by line as the closed form sums them before
+// best play is chosen, so that the choice among equal holds is the closed form's. False when the
+// tables do not fit or a card is not in their deck (the hand arrays may then be loaded).
 bool AnalyzeHandByTables(PokerGame& game, bool handIsSet, bool bestLines);
 
 // Play's analysis of a dealt hand: the tables where they apply (built first when needed), the
