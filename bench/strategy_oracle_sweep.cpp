@@ -2,13 +2,15 @@
 // counts of all 32 holds with the oracle that deals out every draw, and, in the games the table
 // engine serves, the tables' integers, values and best hold with the closed form. Run by hand in
 // Release:
-//   strategy_oracle_sweep [hands per game] [first seed] [game id ...]
+//   strategy_oracle_sweep [--tables-only] [hands per game] [first seed] [game id ...]
+// --tables-only leaves the oracle out (the closed form against the tables alone, in seconds).
 // Prints per game the hands compared and the mismatches found; exits 1 when any was found.
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
 #include <random>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -33,7 +35,7 @@ struct GameResult {
     std::string first;
 };
 
-GameResult Sweep(int id, int hands, unsigned seed, int threads) {
+GameResult Sweep(int id, int hands, unsigned seed, int threads, bool tablesOnly) {
     GameResult r;
     r.id = id;
     std::atomic<int> next{0};
@@ -55,7 +57,8 @@ GameResult Sweep(int id, int hands, unsigned seed, int threads) {
             if (i >= hands) break;
             std::mt19937 random(seed + 7919u * static_cast<unsigned>(i));
             DealSeeded(game, random);
-            auto m = CompareWithOracle(game);
+            std::vector<HoldMismatch> m;
+            if (!tablesOnly) m = CompareWithOracle(game);
             if (tables != nullptr) {
                 const auto t = CompareTablesWithClosedForm(game);
                 m.insert(m.end(), t.begin(), t.end());
@@ -82,6 +85,11 @@ GameResult Sweep(int id, int hands, unsigned seed, int threads) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const bool tablesOnly = argc > 1 && std::string(argv[1]) == "--tables-only";
+    if (tablesOnly) {
+        --argc;
+        ++argv;
+    }
     const int hands = argc > 1 ? std::atoi(argv[1]) : 1000;
     const unsigned seed = argc > 2 ? static_cast<unsigned>(std::atoi(argv[2])) : 20261218u;
     std::vector<int> ids;
@@ -95,7 +103,7 @@ int main(int argc, char** argv) {
     for (const int id : ids) {
         const BuiltInGame* g = FindBuiltInGame(id);
         if (g == nullptr) continue;
-        const GameResult r = Sweep(id, hands, seed, threads);
+        const GameResult r = Sweep(id, hands, seed, threads, tablesOnly);
         totalHands += r.hands;
         std::printf("%3d %-32s hands %5d  mismatched hands %4d  mismatches %6ld%s%s\n", id, g->name,
                     r.hands, r.mismatchedHands, r.mismatches,
@@ -104,7 +112,8 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
         any = any || r.mismatches != 0;
     }
-    std::printf("%ld hands compared, all 32 holds each: %s\n", totalHands,
+    std::printf("%ld hands compared, all 32 holds each%s: %s\n", totalHands,
+                tablesOnly ? " (tables with the closed form only)" : "",
                 any ? "MISMATCHES FOUND" : "no mismatch");
     return any ? 1 : 0;
 }

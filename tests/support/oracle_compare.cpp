@@ -137,7 +137,15 @@ std::vector<HoldMismatch> CompareTablesWithClosedForm(PokerGame& game) {
                 {m, "value tables " + std::to_string(a) + " closed " + std::to_string(b)});
         }
     }
-    report(game.cards.bestHold, "best hold", game.cards.bestHold, closedBest);
+    // Holds of equal value may be chosen differently: the closed form's sums differ in the last
+    // bits where the tables' quotients are equal, and then the rules for equal values decide.
+    const int best = game.cards.bestHold;
+    const double bestClosed = closed.holdValue[closedBest];
+    if (best != closedBest &&
+        (std::abs(closed.holdValue[best] - bestClosed) > 1e-12 * std::max(1.0, bestClosed) ||
+         game.holds.holdValue[best] != game.holds.holdValue[closedBest])) {
+        report(best, "best hold", best, closedBest);
+    }
     return out;
 }
 

@@ -21,7 +21,8 @@ std::vector<HoldMismatch> CompareWithOracle(PokerGame& game, const std::vector<i
 // Runs AnalyzeHand(game, false) and compares every hold's integers with the tables in
 // game.holdTables (which must fit the game): draws, draws that pay, the draws of every line and the
 // pay summed over the draws (the closed form's line counts times the line pays); then the values
-// and the best hold the tables give. Leaves the tables' analysis in game.holds.
+// and the best hold the tables give (a different hold of the same value counts as the same). Leaves
+// the tables' analysis in game.holds.
 std::vector<HoldMismatch> CompareTablesWithClosedForm(PokerGame& game);
 
 // A one-line description of the hand ("AH KH QH JH TH").
