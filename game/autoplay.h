@@ -29,7 +29,12 @@ class SilentProgress final : public AutoplayProgress {
     bool Cancelled() override { return false; }
 };
 
-inline constexpr int kIdleShufflePasses = 101;
+// Passes before each autoplay deal. One pass of the deck's shuffle is far from uniform (the bottom
+// card stays put about 37% of the time); each further pass shrinks the error about 2.8 times. After
+// ten every card's chance of any position is within 0.2% of uniform and the places of any two cards
+// are within 3.4e-5 of uniform in total variation, computed exactly by shuffle_uniformity in bench/
+// for 52 and 57 cards; more passes only cost time.
+inline constexpr int kAutoplayShufflePasses = 10;
 
 struct AutoplayOptions {
     std::string gameName;
@@ -41,7 +46,7 @@ struct AutoplayOptions {
     // seed whatever the clock says.
     bool seeded = false;
     std::uint32_t seed = 0;
-    int passesBetweenHands = kIdleShufflePasses;
+    int passesBetweenHands = kAutoplayShufflePasses;
 };
 
 struct AutoplayResult {
