@@ -2,6 +2,7 @@
 
 #include "game/poker_game.h"
 #include "store/profile_file.h"
+#include "strategy/table_engine.h"
 
 namespace quintor {
 
@@ -16,6 +17,7 @@ bool IdleWork::OnIdle(int count) {
         }
     }
     if (play_.flow.playBusy == 0 && play_.flow.dealPresetCards == 0) play_.deck.Shuffle(1);
+    if (count == 0 || count == kLastIdleStep) StartHoldTables(play_);
     return count <= kLastIdleStep;
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -168,6 +169,8 @@ struct PokerGame {
     // The table engine's tables for this table, deck and bet (strategy/table_engine.h); shared,
     // never changed, by the copies of the game.
     std::shared_ptr<const HoldTables> holdTables;
+    // Tables being built on a worker thread (StartHoldTables), taken by the next deal.
+    std::shared_future<std::shared_ptr<const HoldTables>> pendingTables;
     std::uint8_t writeSummaryFile = 0;
     std::uint8_t writeDetailFile = 0;
 };

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <cmath>
+#include <cstdlib>
+#include <limits>
 #include <utility>
 
 #include "strategy/best_play.h"
@@ -23,6 +26,13 @@ constexpr std::array<std::array<int, 6>, kMaxDeckSize + 1> kBinomial = [] {
         for (int k = 1; k <= 5; ++k) c[n][k] = n == 0 ? 0 : c[n - 1][k - 1] + c[n - 1][k];
     }
     return c;
+}();
+
+// kSetSize[b]: the number of cards in the subset b of five (its bit count).
+constexpr std::array<int, 32> kSetSize = [] {
+    std::array<int, 32> n{};
+    for (int b = 1; b < 32; ++b) n[b] = n[b >> 1] + (b & 1);
+    return n;
 }();
 
 int LineCount(const PayTable& table) {
@@ -59,6 +69,34 @@ TableKey KeyOf(const PokerGame& game) {
         key.cards[i] = {c.rank, c.suit, static_cast<std::int8_t>(c.wild)};
     }
     return key;
+}
+
+// KeyOf(game) == key, without building the key (it is checked before every hand valued).
+bool KeyMatches(const TableKey& key, const PokerGame& game) {
+    const PayTable& t = game.payTable;
+    if (key.gameId != game.ident.gameId || key.type != t.type || key.deckSize != t.deckSize ||
+        key.usesWilds != t.usesWilds || key.minPair != t.minPair || key.lineCount != LineCount(t) ||
+        key.wildRanks != t.wildRanks) {
+        return false;
+    }
+    for (int i = 0; i < key.lineCount; ++i) {
+        const PayLine& l = t.lines[i];
+        const TableLineKey& k = key.lines[i];
+        if (k.rank != l.rank || k.pairMatches != l.pairMatches ||
+            k.straightLinks != l.straightLinks || k.suitMatches != l.suitMatches ||
+            k.royalCards != l.royalCards || k.wildsNeeded != l.wildsNeeded ||
+            k.wildsOk != l.wildsOk || k.bonusQuads != l.bonusQuads || k.trailer != l.trailer) {
+            return false;
+        }
+    }
+    const int n = std::clamp(game.deck.Size(), 0, kMaxDeckSize);
+    for (int i = 0; i < n; ++i) {
+        const Card& c = game.deck.cards[i];
+        const auto& k = key.cards[i];
+        if (k[0] != c.rank || k[1] != c.suit || k[2] != static_cast<std::int8_t>(c.wild))
+            return false;
+    }
+    return true;
 }
 
 std::array<int, kMaxPayLines> PaysOf(const PokerGame& game) {
@@ -313,32 +351,42 @@ std::shared_ptr<const HoldTables> HoldTables::Build(const PokerGame& game) {
     }
     auto tables = std::make_shared<HoldTables>();
     tables->counts_ = std::move(counts);
-    tables->paySums_.resize(small);
     auto priced = tables->Repriced(game);
     return priced;
 }
 
 std::shared_ptr<const HoldTables> HoldTables::Repriced(const PokerGame& game) const {
+    const Counts& t = *counts_;
+    const std::array<int, kMaxPayLines> pays = PaysOf(game);
+    std::int64_t top = 0;
+    for (const int p : pays)
+        top = std::max<std::int64_t>(top, std::abs(static_cast<std::int64_t>(p)));
+    if (top * kBinomial[t.deckSize - 3][2] > std::numeric_limits<std::int32_t>::max())
+        return nullptr;
     auto tables = std::make_shared<HoldTables>();
     tables->counts_ = counts_;
-    tables->pays_ = PaysOf(game);
-    const Counts& t = *counts_;
+    tables->pays_ = pays;
     const int lines = std::max(t.lines, 1);
     const int small = t.offset[5];
-    tables->paySums_.assign(small, 0);
+    const int split = t.offset[3];
+    tables->smallSetSums_.assign(split, BigSums{0, 0});
+    tables->setSums_.assign(small - split, SetSums{0, 0});
     for (int s = 0; s < small; ++s) {
         std::int64_t sum = 0;
         const std::int32_t* row = t.lineCounts.data() + static_cast<std::size_t>(s) * lines;
         for (int l = 0; l < t.lines; ++l)
             sum += static_cast<std::int64_t>(tables->pays_[l]) * row[l];
-        tables->paySums_[s] = sum;
+        if (s < split)
+            tables->smallSetSums_[s] = BigSums{sum, t.wins[s]};
+        else
+            tables->setSums_[s - split] = SetSums{static_cast<std::int32_t>(sum), t.wins[s]};
     }
     return tables;
 }
 
 bool HoldTables::CountsFit(const PokerGame& game) const {
     return counts_ != nullptr && game.deck.Size() == counts_->deckSize &&
-           KeyOf(game) == counts_->key;
+           KeyMatches(counts_->key, game);
 }
 
 bool HoldTables::Fits(const PokerGame& game) const {
@@ -361,7 +409,7 @@ HandSets SetsOf(const std::array<int, 5>& hand) {
     for (unsigned b = 1; b < kHoldMasks; ++b) {
         const int high = std::bit_width(b) - 1;
         const unsigned rest = b & ~(1u << high);
-        s.rank[b] = s.rank[rest] + kBinomial[hand[position[high]]][std::popcount(b)];
+        s.rank[b] = s.rank[rest] + kBinomial[hand[position[high]]][kSetSize[b]];
         s.mask[b] = s.mask[rest] | HoldBit(position[high]);
     }
     return s;
@@ -375,9 +423,16 @@ void HoldTables::Sums(const std::array<int, 5>& hand, HoldSums& out) const {
     std::array<std::int64_t, kHoldMasks> pay{};
     std::array<int, kHoldMasks> win{};
     for (unsigned b = 0; b + 1 < kHoldMasks; ++b) {
-        const int index = t.offset[std::popcount(b)] + s.rank[b];
-        pay[b] = paySums_[index];
-        win[b] = t.wins[index];
+        const int size = kSetSize[b];
+        const int index = t.offset[size] + s.rank[b];
+        if (size < 3) {
+            pay[b] = smallSetSums_[index].pay;
+            win[b] = static_cast<int>(smallSetSums_[index].winners);
+        } else {
+            const SetSums& sums = setSums_[index - t.offset[3]];
+            pay[b] = sums.pay;
+            win[b] = sums.winners;
+        }
     }
     const int line = t.fiveLine[s.rank[31]];
     pay[31] = line >= 0 ? pays_[line] : 0;
@@ -396,7 +451,7 @@ void HoldTables::Sums(const std::array<int, 5>& hand, HoldSums& out) const {
         const int m = s.mask[b];
         out.pay[m] = pay[b];
         out.winners[m] = win[b];
-        out.draws[m] = kBinomial[left][5 - std::popcount(b)];
+        out.draws[m] = kBinomial[left][5 - kSetSize[b]];
     }
 }
 
@@ -407,12 +462,12 @@ void HoldTables::LineCounts(const std::array<int, 5>& hand, int mask,
     const int lines = std::max(t.lines, 1);
     unsigned held = 0;
     for (unsigned b = 1; b < kHoldMasks; ++b) {
-        if (std::popcount(b) == 1 && (s.mask[b] & mask) != 0) held |= b;
+        if (kSetSize[b] == 1 && (s.mask[b] & mask) != 0) held |= b;
     }
     counts.fill(0);
-    const int heldCount = std::popcount(held);
+    const int heldCount = kSetSize[held];
     for (unsigned b = held; b < kHoldMasks; b = (b + 1) | held) {
-        const int sign = (std::popcount(b) - heldCount) % 2 == 0 ? 1 : -1;
+        const int sign = (kSetSize[b] - heldCount) % 2 == 0 ? 1 : -1;
         if (b == 31) {
             const int line = t.fiveLine[s.rank[31]];
             if (line >= 0) counts[line] += sign;
@@ -420,7 +475,7 @@ void HoldTables::LineCounts(const std::array<int, 5>& hand, int mask,
         }
         const std::int32_t* row =
             t.lineCounts.data() +
-            static_cast<std::size_t>(t.offset[std::popcount(b)] + s.rank[b]) * lines;
+            static_cast<std::size_t>(t.offset[kSetSize[b]] + s.rank[b]) * lines;
         for (int l = 0; l < t.lines; ++l) counts[l] += sign * row[l];
     }
 }
@@ -454,7 +509,7 @@ std::size_t HoldTables::Bytes() const {
     const Counts& t = *counts_;
     return sizeof(HoldTables) + sizeof(Counts) + t.fiveLine.size() * sizeof(std::int8_t) +
            t.lineCounts.size() * sizeof(std::int32_t) + t.wins.size() * sizeof(std::int32_t) +
-           paySums_.size() * sizeof(std::int64_t);
+           smallSetSums_.size() * sizeof(BigSums) + setSums_.size() * sizeof(SetSums);
 }
 
 std::shared_ptr<const HoldTables> TablesFor(const PokerGame& game,
@@ -465,13 +520,41 @@ std::shared_ptr<const HoldTables> TablesFor(const PokerGame& game,
     return HoldTables::Build(game);
 }
 
+namespace {
+
+// Takes the finished (or, with wait, the running) build when it is for the game as it is now.
+void TakePendingTables(PokerGame& game, bool wait) {
+    if (!game.pendingTables.valid()) return;
+    if (!wait && game.pendingTables.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return;
+    std::shared_ptr<const HoldTables> built = game.pendingTables.get();
+    game.pendingTables = {};
+    if (built != nullptr && built->CountsFit(game)) game.holdTables = std::move(built);
+}
+
+}  // namespace
+
 void PrepareHoldTables(PokerGame& game) {
+    TakePendingTables(game, true);
     game.holdTables = TablesFor(game, game.holdTables);
 }
 
-bool AnalyzeHandByTables(PokerGame& game, bool handIsSet, bool bestLines) {
-    const HoldTables* tables = game.holdTables.get();
-    if (tables == nullptr || !tables->Fits(game)) return false;
+void StartHoldTables(PokerGame& game) {
+    TakePendingTables(game, false);
+    if (game.pendingTables.valid()) return;  // one build at a time
+    if (!HoldTables::Applies(game.payTable, game.ident.gameId)) return;
+    if (game.holdTables != nullptr && game.holdTables->CountsFit(game)) return;
+    PokerGame copy = game;
+    copy.holdTables = nullptr;
+    copy.pendingTables = {};
+    game.pendingTables = std::async(std::launch::async, [copy = std::move(copy)] {
+                             return HoldTables::Build(copy);
+                         }).share();
+}
+
+namespace {
+
+bool ValueHolds(PokerGame& game, const HoldTables* tables, bool handIsSet, bool bestLines) {
     HandState& c = game.cards;
     std::array<int, 5> hand{};
     if (handIsSet) {
@@ -502,7 +585,7 @@ bool AnalyzeHandByTables(PokerGame& game, bool handIsSet, bool bestLines) {
         const int draws = sums.draws[m];
         h.holdDraws[m] = draws;
         h.holdLosers[m] = draws - sums.winners[m];
-        h.holdCardsDrawn[m] = 5 - std::popcount(static_cast<unsigned>(m));
+        h.holdCardsDrawn[m] = 5 - kSetSize[m];
         h.holdValue[m] = static_cast<double>(sums.pay[m]) / draws * coin;
     }
     // Holding all five: the dealt hand's line, booked as the closed form books it.
@@ -547,10 +630,19 @@ bool AnalyzeHandByTables(PokerGame& game, bool handIsSet, bool bestLines) {
     return true;
 }
 
+}  // namespace
+
+bool AnalyzeHandByTables(PokerGame& game, bool handIsSet, bool bestLines) {
+    const HoldTables* tables = game.holdTables.get();
+    if (tables == nullptr || !tables->Fits(game)) return false;
+    return ValueHolds(game, tables, handIsSet, bestLines);
+}
+
 void AnalyzeDealtHand(PokerGame& game) {
     if (HoldTables::Applies(game.payTable, game.ident.gameId)) {
-        PrepareHoldTables(game);
-        if (AnalyzeHandByTables(game, false, false)) return;
+        if (game.holdTables == nullptr || !game.holdTables->Fits(game)) PrepareHoldTables(game);
+        if (game.holdTables != nullptr && ValueHolds(game, game.holdTables.get(), false, false))
+            return;
     }
     AnalyzeHand(game, false);
 }

@@ -63,9 +63,11 @@ class HoldTables {
     // Whether the tables value this game's holds (see the top of this file).
     static bool Applies(const PayTable& table, int gameId);
 
-    // Tables for the game's pay table, deck and bet; nullptr when they do not apply.
+    // Tables for the game's pay table, deck and bet; nullptr when they do not apply or a line pays
+    // more than the 32-bit sums hold (over a million credits; the closed form values such a table).
     static std::shared_ptr<const HoldTables> Build(const PokerGame& game);
-    // The same counts priced for the game's bet (a few milliseconds, no hand paid again).
+    // The same counts priced for the game's bet (a few milliseconds, no hand paid again); nullptr
+    // as for Build.
     std::shared_ptr<const HoldTables> Repriced(const PokerGame& game) const;
 
     // Built for the game's rules and deck; and priced for its bet too.
@@ -90,7 +92,20 @@ class HoldTables {
     struct Counts;
     std::shared_ptr<const Counts> counts_;
     std::array<int, kMaxPayLines> pays_{};
-    std::vector<std::int64_t> paySums_;  // sets of up to four cards
+    // Per set of up to four cards: the pay summed over the final hands containing it, and how many
+    // of them pay, side by side so that one look-up reads one cache line. Sets of three and four
+    // cards (most of the look-ups) hold their pay in 32 bits: Build refuses a table whose pays
+    // would not fit.
+    struct BigSums {
+        std::int64_t pay;
+        std::int64_t winners;
+    };
+    struct SetSums {
+        std::int32_t pay;
+        std::int32_t winners;
+    };
+    std::vector<BigSums> smallSetSums_;  // sets of 0..2 cards
+    std::vector<SetSums> setSums_;       // sets of 3 and 4 cards, from offset[3]
 };
 
 // The tables the game's current table, deck and bet need, reusing `have` when it fits (or only
@@ -99,8 +114,14 @@ class HoldTables {
 std::shared_ptr<const HoldTables> TablesFor(const PokerGame& game,
                                             std::shared_ptr<const HoldTables> have);
 
-// Makes game.holdTables fit the game (building on the spot when they do not).
+// Makes game.holdTables fit the game: takes the tables of a build StartHoldTables began (waiting
+// for it when it still runs), else builds on the spot.
 void PrepareHoldTables(PokerGame& game);
+
+// Starts building the tables the game needs on a worker thread, from a copy of the game, when they
+// apply and neither fit nor are being built; returns at once. A build that has finished is taken
+// into game.holdTables here; one for a game since left is dropped.
+void StartHoldTables(PokerGame& game);
 
 // Values the 32 holds of the hand from game.holdTables when they fit: holdValue, holdDraws,
 // holdLosers, holdCardsDrawn, the hold-all line, bestValue and bestHold, by the rules of best play,
