@@ -1,9 +1,10 @@
 // A hostile settings file and game file: the input up to its first two NUL bytes is the settings
 // file (pay tables, "User Games"), the rest the game file (money, settings, statistics, error log).
 // For every built-in game and every user game the settings name, the machine selects the game,
-// loads its table and statistics and the settings, deals, draws, analyses the dealt hand, replays
-// an error log entry in Error Log mode, and saves. Everything loaded must be usable, every hand
-// must hold distinct cards of the deck, and what was saved must load back the same.
+// loads its table and statistics and the settings, reads every error log entry as the viewer
+// does, deals, draws, analyses the dealt hand, replays an error log entry in Error Log mode, and
+// saves. Everything loaded must be usable, every hand must hold distinct cards of the deck, and
+// what was saved must load back the same.
 
 #include <algorithm>
 #include <array>
@@ -16,6 +17,7 @@
 
 #include "cards/clock.h"
 #include "game/deal_or_draw.h"
+#include "game/error_log_text.h"
 #include "game/game_catalogue.h"
 #include "game/game_settings.h"
 #include "game/poker_game.h"
@@ -180,6 +182,34 @@ void CheckSavedState(const PokerGame& saved, int id) {
     }
 }
 
+// The error log viewer's reading of every slot: a whole entry shows only cards of the deck, hold
+// masks of five positions and finite values; anything else reads as the empty entry. The texts
+// built from either never fail.
+void CheckErrorLogEntries(PokerGame& game) {
+    for (int slot = 0; slot < game.errorLog.errorLogSize; ++slot) {
+        PlayErrorEntry entry;
+        const bool whole = ParsePlayErrorEntry(game, ReadErrorLogText(game, slot), entry);
+        if (!whole) {
+            FUZZ_CHECK(entry.cards == PlayErrorEntry{}.cards);
+            FUZZ_CHECK(entry.bestMask == 0 && entry.playerMask == 0);
+            FUZZ_CHECK(entry.bestValue == 0.0 && entry.playerValue == 0.0);
+        }
+        FUZZ_CHECK(entry.bestMask >= 0 && entry.bestMask <= 31);
+        FUZZ_CHECK(entry.playerMask >= 0 && entry.playerMask <= 31);
+        FUZZ_CHECK(std::isfinite(entry.bestValue) && std::isfinite(entry.playerValue));
+        for (int position = 0; position < 5; ++position) {
+            const int card = ShownErrorCard(game, entry, position);
+            FUZZ_CHECK(card == kNoCard || IsCard(game, card));
+            if (whole && !(game.ident.gameType == kTypePickEm && position == 2)) {
+                FUZZ_CHECK(IsCard(game, card));
+            }
+        }
+        FUZZ_CHECK(ErrorHoldPicture(game, entry, entry.bestMask).size() == 5);
+        FUZZ_CHECK(!ErrorEntryPaneText(game, entry).empty());
+    }
+    FUZZ_CHECK(!ErrorLogSummaryText(game).empty());
+}
+
 // One game through everything a player does with it.
 void Play(ProfileFile& store, const GameFiles& files, int id, const std::string& name,
           std::uint32_t holds) {
@@ -189,6 +219,7 @@ void Play(ProfileFile& store, const GameFiles& files, int id, const std::string&
     CheckLoaded(game);
     LoadSettings(game);
     CheckSettings(game);
+    CheckErrorLogEntries(game);
     // The whole round costs time: it is played where the files give the game something to play
     // with (a pay line or a statistics section) and for two games always, the standard one and the
     // one with its own deal. A table the closed-form counting does not trust gets the short check
