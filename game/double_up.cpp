@@ -1,0 +1,129 @@
+#include "game/double_up.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace quintor {
+
+namespace {
+
+constexpr long kIntMax = INT_MAX;
+
+void CountBoth(Statistics& s, long Counters::*field, long amount) {
+    s.session.*field += amount;
+    s.game.*field += amount;
+}
+
+std::array<int, 5> ShuffledFive(PokerGame& game) {
+    game.deck.Shuffle(5);
+    return {game.deck.order[0], game.deck.order[1], game.deck.order[2], game.deck.order[3],
+            game.deck.order[4]};
+}
+
+}  // namespace
+
+int DoubleUpCardValue(const Deck& deck, int card) {
+    if (card < 0 || card >= kDeckSlots || card == kCardBackIndex) return -1;
+    const Card& c = deck.cards[card];
+    if (c.wild != 0 || c.rank == kJokerRank) return 15;
+    if (c.rank == kAce) return 14;
+    return c.rank;
+}
+
+DoubleUpStage::DoubleUpStage() : cards(ShuffledFive) {}
+
+bool DoubleUpStage::CanDoubleAgain(const PokerGame& game) const {
+    const long reached = game.stats.bonusWon;
+    if (reached <= 0 || reached > kIntMax / 2) return false;
+    // A later stop pays 2 x reached - lastWin on top of the credits.
+    const long payment = 2 * reached - game.cards.lastWin;
+    return static_cast<long>(game.settings.credits) <= kIntMax - payment;
+}
+
+bool DoubleUpStage::Begin(PokerGame& game) {
+    const FlowFlags& f = game.flow;
+    if (!f.doubleUpOffered || !f.handComplete || f.inDoubleUp || game.cards.lastWin <= 0) {
+        return false;
+    }
+    const long before = game.stats.bonusWon;
+    game.stats.bonusWon = game.cards.lastWin;
+    if (!CanDoubleAgain(game)) {
+        game.stats.bonusWon = before;
+        return false;
+    }
+    savedHand_ = game.cards.hand;
+    savedDraws_ = game.cards.drawCards;
+    savedHeld_ = game.cards.held;
+    target_ = 2 * game.stats.bonusWon;
+    StartDoubleUp(game);
+    return true;
+}
+
+void DoubleUpStage::StartDoubleUp(PokerGame& game) {
+    FlowFlags& f = game.flow;
+    f.playBusy = 1;
+    f.inDoubleUp = 1;
+    f.doubleUpOffered = 1;
+    game.cards.held = {0, 0, 0, 0, 0};
+    game.cards.hand = cards(game);
+    f.doubleUpPicked = 0;
+    picked_ = 0;
+    last_ = DoubleUpOutcome::kNone;
+}
+
+DoubleUpOutcome DoubleUpStage::Pick(PokerGame& game, int position) {
+    FlowFlags& f = game.flow;
+    if (!f.inDoubleUp || f.doubleUpPicked || position < 2 || position > 5) {
+        return DoubleUpOutcome::kNone;
+    }
+    Statistics& s = game.stats;
+    auto& c = game.cards;
+    picked_ = position;
+    c.held[position - 1] = 1;
+    f.doubleUpPicked = 1;
+    CountBoth(s, &Counters::dblUpTrys, 1);
+    const int mine = DoubleUpCardValue(game.deck, c.hand[position - 2]);
+    const int dealer = DoubleUpCardValue(game.deck, c.hand[4]);
+    if (mine > dealer) {
+        s.bonusWon = target_;
+        // At the cap the amount stays reached and no further double is offered.
+        target_ = CanDoubleAgain(game) ? 2 * s.bonusWon : s.bonusWon;
+        last_ = DoubleUpOutcome::kWon;
+    } else if (mine == dealer) {
+        CountBoth(s, &Counters::dblUpsTied, 1);
+        last_ = DoubleUpOutcome::kTied;
+    } else {
+        // The hand's win goes back, but never more than the machine holds (after a Cash Out).
+        const long taken = std::min<long>(c.lastWin, std::max(0, game.settings.credits));
+        game.settings.credits -= static_cast<int>(taken);
+        CountBoth(s, &Counters::dblUpCreditsLost, taken);
+        CountBoth(s, &Counters::dblUpsLost, 1);
+        s.bonusWon = 0;
+        target_ = 0;
+        f.inDoubleUp = 0;
+        last_ = DoubleUpOutcome::kLost;
+    }
+    return last_;
+}
+
+long DoubleUpStage::Collect(PokerGame& game) {
+    Statistics& s = game.stats;
+    const long bonus = std::max(0L, s.bonusWon - game.cards.lastWin);
+    game.settings.credits += static_cast<int>(bonus);
+    s.bonusWon = bonus;
+    CountBoth(s, &Counters::dblUpCredits, bonus);
+    return bonus;
+}
+
+void DoubleUpStage::End(PokerGame& game) {
+    FlowFlags& f = game.flow;
+    f.inDoubleUp = 0;
+    f.doubleUpOffered = 0;
+    f.doubleUpPicked = 1;
+    game.cards.hand = savedHand_;
+    game.cards.drawCards = savedDraws_;
+    game.cards.held = savedHeld_;
+    f.playBusy = 0;
+}
+
+}  // namespace quintor
