@@ -307,6 +307,12 @@ void CQuintorDoc::OnSelectUserGame(int id) {
 }
 
 void CQuintorDoc::OnCashOut() {
+    // The money is at stake while a double-up pick is awaited: the stage ends first.
+    if (play_.flow.inDoubleUp) return;
+    // A standing double-up offer goes with the money, so no later loss can take back credits
+    // already paid out.
+    const bool withdrawOffer = play_.flow.doubleUpOffered != 0;
+    play_.flow.doubleUpOffered = 0;
     PlayerSettings& s = play_.settings;
     const double amount = MachineMoney(s);  // the change a coin change kept aside is paid too
     const std::string message = "Paid " + NumberText("%14.2f", amount, true);
@@ -320,7 +326,11 @@ void CQuintorDoc::OnCashOut() {
     s.credits = 0;
     s.changeCents = 0;
     if (s.sounds == 1) view_->Beep();
-    view_->RedrawMeters();
+    if (withdrawOffer) {
+        view_->Repaint();  // the DBL UP button goes
+    } else {
+        view_->RedrawMeters();
+    }
     view_->ShowMessage(message);
 }
 

@@ -100,7 +100,6 @@ DoubleUpOutcome DoubleUpStage::Pick(PokerGame& game, int position) {
         CountBoth(s, &Counters::dblUpsLost, 1);
         s.bonusWon = 0;
         target_ = 0;
-        f.inDoubleUp = 0;
         last_ = DoubleUpOutcome::kLost;
     }
     return last_;

@@ -532,6 +532,11 @@ void CQuintorView::Repaint() {
     Log("repaint");
     p.fillRect(canvas_.rect(), QBrush(art_.Cloth()));
     Dirty(Rect{0, 0, canvas_.width(), canvas_.height()});
+    if (f.inDoubleUp) {
+        DrawDoubleUpScreen();
+        painting_ = false;
+        return;
+    }
 
     DrawPayTable();
     if (f.lineMatched) HighlightPayLine(f.handComplete ? c.finalPayLine : c.dealtPayLine);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "cards/combined_random.h"
+#include "game/double_up.h"
 #include "game/game_switch.h"
 #include "game/poker_game.h"
 #include "screen/artwork.h"
@@ -76,6 +77,9 @@ class CQuintorView : public QWidget, public ScreenSink {
     void UpdateStatus();
     void RedrawStatus();
     void ToggleShowCash();
+    // The double-up stage: DBL UP released while offered, and the pick of screen position 2 to 5.
+    void StartDoubleUpStage();
+    void PickDoubleUpCard(int position);
 
     // ---- Drawing (on the canvas) ----
     void DrawCard(int card, int x, int y, bool onCard);
@@ -99,6 +103,8 @@ class CQuintorView : public QWidget, public ScreenSink {
     std::vector<std::string>& DrawLog() { return drawLog_; }
     bool FirstDrawCheck() const { return firstDrawCheck_; }
     bool SequenceRunning() const { return busyDepth_ > 0; }
+    // The machine's double-up stage (tests script its cards).
+    DoubleUpStage& DoubleUpMachine() { return doubleUp_; }
     // The texts of money and credits as the meters show them.
     std::string MoneyText(long credits) const;
 
@@ -108,8 +114,6 @@ class CQuintorView : public QWidget, public ScreenSink {
     void commandRequested(int id);
     // The pay table manager for the current game (T key, double click on the pay table).
     void payTableManagerRequested();
-    // DBL UP was released while offered.
-    void doubleUpRequested();
     // The game name changed: the title needs refreshing.
     void titleUpdateRequested();
 
@@ -167,6 +171,12 @@ class CQuintorView : public QWidget, public ScreenSink {
     void ErasePileArea(int i);
     void EraseHeldLabel(int i);
     void EraseSneakPeak();
+    void NextDoubleUp();
+    void DrawDoubleUpCard(int i, bool faceUp);
+    void DrawDoubleUpAmounts();
+    void DrawDoubleUpScreen();
+    void CollectDoubleUp();
+    void EndDoubleUp();
     void DrawSneakPeak();
     bool RunCheckPlay();
     void Pause(int ms, bool allowInput = false);
@@ -218,6 +228,7 @@ class CQuintorView : public QWidget, public ScreenSink {
     bool drawAgainAllowed_ = false;
     bool inputSeen_ = false;
     CombinedRandom viewRandom_;
+    DoubleUpStage doubleUp_;
 
     int busyDepth_ = 0;
     std::deque<Input> queue_;

@@ -146,7 +146,12 @@ void CQuintorView::LeftDown(int x, int y) {
         }
         return;
     } else if (game_.flow.inDoubleUp) {
-        return;  // the double-up stage has its own picks
+        for (int k = 1; k < 5; ++k) {
+            if (!game_.flow.doubleUpPicked && L.holdButtons[k].Contains(x, y)) {
+                pressed(ButtonKind::kHoldCancel, L.holdButtons[k]);
+            }
+        }
+        return;
     } else {
         if (game_.flow.doubleUpOffered && L.dblUp.Contains(x, y)) {
             pressed(ButtonKind::kDblUp, L.dblUp);
@@ -170,7 +175,15 @@ void CQuintorView::LeftUp(int x, int y) {
     auto releasedOver = [&](ButtonKind kind, const Rect& r) {
         if (!(wasShown && wasKind == kind && wasRect == r)) DrawButton(kind, r, false);
     };
-    if (f.inDoubleUp) return;  // picks of the double-up stage come with that stage
+    if (f.inDoubleUp) {
+        // The pick: a card or button of positions 2 to 5 (the first is the dealer's).
+        const int k = HitPosition(x, y, 1, 4, nullptr);
+        if (k >= 0) {
+            releasedOver(ButtonKind::kHoldCancel, L.holdButtons[k]);
+            PickDoubleUpCard(k + 1);
+        }
+        return;
+    }
     if (Holding() && !PickEm()) {
         bool onButton = false;
         const int i = HitPosition(x, y, 0, 4, &onButton);
@@ -191,7 +204,7 @@ void CQuintorView::LeftUp(int x, int y) {
     } else {
         if (f.doubleUpOffered && L.dblUp.Contains(x, y)) {
             releasedOver(ButtonKind::kDblUp, L.dblUp);
-            emit doubleUpRequested();
+            StartDoubleUpStage();
             return;
         }
         if (StageActive()) return;
@@ -251,8 +264,15 @@ void CQuintorView::KeyUp(int key) {
     // A key that stands for a click acts one pixel inside the named place.
     auto at = [](const Rect& r) { return std::pair<int, int>{r.left + 1, r.top + 1}; };
     if (StageActive()) {
-        // The double-up and bonus stages take their own keys; they come with those stages.
-        if (key == Qt::Key_U && f.doubleUpOffered && !f.inDoubleUp) {
+        // During double up only the keys 2 to 5 act: the pick.
+        if (f.inDoubleUp) {
+            if (key >= Qt::Key_2 && key <= Qt::Key_5) {
+                const auto [x, y] = at(L.cards[key - Qt::Key_1]);
+                LeftUp(x, y);
+            }
+            return;
+        }
+        if (key == Qt::Key_U && f.doubleUpOffered) {
             const auto [x, y] = at(L.dblUp);
             LeftUp(x, y);
         }

@@ -269,6 +269,27 @@ TEST_F(Document, CashOutPaysTheCreditsAsMoney) {
     EXPECT_EQ(ui().calls.front(), "beep");
 }
 
+// A standing double-up offer goes with the money: no later loss can take back what was paid out.
+// While a pick is awaited the money is at stake, and Cash Out waits for the stage to end.
+TEST_F(Document, CashOutWithdrawsTheDoubleUpOfferAndWaitsForAStage) {
+    play().settings.coinValue = 1.0;
+    play().settings.sounds = 0;
+    play().settings.credits = 40;
+    play().flow.doubleUpOffered = 1;
+    play().flow.inDoubleUp = 1;
+    ui().calls.clear();
+    doc().OnCommand(cmd::kCashOut);
+    EXPECT_EQ(play().settings.credits, 40);
+    EXPECT_TRUE(ui().calls.empty());
+
+    play().flow.inDoubleUp = 0;
+    doc().OnCommand(cmd::kCashOut);
+    EXPECT_EQ(ui().screenMessage, "Paid $40.00");
+    EXPECT_EQ(play().settings.credits, 0);
+    EXPECT_FALSE(play().flow.doubleUpOffered);
+    EXPECT_EQ(ui().calls.front(), "repaint");  // the DBL UP button is gone from the screen
+}
+
 // No cent is lost to a coin change: what makes no whole credit at the new coin is kept aside,
 // written with the coin, given back when a change makes a credit of it again, and paid out.
 TEST_F(Document, ChangingTheCoinKeepsEveryCent) {

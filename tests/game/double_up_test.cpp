@@ -131,7 +131,6 @@ TEST_F(DoubleUp, ALossTakesTheWinBackButNeverMoreThanTheCredits) {
         EXPECT_EQ(game.stats.session.dblUpsLost, 1);
         EXPECT_EQ(game.stats.bonusWon, 0);
         EXPECT_EQ(stage.Target(), 0);
-        EXPECT_FALSE(game.flow.inDoubleUp);
         // A second pick of the same attempt settles nothing.
         EXPECT_EQ(stage.Pick(game, 3), DoubleUpOutcome::kNone);
         EXPECT_EQ(game.stats.session.dblUpTrys, 1);

@@ -128,8 +128,6 @@ TEST_F(PlayFlow, ALosingHandAfterAWinningOneOffersNothing) {
     HoldPositions({1});
     view->PressDealDraw();
     ASSERT_TRUE(game.flow.doubleUpOffered);
-    int requests = 0;
-    QObject::connect(view.get(), &CQuintorView::doubleUpRequested, [&] { ++requests; });
 
     Stack({"2S", "5D", "7C", "9D", "JC", "3H", "4C", "8S", "KD", "QH"});
     ClearLog();
@@ -144,7 +142,7 @@ TEST_F(PlayFlow, ALosingHandAfterAWinningOneOffersNothing) {
     Click(*view, view->Layout().dblUp);
     SendKey(*view, Qt::Key_U, true);
     SendKey(*view, Qt::Key_U, false);
-    EXPECT_EQ(requests, 0);
+    EXPECT_FALSE(game.flow.inDoubleUp);  // no stage starts
     EXPECT_EQ(Find("button DBL UP"), -1);
 }
 

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QDir>
 #include <QImage>
+#include <array>
 #include <filesystem>
 #include <string>
 
@@ -134,6 +135,34 @@ TEST_P(Screenshots, AcesBonusAces) {
     // The aces spell A C E $ in olive; the king keeps its spade.
     for (int i = 0; i < 4; ++i) EXPECT_TRUE(HasColour(L().cards[i], qRgb(190, 190, 60))) << i;
     EXPECT_FALSE(HasColour(L().cards[4], qRgb(190, 190, 60)));
+}
+
+TEST_P(Screenshots, DoubleUp) {
+    LoadAt(300, "Jacks or Better");
+    Stack({"AS", "AH", "KC", "KD", "9S", "2C", "3D", "5S", "8H", "TC"});
+    view->PressDealDraw();
+    for (int i : {0, 1, 2, 3}) view->ToggleHold(i);
+    view->PressDealDraw();
+    view->DoubleUpMachine().cards = [this](PokerGame&) {
+        return std::array<int, 5>{C("4H"), C("QS"), C("JC"), C("6D"), C("TH")};
+    };
+    view->StartDoubleUpStage();
+    ASSERT_TRUE(game.flow.inDoubleUp);
+    Save("double_up");
+    // The dealer card is face up (white in its middle), the player's four are backs.
+    const QColor dealer = At(L().cards[0], L().cardW / 2, L().cardH / 2);
+    EXPECT_GT(dealer.red(), 200);
+    EXPECT_LT(At(L().cards[1], L().cardW / 4, L().cardH / 4).red(), 80);
+    EXPECT_TRUE(HasColour(L().creditsWonLabel, qRgb(255, 255, 255)));
+    EXPECT_FALSE(HasColour(L().messageBox, qRgb(255, 255, 0)));  // no message box
+    // The settled pick, as it stands before the result is told.
+    pacer.hook = [this](int ms) {
+        if (ms == 4000) Save("double_up_won");
+    };
+    view->PickDoubleUpCard(3);
+    pacer.hook = nullptr;
+    EXPECT_FALSE(game.flow.inDoubleUp);
+    EXPECT_EQ(game.settings.credits, 1000 - 5 + 10 + 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, Screenshots,
