@@ -10,6 +10,7 @@
 #include "cli/analyze_game_command.h"
 #include "cli/analyze_hand_command.h"
 #include "cli/autoplay_command.h"
+#include "cli/bankroll_command.h"
 #include "cli/data_dir.h"
 #include "cli/games_command.h"
 
@@ -65,6 +66,18 @@ int main(int argc, char** argv) {
                      "replacement cards")
         ->required();
 
+    quintor::cli::BankrollOptions bankroll;
+    CLI::App* bankrollCommand = app.add_subcommand(
+        "bankroll", "chance of going broke and final bankroll of a trip at best play");
+    bankrollCommand->add_option("--game", bankroll.game, "game name")->required();
+    bankrollCommand->add_option("--table", bankroll.table, "pay table index (default 0)")
+        ->check(CLI::NonNegativeNumber);
+    bankrollCommand->add_option("--bankroll", bankroll.bankroll, "bankroll in dollars")->required();
+    bankrollCommand->add_option("--hands", bankroll.hands, "number of hands")->required();
+    bankrollCommand->add_option("--bet", bankroll.bet, "coins bet (default 5)");
+    bankrollCommand->add_option("--coin", bankroll.coin,
+                                "coin value in dollars: 0.05, 0.25, 0.50 or 1.00 (default 0.25)");
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -96,6 +109,9 @@ int main(int argc, char** argv) {
     if (*analyzeCommand) {
         return quintor::cli::RunAnalyzeGameCommand(settings, analyze, std::cout, std::cerr,
                                                    std::cerr, isatty(STDERR_FILENO) != 0);
+    }
+    if (*bankrollCommand) {
+        return quintor::cli::RunBankrollCommand(settings, bankroll, std::cout, std::cerr);
     }
     return 1;
 }

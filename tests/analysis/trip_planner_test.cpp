@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "analysis/hand_distribution.h"
+#include "game/game_catalogue.h"
 #include "store/profile_file.h"
 #include "tests/game/temp_files.h"
 #include "tests/support/builtin_games.h"
@@ -17,6 +18,7 @@ namespace {
 
 constexpr int kJacksOrBetter = 300;
 constexpr int kDeucesWild = 330;
+constexpr int kSneakPeakPoker = 351;
 
 std::string ShippedAnalyses() {
     return std::string(QUINTOR_RESOURCE_DIR) + "/Game Analyses.114";
@@ -64,6 +66,18 @@ TEST(HandDistributionTest, ShippedAnalysesGiveTheStoredReturnAndLineOdds) {
     const HandDistribution one = ShippedDistribution(kJacksOrBetter, 1);
     EXPECT_EQ(one.outcomes.back().net, 249);
     EXPECT_LT(one.ReturnRatio(), 0.985);
+}
+
+TEST(HandDistributionTest, EveryAnalysableBuiltInGameHasAShippedDistribution) {
+    for (const BuiltInGame& g : kBuiltInGames) {
+        if (g.id == kSneakPeakPoker) continue;  // never analysed
+        SCOPED_TRACE(g.name);
+        const HandDistribution hand = ShippedDistribution(g.id, 5);
+        ASSERT_FALSE(hand.outcomes.empty());
+        EXPECT_GT(hand.ReturnRatio(), 0.9);
+        EXPECT_LT(hand.ReturnRatio(), 1.1);
+        EXPECT_GE(hand.outcomes.front().net, -5);
+    }
 }
 
 TEST(HandDistributionTest, AbsentOrDamagedAnalysesAreRefusedWithTheirReason) {

@@ -1,0 +1,99 @@
+#include "cli/bankroll_command.h"
+
+#include <cmath>
+#include <filesystem>
+
+#include "analysis/analysis_files.h"
+#include "analysis/hand_distribution.h"
+#include "analysis/trip_planner.h"
+#include "cli/game_setup.h"
+#include "game/number_text.h"
+#include "store/profile_file.h"
+
+namespace quintor::cli {
+
+namespace {
+
+std::string Percent(double chance) {
+    if (chance > 0.0 && chance < 0.5e-6) return "under 0.0001%";
+    if (chance < 1.0 && chance > 1.0 - 0.5e-6) return "over 99.9999%";
+    return NumberText("%.4f", chance * 100.0) + "%";
+}
+
+std::string Dollars(long credits, double coin) {
+    return NumberText("%.2f", static_cast<double>(credits) * coin, true);
+}
+
+std::string Point(const TripPoint& point, double coin) {
+    return (point.exact ? "" : "at least ") + Dollars(point.credits, coin);
+}
+
+}  // namespace
+
+int RunBankrollCommand(const std::string& settingsFile, const BankrollOptions& options,
+                       std::ostream& out, std::ostream& err) {
+    ProfileFile store;
+    PokerGame game;
+    if (!LoadRequestedGame(settingsFile, {options.game, options.table, options.bet, options.coin},
+                           store, game, err)) {
+        return 1;
+    }
+    if (!std::isfinite(options.bankroll) || options.bankroll < 0.0) {
+        err << "quintor-cli: the bankroll must be a dollar amount of 0 or more\n";
+        return 1;
+    }
+    // A bankroll is whole credits: what is left over is no credit the machine can bet.
+    const double credits = std::floor(options.bankroll / options.coin + 1e-9);
+    if (credits > static_cast<double>(kMaxTripBankroll)) {
+        err << "quintor-cli: the bankroll is more than " << CountText(kMaxTripBankroll)
+            << " credits\n";
+        return 1;
+    }
+    std::string results = ResultsFileOf(game);
+    std::error_code ec;
+    if (!std::filesystem::exists(results, ec)) {
+        results = (std::filesystem::path(DataDirectoryOf(game)) / "Game Analyses.114").string();
+    }
+    HandDistribution hand;
+    std::string error;
+    if (!ReadHandDistribution(store, results, game.ident.gameName, options.table, game.payTable,
+                              options.bet, options.coin, hand, error)) {
+        err << "quintor-cli: " << error << '\n';
+        return 1;
+    }
+    TripFigures f;
+    if (!PlanTrip(hand, static_cast<long>(credits), options.hands, f, error)) {
+        err << "quintor-cli: " << error << '\n';
+        return 1;
+    }
+    const LongRunRuin longRun = ComputeLongRunRuin(hand, f.bankroll);
+    const double coin = options.coin;
+    const double top = hand.TopLineProbability();
+
+    out << game.ident.gameName << '(' << options.table << "), " << options.bet << " coin"
+        << (options.bet == 1 ? "" : "s") << " of " << Dollars(1, coin) << ": return "
+        << NumberText("%.4f", hand.ReturnRatio() * 100.0) << "%, " << game.payTable.lines[0].descr
+        << " 1 hand in " << (top > 0.0 ? NumberText("%.0f", 1.0 / top) : std::string("never"))
+        << '\n';
+    out << "Bankroll " << Dollars(f.bankroll, coin) << " (" << CountText(f.bankroll)
+        << " credits), " << CountText(f.hands) << " hands\n";
+    out << "Chance of going broke:       " << Percent(f.brokeChance) << '\n';
+    out << "Chance of ending ahead:      " << Percent(f.aheadChance) << '\n';
+    out << "Final bankroll, 5% point:    " << Point(f.low5, coin) << '\n';
+    out << "Final bankroll, median:      " << Point(f.median, coin) << '\n';
+    out << "Final bankroll, 95% point:   " << Point(f.high95, coin) << '\n';
+    out << "Chance of a top-line hit:    " << Percent(f.topLineChance) << '\n';
+    out << "Bankroll for under 5% broke: " << Dollars(f.bankrollFor5, coin) << '\n';
+    out << "Bankroll for under 1% broke: " << Dollars(f.bankrollFor1, coin) << '\n';
+    out << "Long-run risk of ruin:       ";
+    if (longRun.certain) {
+        out << "certain (the return is not over 100%)\n";
+    } else {
+        out << Percent(longRun.chance) << (longRun.exact ? "" : " (estimate)") << "; under 5% from "
+            << Dollars(longRun.bankrollFor5, coin) << ", under 1% from "
+            << Dollars(longRun.bankrollFor1, coin) << '\n';
+    }
+    return 0;
+}
+
+}  // namespace quintor::cli

@@ -1,0 +1,86 @@
+// quintor-cli bankroll: the figures of a trip from the shipped analyses, and clear errors.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "cli/bankroll_command.h"
+
+namespace quintor::cli {
+namespace {
+
+const std::string kSettings = std::string(QUINTOR_RESOURCE_DIR) + "/Quintor.114";
+
+struct CommandRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+CommandRun Bankroll(const std::string& game, double dollars, int hands, int bet = 5,
+                    double coin = 0.25, int table = 0) {
+    std::ostringstream out, err;
+    const int status =
+        RunBankrollCommand(kSettings, {game, table, dollars, hands, bet, coin}, out, err);
+    return {status, out.str(), err.str()};
+}
+
+std::string LineWith(const std::string& text, const std::string& start) {
+    const size_t at = text.find(start);
+    if (at == std::string::npos) return {};
+    return text.substr(at, text.find('\n', at) - at);
+}
+
+TEST(BankrollCommand, PrintsTheTripFiguresFromTheShippedAnalysis) {
+    // $5.10 at quarters is 20 credits; the dime left over is no credit.
+    const CommandRun job = Bankroll("jacks or better", 5.10, 50);
+    ASSERT_EQ(job.status, 0) << job.err;
+    EXPECT_EQ(
+        LineWith(job.out, "Jacks or Better(0)"),
+        "Jacks or Better(0), 5 coins of $0.25: return 99.5439%, ROYAL FLUSH 1 hand in 40,391");
+    EXPECT_EQ(LineWith(job.out, "Bankroll "), "Bankroll $5.00 (20 credits), 50 hands");
+    for (const char* figure :
+         {"Chance of going broke:", "Chance of ending ahead:", "Final bankroll, 5% point:",
+          "Final bankroll, median:", "Final bankroll, 95% point:", "Chance of a top-line hit:",
+          "Bankroll for under 5% broke:", "Bankroll for under 1% broke:"}) {
+        EXPECT_NE(LineWith(job.out, figure), "") << figure;
+    }
+    EXPECT_EQ(LineWith(job.out, "Long-run"),
+              "Long-run risk of ruin:       certain (the return is not over 100%)");
+    // Four bets and fifty hands: most trips go broke, and the 5% point is what is left then.
+    const std::string broke = LineWith(job.out, "Chance of going broke:");
+    EXPECT_GT(std::stod(broke.substr(broke.rfind(' ') + 1)), 50.0) << broke;
+    EXPECT_EQ(LineWith(job.out, "Final bankroll, 5% point:"), "Final bankroll, 5% point:    $0.00");
+
+    const CommandRun deuces = Bankroll("Deuces Wild", 1000, 2000);
+    ASSERT_EQ(deuces.status, 0) << deuces.err;
+    const std::string longRun = LineWith(deuces.out, "Long-run");
+    EXPECT_NE(longRun.find("%; under 5% from $"), std::string::npos) << longRun;
+}
+
+TEST(BankrollCommand, RefusesWhatItCannotAnswer) {
+    struct Case {
+        std::string game;
+        double dollars;
+        int hands, bet, table;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"No Such Poker", 100, 10, 5, 0, "No Such Poker"},
+        {"Sneak Peak Poker", 100, 10, 5, 0, "No stored analysis for Sneak Peak Poker(0)"},
+        {"Jacks or Better", -1, 10, 5, 0, "bankroll must be"},
+        {"Jacks or Better", 100, 0, 5, 0, "number of hands"},
+        {"Jacks or Better", 100, 10, 9, 0, "bet"},
+        {"Jacks or Better", 1e9, 10, 5, 0, "more than 10,000,000 credits"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.says);
+        const CommandRun run = Bankroll(c.game, c.dollars, c.hands, c.bet, 0.25, c.table);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+    }
+}
+
+}  // namespace
+}  // namespace quintor::cli
