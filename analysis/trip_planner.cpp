@@ -97,6 +97,7 @@ bool PlanTrip(const HandDistribution& hand, long bankroll, int hands, TripFigure
     f = TripFigures{};
     f.bankroll = bankroll;
     f.hands = hands;
+    f.bet = bet;
     f.step = g;
     const long r0 = bankroll % g;
     f.firstCredits = r0;

@@ -36,6 +36,7 @@ struct TripPoint {
 struct TripFigures {
     long bankroll = 0;  // credits
     int hands = 0;
+    long bet = 0;                // credits a hand
     double brokeChance = 0.0;    // broke (less than one bet left) before the last hand is played
     double aheadChance = 0.0;    // more credits at the end than at the start
     double topLineChance = 0.0;  // at least one top-line hit

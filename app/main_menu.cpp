@@ -207,9 +207,10 @@ std::vector<Menu> MenuBarResource() {
     bar.push_back({"&Speed",
                    {Command(cmd::kSpeedFast, "Fast"), Command(cmd::kSpeedNormal, "Normal"),
                     Command(cmd::kSpeedSlow, "Slow")}});
-    bar.push_back({"&Analyze",
-                   {Command(cmd::kAnalyzeGamePlay, "Game Play"), Command(cmd::kAnalyzeHand, "Hand"),
-                    Command(cmd::kAnalyzeGame, "Game")}});
+    bar.push_back(
+        {"&Analyze",
+         {Command(cmd::kAnalyzeGamePlay, "Game Play"), Command(cmd::kAnalyzeHand, "Hand"),
+          Command(cmd::kAnalyzeGame, "Game"), Command(cmd::kAnalyzeBankroll, "Bankroll")}});
     bar.push_back(
         {"&Help",
          {Command(cmd::kHelpIndex, "Help Index"), Command(cmd::kAppAbout, "&About Quintor...")}});

@@ -11,6 +11,7 @@
 
 #include "app/command_ids.h"
 #include "app/quintor_doc.h"
+#include "dialogs/bankroll_dialog.h"
 #include "dialogs/enter_dollar_amount_dialog.h"
 #include "dialogs/game_play_analysis_dialog.h"
 #include "dialogs/view_error_log_dialog.h"
@@ -128,6 +129,9 @@ void CMainFrame::RunCommand(int id) {
             return;
         case cmd::kAnalyzeGamePlay:
             ShowGamePlayAnalysis(doc_.Play(), this);
+            return;
+        case cmd::kAnalyzeBankroll:
+            ShowBankrollPlanner(doc_.Play(), this);
             return;
         case cmd::kViewErrorLog:
             doc_.OnViewErrorLog([this] {

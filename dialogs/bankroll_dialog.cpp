@@ -1,0 +1,328 @@
+#include "dialogs/bankroll_dialog.h"
+
+#include <QButtonGroup>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "analysis/analysis_files.h"
+#include "dialogs/dialog_units.h"
+#include "game/number_text.h"
+#include "game/poker_game.h"
+#include "store/profile_file.h"
+
+namespace quintor {
+
+namespace {
+
+constexpr double kDefaultHandsPerHour = 600.0;
+constexpr int kBars = 48;
+
+QString Percent(double chance) {
+    if (chance > 0.0 && chance < 0.5e-6) return "under 0.0001%";
+    if (chance < 1.0 && chance > 1.0 - 0.5e-6) return "over 99.9999%";
+    return QString::fromStdString(NumberText("%.4f", chance * 100.0)) + "%";
+}
+
+QString Dollars(long credits, double coin) {
+    return QString::fromStdString(NumberText("%.2f", static_cast<double>(credits) * coin, true));
+}
+
+QString WholeDollars(double dollars) {
+    return QString::fromStdString(NumberText("%.0f", dollars, true));
+}
+
+QString Point(const TripPoint& point, double coin) {
+    return (point.exact ? QString() : QString("at least ")) + Dollars(point.credits, coin);
+}
+
+// Reads a plain positive number from an edit; false for anything else.
+bool ReadNumber(const QLineEdit& edit, double& value) {
+    bool ok = false;
+    value = edit.text().trimmed().toDouble(&ok);
+    return ok && std::isfinite(value) && value >= 0.0;
+}
+
+}  // namespace
+
+TripChart::TripChart(Kind kind, QWidget* parent) : QWidget(parent), kind_(kind) {
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::white);
+    setPalette(p);
+}
+
+void TripChart::SetFigures(const TripFigures* figures, double coin) {
+    figures_ = figures;
+    coin_ = coin;
+    update();
+}
+
+void TripChart::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QFontMetrics metrics(font());
+    const int line = metrics.height();
+    painter.setPen(Qt::black);
+    painter.drawText(QRect(0, 2, width(), line), Qt::AlignHCenter,
+                     kind_ == Kind::kFinalBankroll ? "Final bankroll: chance of each amount"
+                                                   : "Chance of being broke, by hands played");
+    const QRect plot(metrics.horizontalAdvance("100.00%") + 8, line + 8,
+                     width() - metrics.horizontalAdvance("100.00%") - 20, height() - 2 * line - 16);
+    painter.setPen(QColor(160, 160, 160));
+    painter.drawRect(plot);
+    if (figures_ == nullptr || plot.width() < 20 || plot.height() < 20) return;
+    if (kind_ == Kind::kFinalBankroll) {
+        PaintFinal(painter, plot);
+    } else {
+        PaintBroke(painter, plot);
+    }
+}
+
+void TripChart::PaintFinal(QPainter& painter, const QRect& plot) const {
+    const TripFigures& f = *figures_;
+    // From nothing to a little beyond the 95% point (or the start, whichever is higher).
+    const long top = std::max({f.high95.credits, f.bankroll, f.step}) * 23 / 20 + f.step;
+    long width = (top + kBars - 1) / kBars;
+    width = std::max(f.step, (width + f.step - 1) / f.step * f.step);
+    // Bar 0 holds the broke trips alone (less than one bet left), drawn in red and cut at the
+    // height of the tallest other bar so that it does not flatten them; the last bar holds
+    // everything beyond the scale.
+    std::vector<double> bars(kBars + 2, 0.0);
+    for (size_t k = 0; k < f.finalMass.size(); ++k) {
+        const long credits = f.firstCredits + f.step * static_cast<long>(k);
+        if (credits < f.bet) continue;
+        bars[std::min<long>(kBars + 1, 1 + credits / width)] += f.finalMass[k];
+    }
+    bars[kBars + 1] += f.massAbove;
+    bars[0] = f.brokeChance;
+    const double most = std::max(1e-12, *std::max_element(bars.begin() + 1, bars.end()));
+    const double barWidth = plot.width() / static_cast<double>(kBars + 2);
+    for (int i = 0; i <= kBars + 1; ++i) {
+        const double h = std::min(1.0, bars[i] / most) * (plot.height() - 2);
+        const QRectF bar(plot.left() + i * barWidth + 1, plot.bottom() - h, barWidth - 2, h);
+        QColor colour(70, 120, 190);
+        if (i == 0) colour = QColor(200, 60, 50);
+        if (i == kBars + 1) colour = QColor(120, 170, 120);
+        painter.fillRect(bar, colour);
+    }
+    const QFontMetrics metrics(painter.font());
+    const auto xOf = [&](long credits) {
+        return plot.left() + barWidth * (1.0 + static_cast<double>(credits) / width);
+    };
+    const auto mark = [&](long credits, const QString& label, const QColor& colour, int row) {
+        const double x = xOf(credits);
+        if (x > plot.right()) return;
+        painter.setPen(QPen(colour, 1, Qt::DashLine));
+        painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+        painter.setPen(colour);
+        const int w = metrics.horizontalAdvance(label);
+        const double left = std::clamp(x - w / 2.0, 0.0, static_cast<double>(plot.right() - w));
+        const double y = plot.top() + 2 + row * metrics.height();
+        painter.fillRect(QRectF(left - 1, y, w + 2, metrics.height()), QColor(255, 255, 255, 210));
+        painter.drawText(QPointF(left, y + metrics.ascent()), label);
+    };
+    mark(f.bankroll, "start " + Dollars(f.bankroll, coin_), QColor(0, 0, 0), 0);
+    if (f.low5.exact) mark(f.low5.credits, "5%", QColor(150, 60, 0), 1);
+    if (f.median.exact) mark(f.median.credits, "median", QColor(150, 60, 0), 2);
+    if (f.high95.exact) mark(f.high95.credits, "95%", QColor(150, 60, 0), 1);
+    painter.setPen(Qt::black);
+    const int baseline = plot.bottom() + metrics.ascent() + 3;
+    painter.drawText(QPointF(plot.left(), baseline), "broke");
+    if (f.brokeChance > 0.0) {
+        const QString broke = "broke " + Percent(f.brokeChance);
+        const QRectF box(plot.left() + barWidth + 3, plot.top() + 2 + 3 * metrics.height(),
+                         metrics.horizontalAdvance(broke) + 2, metrics.height());
+        painter.fillRect(box, QColor(255, 255, 255, 210));
+        painter.setPen(QColor(200, 60, 50));
+        painter.drawText(box, Qt::AlignCenter, broke);
+        painter.setPen(Qt::black);
+    }
+    const QString right = Dollars(width * kBars, coin_) + " and more";
+    painter.drawText(QPointF(plot.right() - metrics.horizontalAdvance(right), baseline), right);
+    const QString peak = NumberText("%.2f", most * 100.0).c_str() + QString("%");
+    painter.drawText(QPointF(2, plot.top() + metrics.ascent()), peak);
+}
+
+void TripChart::PaintBroke(QPainter& painter, const QRect& plot) const {
+    const TripFigures& f = *figures_;
+    const double most = std::clamp(f.brokeChance * 1.1, 1e-9, 1.0);
+    const int n = static_cast<int>(f.brokeByHand.size()) - 1;
+    if (n < 1) return;
+    QPolygonF curve;
+    const int samples = std::min(n, plot.width());
+    for (int i = 0; i <= samples; ++i) {
+        const int hand = static_cast<int>(static_cast<long>(i) * n / samples);
+        curve << QPointF(plot.left() + plot.width() * static_cast<double>(hand) / n,
+                         plot.bottom() - plot.height() * f.brokeByHand[hand] / most);
+    }
+    painter.setPen(QPen(QColor(200, 60, 50), 2));
+    painter.drawPolyline(curve);
+    const QFontMetrics metrics(painter.font());
+    painter.setPen(Qt::black);
+    const int baseline = plot.bottom() + metrics.ascent() + 3;
+    painter.drawText(QPointF(plot.left(), baseline), "0");
+    const QString hands = QString::fromStdString(CountText(n)) + " hands";
+    painter.drawText(QPointF(plot.right() - metrics.horizontalAdvance(hands), baseline), hands);
+    const QString top = NumberText("%.2f", most * 100.0).c_str() + QString("%");
+    painter.drawText(QPointF(2, plot.top() + metrics.ascent()), top);
+    painter.drawText(QPointF(2, plot.bottom()), "0%");
+}
+
+BankrollDialog::BankrollDialog(const HandDistribution& hand, const QString& title, QWidget* parent)
+    : QDialog(parent), hand_(hand) {
+    setWindowTitle("Bankroll - " + title);
+    const DialogUnits u(*this);
+    auto* bankrollLabel = new QLabel("&Bankroll ($):", this);
+    bankroll_ = new QLineEdit("100", this);
+    bankrollLabel->setBuddy(bankroll_);
+    byHands_ = new QRadioButton("&Hands:", this);
+    hands_ = new QLineEdit("1000", this);
+    byHours_ = new QRadioButton("H&ours:", this);
+    hours_ = new QLineEdit("4", this);
+    auto* at = new QLabel("at", this);
+    speed_ = new QLineEdit(QString::number(kDefaultHandsPerHour), this);
+    auto* perHour = new QLabel("hands an hour", this);
+    auto* group = new QButtonGroup(this);
+    group->addButton(byHands_);
+    group->addButton(byHours_);
+    byHands_->setChecked(true);
+    compute_ = new QPushButton("&Compute", this);
+    compute_->setDefault(true);
+    auto* close = new QPushButton("Close", this);
+    figuresText_ = new QLabel(this);
+    figuresText_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    figuresText_->setWordWrap(true);
+    finalChart_ = new TripChart(TripChart::Kind::kFinalBankroll, this);
+    brokeChart_ = new TripChart(TripChart::Kind::kBrokeByHand, this);
+
+    PlaceControl(*bankrollLabel, u, 7, 9, 50, 10);
+    PlaceControl(*bankroll_, u, 60, 7, 50, 13);
+    PlaceControl(*byHands_, u, 7, 26, 50, 10);
+    PlaceControl(*hands_, u, 60, 24, 50, 13);
+    PlaceControl(*byHours_, u, 7, 43, 50, 10);
+    PlaceControl(*hours_, u, 60, 41, 30, 13);
+    PlaceControl(*at, u, 94, 43, 10, 10);
+    PlaceControl(*speed_, u, 106, 41, 30, 13);
+    PlaceControl(*perHour, u, 140, 43, 55, 10);
+    PlaceControl(*compute_, u, 7, 60, 60, 14);
+    PlaceControl(*close, u, 72, 60, 60, 14);
+    PlaceControl(*figuresText_, u, 7, 82, 190, 176);
+    PlaceControl(*finalChart_, u, 202, 7, 250, 123);
+    PlaceControl(*brokeChart_, u, 202, 135, 250, 123);
+    SizeDialog(*this, u, 459, 265);
+
+    connect(compute_, &QPushButton::clicked, this, &BankrollDialog::Compute);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    for (QLineEdit* edit : {bankroll_, hands_, hours_, speed_}) {
+        connect(edit, &QLineEdit::returnPressed, this, &BankrollDialog::Compute);
+    }
+    Compute();
+}
+
+void BankrollDialog::Compute() {
+    computed_ = false;
+    finalChart_->SetFigures(nullptr, hand_.coin);
+    brokeChart_->SetFigures(nullptr, hand_.coin);
+    double dollars = 0.0, count = 0.0;
+    if (!ReadNumber(*bankroll_, dollars)) {
+        figuresText_->setText("Enter the bankroll as a dollar amount.");
+        return;
+    }
+    if (byHours_->isChecked()) {
+        double hours = 0.0, speed = 0.0;
+        if (!ReadNumber(*hours_, hours) || !ReadNumber(*speed_, speed)) {
+            figuresText_->setText("Enter the hours and the hands played an hour as numbers.");
+            return;
+        }
+        count = std::round(hours * speed);
+    } else if (!ReadNumber(*hands_, count)) {
+        figuresText_->setText("Enter the number of hands as a whole number.");
+        return;
+    }
+    const double credits = std::floor(dollars / hand_.coin + 1e-9);
+    if (count > kMaxTripHands || credits > static_cast<double>(kMaxTripBankroll)) {
+        figuresText_->setText(QString("The planner takes at most %1 hands and %2 credits.")
+                                  .arg(QString::fromStdString(CountText(kMaxTripHands)),
+                                       QString::fromStdString(CountText(kMaxTripBankroll))));
+        return;
+    }
+    std::string error;
+    if (!PlanTrip(hand_, static_cast<long>(credits), static_cast<int>(count), figures_, error)) {
+        figuresText_->setText(QString::fromStdString(error));
+        return;
+    }
+    computed_ = true;
+    const TripFigures& f = figures_;
+    const double coin = hand_.coin;
+    const LongRunRuin longRun = ComputeLongRunRuin(hand_, f.bankroll);
+    const double top = hand_.TopLineProbability();
+    const auto row = [](const QString& name, const QString& value) {
+        return "<tr><td>" + name + "</td><td align=right>&nbsp;&nbsp;" + value + "</td></tr>";
+    };
+    QString text =
+        QString("<p>%1 (%2 credits) for %3 hands. Return %4%, top line 1 hand in %5.</p>")
+            .arg(Dollars(f.bankroll, coin), QString::fromStdString(CountText(f.bankroll)),
+                 QString::fromStdString(CountText(f.hands)),
+                 QString::fromStdString(NumberText("%.2f", hand_.ReturnRatio() * 100)),
+                 top > 0.0 ? QString::fromStdString(NumberText("%.0f", 1.0 / top))
+                           : QString("never"));
+    text += "<table>";
+    text += row("<b>Chance of going broke</b>", "<b>" + Percent(f.brokeChance) + "</b>");
+    text += row("Chance of ending ahead", Percent(f.aheadChance));
+    text += row("Final bankroll, 5% point", Point(f.low5, coin));
+    text += row("Final bankroll, median", Point(f.median, coin));
+    text += row("Final bankroll, 95% point", Point(f.high95, coin));
+    text += row("Chance of a top-line hit", Percent(f.topLineChance));
+    text += row("Bankroll for under 5% broke", WholeDollars(std::ceil(f.bankrollFor5 * coin)));
+    text += row("Bankroll for under 1% broke", WholeDollars(std::ceil(f.bankrollFor1 * coin)));
+    text += row("Long-run risk of ruin",
+                longRun.certain ? QString("certain") : Percent(longRun.chance));
+    text += "</table>";
+    if (longRun.certain) {
+        text +=
+            "<p>The return is not over 100%: played on without end, every bankroll goes "
+            "broke.</p>";
+    } else {
+        text += "<p>Played on without end: under 5% from " +
+                WholeDollars(std::ceil(longRun.bankrollFor5 * coin)) + ", under 1% from " +
+                WholeDollars(std::ceil(longRun.bankrollFor1 * coin)) + ".</p>";
+    }
+    figuresText_->setText(text);
+    finalChart_->SetFigures(&figures_, coin);
+    brokeChart_->SetFigures(&figures_, coin);
+}
+
+void ShowBankrollPlanner(const PokerGame& play, QWidget* parent) {
+    ProfileFile* store = play.files.store;
+    std::string error = "The settings file is not open.";
+    HandDistribution hand;
+    std::string results = ResultsFileOf(play);
+    std::error_code ec;
+    if (!std::filesystem::exists(results, ec)) {
+        results = (std::filesystem::path(DataDirectoryOf(play)) / "Game Analyses.114").string();
+    }
+    if (store == nullptr ||
+        !ReadHandDistribution(*store, results, play.ident.gameName, play.ident.activeTable,
+                              play.payTable, play.settings.bet, play.settings.coinValue, hand,
+                              error)) {
+        QMessageBox::information(parent, "Bankroll", QString::fromStdString(error));
+        return;
+    }
+    const QString title = QString("%1(%2), %3 coins of %4")
+                              .arg(QString::fromStdString(play.ident.gameName))
+                              .arg(play.ident.activeTable)
+                              .arg(play.settings.bet)
+                              .arg(Dollars(1, play.settings.coinValue));
+    BankrollDialog dialog(hand, title, parent);
+    dialog.exec();
+}
+
+}  // namespace quintor

@@ -1,0 +1,83 @@
+#pragma once
+
+// "Bankroll": the trip planner for the game being played. The player gives a bankroll in dollars
+// and a number of hands, or hours at a number of hands per hour; the dialog shows the chance of
+// going broke, of ending ahead and of a top-line hit, the final bankroll's 5%, median and 95%
+// points, the bankrolls that keep the chance of going broke under 5% and 1%, the long-run risk,
+// and two charts: the final bankroll's distribution and the chance of going broke against the hand
+// count. The figures come from the stored analysis of the game's table; nothing is written.
+
+#include <QDialog>
+#include <QWidget>
+
+#include "analysis/hand_distribution.h"
+#include "analysis/trip_planner.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace quintor {
+
+struct PokerGame;
+
+// One of the dialog's two charts, drawn with QPainter.
+class TripChart final : public QWidget {
+  public:
+    enum class Kind { kFinalBankroll, kBrokeByHand };
+    TripChart(Kind kind, QWidget* parent);
+    void SetFigures(const TripFigures* figures, double coin);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    void PaintFinal(class QPainter& painter, const QRect& plot) const;
+    void PaintBroke(class QPainter& painter, const QRect& plot) const;
+
+    Kind kind_;
+    const TripFigures* figures_ = nullptr;
+    double coin_ = 0.25;
+};
+
+class BankrollDialog final : public QDialog {
+    Q_OBJECT
+  public:
+    // title names the game, table, bet and coin.
+    BankrollDialog(const HandDistribution& hand, const QString& title, QWidget* parent = nullptr);
+
+    QLineEdit* BankrollEdit() const { return bankroll_; }
+    QLineEdit* HandsEdit() const { return hands_; }
+    QLineEdit* HoursEdit() const { return hours_; }
+    QLineEdit* SpeedEdit() const { return speed_; }
+    QRadioButton* ByHoursButton() const { return byHours_; }
+    QPushButton* ComputeButton() const { return compute_; }
+    QLabel* FiguresLabel() const { return figuresText_; }
+    const TripFigures& Figures() const { return figures_; }
+
+  public slots:
+    // Reads the inputs and computes; a bad input shows its reason in place of the figures.
+    void Compute();
+
+  private:
+    HandDistribution hand_;
+    TripFigures figures_;
+    bool computed_ = false;
+    QLineEdit* bankroll_;
+    QLineEdit* hands_;
+    QLineEdit* hours_;
+    QLineEdit* speed_;
+    QRadioButton* byHands_;
+    QRadioButton* byHours_;
+    QPushButton* compute_;
+    QLabel* figuresText_;
+    TripChart* finalChart_;
+    TripChart* brokeChart_;
+};
+
+// Analyze > Bankroll: the planner for the play game's table, bet and coin; a message when the
+// table has no usable stored analysis.
+void ShowBankrollPlanner(const PokerGame& play, QWidget* parent);
+
+}  // namespace quintor
