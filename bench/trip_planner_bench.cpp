@@ -38,6 +38,7 @@ void PlanTripBench(benchmark::State& state, int id) {
     }
     state.counters["broke%"] = figures.brokeChance * 100.0;
     state.counters["for5%"] = static_cast<double>(figures.bankrollFor5);
+    state.counters["dropped"] = figures.dropped;
 }
 
 BENCHMARK_CAPTURE(PlanTripBench, JacksOrBetter, 300)

@@ -263,6 +263,7 @@ TEST(TripPlannerTest, ALargeTripAgreesWithASeededSimulation) {
         medianMass += f.finalMass[k];
     }
     agrees(medianMass, atMostMedian);
+    EXPECT_LT(f.dropped, 1e-20);
     EXPECT_GT(f.brokeChance, 0.1);  // a trip where the figures are not all 0 or 1
     EXPECT_GT(f.aheadChance, 0.1);
 }
