@@ -220,17 +220,13 @@ std::vector<Menu> MenuBarResource() {
 bool CommandAvailable(PokerGame& play, int id) {
     switch (id) {
         case cmd::kEditPayTable:
-        case cmd::kAssignFixedHand:
         case cmd::kCreatePayTable:
-        case cmd::kAnalyzeHand:
         case cmd::kAnalyzeGame:
         case cmd::kEditUndo:
         case cmd::kEditCut:
         case cmd::kEditCopy:
         case cmd::kEditPaste:
             return false;
-        case cmd::kFixedHand:
-            return play.flow.dealPresetCards != 0;
         default:
             break;
     }

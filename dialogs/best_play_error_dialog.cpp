@@ -40,6 +40,9 @@ BestPlayErrorDialog::BestPlayErrorDialog(std::string_view message, QWidget* pare
     yes_ = new QPushButton(QStringLiteral("Yes"), this);
     no_ = new QPushButton(QStringLiteral("No"), this);
     analysis_ = new QPushButton(QStringLiteral("Analysis"), this);
+    yes_->setObjectName(QStringLiteral("Yes"));
+    no_->setObjectName(QStringLiteral("No"));
+    analysis_->setObjectName(QStringLiteral("Analysis"));
     yes_->setAutoDefault(false);
     analysis_->setAutoDefault(false);
     no_->setDefault(true);

@@ -68,6 +68,10 @@ void CQuintorView::SetPrompts(ScreenPrompts* prompts) {
     prompts_ = prompts ? prompts : realPrompts_.get();
 }
 
+void CQuintorView::SetHandAnalysis(std::function<void(QWidget* over)> open) {
+    realPrompts_->SetHandAnalysis(std::move(open));
+}
+
 void CQuintorView::InitialUpdate() {
     for (int& c : game_.cards.hand) c = kCardBackIndex;
     game_.cards.drawCards[0] = kCardBackIndex;

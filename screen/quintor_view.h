@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QWidget>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -42,6 +43,8 @@ class CQuintorView : public QWidget, public ScreenSink {
     void SetPacer(Pacer* pacer);
     void SetSoundPlayer(SoundPlayer* player);
     void SetPrompts(ScreenPrompts* prompts);
+    // What the Best Play Error dialog's "Analysis" button opens (the hand analysis), over `over`.
+    void SetHandAnalysis(std::function<void(QWidget* over)> open);
 
     // Five card backs, "PRESS DEAL", a fresh seed for the view's random source. Also after a
     // document is created or opened.

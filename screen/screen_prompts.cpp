@@ -21,6 +21,7 @@ bool DialogPrompts::EnterDollarAmount(PokerGame& game) {
 
 bool DialogPrompts::BestPlayError(std::string_view message) {
     BestPlayErrorDialog dialog(message, parent_);
+    if (handAnalysis_) dialog.SetAnalysis([this, &dialog] { handAnalysis_(&dialog); });
     if (alert_) alert_();
     return dialog.exec() == QDialog::Accepted;
 }

@@ -32,6 +32,10 @@ class DialogPrompts final : public ScreenPrompts {
   public:
     DialogPrompts(QWidget* parent, std::function<void()> alert)
         : parent_(parent), alert_(std::move(alert)) {}
+    // The Best Play Error dialog's "Analysis" opens the hand analysis through `open`, over the
+    // dialog; without it the button stays disabled.
+    void SetHandAnalysis(std::function<void(QWidget*)> open) { handAnalysis_ = std::move(open); }
+
     bool EnterDollarAmount(PokerGame& game) override;
     bool BestPlayError(std::string_view message) override;
     bool Question(std::string_view text, std::string_view title) override;
@@ -40,6 +44,7 @@ class DialogPrompts final : public ScreenPrompts {
   private:
     QWidget* parent_;
     std::function<void()> alert_;
+    std::function<void(QWidget*)> handAnalysis_;
 };
 
 }  // namespace quintor

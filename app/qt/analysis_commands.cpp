@@ -2,8 +2,11 @@
 
 #include "app/command_ids.h"
 #include "app/quintor_doc.h"
+#include "dialogs/assign_fixed_hand_dialog.h"
 #include "dialogs/combinations_dialog.h"
+#include "dialogs/hand_analysis_dialog.h"
 #include "screen/main_frame.h"
+#include "screen/quintor_view.h"
 
 namespace quintor {
 
@@ -18,6 +21,17 @@ bool AnalysisCommands::Run(int id) {
         case cmd::kAutoplay:
             Autoplay();
             return true;
+        case cmd::kAnalyzeHand:
+            HandAnalysis(&frame_);
+            return true;
+        case cmd::kFixedHand:
+            // With preset play on, Fixed Hand turns it off: the document's part.
+            if (doc_.Play().flow.dealPresetCards != 0) return false;
+            AssignFixedHand();
+            return true;
+        case cmd::kAssignFixedHand:
+            AssignFixedHand();
+            return true;
         default:
             return false;
     }
@@ -26,6 +40,16 @@ bool AnalysisCommands::Run(int id) {
 void AnalysisCommands::CalculateCombinations() {
     CombinationsDialog dialog(&frame_);
     dialog.exec();
+}
+
+void AnalysisCommands::HandAnalysis(QWidget* parent) {
+    HandAnalysisDialog dialog(doc_.Analysis(), doc_.Play(), parent);
+    dialog.exec();
+}
+
+void AnalysisCommands::AssignFixedHand() {
+    AssignFixedHandDialog dialog(doc_.Play(), &frame_);
+    if (dialog.exec() == QDialog::Accepted) frame_.Machine().PressDealDraw();
 }
 
 }  // namespace quintor

@@ -24,6 +24,11 @@ class AnalysisCommands {
     bool Run(int id);
 
     void CalculateCombinations();
+    // The hand analysis of the play game's last dealt hand, over `parent` (the window, or the Best
+    // Play Error dialog).
+    void HandAnalysis(QWidget* parent);
+    // The fixed-hand dialog for the play game; when confirmed, the machine deals the hand.
+    void AssignFixedHand();
     // Plays the asked number of hands on the analysis game by best play, under the progress
     // meter, then shows what the run's statistics say.
     void Autoplay();

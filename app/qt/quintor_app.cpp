@@ -13,6 +13,7 @@
 #include "app/quintor_doc.h"
 #include "game/poker_game.h"
 #include "screen/main_frame.h"
+#include "screen/quintor_view.h"
 #include "store/profile_file.h"
 
 namespace quintor {
@@ -76,6 +77,8 @@ bool CQuintorApp::InitInstance(const FileSet& files) {
     frame_->setWindowIcon(ProgramIcon());
     analysisCommands_ = std::make_unique<AnalysisCommands>(*doc_, *frame_, *prompter_);
     frame_->AddCommandHandler([this](int id) { return analysisCommands_->Run(id); });
+    frame_->Machine().SetHandAnalysis(
+        [this](QWidget* over) { analysisCommands_->HandAnalysis(over); });
     qtPrompter_->SetOwner(frame_.get());
     doc_->Connect(*frame_, *prompter_, *chooser_);
     doc_->OnNewDocument();

@@ -163,7 +163,7 @@ TEST_F(PreparedMenu, ChecksFollowTheMachine) {
     modes = Popup(kPlayModeMenu);
     EXPECT_TRUE(Item(modes, cmd::kModeWarning).checked);
     EXPECT_FALSE(Item(modes, cmd::kFixedHand).checked);
-    EXPECT_FALSE(Item(modes, cmd::kFixedHand).enabled);  // assigning a hand needs its dialog
+    EXPECT_TRUE(Item(modes, cmd::kFixedHand).enabled);  // it opens the fixed-hand dialog
 
     struct Coin {
         double value;
@@ -185,15 +185,17 @@ TEST_F(PreparedMenu, ChecksFollowTheMachine) {
 
 TEST_F(PreparedMenu, CommandsWhoseDialogsComeLaterAreGreyed) {
     const Menu options = Popup(kOptionsMenu);
-    for (int id : {cmd::kEditPayTable, cmd::kAssignFixedHand}) {
+    for (int id : {cmd::kEditPayTable}) {
         EXPECT_FALSE(Item(options, id).enabled) << id;
     }
-    // The calculator, Enter Credits and Autoplay have their dialogs, whatever the hand.
+    // These have their dialogs, whatever the hand.
     EXPECT_TRUE(Item(options, cmd::kCalculateCombinations).enabled);
     EXPECT_TRUE(Item(options, cmd::kEnterCredits).enabled);
+    EXPECT_TRUE(Item(options, cmd::kAssignFixedHand).enabled);
     EXPECT_TRUE(Item(Popup(kPlayModeMenu), cmd::kAutoplay).enabled);
-    for (int id : {701, 702}) EXPECT_FALSE(Item(Popup(kAnalyzeMenu), id).enabled) << id;
     EXPECT_TRUE(Item(Popup(kAnalyzeMenu), cmd::kAnalyzeGamePlay).enabled);
+    EXPECT_TRUE(Item(Popup(kAnalyzeMenu), cmd::kAnalyzeHand).enabled);
+    EXPECT_FALSE(Item(Popup(kAnalyzeMenu), cmd::kAnalyzeGame).enabled);
     for (int id : {cmd::kHelpIndex, cmd::kAppAbout}) {
         EXPECT_TRUE(Item(Popup(kHelpMenu), id).enabled) << id;
     }

@@ -62,7 +62,9 @@ class ModalScript {
             last_ = w;
             const Step step = steps_.front();
             steps_.pop_front();
-            step.act(w);
+            // Acted on from a fresh call, so that a window the step opens in turn is seen too
+            // (a timer does not fire again while its own handler runs).
+            QTimer::singleShot(0, w, [step, w] { step.act(w); });
         });
         timer_.start();
     }
@@ -94,6 +96,8 @@ class AnalysisCommandsTest : public QObject {
     void cleanup();
     void combinationsOpensFromTheMenu();
     void autoplayPlaysTheAnalysisGameAndShowsItsFigures();
+    void handAnalysisOpensFromTheMenuTheKeyAndTheErrorDialog();
+    void fixedHandIsAssignedThenDealt();
 
   private:
     std::string InDir(const char* name) const { return (dir->path() + "/" + name).toStdString(); }
@@ -187,6 +191,119 @@ void AnalysisCommandsTest::autoplayPlaysTheAnalysisGameAndShowsItsFigures() {
     QVERIFY(cancelRun.Done());
     QVERIFY(analysis.stats.session.handsPlayed > 0);
     QVERIFY(analysis.stats.session.handsPlayed < 100000000);
+}
+
+void AnalysisCommandsTest::handAnalysisOpensFromTheMenuTheKeyAndTheErrorDialog() {
+    CMainFrame& frame = app->MainWindow();
+    CQuintorView& machine = frame.Machine();
+    PokerGame& play = app->PlayGame();
+    auto analysed = [&](QString& table) {
+        return [&table](QWidget* w) {
+            table = w->findChild<QPlainTextEdit*>("table")->toPlainText();
+            Reject(w);
+        };
+    };
+    for (int way = 0; way < 2; ++way) {
+        QString table;
+        ModalScript script({{"Hand Analysis", analysed(table)}});
+        if (way == 0) {
+            frame.RunCommand(cmd::kAnalyzeHand);
+        } else {
+            machine.setFocus();
+            QTest::keyClick(&machine, Qt::Key_H);
+        }
+        QVERIFY2(script.Done(), way == 0 ? "menu" : "H key");
+        QVERIFY(table.startsWith("Hand\tExp Ret ($)"));
+    }
+
+    // A wrong hold in Warning mode: the Best Play Error dialog's Analysis opens the analysis of
+    // the hand on the screen on top of it, and the dialog waits for its answer afterwards.
+    play.settings.speed = 3;
+    play.settings.delayLong = play.settings.delayShort = 1;
+    play.settings.credits = 100;
+    frame.RunCommand(cmd::kModeWarning);
+    machine.PressDealDraw();
+    QVERIFY(!play.flow.handComplete);
+    int wrong = -1;
+    for (int mask = 0; mask < 32 && wrong < 0; ++mask) {
+        if (play.holds.holdValue[mask] < play.holds.bestValue) wrong = mask;
+    }
+    QVERIFY(wrong >= 0);
+    for (int p = 0; p < 5; ++p) play.cards.held[p] = (wrong & HoldBit(p)) != 0 ? 1 : 0;
+    const auto hand = play.cards.hand;
+    QString table;
+    bool errorStillOpen = false;
+    ModalScript script(
+        {{"Best Play Error", [](QWidget* w) { w->findChild<QPushButton*>("Analysis")->click(); }},
+         {"Hand Analysis", [&](QWidget* w) {
+              table = w->findChild<QPlainTextEdit*>("table")->toPlainText();
+              Screenshot(w, "hand_analysis_over_best_play_error.png");
+              QTimer::singleShot(0, [&] {
+                  QWidget* error = QApplication::activeModalWidget();
+                  errorStillOpen = error != nullptr && error->windowTitle() == "Best Play Error";
+                  if (errorStillOpen) error->findChild<QPushButton*>("No")->click();
+              });
+              Reject(w);
+          }}});
+    machine.PressDealDraw();
+    QVERIFY(script.Done());
+    QVERIFY(errorStillOpen);
+    QVERIFY(!table.isEmpty());
+    // No: the hand stays on the screen, undrawn.
+    QVERIFY(play.cards.hand == hand);
+    QVERIFY(!play.flow.handComplete);
+    QCOMPARE(app->AnalysisGame().cards.hand, hand);
+}
+
+void AnalysisCommandsTest::fixedHandIsAssignedThenDealt() {
+    CMainFrame& frame = app->MainWindow();
+    CQuintorView& machine = frame.Machine();
+    PokerGame& play = app->PlayGame();
+    play.settings.speed = 3;
+    play.settings.delayLong = play.settings.delayShort = 1;
+    const Deck& deck = play.deck;
+    const std::array<int, 5> chosen{deck.FindCard(kAce, kSpades), deck.FindCard(kAce, kHearts),
+                                    deck.FindCard(kKing, kClubs), deck.FindCard(7, kDiamonds),
+                                    deck.FindCard(2, kSpades)};
+    auto choose = [](QWidget* w) {
+        w->findChild<QPushButton*>("Clear")->click();
+        // The grid's buttons: 2000 + (suit - 1) x 13 + rank - 1.
+        for (int id : {2000, 2013, 2038, 2045, 2001}) {
+            w->findChild<QPushButton*>(QString::number(id))->click();
+        }
+        w->findChild<QPushButton*>("1")->click();
+    };
+
+    // Cancel changes nothing and deals nothing.
+    {
+        ModalScript script({{"Assign Fixed Hand", Reject}});
+        frame.RunCommand(cmd::kFixedHand);
+        QVERIFY(script.Done());
+        QCOMPARE(play.flow.dealPresetCards, std::uint8_t{0});
+    }
+    // The A key: the dialog, then the machine deals the chosen hand.
+    {
+        ModalScript script({{"Assign Fixed Hand", choose}});
+        machine.setFocus();
+        QTest::keyClick(&machine, Qt::Key_A);
+        QVERIFY(script.Done());
+    }
+    QCOMPARE(play.flow.dealPresetCards, std::uint8_t{1});
+    QCOMPARE(play.cards.setCards, chosen);
+    QCOMPARE(play.cards.hand, chosen);
+
+    // Fixed Hand while preset play is on turns it off without a dialog.
+    frame.RunCommand(cmd::kFixedHand);
+    QCOMPARE(play.flow.dealPresetCards, std::uint8_t{0});
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+
+    // A right click on DEAL between hands opens the dialog too.
+    if (!play.flow.handComplete) machine.PressDealDraw();
+    const Rect deal = machine.Layout().deal;
+    ModalScript script({{"Assign Fixed Hand", Reject}});
+    QTest::mousePress(&machine, Qt::RightButton, Qt::NoModifier,
+                      QPoint(deal.left + 2, deal.top + 2));
+    QVERIFY(script.Done());
 }
 
 }  // namespace quintor

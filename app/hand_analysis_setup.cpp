@@ -1,0 +1,58 @@
+#include "app/hand_analysis_setup.h"
+
+#include <algorithm>
+
+#include "game/game_catalogue.h"
+#include "game/game_settings.h"
+
+namespace quintor {
+
+namespace {
+
+bool Known(const PokerGame& game, int index) {
+    return index >= 0 && index < std::min(game.deck.Size(), kMaxDeckSize);
+}
+
+bool Complete(const PokerGame& game, const std::array<int, 5>& hand, int firstDraw) {
+    for (const int card : hand) {
+        if (!Known(game, card)) return false;
+    }
+    // Pick 'Em's second pile and Sneak Peak's previewed card are the first replacement card.
+    constexpr int kSneakPeakId = 351;
+    const bool needsDraw = game.payTable.type == kTypePickEm || game.ident.gameId == kSneakPeakId;
+    return !needsDraw || Known(game, firstDraw);
+}
+
+}  // namespace
+
+void PrepareHandAnalysis(PokerGame& analysis, const PokerGame& source) {
+    const std::string name = source.ident.gameName;
+    int id = NameToId(analysis, name);
+    if (id == 0) id = source.ident.gameId;
+    SelectGame(analysis, id, name, source.ident.activeTable);
+    LoadSettings(analysis);
+    analysis.settings.bet = source.settings.bet;
+    analysis.settings.coinValue = source.settings.coinValue;
+
+    HandState& c = analysis.cards;
+    c.hand = source.cards.dealtHand;
+    c.dealtHand = source.cards.dealtHand;
+    c.drawCards = source.cards.setDraws;
+    c.setDraws = source.cards.setDraws;
+    c.setCards = c.hand;
+}
+
+bool HandComplete(const PokerGame& game) {
+    return Complete(game, game.cards.hand, game.cards.drawCards[0]);
+}
+
+bool TakeFixedHand(PokerGame& analysis) {
+    HandState& c = analysis.cards;
+    if (!Complete(analysis, c.setCards, c.setDraws[0])) return false;
+    c.hand = c.setCards;
+    c.drawCards = c.setDraws;
+    c.dealtHand = c.hand;
+    return true;
+}
+
+}  // namespace quintor

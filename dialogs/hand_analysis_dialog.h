@@ -1,0 +1,55 @@
+#pragma once
+
+// "Hand Analysis": every hold of a hand, best first, with its value, draws, winners, losers and
+// the draws ending on each pay line, counted ("Hands"), as odds ("Odds") or as shares of the
+// hold's return ("% of Return"). It works on the analysis machine, loaded with the game, table,
+// bet and coin of the machine it was opened for and that machine's last dealt hand; "Change Hand"
+// picks another hand with the fixed-hand dialog.
+
+#include <QDialog>
+#include <array>
+
+#include "game/poker_game.h"
+#include "strategy/hand_analysis_text.h"
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace quintor {
+
+class HandAnalysisDialog final : public QDialog {
+    Q_OBJECT
+  public:
+    HandAnalysisDialog(PokerGame& analysis, const PokerGame& source, QWidget* parent = nullptr);
+
+    QString TableText() const;
+    AnalysisView View() const { return view_; }
+    QPlainTextEdit* Table() const { return table_; }
+    QRadioButton* ViewButton(AnalysisView view) const;
+    QPushButton* ChangeHandButton() const { return changeHand_; }
+    QPushButton* OkButton() const { return ok_; }
+    // Hand position i's rank (upper) or suit (lower) image.
+    QPushButton* HandImage(int i, bool upper) const { return hand_[i * 2 + (upper ? 0 : 1)]; }
+
+  public slots:
+    void ChangeHand();
+
+  private:
+    void SetView(AnalysisView view);
+    void Fill();
+    void DrawHand();
+    void SetTabStops();
+
+    PokerGame& analysis_;
+    AnalysisView view_ = AnalysisView::kHands;
+    QPlainTextEdit* table_;
+    std::array<QPushButton*, 10> hand_{};
+    std::array<QLabel*, 2> peek_{};
+    std::array<QRadioButton*, 3> views_{};
+    QPushButton* changeHand_;
+    QPushButton* ok_;
+};
+
+}  // namespace quintor
