@@ -221,7 +221,6 @@ bool CommandAvailable(PokerGame& play, int id) {
     switch (id) {
         case cmd::kEditPayTable:
         case cmd::kCreatePayTable:
-        case cmd::kAnalyzeGame:
         case cmd::kEditUndo:
         case cmd::kEditCut:
         case cmd::kEditCopy:

@@ -57,7 +57,7 @@ Menu OnInitMenuPopup(const Menu& resource, int position, PokerGame& play);
 Menu PreparedPopup(int position, PokerGame& play);
 
 // Whether the program can carry the command out at all, whatever the hand: false for the commands
-// whose dialogs come later (Edit Pay Table, Create Pay Table, Analyze > Game), for a user game
+// whose dialogs come later (Edit Pay Table, Create Pay Table), for a user game
 // without a first pay table (its creation comes later) and for the Edit items.
 bool CommandAvailable(PokerGame& play, int id);
 

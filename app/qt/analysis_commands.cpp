@@ -32,6 +32,9 @@ bool AnalysisCommands::Run(int id) {
         case cmd::kAssignFixedHand:
             AssignFixedHand();
             return true;
+        case cmd::kAnalyzeGame:
+            AnalyzeGame();
+            return true;
         default:
             return false;
     }

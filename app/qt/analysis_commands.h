@@ -29,6 +29,9 @@ class AnalysisCommands {
     void HandAnalysis(QWidget* parent);
     // The fixed-hand dialog for the play game; when confirmed, the machine deals the hand.
     void AssignFixedHand();
+    // Analyze > Game: the Game Analysis dialog on the analysis game and, for Run Analysis, the
+    // whole-game analysis of the table it names under the progress meter, then the dialog again.
+    void AnalyzeGame();
     // Plays the asked number of hands on the analysis game by best play, under the progress
     // meter, then shows what the run's statistics say.
     void Autoplay();

@@ -195,7 +195,7 @@ TEST_F(PreparedMenu, CommandsWhoseDialogsComeLaterAreGreyed) {
     EXPECT_TRUE(Item(Popup(kPlayModeMenu), cmd::kAutoplay).enabled);
     EXPECT_TRUE(Item(Popup(kAnalyzeMenu), cmd::kAnalyzeGamePlay).enabled);
     EXPECT_TRUE(Item(Popup(kAnalyzeMenu), cmd::kAnalyzeHand).enabled);
-    EXPECT_FALSE(Item(Popup(kAnalyzeMenu), cmd::kAnalyzeGame).enabled);
+    EXPECT_TRUE(Item(Popup(kAnalyzeMenu), cmd::kAnalyzeGame).enabled);
     for (int id : {cmd::kHelpIndex, cmd::kAppAbout}) {
         EXPECT_TRUE(Item(Popup(kHelpMenu), id).enabled) << id;
     }

@@ -98,6 +98,7 @@ class AnalysisCommandsTest : public QObject {
     void autoplayPlaysTheAnalysisGameAndShowsItsFigures();
     void handAnalysisOpensFromTheMenuTheKeyAndTheErrorDialog();
     void fixedHandIsAssignedThenDealt();
+    void analyzeGameRunsTheAnalysisUnderTheMeterAndShowsTheDialogAgain();
 
   private:
     std::string InDir(const char* name) const { return (dir->path() + "/" + name).toStdString(); }
@@ -304,6 +305,53 @@ void AnalysisCommandsTest::fixedHandIsAssignedThenDealt() {
     QTest::mousePress(&machine, Qt::RightButton, Qt::NoModifier,
                       QPoint(deal.left + 2, deal.top + 2));
     QVERIFY(script.Done());
+}
+
+void AnalysisCommandsTest::analyzeGameRunsTheAnalysisUnderTheMeterAndShowsTheDialogAgain() {
+    CMainFrame& frame = app->MainWindow();
+    PokerGame& play = app->PlayGame();
+
+    // Sneak Peak Poker cannot be analysed: a message and nothing more.
+    const std::string name = play.ident.gameName;
+    play.ident.gameName = "Sneak Peak Poker";
+    frame.RunCommand(cmd::kAnalyzeGame);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QCOMPARE(ui->messages.back(),
+             std::string("Game Analysis Not Available: Game analysis not available for Sneak Peak "
+                         "Poker."));
+    play.ident.gameName = name;
+
+    // Run Analysis, the files dialog, the meter (cancelled at once: the whole run is the analysis
+    // tests' business), then the Game Analysis dialog again on the same table.
+    QString first, again;
+    int meterShown = 0;
+    bool cancelSeen = false;
+    ModalScript script(
+        {{"Game Analysis",
+          [&](QWidget* w) {
+              first = w->findChild<QPlainTextEdit*>("1851")->toPlainText();
+              w->findChild<QPushButton*>("2119")->click();
+          }},
+         {"Create Analysis Files", [](QWidget* w) { w->findChild<QPushButton*>("1")->click(); }},
+         {"Progress Meter",
+          [&](QWidget* w) {
+              ++meterShown;
+              Screenshot(w, "analyzing_game_progress.png");
+              w->findChild<QPushButton*>("2")->click();
+              auto* meter = qobject_cast<ProgressMeter*>(w);
+              cancelSeen = meter != nullptr && meter->cancelled;
+          }},
+         {"Game Analysis", [&](QWidget* w) {
+              again = w->findChild<QPlainTextEdit*>("1851")->toPlainText();
+              w->findChild<QPushButton*>("1")->click();
+          }}});
+    frame.RunCommand(cmd::kAnalyzeGame);
+    QVERIFY(script.Done());
+    QCOMPARE(meterShown, 1);
+    QVERIFY(cancelSeen);
+    QVERIFY(first.startsWith("Game:\tJacks or Better\n"));
+    QVERIFY(again.startsWith("Game:\tJacks or Better\n"));
+    QCOMPARE(app->AnalysisGame().ident.activeTable, play.ident.activeTable);
 }
 
 }  // namespace quintor

@@ -1,0 +1,58 @@
+#pragma once
+
+// What the Game Analysis dialog shows and how it steps through the games and tables, on the
+// analysis machine: the list of games that can be analysed, whether a table has stored results,
+// the report of those results (or of the table's pay lines when it has none), the tables before
+// and after it, and the texts of the Create Analysis Files dialog.
+
+#include <string>
+#include <vector>
+
+#include "game/poker_game.h"
+
+namespace quintor {
+
+inline constexpr int kRunAnalysisBase = 100;  // the dialog's result: 100 + the table to analyse
+
+// The built-in games 300..398 that have a name, in that order, then the user games (slots 1..10)
+// whose first table has pay lines.
+std::vector<std::string> AnalysisGameList(PokerGame& game);
+
+// Whether section "%s(%i)" of the shown game and table has ER in the results file. Sets
+// ident.gameId from the name.
+bool TableAnalysed(PokerGame& game);
+
+// Loads the shown game and table (ident.gameName, ident.activeTable) and builds its report: the
+// stored results when the table has been analysed, otherwise its pay lines with a hint. Lines end
+// with "\r\n".
+std::string GameAnalysisReport(PokerGame& game);
+
+// Whether the shown table has a next table (NextIndex other than -1), or a previous one (index
+// at least 1 and PrevIndex other than -1), in the settings file.
+bool HasNextTable(PokerGame& game);
+bool HasPrevTable(PokerGame& game);
+// Moves to that table (only the analysis machine's activeTable; not the game file's "ActiveTbl");
+// false when there is none.
+bool StepTable(PokerGame& game, bool next);
+
+// A game picked in the list: its name, and its active table from the game file's "ActiveTbl"
+// (0 when absent). False, changing nothing, for Sneak Peak Poker, which cannot be analysed.
+bool PickAnalysisGame(PokerGame& game, const std::string& name);
+
+// Analyze > Game's refusals for the play game: Sneak Peak Poker cannot be analysed, and a game
+// whose first table has no pay lines has nothing to analyse. True, with the message and its
+// title, when the command must stop.
+bool AnalyzeGameRefused(PokerGame& play, std::string& text, std::string& title);
+
+// Puts the play game's game and active table on the analysis machine and loads them, as
+// Analyze > Game starts.
+void ShowGameForAnalysis(PokerGame& analysis, const PokerGame& play);
+// Loads table `table` of the shown game for a run of the whole-game analysis.
+void SelectTableForAnalysis(PokerGame& analysis, int table);
+
+// The explanations of the Create Analysis Files dialog, naming the export files of the shown game
+// and table in the data directory.
+std::string SummaryFileExplanation(const PokerGame& game);
+std::string DetailFileExplanation(const PokerGame& game);
+
+}  // namespace quintor

@@ -1,0 +1,69 @@
+// The Analyze > Game command: its refusals, the Game Analysis dialog, and for Run Analysis the
+// Create Analysis Files dialog and the whole-game analysis under the progress meter.
+
+#include <QDialog>
+#include <string>
+
+#include "analysis/game_analysis.h"
+#include "analysis/progress_sink.h"
+#include "app/game_analysis_report.h"
+#include "app/qt/analysis_commands.h"
+#include "app/quintor_doc.h"
+#include "dialogs/game_analysis_dialog.h"
+#include "dialogs/progress_meter.h"
+#include "screen/main_frame.h"
+
+namespace quintor {
+
+namespace {
+
+// The analysis's progress on the meter. The analysis calls these from the thread that started it
+// (the window's); its workers evaluate meanwhile, so pumping here keeps the window alive.
+class MeterSink final : public ProgressSink {
+  public:
+    explicit MeterSink(ProgressMeter& meter) : meter_(meter) {}
+    void Show(const std::string& text, int percent) override {
+        meter_.SetProgress(QString::fromStdString(text), percent);
+    }
+    void Pump() override {
+        meter_.Pump();
+        if (meter_.cancelled) cancelled.store(true);
+    }
+
+  private:
+    ProgressMeter& meter_;
+};
+
+}  // namespace
+
+void AnalysisCommands::AnalyzeGame() {
+    PokerGame& play = doc_.Play();
+    PokerGame& analysis = doc_.Analysis();
+    std::string text, title;
+    if (AnalyzeGameRefused(play, text, title)) {
+        prompter_.Message(text, title, MessageIcon::kStop);
+        return;
+    }
+    ShowGameForAnalysis(analysis, play);
+    for (;;) {
+        int result = 0;
+        {
+            GameAnalysisDialog dialog(analysis, &frame_);
+            result = dialog.exec();
+        }
+        if (result < kRunAnalysisBase) return;
+        const int table = result - kRunAnalysisBase;
+        {
+            CreateAnalysisFilesDialog files(analysis, &frame_);
+            if (files.exec() != QDialog::Accepted) return;
+        }
+        SelectTableForAnalysis(analysis, table);
+        ProgressMeter meter(&frame_);
+        meter.SetProgress(QStringLiteral("Analyzing game...0%"), 0);
+        MeterSink sink(meter);
+        GameAnalysis run;
+        run.Run(analysis, sink, table);
+    }
+}
+
+}  // namespace quintor

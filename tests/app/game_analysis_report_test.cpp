@@ -1,0 +1,160 @@
+// The Game Analysis dialog's texts and steps on the analysis game, over a data directory with the
+// shipped files.
+#include "app/game_analysis_report.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/app/app_fixture.h"
+
+namespace quintor {
+namespace {
+
+using testing_app::DataDirTest;
+
+class GameAnalysisTexts : public DataDirTest {
+  protected:
+    void SetUp() override {
+        DataDirTest::SetUp();
+        run = Start();
+    }
+    PokerGame& Analysis() { return *run->analysis; }
+    ProfileFile& Store() { return *run->store; }
+    const std::string& Ini() const { return files.settingsFile; }
+    // Table 2 of Jacks or Better, a copy of table 0 linked after it.
+    void AddSecondTable(int royalMaxPayout) {
+        Store().WriteSection("Jacks or Better(2)", Store().GetSection("Jacks or Better(0)", Ini()),
+                             Ini());
+        Store().WriteInt("Jacks or Better(2)", "MaxPayout0", royalMaxPayout, Ini());
+        Store().WriteInt("Jacks or Better(0)", "NextIndex", 2, Ini());
+        Store().WriteInt("Jacks or Better(0)", "PrevIndex", 2, Ini());
+        Store().WriteInt("Jacks or Better(2)", "NextIndex", -1, Ini());
+        Store().WriteInt("Jacks or Better(2)", "PrevIndex", 0, Ini());
+    }
+    std::unique_ptr<testing_app::ProgramRun> run;
+};
+
+TEST_F(GameAnalysisTexts, ListsTheNamedBuiltInGamesThenUserGamesWithATable) {
+    Store().WriteString("User Games", "1", "9001,My Game", Ini());
+    Store().WriteString("User Games", "2", "9002,No Table Yet", Ini());
+    Store().WriteSection("My Game(0)", Store().GetSection("Jacks or Better(0)", Ini()), Ini());
+    const std::vector<std::string> names = AnalysisGameList(Analysis());
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(names.front(), "Jacks or Better");
+    EXPECT_EQ(names.back(), "My Game");
+    for (const char* absent : {"Sneak Peak Poker", "Aces Bonus Poker", "No Table Yet"}) {
+        EXPECT_EQ(std::count(names.begin(), names.end(), absent), 0) << absent;
+    }
+    EXPECT_EQ(std::count(names.begin(), names.end(), "Deuces Wild"), 1);
+}
+
+TEST_F(GameAnalysisTexts, ShowsTheStoredResultsOrThePayLinesOfATableNotAnalysed) {
+    PokerGame& a = Analysis();
+    a.ident.gameName = "Jacks or Better";
+    a.ident.activeTable = 0;
+    ASSERT_TRUE(TableAnalysed(a));
+    EXPECT_EQ(a.ident.gameId, 300);
+    const std::string report = GameAnalysisReport(a);
+    for (const char* part :
+         {"Game:\tJacks or Better\r\nCoin\t$0.25\r\n\r\nExp Ret ($)\t3,233,882.8213\r\n",
+          "Game Payout\t99.5439%\r\nVariance\t19.5147\r\n\r\n\tPayout\tDraw 0\t",
+          "Starting Hands\t\t19,488\t292,176\t", "\r\nROYAL FLUSH\t800\t4\t936\t",
+          "\r\nNOTHING\t0\t0\t5,952,408\t"}) {
+        EXPECT_NE(report.find(part), std::string::npos) << part;
+    }
+    EXPECT_TRUE(
+        report.ends_with("\r\n\r\n** Click \"Run Analysis\" button to re-run analysis or "
+                         "create summary/detail files. **"));
+
+    // A line paying 250 a coin with Max Payout 1250 shows 250; with 4000, 800.
+    AddSecondTable(1250);
+    a.ident.activeTable = 2;
+    EXPECT_FALSE(TableAnalysed(a));
+    const std::string plain = GameAnalysisReport(a);
+    EXPECT_TRUE(
+        plain.starts_with("Game:\tJacks or Better\r\n\r\nROYAL FLUSH\t250\r\n"
+                          "STRAIGHT FLUSH\t50\r\n"))
+        << plain;
+    EXPECT_TRUE(
+        plain.ends_with("\r\n\r\n** Analysis has not been run for this game and/or pay "
+                        "table. **\r\n** Click \"Run Analysis\" button to run analysis. **"));
+    Store().WriteInt("Jacks or Better(2)", "MaxPayout0", 4000, Ini());
+    EXPECT_NE(GameAnalysisReport(a).find("ROYAL FLUSH\t800\r\n"), std::string::npos);
+}
+
+TEST_F(GameAnalysisTexts, StepsThroughTheTablesOfAGame) {
+    PokerGame& a = Analysis();
+    a.ident.gameName = "Jacks or Better";
+    a.ident.activeTable = 0;
+    EXPECT_FALSE(HasNextTable(a));  // a single table
+    EXPECT_FALSE(HasPrevTable(a));
+    EXPECT_FALSE(StepTable(a, true));
+
+    AddSecondTable(4000);
+    EXPECT_TRUE(HasNextTable(a));
+    EXPECT_FALSE(HasPrevTable(a));  // table 0 never goes back, whatever its PrevIndex
+    ASSERT_TRUE(StepTable(a, true));
+    EXPECT_EQ(a.ident.activeTable, 2);
+    EXPECT_FALSE(HasNextTable(a));
+    ASSERT_TRUE(StepTable(a, false));
+    EXPECT_EQ(a.ident.activeTable, 0);
+    // Only the analysis game moved: the game file's active table is untouched.
+    EXPECT_EQ(Store().GetInt("ActiveTbl", "Jacks or Better", 0, a.files.gameFile), 0);
+}
+
+TEST_F(GameAnalysisTexts, PicksAGameAtItsActiveTableButNotSneakPeak) {
+    PokerGame& a = Analysis();
+    a.ident.gameName = "Jacks or Better";
+    a.ident.activeTable = 0;
+    EXPECT_FALSE(PickAnalysisGame(a, "SNEAK PEAK POKER"));
+    EXPECT_EQ(a.ident.gameName, "Jacks or Better");
+    ASSERT_TRUE(PickAnalysisGame(a, "Deuces Wild"));  // no ActiveTbl entry: table 0
+    EXPECT_EQ(a.ident.gameName, "Deuces Wild");
+    EXPECT_EQ(a.ident.activeTable, 0);
+    Store().WriteInt("ActiveTbl", "Bonus Poker", 3, a.files.gameFile);
+    ASSERT_TRUE(PickAnalysisGame(a, "Bonus Poker"));
+    EXPECT_EQ(a.ident.activeTable, 3);
+}
+
+TEST_F(GameAnalysisTexts, RefusesSneakPeakAndGamesWithoutATable) {
+    PokerGame& play = *run->play;
+    std::string text, title;
+    EXPECT_FALSE(AnalyzeGameRefused(play, text, title));
+    struct Case {
+        const char* game;
+        const char* text;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"Sneak Peak Poker", "Game analysis not available for Sneak Peak Poker.",
+         "Game Analysis Not Available"},
+        {"No Table Yet",
+         "Pay table does not exist for this game. Select Options->Edit Pay Table to create pay "
+         "table.",
+         "Missing pay table"},
+    };
+    for (const Case& c : cases) {
+        play.ident.gameName = c.game;
+        ASSERT_TRUE(AnalyzeGameRefused(play, text, title)) << c.game;
+        EXPECT_EQ(text, c.text);
+        EXPECT_EQ(title, c.title);
+    }
+}
+
+TEST_F(GameAnalysisTexts, ExplanationsNameTheExportFilesInTheDataDirectory) {
+    PokerGame& a = Analysis();
+    a.ident.gameName = "Jacks or Better";
+    a.ident.activeTable = 1;
+    const std::string summary = SummaryFileExplanation(a);
+    EXPECT_TRUE(
+        summary.starts_with("The summary file is a semicolon delimited text file that "
+                            "contains the information in the game analysis dialog box. "
+                            "The file will be named "));
+    EXPECT_TRUE(summary.ends_with(Dir() + "/Jacks or Better(1) Summary.txt.")) << summary;
+    EXPECT_TRUE(DetailFileExplanation(a).ends_with(Dir() + "/Jacks or Better(1) Detail.txt."));
+    // A game name cannot lead the file elsewhere.
+    a.ident.gameName = "../x";
+    EXPECT_EQ(SummaryFileExplanation(a).find("../"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace quintor

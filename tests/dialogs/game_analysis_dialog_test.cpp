@@ -1,0 +1,97 @@
+#include "dialogs/game_analysis_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "app/game_analysis_report.h"
+#include "qt_app.h"
+#include "tests/app/app_fixture.h"
+
+namespace quintor {
+namespace {
+
+class GameAnalysisDialogs : public testing_app::DataDirTest {
+  protected:
+    void SetUp() override {
+        testing_dialogs::App();
+        DataDirTest::SetUp();
+        run = Start();
+        ShowGameForAnalysis(*run->analysis, *run->play);
+    }
+    std::unique_ptr<testing_app::ProgramRun> run;
+};
+
+TEST_F(GameAnalysisDialogs, ShowsTheStoredReportPicksGamesAndEndsWithItsCodes) {
+    PokerGame& a = *run->analysis;
+    GameAnalysisDialog dialog(a);
+    EXPECT_EQ(dialog.windowTitle(), "Game Analysis");
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    EXPECT_EQ(QApplication::focusWidget(), dialog.GameList());
+    EXPECT_EQ(dialog.GameList()->currentText(), "Jacks or Better");
+    EXPECT_EQ(dialog.GameList()->itemText(0), "Jacks or Better");
+    EXPECT_EQ(dialog.IndexEdit()->text(), "0");
+    EXPECT_TRUE(dialog.ReportText().contains("Game Payout\t99.5439%"));
+    EXPECT_FALSE(dialog.NextButton()->isEnabled());  // a single table
+    EXPECT_FALSE(dialog.PrevButton()->isEnabled());
+    EXPECT_TRUE(dialog.OkButton()->isDefault());
+    EXPECT_EQ(dialog.findChild<QPlainTextEdit*>("1851")->toPlainText(), dialog.ReportText());
+    EXPECT_TRUE(testing_dialogs::SaveScreenshot(dialog, "dialog_game_analysis.png"));
+
+    dialog.GameList()->setCurrentText("Deuces Wild");
+    EXPECT_EQ(a.ident.gameName, "Deuces Wild");
+    EXPECT_TRUE(dialog.ReportText().startsWith("Game:\tDeuces Wild\n"));
+
+    struct Ending {
+        QPushButton* button;
+        int result;
+    };
+    for (const Ending& e : {Ending{dialog.RunButton(), kRunAnalysisBase + 0},
+                            Ending{dialog.OkButton(), 1}, Ending{nullptr, 2}}) {
+        QTimer::singleShot(0, &dialog, [&] {
+            if (e.button != nullptr)
+                e.button->click();
+            else
+                dialog.close();
+        });
+        EXPECT_EQ(dialog.exec(), e.result);
+    }
+    // The analysis game keeps the game shown last.
+    EXPECT_EQ(a.ident.gameName, "Deuces Wild");
+}
+
+TEST_F(GameAnalysisDialogs, CreateAnalysisFilesSetsTheFileFlagsOnOkOnly) {
+    PokerGame& a = *run->analysis;
+    a.writeSummaryFile = a.writeDetailFile = 0;
+    CreateAnalysisFilesDialog dialog(a);
+    EXPECT_EQ(dialog.windowTitle(), "Create Analysis Files");
+    auto* summary = dialog.findChild<QCheckBox*>("1852");
+    auto* detail = dialog.findChild<QCheckBox*>("1854");
+    ASSERT_TRUE(summary && detail);
+    EXPECT_FALSE(summary->isChecked());
+    EXPECT_FALSE(detail->isChecked());
+    EXPECT_TRUE(dialog.findChild<QPlainTextEdit*>("2118")->toPlainText().endsWith(
+        "Jacks or Better(0) Summary.txt."));
+    EXPECT_TRUE(dialog.findChild<QPlainTextEdit*>("1853")->toPlainText().endsWith(
+        "Jacks or Better(0) Detail.txt."));
+    dialog.show();
+    EXPECT_TRUE(testing_dialogs::SaveScreenshot(dialog, "dialog_create_analysis_files.png"));
+
+    summary->setChecked(true);
+    QTimer::singleShot(0, dialog.CancelButton(), &QPushButton::click);
+    EXPECT_EQ(dialog.exec(), QDialog::Rejected);
+    EXPECT_EQ(a.writeSummaryFile, 0);
+    QTimer::singleShot(0, dialog.OkButton(), &QPushButton::click);
+    EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+    EXPECT_EQ(a.writeSummaryFile, 1);
+    EXPECT_EQ(a.writeDetailFile, 0);
+}
+
+}  // namespace
+}  // namespace quintor
