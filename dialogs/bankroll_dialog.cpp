@@ -300,19 +300,56 @@ void BankrollDialog::Compute() {
     brokeChart_->SetFigures(&figures_, coin);
 }
 
-void ShowBankrollPlanner(const PokerGame& play, QWidget* parent) {
-    ProfileFile* store = play.files.store;
-    std::string error = "The settings file is not open.";
-    HandDistribution hand;
-    std::string results = ResultsFileOf(play);
+namespace {
+
+// The game's table at its bet and coin, from the results file beside the settings file (the
+// shipped one before the first run has installed it).
+bool GameDistribution(const PokerGame& game, HandDistribution& hand, std::string& error) {
+    error = "The settings file is not open.";
+    if (game.files.store == nullptr) return false;
+    std::string results = ResultsFileOf(game);
     std::error_code ec;
     if (!std::filesystem::exists(results, ec)) {
-        results = (std::filesystem::path(DataDirectoryOf(play)) / "Game Analyses.114").string();
+        results = (std::filesystem::path(DataDirectoryOf(game)) / "Game Analyses.114").string();
     }
-    if (store == nullptr ||
-        !ReadHandDistribution(*store, results, play.ident.gameName, play.ident.activeTable,
-                              play.payTable, play.settings.bet, play.settings.coinValue, hand,
-                              error)) {
+    return ReadHandDistribution(*game.files.store, results, game.ident.gameName,
+                                game.ident.activeTable, game.payTable, game.settings.bet,
+                                game.settings.coinValue, hand, error);
+}
+
+}  // namespace
+
+QString SessionAgainstBestPlay(const PokerGame& game) {
+    const Counters& session = game.stats.session;
+    const long hands = session.handsPlayed;
+    HandDistribution hand;
+    std::string error;
+    if (hands < 1 || hands > kMaxSessionHands || !GameDistribution(game, hand, error)) return {};
+    // A bankroll that cannot go broke in the session: the net result alone.
+    const long bankroll = (hands + 1) * hand.bet;
+    TripFigures f;
+    if (!PlanTrip(hand, bankroll, static_cast<int>(hands), f, error)) return {};
+    const long net = session.creditsWon - session.creditsPlayed;
+    const auto signedCredits = [](long credits) {
+        return (credits > 0 ? QString("+") : QString()) +
+               QString::fromStdString(CountText(credits));
+    };
+    // Double-up credits are left out: the distribution knows only the hands.
+    QString where = "inside";
+    if (net < f.low5.credits - bankroll) where = "below";
+    if (f.high95.exact && net > f.high95.credits - bankroll) where = "above";
+    return QString(
+               "This session: %1 credits in %2 hands. At best play 90% end between %3 and "
+               "%4%5 credits (yours is %6).")
+        .arg(signedCredits(net), QString::fromStdString(CountText(hands)),
+             signedCredits(f.low5.credits - bankroll), f.high95.exact ? "" : "at least ",
+             signedCredits(f.high95.credits - bankroll), where);
+}
+
+void ShowBankrollPlanner(const PokerGame& play, QWidget* parent) {
+    HandDistribution hand;
+    std::string error;
+    if (!GameDistribution(play, hand, error)) {
         QMessageBox::information(parent, "Bankroll", QString::fromStdString(error));
         return;
     }

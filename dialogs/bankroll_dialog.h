@@ -76,6 +76,12 @@ class BankrollDialog final : public QDialog {
     TripChart* brokeChart_;
 };
 
+// The session of `game` against best play: its hands and net credits, and the range that 90% of
+// sessions of as many hands end in at best play (their 5% and 95% points), from the stored
+// analysis. Empty when there is no session, more than kMaxSessionHands hands or no analysis.
+inline constexpr int kMaxSessionHands = 20'000;
+QString SessionAgainstBestPlay(const PokerGame& game);
+
 // Analyze > Bankroll: the planner for the play game's table, bet and coin; a message when the
 // table has no usable stored analysis.
 void ShowBankrollPlanner(const PokerGame& play, QWidget* parent);

@@ -1,10 +1,12 @@
 #include "dialogs/game_play_analysis_dialog.h"
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "dialogs/bankroll_dialog.h"
 #include "dialogs/dialog_units.h"
 #include "dialogs/report_pane.h"
 #include "game/poker_game.h"
@@ -71,6 +73,9 @@ GamePlayAnalysisDialog::GamePlayAnalysisDialog(const PokerGame& game, QWidget* p
     PlaceControl(*ok_, units, 230, 218, 50, 14);
     ok_->setDefault(true);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+    session_ = new QLabel(SessionAgainstBestPlay(game_), this);
+    session_->setWordWrap(true);
+    PlaceControl(*session_, units, 4, 214, 222, 22);
 
     // Two stops shared by the four panes, from the Hands pane's text width: at 65% of it and at
     // 65% + 35%, in units a third wider than the dialog's (the system font's quarter character

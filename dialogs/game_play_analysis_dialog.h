@@ -11,6 +11,7 @@
 
 #include "game/statistics_text.h"
 
+class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
@@ -30,6 +31,8 @@ class GamePlayAnalysisDialog final : public QDialog {
     QPlainTextEdit* PayTablePane() const { return payTable_; }
     QRadioButton* ModeButton(PayTablePaneMode mode) const;
     QPushButton* OkButton() const { return ok_; }
+    // The session against the range of sessions at best play (empty without an analysis).
+    QLabel* SessionLabel() const { return session_; }
     PayTablePaneMode Mode() const { return mode_; }
 
   private:
@@ -43,6 +46,7 @@ class GamePlayAnalysisDialog final : public QDialog {
     QPlainTextEdit* payTable_;
     std::array<QRadioButton*, 3> modeButtons_{};
     QPushButton* ok_;
+    QLabel* session_;
 };
 
 // Shows the dialog for game, modally over parent, until OK closes it.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
+
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -192,6 +194,31 @@ int WrappedLines(QPlainTextEdit& pane) {
     return wrapped;
 }
 
+TEST_F(GamePlayAnalysis, TheSessionIsSetAgainstBestPlayOnlyWhenThereIsOne) {
+    struct Case {
+        long hands, played, won;
+        const char* says;  // empty: no line
+    };
+    const Case cases[] = {
+        {0, 0, 0, ""},
+        {100, 500, 400, "This session: -100 credits in 100 hands"},
+        {100, 500, 5000, "(yours is above)"},
+        {100, 500, 0, "(yours is below)"},
+    };
+    for (const Case& c : cases) {
+        game.stats.session.handsPlayed = c.hands;
+        game.stats.session.creditsPlayed = c.played;
+        game.stats.session.creditsWon = c.won;
+        GamePlayAnalysisDialog dialog(game);
+        const QString text = dialog.SessionLabel()->text();
+        if (*c.says == 0) {
+            EXPECT_TRUE(text.isEmpty()) << text.toStdString();
+        } else {
+            EXPECT_TRUE(text.contains(c.says)) << c.says << ": " << text.toStdString();
+        }
+    }
+}
+
 TEST_F(GamePlayAnalysis, APlayedSessionFitsItsPanes) {
     AutoplayOptions options;
     options.gameName = "Jacks or Better";
@@ -227,6 +254,9 @@ TEST_F(GamePlayAnalysis, APlayedSessionFitsItsPanes) {
         EXPECT_EQ(WrappedLines(*pane), 0) << pane->objectName().toStdString() << "\n"
                                           << pane->toPlainText().toStdString();
     }
+    EXPECT_TRUE(
+        dialog.SessionLabel()->text().contains("in 300 hands. At best play 90% end between"))
+        << dialog.SessionLabel()->text().toStdString();
     EXPECT_TRUE(testing_dialogs::SaveScreenshot(dialog, "dialog_game_play_analysis.png"));
     dialog.ModeButton(PayTablePaneMode::kFrequency)->click();
     EXPECT_EQ(WrappedLines(*dialog.PayTablePane()), 0);
