@@ -17,11 +17,13 @@ artifacts="$build/artifacts"
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
 
-# target and the longest input it gets
+# target, the longest input it gets, and the seconds one input may take: the game load plays
+# every game its files name, building the hold tables of each table the first time it meets it
+# (several seconds each under the sanitizers)
 targets=(
-    "fuzz_profile_file 4096"
-    "fuzz_pay_table 2048"
-    "fuzz_game_load 8192"
+    "fuzz_profile_file 4096 20"
+    "fuzz_pay_table 2048 20"
+    "fuzz_game_load 8192 180"
 )
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/quintor-fuzz-run.XXXXXX")"
@@ -38,7 +40,7 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 passed=0
 failed=0
 for entry in "${targets[@]}"; do
-    read -r name max_len <<<"$entry"
+    read -r name max_len unit_timeout <<<"$entry"
     binary="$build/fuzz/$name"
     if [ ! -x "$binary" ]; then
         echo "$name: not built, skipped"
@@ -53,7 +55,7 @@ for entry in "${targets[@]}"; do
     rm -f "$artifacts/$name-"*
     echo "== $name: ${seconds}s, inputs up to $max_len bytes, $(ls "$corpus" | wc -l) seed inputs"
     status=0
-    "$binary" -max_total_time="$seconds" -max_len="$max_len" -timeout=20 -print_final_stats=1 \
+    "$binary" -max_total_time="$seconds" -max_len="$max_len" -timeout="$unit_timeout" -print_final_stats=1 \
         -artifact_prefix="$artifacts/$name-" "$corpus" >"$log" 2>&1 || status=$?
     # The last progress line holds the coverage figures.
     grep -a -E '^#[0-9]+' "$log" | tail -n 1 || true

@@ -240,11 +240,42 @@ bool Violates(const Precedence* list, int n, int above, int below) {
     return false;
 }
 
+// Bonus four-of-a-kind lines: a line with kickers counts its quads with each listed kicker, and a
+// line without kickers the quads of its ranks that the lines above did not take. The two add up
+// only when each rank's kicker lines stand above its line without kickers and no rank and kicker
+// are listed together twice; otherwise the kicker line would count hands taken already.
+bool BonusQuadsLinesAddUp(const PayTable& table, int n) {
+    std::array<bool, kKing + 1> plainSeen{};
+    std::array<std::array<bool, kKing + 1>, kKing + 1> pairSeen{};
+    for (int i = 0; i < n; ++i) {
+        const PayLine& line = table.lines[i];
+        if (line.rank != kBonusFourOfAKind) continue;
+        const bool kickers = line.trailer[0] != -1;
+        for (const int b : line.bonusQuads) {
+            if (b == -1) break;
+            if (b < 1 || b > kKing) continue;
+            if (!kickers) {
+                plainSeen[b] = true;
+                continue;
+            }
+            if (plainSeen[b]) return false;
+            for (const int k : line.trailer) {
+                if (k == -1) break;
+                if (k == b || k < 1 || k > kKing) continue;
+                if (pairSeen[b][k]) return false;
+                pairSeen[b][k] = true;
+            }
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 bool ClosedFormTrusted(const PayTable& table) {
     const int n = std::min<int>(
         std::min<int>(table.payLineCount, static_cast<int>(table.lines.size())), kMaxPayLines);
+    if (!BonusQuadsLinesAddUp(table, n)) return false;
     const bool wild = table.usesWilds != 0;
     // Decks the closed form does not count, from hand-edited files: wild ranks or jokers in a
     // game without wild cards (the deck holds them as natural cards), and jokers in a five-aces

@@ -641,8 +641,14 @@ bool AnalyzeHandByTables(PokerGame& game, bool handIsSet, bool bestLines) {
 void AnalyzeDealtHand(PokerGame& game) {
     if (HoldTables::Applies(game.payTable, game.ident.gameId)) {
         if (game.holdTables == nullptr || !game.holdTables->Fits(game)) PrepareHoldTables(game);
-        if (game.holdTables != nullptr && ValueHolds(game, game.holdTables.get(), false, false))
+        const HoldTables* tables = game.holdTables.get();
+        if (tables != nullptr && ValueHolds(game, tables, false, false)) {
+            // Every hold's line counts too, so that the results keep the closed form's promise:
+            // the counts and the losers share the draws.
+            for (int m = 0; m < kHoldMasks - 1; ++m)
+                tables->LineCounts(game.cards.hand, m, game.holds.holdLineCounts[m]);
             return;
+        }
     }
     AnalyzeHand(game, false);
 }

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cards/clock.h"
 #include "game/deal_or_draw.h"
@@ -23,6 +24,7 @@
 #include "game/poker_game.h"
 #include "store/profile_file.h"
 #include "strategy/hold_analysis.h"
+#include "strategy/table_engine.h"
 #include "tests/fuzz/fuzz_support.h"
 
 namespace quintor::fuzz {
@@ -116,9 +118,35 @@ void CheckEnumeratedHolds(PokerGame& game) {
     }
 }
 
+// The hold tables of the tables played so far. Building them pays every final hand, seconds under
+// the sanitizers, so a table the fuzzer keeps from one input to the next is built once.
+std::vector<std::shared_ptr<const HoldTables>>& TableCache() {
+    static std::vector<std::shared_ptr<const HoldTables>> cache;
+    return cache;
+}
+
+void ReuseTables(PokerGame& game) {
+    for (const auto& tables : TableCache()) {
+        if (tables->Fits(game)) {
+            game.holdTables = tables;
+            return;
+        }
+    }
+}
+
+void KeepTables(const PokerGame& game) {
+    if (game.holdTables == nullptr) return;
+    auto& cache = TableCache();
+    if (std::find(cache.begin(), cache.end(), game.holdTables) != cache.end()) return;
+    if (cache.size() >= 48) cache.erase(cache.begin());
+    cache.push_back(game.holdTables);
+}
+
 void Deal(PokerGame& game) {
+    ReuseTables(game);
     FUZZ_CHECK(DealOrDraw(game) == 0);
     FUZZ_CHECK(game.flow.readyToDeal == 0 && game.flow.handComplete == 0);
+    KeepTables(game);
     CheckDistinctCards(game, game.cards.hand);
     FUZZ_CHECK(game.cards.dealtHand == game.cards.hand);
     FUZZ_CHECK(game.cards.dealtPayLine >= -1 &&

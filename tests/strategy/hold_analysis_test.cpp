@@ -241,6 +241,30 @@ TEST_F(Analysis, ClosedFormBoundary) {
     EXPECT_EQ(H().holdLineCounts[30][5], 0);  // the first flush line took them all
     EXPECT_TRUE(CompareWithOracle(game, {30, 31, 28, 29}).empty());
 
+    // Bonus quads lines add up only when each rank's kicker lines stand above its plain line and no
+    // rank and kicker repeat: a damaged Double Double Bonus table that broke both once gave line
+    // counts that did not share the draws with the losers.
+    Load(303);
+    ASSERT_EQ(game.payTable.lines[1].descr, "4 ACES W/2-4");
+    ASSERT_EQ(game.payTable.lines[3].descr, "4 ACES");
+    PayTable quads = game.payTable;
+    std::swap(quads.lines[1], quads.lines[3]);  // four aces without kicker above the kicker line
+    EXPECT_FALSE(ClosedFormTrusted(quads));
+    quads = game.payTable;
+    quads.lines.insert(quads.lines.begin() + 2, quads.lines[1]);  // four aces with 2-4 twice
+    quads.payLineCount = static_cast<int>(quads.lines.size());
+    EXPECT_FALSE(ClosedFormTrusted(quads));
+    quads = game.payTable;
+    quads.lines.insert(quads.lines.begin() + 4, quads.lines[3]);  // plain four aces twice: the
+    quads.payLineCount = static_cast<int>(quads.lines.size());    // second takes nothing
+    EXPECT_TRUE(ClosedFormTrusted(quads));
+    quads = game.payTable;
+    std::swap(quads.lines[1], quads.lines[3]);
+    game.payTable = quads;
+    Analyze("AS AH AC AD 3S");
+    EXPECT_TRUE(H().exactEnumeration);
+    EXPECT_TRUE(CompareWithOracle(game, {31, 30, 15}).empty());
+
     Load(300);
     PayTable swapped = game.payTable;
     std::swap(swapped.lines[2], swapped.lines[3]);  // four of a kind and full house: no overlap
