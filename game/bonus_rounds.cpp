@@ -1,0 +1,161 @@
+#include "game/bonus_rounds.h"
+
+#include <climits>
+
+namespace quintor {
+
+namespace {
+
+void CountBoth(Statistics& s, long Counters::*field, long amount) {
+    s.session.*field += amount;
+    s.game.*field += amount;
+}
+
+// Pays a stage's amount into the credits (never past the largest int) and counts it.
+void PayBonus(PokerGame& game, long amount) {
+    if (amount <= 0) return;
+    int& credits = game.settings.credits;
+    const long room = static_cast<long>(INT_MAX) - credits;
+    const long paid = amount < room ? amount : room;
+    credits += static_cast<int>(paid);
+    CountBoth(game.stats, &Counters::bonusCredits, paid);
+}
+
+int Colour(const Card& c) {
+    if (c.suit == kHearts || c.suit == kDiamonds) return kRed;
+    if (c.suit == kSpades || c.suit == kClubs) return kBlack;
+    return kNoColour;
+}
+
+}  // namespace
+
+const PrizeTable kSpinPrizes{{{1, 7, 8},
+                              {8, 10, 50},
+                              {11, 35, 7},
+                              {36, 65, 6},
+                              {66, 95, 9},
+                              {96, 125, 35},
+                              {126, 155, 20},
+                              {156, 185, 15},
+                              {186, 195, 25},
+                              {196, 200, 30}}};
+
+const PrizeTable kTargetPrizes{{{1, 7, 1},
+                                {8, 10, 20},
+                                {11, 35, 2},
+                                {36, 65, 7},
+                                {66, 95, 10},
+                                {96, 125, 4},
+                                {126, 155, 3},
+                                {156, 185, 5},
+                                {186, 195, 8},
+                                {196, 200, 15}}};
+
+int PrizeMultiplier(const PrizeTable& table, int draw) {
+    for (const PrizeRow& row : table) {
+        if (row.low <= draw && draw <= row.high) return row.multiplier;
+    }
+    return 0;
+}
+
+BonusTrigger DrawBonusTrigger(const PokerGame& game, const BonusRandom& random) {
+    const PayTable& t = game.payTable;
+    if (!t.spinBonus && !t.tgtBonus) return BonusTrigger::kNone;
+    const int r = random(1, 150);
+    if (t.spinBonus && r == 2) return BonusTrigger::kSpin;
+    if (t.tgtBonus && r == 149) return BonusTrigger::kTarget;
+    return BonusTrigger::kNone;
+}
+
+bool RedBlackTriggered(const PokerGame& game) {
+    if (!game.payTable.rbBonus) return false;
+    int red = 0, black = 0;
+    for (int card : game.cards.hand) {
+        if (card < 0 || card >= kDeckSlots || card == kCardBackIndex) return false;
+        const int colour = Colour(game.deck.cards[card]);
+        red += colour == kRed;
+        black += colour == kBlack;
+    }
+    return red == 5 || black == 5;
+}
+
+int SpinStepPause(int step) {
+    if (step < 0) step = 0;
+    if (step >= kSpinSteps) step = kSpinSteps - 1;
+    return 150 + 50 * (step / 5);
+}
+
+void SpinStage::Start(PokerGame& game) {
+    game.flow.inSpin = 1;
+}
+
+bool SpinStage::BeginSpin(PokerGame& game) {
+    if (!game.flow.inSpin) return false;
+    game.stats.bonusWon = 0;
+    CountBoth(game.stats, &Counters::bonusTrys, 1);
+    return true;
+}
+
+long SpinStage::Step(PokerGame& game, const BonusRandom& random) {
+    const int r = random(1, 200);
+    game.stats.bonusWon = static_cast<long>(PrizeMultiplier(kSpinPrizes, r)) * game.settings.bet;
+    return game.stats.bonusWon;
+}
+
+void SpinStage::Pay(PokerGame& game) {
+    if (!game.flow.inSpin) return;
+    PayBonus(game, game.stats.bonusWon);
+    game.flow.inSpin = 0;
+}
+
+void TargetStage::Start(PokerGame& game, const BonusRandom& random) {
+    game.flow.inTarget = 1;
+    shotsTaken_ = 0;
+    for (int i = 0; i < kTargets; ++i) {
+        shot_[i] = false;
+        values_[i] = PrizeMultiplier(kTargetPrizes, random(1, 200)) * game.settings.bet;
+    }
+}
+
+bool TargetStage::Shoot(PokerGame& game, int target) {
+    if (!game.flow.inTarget || target < 0 || target >= kTargets || shot_[target]) return false;
+    Statistics& s = game.stats;
+    if (shotsTaken_ == 0) {
+        s.bonusWon = 0;
+        CountBoth(s, &Counters::bonusTrys, 1);
+    }
+    shot_[target] = true;
+    s.bonusWon += values_[target];
+    ++shotsTaken_;
+    if (shotsTaken_ == kShots) {
+        PayBonus(game, s.bonusWon);
+        game.flow.inTarget = 0;
+    }
+    return true;
+}
+
+void RedBlackStage::Start(PokerGame& game) {
+    game.flow.inRedBlack = 1;
+    game.stats.bonusWon = 0;
+    guesses_ = 0;
+    lit_ = kNoColour;
+}
+
+int RedBlackStage::Choose(PokerGame& game, int c, const BonusRandom& random) {
+    if (!game.flow.inRedBlack || (c != kRed && c != kBlack)) return kNoColour;
+    Statistics& s = game.stats;
+    if (guesses_ == 0) s.bonusWon = 0;
+    CountBoth(s, &Counters::bonusTrys, 1);
+    const int outcome = guesses_ == 0 ? c : (random(2, 1000) % 2 == 1 ? kRed : kBlack);
+    ++guesses_;
+    lit_ = outcome;
+    if (outcome == c) {
+        s.bonusWon += game.settings.bet;
+    } else {
+        PayBonus(game, s.bonusWon);
+        game.flow.inRedBlack = 0;
+    }
+    return outcome;
+}
+
+}  // namespace quintor
