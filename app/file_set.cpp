@@ -187,21 +187,6 @@ void UpgradeGameFile(PokerGame& game, const std::string& file,
     store.Flush();
 }
 
-std::vector<std::string> GameFilesIn(const std::string& dir) {
-    std::vector<std::string> found;
-    std::error_code ec;
-    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-        std::error_code typeError;
-        if (!it->is_regular_file(typeError)) continue;
-        std::string ext = it->path().extension().string();
-        std::transform(ext.begin(), ext.end(), ext.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        if (ext == ".qgm") found.push_back(it->path().string());
-    }
-    std::sort(found.begin(), found.end());  // a fixed order, whatever the directory gives
-    return found;
-}
-
 MigrateResult Upgrade(PokerGame& game, const FileSet& files) {
     ProfileFile& store = *game.files.store;
     // Without the shipped settings file there is nothing to upgrade to, and moving the player's
@@ -254,6 +239,21 @@ std::vector<std::string> TableLines(std::string_view text) {
 }
 
 }  // namespace
+
+std::vector<std::string> GameFilesIn(const std::string& dir) {
+    std::vector<std::string> found;
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code typeError;
+        if (!it->is_regular_file(typeError)) continue;
+        std::string ext = it->path().extension().string();
+        std::transform(ext.begin(), ext.end(), ext.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        if (ext == ".qgm") found.push_back(it->path().string());
+    }
+    std::sort(found.begin(), found.end());  // a fixed order, whatever the directory gives
+    return found;
+}
 
 bool IsWritableDirectory(const std::string& dir) {
     std::error_code ec;

@@ -10,6 +10,7 @@
 // renamed into place; in the second they are copied, so the installed program stays whole.
 
 #include <string>
+#include <vector>
 
 namespace quintor {
 
@@ -75,6 +76,9 @@ MigrateResult Migrate(PokerGame& game, const FileSet& files);
 // own tables, user games and statistics are left as they are. Returns the number of tables
 // replaced.
 int RefreshBuiltInTables(PokerGame& game, const FileSet& files);
+
+// The game files (".qgm", any letter case) of a directory, in name order.
+std::vector<std::string> GameFilesIn(const std::string& dir);
 
 // Makes the store write back and drop the file it holds in memory, so that a file replaced on disk
 // is read afresh. Returns the write-back result.
