@@ -95,14 +95,10 @@ std::vector<MenuItem> UserGameItems(PokerGame& play) {
     return items;
 }
 
-// A user game can be played once its first table has a PayLines key; until then choosing it opens
-// the pay table manager.
-bool UserGameHasFirstTable(PokerGame& play, int id) {
-    const std::string name = UserGameName(play, id);
-    if (name.empty() || play.files.store == nullptr) return false;
-    constexpr std::string_view kAbsent = "\x01";
-    return play.files.store->GetString(name + "(0)", "PayLines", kAbsent, 16,
-                                       play.files.settingsFile) != kAbsent;
+// A user game's slot names a game; one without its first table is defined in the pay table
+// manager when chosen.
+bool UserGameDefined(PokerGame& play, int id) {
+    return play.files.store != nullptr && !UserGameName(play, id).empty();
 }
 
 void PrepareGames(Menu& menu, PokerGame& play, bool usable) {
@@ -219,8 +215,6 @@ std::vector<Menu> MenuBarResource() {
 
 bool CommandAvailable(PokerGame& play, int id) {
     switch (id) {
-        case cmd::kEditPayTable:
-        case cmd::kCreatePayTable:
         case cmd::kEditUndo:
         case cmd::kEditCut:
         case cmd::kEditCopy:
@@ -230,7 +224,7 @@ bool CommandAvailable(PokerGame& play, int id) {
             break;
     }
     if (id >= cmd::kFirstUserGame && id <= cmd::kLastUserGame) {
-        return UserGameHasFirstTable(play, id);
+        return UserGameDefined(play, id);
     }
     return true;
 }

@@ -56,9 +56,8 @@ Menu OnInitMenuPopup(const Menu& resource, int position, PokerGame& play);
 // The same for the resource's own popup at position.
 Menu PreparedPopup(int position, PokerGame& play);
 
-// Whether the program can carry the command out at all, whatever the hand: false for the commands
-// whose dialogs come later (Edit Pay Table, Create Pay Table), for a user game
-// without a first pay table (its creation comes later) and for the Edit items.
+// Whether the program can carry the command out at all, whatever the hand: false for a user game
+// slot that names no game and for the Edit items.
 bool CommandAvailable(PokerGame& play, int id);
 
 // Whether the command's item would be enabled if its popup opened now; false for an identifier the

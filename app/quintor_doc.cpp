@@ -300,12 +300,6 @@ void CQuintorDoc::OnSwitchGame(int id) {
     }
 }
 
-void CQuintorDoc::OnSelectUserGame(int id) {
-    // A user game without its first table is created in the pay table manager first.
-    if (!CommandAvailable(play_, id)) return;
-    OnSwitchGame(id);
-}
-
 void CQuintorDoc::OnCashOut() {
     // The money is at stake while a double-up pick is awaited: the stage ends first.
     if (play_.flow.inDoubleUp) return;
@@ -423,6 +417,12 @@ bool CQuintorDoc::OnCommand(int id) {
             return OnViewErrorLog();
         case cmd::kClearErrorLog:
             OnClearErrorLog();
+            return true;
+        case cmd::kEditPayTable:
+            OnEditPayTable();
+            return true;
+        case cmd::kCreatePayTable:
+            OnCreatePayTable();
             return true;
         case cmd::kSoundEffects:
             play_.settings.sounds = play_.settings.sounds == 1 ? 0 : 1;

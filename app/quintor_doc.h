@@ -15,6 +15,8 @@
 namespace quintor {
 
 class ProfileFile;
+class PayTableEditorUi;
+struct ManagerOpening;
 
 class CQuintorDoc {
   public:
@@ -65,6 +67,7 @@ class CQuintorDoc {
     // which sets dollarIn and adds its credits); when one is given, dollarIn counts as entered in
     // the session and in the game, and the meters are redrawn.
     void OnEnterCredits(const std::function<bool(PlayerSettings&)>& askAmount);
+    // A user game; one without its first table is defined in the pay table manager first.
     void OnSelectUserGame(int id);
     void OnSwitchGame(int id);
     void OnPlayMode(int mode);
@@ -72,6 +75,15 @@ class CQuintorDoc {
     void OnFixedHand();
     void ChangeCoin(double newValue);
     void OnSpeed(int speed);
+
+    // The pay table manager's window; until connected its commands do nothing.
+    void ConnectPayTableEditor(PayTableEditorUi& editor);
+    // Edit Pay Table: a game from the Select Game dialog, then the manager on its active table.
+    void OnEditPayTable();
+    // The manager on the current game's active table (T, a double click on the pay table).
+    void OnPayTableManager();
+    // Create Pay Table: the manager for a new game of no name.
+    void OnCreatePayTable();
 
     const FileSet& Files() const { return files_; }
     const std::string& CurrentGameFile() const { return play_.files.gameFile; }
@@ -96,6 +108,9 @@ class CQuintorDoc {
     void TellCannotWrite(const std::string& path);
     void TellCannotCreate(const std::string& path);
     void ScreenGameOver();
+    // Opens the manager, then reloads the play game: switched when the manager moved it to
+    // another game or table, otherwise with its table read again. True when closed with Done.
+    bool RunPayTableManager(const ManagerOpening& opening);
 
     PokerGame& play_;
     PokerGame& analysis_;
@@ -107,6 +122,7 @@ class CQuintorDoc {
     DocumentView* view_ = &nullUi_;
     DocumentPrompter* prompter_ = &nullUi_;
     FileChooser* chooser_ = &nullUi_;
+    PayTableEditorUi* editor_ = nullptr;
 };
 
 }  // namespace quintor

@@ -49,6 +49,11 @@ CMainFrame::CMainFrame(CQuintorDoc& doc, std::function<void(int)> appCommand, QW
     machine_->setFocus();
     // Commands the screen's keys and clicks stand for go where the menu's would.
     connect(machine_, &CQuintorView::commandRequested, this, [this](int id) { RunCommand(id); });
+    // T and a double click on the pay table: the manager on the current game, when Edit Pay Table
+    // could be chosen now (not while a hand is held).
+    connect(machine_, &CQuintorView::payTableManagerRequested, this, [this] {
+        if (IsCommandEnabled(doc_.Play(), cmd::kEditPayTable)) doc_.OnPayTableManager();
+    });
 
     const std::vector<Menu> bar = MenuBarResource();
     for (std::size_t i = 0; i < bar.size() && i < popups_.size(); ++i) {

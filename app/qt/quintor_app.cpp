@@ -9,6 +9,7 @@
 #include "app/qt/analysis_commands.h"
 #include "app/qt/help_page.h"
 #include "app/qt/program_icon.h"
+#include "app/qt/qt_pay_table_editor.h"
 #include "app/qt/qt_prompter.h"
 #include "app/quintor_doc.h"
 #include "game/poker_game.h"
@@ -81,6 +82,8 @@ bool CQuintorApp::InitInstance(const FileSet& files) {
         [this](QWidget* over) { analysisCommands_->HandAnalysis(over); });
     qtPrompter_->SetOwner(frame_.get());
     doc_->Connect(*frame_, *prompter_, *chooser_);
+    payTableEditor_ = std::make_unique<QtPayTableEditor>(*doc_, frame_.get());
+    doc_->ConnectPayTableEditor(*payTableEditor_);
     doc_->OnNewDocument();
 
     // Maximised; the geometry also fills the screen where no window manager maximises (a bare X

@@ -24,6 +24,7 @@ class FileChooser;
 class DocumentPrompter;
 class ProfileFile;
 class QtPrompter;
+class QtPayTableEditor;
 struct PokerGame;
 
 // Where the program's files are, from the executable's directory and the user's application-data
@@ -78,6 +79,7 @@ class CQuintorApp final : public QObject {
     std::unique_ptr<CQuintorDoc> doc_;
     std::unique_ptr<CMainFrame> frame_;
     std::unique_ptr<AnalysisCommands> analysisCommands_;
+    std::unique_ptr<QtPayTableEditor> payTableEditor_;
 
     QTimer idleTimer_;
     int idleCount_ = 0;

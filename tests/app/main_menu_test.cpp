@@ -133,7 +133,7 @@ TEST_F(PreparedMenu, GamesShowTheUserGamesAndNotTheHiddenOnes) {
     EXPECT_TRUE(user[0].checked);
     EXPECT_TRUE(user[0].enabled);
     EXPECT_FALSE(user[1].checked);
-    EXPECT_FALSE(user[1].enabled);  // "User Game 5" has no pay table yet
+    EXPECT_TRUE(user[1].enabled);  // "User Game 5" opens the pay table manager to define it
     EXPECT_FALSE(Item(games, 300).checked);
     EXPECT_EQ(Item(games, 350).text, "Pick Em Poker");
 
@@ -185,9 +185,7 @@ TEST_F(PreparedMenu, ChecksFollowTheMachine) {
 
 TEST_F(PreparedMenu, CommandsWhoseDialogsComeLaterAreGreyed) {
     const Menu options = Popup(kOptionsMenu);
-    for (int id : {cmd::kEditPayTable}) {
-        EXPECT_FALSE(Item(options, id).enabled) << id;
-    }
+    EXPECT_TRUE(Item(options, cmd::kEditPayTable).enabled);
     // These have their dialogs, whatever the hand.
     EXPECT_TRUE(Item(options, cmd::kCalculateCombinations).enabled);
     EXPECT_TRUE(Item(options, cmd::kEnterCredits).enabled);

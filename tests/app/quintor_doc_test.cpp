@@ -469,7 +469,9 @@ TEST_F(Document, GamesSwitchTheMachineAndTheTitle) {
     EXPECT_EQ(play().ident.gameName, "My Game");
     EXPECT_EQ(play().ident.gameId, 9003);
     EXPECT_EQ(ui().title, "My Game");
-    EXPECT_FALSE(doc().OnCommand(9004));  // "User Game 4" has no table yet
+    // "User Game 4" has no table yet: it goes to the pay table manager (none is connected here),
+    // and the machine stays where it was.
+    EXPECT_TRUE(doc().OnCommand(9004));
     EXPECT_EQ(play().ident.gameName, "My Game");
 
     Restart();

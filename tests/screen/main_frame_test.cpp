@@ -119,6 +119,34 @@ void CloseNextDialog(std::vector<SeenDialog>& seen, const char* paneId) {
     });
 }
 
+// Answers the modal dialogs as they open, noting each title: Select Game is accepted, the pay table
+// manager closed with Cancel after noting the game it shows. Stops when destroyed.
+class DialogWatcher {
+  public:
+    DialogWatcher() {
+        poll_.setInterval(5);
+        QObject::connect(&poll_, &QTimer::timeout, [this] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr || !dialog->isVisible()) return;
+            seen.push_back(dialog->windowTitle());
+            if (dialog->windowTitle() == QStringLiteral("Select Game")) {
+                dialog->accept();
+                return;
+            }
+            if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("1601"))) {
+                games.push_back(name->text());
+            }
+            dialog->reject();
+        });
+        poll_.start();
+    }
+    QStringList seen;
+    QStringList games;
+
+  private:
+    QTimer poll_;
+};
+
 QString ScreenshotDir() {
     const QString dir = QStringLiteral(QUINTOR_SCREENSHOT_DIR);
     QDir().mkpath(dir);
@@ -138,6 +166,7 @@ class MainFrameTest : public QObject {
     void acceleratorsActAsTheirItems();
     void menuCommandsReachTheDocument();
     void dialogCommandsOpenTheirDialogs();
+    void everyWayIntoThePayTableManager();
     void idleWorkFollowsInput();
     void helpPageDescribesTheMachine();
     void screenshotsWithAMenuOpen();
@@ -237,7 +266,7 @@ void MainFrameTest::popupsFollowTheMachine() {
     QVERIFY(mine != nullptr);
     QCOMPARE(mine->text(), QStringLiteral("My Game"));
     QVERIFY(mine->isEnabled());
-    QVERIFY(!ActionOf(userGames->menu(), 9004)->isEnabled());  // no pay table yet
+    QVERIFY(ActionOf(userGames->menu(), 9004)->isEnabled());  // no table yet: opens the manager
 
     // A hand held in Casino mode greys the file commands, the games and the modes.
     play.settings.mode = 1;
@@ -372,6 +401,50 @@ void MainFrameTest::dialogCommandsOpenTheirDialogs() {
         QCOMPARE(play.settings.dollarIn, 20L);
         QCOMPARE(play.settings.creditsEntered, entered + 20);
         QCOMPARE(play.stats.sessionCreditsEntered, session + 20);
+    }
+}
+
+void MainFrameTest::everyWayIntoThePayTableManager() {
+    CMainFrame& frame = app->MainWindow();
+    PokerGame& play = app->PlayGame();
+    const QString manager = QStringLiteral("Pay Table Manager");
+    {
+        DialogWatcher watch;
+        QTest::keyClick(&frame.Machine(), Qt::Key_T);
+        QCOMPARE(watch.seen, QStringList{manager});
+        QCOMPARE(watch.games, QStringList{QStringLiteral("Jacks or Better")});
+    }
+    {
+        DialogWatcher watch;
+        QTest::keyClick(&frame.Machine(), Qt::Key_E);
+        QCOMPARE(watch.seen, (QStringList{QStringLiteral("Select Game"), manager}));
+    }
+    {
+        DialogWatcher watch;
+        Prepare(kOptionsMenu);
+        QAction* edit = const_cast<QAction*>(ActionOf(Popup(kOptionsMenu), cmd::kEditPayTable));
+        QVERIFY(edit->isEnabled());
+        edit->trigger();
+        QCOMPARE(watch.seen, (QStringList{QStringLiteral("Select Game"), manager}));
+    }
+    {
+        // An empty user slot is defined in the manager first; closed without a table, the
+        // machine stays on its game.
+        DialogWatcher watch;
+        Prepare(kGamesMenu);
+        const_cast<QAction*>(ActionOf(Popup(kGamesMenu), 9004))->trigger();
+        QCOMPARE(watch.games, QStringList{QStringLiteral("User Game 4")});
+        QCOMPARE(play.ident.gameName, std::string("Jacks or Better"));
+    }
+    {
+        // Not while a hand is held.
+        DialogWatcher watch;
+        play.flow.handComplete = 0;
+        QTest::keyClick(&frame.Machine(), Qt::Key_T);
+        QTest::keyClick(&frame.Machine(), Qt::Key_E);
+        QTest::qWait(20);
+        QVERIFY(watch.seen.isEmpty());
+        play.flow.handComplete = 1;
     }
 }
 

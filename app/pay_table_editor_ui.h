@@ -1,0 +1,22 @@
+#pragma once
+
+// What the pay table commands ask of the desktop side: the Select Game dialog and the pay table
+// manager's window. The tests script them.
+
+#include <string>
+#include <vector>
+
+#include "app/pay_table_manager.h"
+
+namespace quintor {
+
+class PayTableEditorUi {
+  public:
+    virtual ~PayTableEditorUi() = default;
+    // The Select Game dialog starting on name; false for Cancel.
+    virtual bool SelectGame(const std::vector<std::string>& games, std::string& name) = 0;
+    // The pay table manager, modal; true when it was closed with Done.
+    virtual bool RunPayTableManager(const ManagerOpening& opening) = 0;
+};
+
+}  // namespace quintor

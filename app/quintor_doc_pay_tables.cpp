@@ -1,0 +1,98 @@
+// CQuintorDoc: the commands that open the pay table manager, and the reload of the play game after
+// it closes.
+
+#include <algorithm>
+
+#include "app/pay_table_editor_ui.h"
+#include "app/quintor_doc.h"
+#include "game/game_catalogue.h"
+#include "game/game_settings.h"
+#include "store/profile_file.h"
+
+namespace quintor {
+
+namespace {
+
+constexpr std::string_view kAbsent = "\x01";
+
+int ActiveTableOf(PokerGame& play, const std::string& name) {
+    return std::max(0, play.files.store->GetInt("ActiveTbl", name, 0, play.files.gameFile));
+}
+
+}  // namespace
+
+void CQuintorDoc::ConnectPayTableEditor(PayTableEditorUi& editor) {
+    editor_ = &editor;
+}
+
+bool CQuintorDoc::RunPayTableManager(const ManagerOpening& opening) {
+    if (editor_ == nullptr) return false;
+    const std::string oldName = play_.ident.gameName;
+    const int oldTable = play_.ident.activeTable;
+    // The counters reach their own section first: if the manager moves the play game to another
+    // game or table, what is in memory belongs to the one being left.
+    SaveGame(false);
+    const bool done = editor_->RunPayTableManager(opening);
+
+    if (play_.ident.gameName != oldName || play_.ident.activeTable != oldTable) {
+        // Read the new game and table's own counters before the switch saves them back.
+        int id = NameToId(play_, play_.ident.gameName);
+        if (id == 0) {
+            play_.ident.gameName = IdToName(play_, 300);
+            play_.ident.activeTable = ActiveTableOf(play_, play_.ident.gameName);
+            id = 300;
+        }
+        SelectGame(play_, id, play_.ident.gameName, play_.ident.activeTable);
+        UpdateSessionTime(play_, true);
+        OnSwitchGame(id);
+    } else {
+        PayTable& table = play_.payTable;
+        table.Load(
+            PayTableSource{play_.files.store, play_.files.settingsFile, play_.files.gameFile},
+            play_.ident.gameName, play_.ident.activeTable);
+        if (play_.flow.handComplete != 0) {
+            play_.deck.Bind(table.Rules());
+            play_.deck.Build(table.jokers);
+            play_.ident.gameType = table.type;
+        }
+        view_->LayoutChanged(true);
+    }
+    return done;
+}
+
+void CQuintorDoc::OnEditPayTable() {
+    if (editor_ == nullptr) return;
+    std::string name = play_.ident.gameName;
+    if (!editor_->SelectGame(SelectableGames(play_), name)) return;
+    RunPayTableManager(
+        ManagerOpening{name, ActiveTableOf(play_, name), false, NameToId(play_, name)});
+}
+
+void CQuintorDoc::OnPayTableManager() {
+    const std::string name = play_.ident.gameName;
+    RunPayTableManager(
+        ManagerOpening{name, ActiveTableOf(play_, name), false, NameToId(play_, name)});
+}
+
+void CQuintorDoc::OnCreatePayTable() {
+    RunPayTableManager(ManagerOpening{"", 0, true, 0});
+}
+
+void CQuintorDoc::OnSelectUserGame(int id) {
+    const std::string name = UserGameName(play_, id);
+    if (name.empty()) return;
+    const auto hasFirstTable = [&] {
+        const std::string current = UserGameName(play_, id);
+        return store_.GetString(current + "(0)", "PayLines", kAbsent, 16, files_.settingsFile) !=
+               kAbsent;
+    };
+    // A user game without its first table is created in the pay table manager first; a manager
+    // closed without one leaves the machine where it was.
+    if (!hasFirstTable()) {
+        if (!RunPayTableManager(ManagerOpening{name, 0, true, id})) return;
+        if (!hasFirstTable()) return;
+    }
+    OnSwitchGame(id);
+}
+
+}  // namespace quintor
