@@ -13,6 +13,7 @@
 #include "app/pay_table_manager.h"
 #include "game/deal_or_draw.h"
 #include "store/profile_file.h"
+#include "strategy/hold_analysis.h"
 #include "tests/app/app_fixture.h"
 #include "tests/support/draw_oracle.h"
 #include "tests/support/oracle_compare.h"
@@ -181,7 +182,7 @@ TEST_F(UserGameLife, DefinedPlayedAnalysedRenamedAndDeleted) {
 
 // Tables only the manager makes (a joker beside the deuces, a line the closed form does not
 // count, lines out of their usual order) play, and every hold of a dealt hand is valued exactly, as
-// dealing out the draws counts it.
+// dealing out the draws counts it: draws, losers and the hold's value.
 TEST_F(UserGameLife, UnusualTablesArePlayedAndValuedExactly) {
     run = Start();
     struct Case {
@@ -225,11 +226,16 @@ TEST_F(UserGameLife, UnusualTablesArePlayedAndValuedExactly) {
             const auto m2 = static_cast<std::size_t>(mask);
             EXPECT_EQ(game.holds.holdDraws[m2], o.draws) << c.what << " hold " << mask;
             EXPECT_EQ(game.holds.holdLosers[m2], o.losers) << c.what << " hold " << mask;
-            for (std::size_t l = 0; l < kMaxPayLines; ++l) {
-                EXPECT_EQ(game.holds.holdLineCounts[m2][l], o.lineCounts[l])
-                    << c.what << " " << testing_support::HandText(game) << " hold " << mask
-                    << " line " << l;
+            // The value priced from the oracle's line counts.
+            double value = 0.0;
+            for (int l = 0; l < game.payTable.payLineCount; ++l) {
+                value +=
+                    LineValue(game, l, static_cast<int>(o.lineCounts[static_cast<std::size_t>(l)]),
+                              static_cast<int>(o.draws));
             }
+            value *= game.settings.coinValue;
+            EXPECT_NEAR(game.holds.holdValue[m2], value, 1e-9 * (1.0 + value))
+                << c.what << " " << testing_support::HandText(game) << " hold " << mask;
         }
         DealOrDraw(game);
         EXPECT_EQ(game.stats.game.handsPlayed, 1) << c.what;
