@@ -22,8 +22,8 @@ void PayBonus(PokerGame& game, long amount) {
 }
 
 int Colour(const Card& c) {
-    if (c.suit == kHearts || c.suit == kDiamonds) return kRed;
-    if (c.suit == kSpades || c.suit == kClubs) return kBlack;
+    if (c.suit == kHearts || c.suit == kDiamonds) return kRedGuess;
+    if (c.suit == kSpades || c.suit == kClubs) return kBlackGuess;
     return kNoColour;
 }
 
@@ -73,8 +73,8 @@ bool RedBlackTriggered(const PokerGame& game) {
     for (int card : game.cards.hand) {
         if (card < 0 || card >= kDeckSlots || card == kCardBackIndex) return false;
         const int colour = Colour(game.deck.cards[card]);
-        red += colour == kRed;
-        black += colour == kBlack;
+        red += colour == kRedGuess;
+        black += colour == kBlackGuess;
     }
     return red == 5 || black == 5;
 }
@@ -142,11 +142,11 @@ void RedBlackStage::Start(PokerGame& game) {
 }
 
 int RedBlackStage::Choose(PokerGame& game, int c, const BonusRandom& random) {
-    if (!game.flow.inRedBlack || (c != kRed && c != kBlack)) return kNoColour;
+    if (!game.flow.inRedBlack || (c != kRedGuess && c != kBlackGuess)) return kNoColour;
     Statistics& s = game.stats;
     if (guesses_ == 0) s.bonusWon = 0;
     CountBoth(s, &Counters::bonusTrys, 1);
-    const int outcome = guesses_ == 0 ? c : (random(2, 1000) % 2 == 1 ? kRed : kBlack);
+    const int outcome = guesses_ == 0 ? c : (random(2, 1000) % 2 == 1 ? kRedGuess : kBlackGuess);
     ++guesses_;
     lit_ = outcome;
     if (outcome == c) {

@@ -72,15 +72,15 @@ class TargetStage {
     int shotsTaken_ = 0;
 };
 
-enum RedBlackColour { kNoColour = 0, kRed = 1, kBlack = 2 };
+enum RedBlackColour { kNoColour = 0, kRedGuess = 1, kBlackGuess = 2 };
 
 class RedBlackStage {
   public:
     void Start(PokerGame& game);
-    // The guess c (kRed or kBlack). The first guess of a stage is always right; later ones come
-    // from a draw in 2..1000, odd red, even black. A right guess adds one bet; the first wrong one
-    // pays what was collected and ends the stage. Returns the outcome, kNoColour (nothing changes)
-    // when no stage is on or c is no colour.
+    // The guess c (kRedGuess or kBlackGuess). The first guess of a stage is always right; later
+    // ones come from a draw in 2..1000, odd red, even black. A right guess adds one bet; the first
+    // wrong one pays what was collected and ends the stage. Returns the outcome, kNoColour (nothing
+    // changes) when no stage is on or c is no colour.
     int Choose(PokerGame& game, int c, const BonusRandom& random);
 
     int Guesses() const { return guesses_; }

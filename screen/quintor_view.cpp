@@ -53,6 +53,7 @@ CQuintorView::CQuintorView(PokerGame& game, const std::string& soundDirectory, Q
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(320, 240);
     qApp->installEventFilter(this);
+    SetViewRandom(nullptr);
     InitialUpdate();
 }
 
@@ -196,6 +197,12 @@ void CQuintorView::Erase(const Rect& r) {
     p.drawTiledPixmap(ToQ(wide), art_.Cloth(),
                       QPoint(((wide.left % 20) + 20) % 20, ((wide.top % 19) + 19) % 19));
     Dirty(wide);
+}
+
+void CQuintorView::DrawPixmapAt(int x, int y, const QPixmap& picture) {
+    PAINT_SCOPE;
+    p.drawPixmap(x, y, picture);
+    Dirty(Rect{x, y, picture.width(), picture.height()});
 }
 
 void CQuintorView::FillBox(const Rect& r, const QColor& outline, const QColor& inside) {
@@ -592,6 +599,7 @@ void CQuintorView::Repaint() {
                    "CREDITS", kWhite, Align::kLeft);
     DrawCreditsMeter();
     DrawBetMeter();
+    DrawBonusStages();
     painting_ = false;
 }
 

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "cards/combined_random.h"
+#include "game/bonus_rounds.h"
 #include "game/double_up.h"
 #include "game/game_switch.h"
 #include "game/poker_game.h"
@@ -83,6 +84,10 @@ class CQuintorView : public QWidget, public ScreenSink {
     // The double-up stage: DBL UP released while offered, and the pick of screen position 2 to 5.
     void StartDoubleUpStage();
     void PickDoubleUpCard(int position);
+    // The bonus stages: the SPIN press, a shot at target 0..4, a guess (kRed or kBlack).
+    void Spin();
+    void ShootTarget(int i);
+    void ChooseRedBlack(int c);
 
     // ---- Drawing (on the canvas) ----
     void DrawCard(int card, int x, int y, bool onCard);
@@ -96,6 +101,7 @@ class CQuintorView : public QWidget, public ScreenSink {
     void RestorePayLine(int line);
     void Erase(const Rect& r);
     void FillBox(const Rect& r, const QColor& outline, const QColor& inside);
+    void DrawPixmapAt(int x, int y, const QPixmap& picture);
 
     // ---- For tests and the benchmark ----
     const ScreenLayout& Layout() const { return layout_; }
@@ -108,6 +114,9 @@ class CQuintorView : public QWidget, public ScreenSink {
     bool SequenceRunning() const { return busyDepth_ > 0; }
     // The machine's double-up stage (tests script its cards).
     DoubleUpStage& DoubleUpMachine() { return doubleUp_; }
+    // Replaces the view's random source of the bonus stages (tests script it); empty restores it.
+    void SetViewRandom(BonusRandom random);
+    const TargetStage& TargetMachine() const { return target_; }
     // The texts of money and credits as the meters show them.
     std::string MoneyText(long credits) const;
 
@@ -181,6 +190,19 @@ class CQuintorView : public QWidget, public ScreenSink {
     void CollectDoubleUp();
     void EndDoubleUp();
     void DrawSneakPeak();
+    void RunBonusTriggers();
+    void DrawFifthCardLabel(const char* text);
+    void StartSpinBonus();
+    void DrawSpinWindow(long amount, bool withAmount);
+    void DrawSpinButton(bool pressed);
+    void StartTargetBonus();
+    void DrawTarget(int i);
+    void DrawTargetValue(int i, const QColor& colour);
+    void StartRedBlack();
+    void DrawRedBlackBoxes(int lit);
+    void DrawRedBlackStage();
+    void DrawBonusStages();
+    bool BonusStageActive() const;
     bool RunCheckPlay();
     void Pause(int ms, bool allowInput = false);
     void PlaySoundFile(const char* name, bool wait);
@@ -232,6 +254,10 @@ class CQuintorView : public QWidget, public ScreenSink {
     bool inputSeen_ = false;
     CombinedRandom viewRandom_;
     DoubleUpStage doubleUp_;
+    BonusRandom viewRandomDraw_;
+    SpinStage spin_;
+    TargetStage target_;
+    RedBlackStage redBlack_;
 
     int busyDepth_ = 0;
     std::deque<Input> queue_;

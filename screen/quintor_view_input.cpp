@@ -153,7 +153,7 @@ void CQuintorView::LeftDown(int x, int y) {
         }
         return;
     } else {
-        if (game_.flow.doubleUpOffered && L.dblUp.Contains(x, y)) {
+        if (game_.flow.doubleUpOffered && !BonusStageActive() && L.dblUp.Contains(x, y)) {
             pressed(ButtonKind::kDblUp, L.dblUp);
         }
         if (StageActive()) return;
@@ -202,7 +202,25 @@ void CQuintorView::LeftUp(int x, int y) {
         }
         return;
     } else {
-        if (f.doubleUpOffered && L.dblUp.Contains(x, y)) {
+        // The bonus stages answer only their own controls; each stage its own.
+        if (f.inRedBlack && (L.redBox.Contains(x, y) || L.blackBox.Contains(x, y))) {
+            ChooseRedBlack(L.redBox.Contains(x, y) ? kRedGuess : kBlackGuess);
+            return;
+        }
+        if (f.inSpin && L.spinButton.Contains(x, y)) {
+            Spin();
+            return;
+        }
+        if (f.inTarget) {
+            for (int i = 0; i < TargetStage::kTargets; ++i) {
+                if (!target_.Shot(i) && L.targets[i].Contains(x, y)) {
+                    ShootTarget(i);
+                    return;
+                }
+            }
+        }
+        // Double up and a bonus stage share the amount won: no double up while a stage lasts.
+        if (f.doubleUpOffered && !BonusStageActive() && L.dblUp.Contains(x, y)) {
             releasedOver(ButtonKind::kDblUp, L.dblUp);
             StartDoubleUpStage();
             return;
@@ -272,8 +290,14 @@ void CQuintorView::KeyUp(int key) {
             }
             return;
         }
-        if (key == Qt::Key_U && f.doubleUpOffered) {
-            const auto [x, y] = at(L.dblUp);
+        if (f.inRedBlack && (key == Qt::Key_R || key == Qt::Key_B)) {
+            const auto [x, y] = at(key == Qt::Key_R ? L.redBox : L.blackBox);
+            LeftUp(x, y);
+        } else if (f.inSpin && key == Qt::Key_S) {
+            const auto [x, y] = at(L.spinButton);
+            LeftUp(x, y);
+        } else if (f.inTarget && key >= Qt::Key_1 && key <= Qt::Key_5) {
+            const auto [x, y] = at(L.targets[key - Qt::Key_1]);
             LeftUp(x, y);
         }
         return;

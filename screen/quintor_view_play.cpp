@@ -53,6 +53,11 @@ bool CQuintorView::StageActive() const {
     return f.inDoubleUp || f.inRedBlack || f.inSpin || f.inTarget;
 }
 
+bool CQuintorView::BonusStageActive() const {
+    const auto& f = game_.flow;
+    return f.inRedBlack || f.inSpin || f.inTarget;
+}
+
 bool CQuintorView::Holding() const {
     return !game_.flow.handComplete;
 }
@@ -225,6 +230,7 @@ void CQuintorView::PressDealDraw() {
         if (!f.lineMatched) {
             if (c.dealtPayLine >= 0) RestorePayLine(c.dealtPayLine);
             UpdateStatus();
+            RunBonusTriggers();
             f.playBusy = 0;
             return;
         }
@@ -261,6 +267,7 @@ void CQuintorView::PressDealDraw() {
     } else {
         CountUpPayout();
     }
+    RunBonusTriggers();
     f.playBusy = 0;
 }
 

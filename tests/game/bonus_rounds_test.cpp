@@ -176,14 +176,14 @@ TEST_F(BonusRounds, RedAndBlackPaysOneBetPerRightGuessAtTheFirstMiss) {
         long paid;
     };
     const Case cases[] = {
-        {{kRed, kBlack, kRed}, {1000, 2}, 10},  // right, right, wrong
-        {{kBlack, kRed}, {4}, 5},               // the first is always right
-        {{kRed, kRed, kRed, kBlack}, {3, 999, 5}, 15},
+        {{kRedGuess, kBlackGuess, kRedGuess}, {1000, 2}, 10},  // right, right, wrong
+        {{kBlackGuess, kRedGuess}, {4}, 5},                    // the first is always right
+        {{kRedGuess, kRedGuess, kRedGuess, kBlackGuess}, {3, 999, 5}, 15},
     };
     for (const Case& c : cases) {
         Load(352, "Red and Black Poker", 5, 100);
         RedBlackStage rb;
-        EXPECT_EQ(rb.Choose(game, kRed, Script({})), kNoColour);  // no stage yet
+        EXPECT_EQ(rb.Choose(game, kRedGuess, Script({})), kNoColour);  // no stage yet
         rb.Start(game);
         EXPECT_EQ(rb.Choose(game, 3, Script({})), kNoColour);
         const BonusRandom random = Script(c.draws);
