@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "strategy/hand_evaluator.h"
+#include "game/hand_evaluator.h"
 
 namespace quintor {
 

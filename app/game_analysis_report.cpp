@@ -5,8 +5,8 @@
 
 #include "analysis/analysis_files.h"
 #include "game/game_catalogue.h"
-#include "game/game_settings.h"
 #include "game/number_text.h"
+#include "play/game_settings.h"
 #include "store/profile_file.h"
 
 namespace quintor {

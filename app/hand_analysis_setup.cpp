@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/game_catalogue.h"
-#include "game/game_settings.h"
+#include "play/game_settings.h"
 
 namespace quintor {
 

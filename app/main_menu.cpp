@@ -6,7 +6,7 @@
 
 #include "app/command_ids.h"
 #include "game/game_catalogue.h"
-#include "game/game_settings.h"
+#include "play/game_settings.h"
 #include "game/poker_game.h"
 #include "store/profile_file.h"
 

@@ -11,8 +11,8 @@
 #include "app/command_ids.h"
 #include "app/main_menu.h"
 #include "game/game_catalogue.h"
-#include "game/game_settings.h"
-#include "game/game_switch.h"
+#include "play/game_settings.h"
+#include "play/game_switch.h"
 #include "game/number_text.h"
 #include "store/profile_file.h"
 

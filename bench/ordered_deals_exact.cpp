@@ -26,9 +26,9 @@
 #include <thread>
 #include <vector>
 
+#include "game/hand_evaluator.h"
 #include "game/hand_rank.h"
 #include "game/poker_game.h"
-#include "strategy/hand_evaluator.h"
 #include "tests/support/builtin_games.h"
 #include "tests/support/draw_oracle.h"
 

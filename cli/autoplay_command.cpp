@@ -10,11 +10,11 @@
 
 #include "cli/game_setup.h"
 #include "cli/terminal_progress.h"
-#include "game/autoplay.h"
+#include "play/autoplay.h"
 #include "game/game_catalogue.h"
 #include "game/number_text.h"
 #include "game/poker_game.h"
-#include "game/statistics_text.h"
+#include "play/statistics_text.h"
 #include "store/profile_file.h"
 
 namespace quintor::cli {

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "game/game_catalogue.h"
-#include "game/game_settings.h"
+#include "play/game_settings.h"
 
 namespace quintor::cli {
 

@@ -9,7 +9,7 @@
 #include <QDialog>
 #include <array>
 
-#include "game/statistics_text.h"
+#include "play/statistics_text.h"
 
 class QLabel;
 class QPlainTextEdit;

@@ -20,7 +20,7 @@
 #include "cards/combined_random.h"
 #include "game/bonus_rounds.h"
 #include "game/double_up.h"
-#include "game/game_switch.h"
+#include "play/game_switch.h"
 #include "game/poker_game.h"
 #include "screen/artwork.h"
 #include "screen/pacing.h"

@@ -9,7 +9,7 @@
 #include <QTimer>
 
 #include "app/command_ids.h"
-#include "game/game_settings.h"
+#include "play/game_settings.h"
 #include "screen/quintor_view.h"
 
 namespace quintor {

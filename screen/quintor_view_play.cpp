@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "game/deal_or_draw.h"
+#include "play/deal_or_draw.h"
 #include "game/number_text.h"
 #include "screen/check_prompter.h"
 #include "screen/quintor_view.h"

@@ -1,6 +1,6 @@
 #include "strategy/best_play.h"
 
-#include "strategy/hand_evaluator.h"
+#include "game/hand_evaluator.h"
 
 namespace quintor {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "game/combinatorics.h"
-#include "strategy/hand_evaluator.h"
+#include "game/hand_evaluator.h"
 
 namespace quintor {
 

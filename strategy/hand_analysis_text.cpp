@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/number_text.h"
-#include "strategy/hand_evaluator.h"
+#include "game/hand_evaluator.h"
 
 namespace quintor {
 

@@ -6,7 +6,7 @@
 #include "game/combinatorics.h"
 #include "strategy/best_play.h"
 #include "strategy/combination_counting.h"
-#include "strategy/hand_evaluator.h"
+#include "game/hand_evaluator.h"
 
 namespace quintor {
 

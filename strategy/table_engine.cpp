@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "strategy/best_play.h"
-#include "strategy/hand_evaluator.h"
+#include "game/hand_evaluator.h"
 #include "strategy/hold_analysis.h"
 
 namespace quintor {

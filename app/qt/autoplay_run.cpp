@@ -9,7 +9,7 @@
 #include "dialogs/autoplay_hands_dialog.h"
 #include "dialogs/game_play_analysis_dialog.h"
 #include "dialogs/progress_meter.h"
-#include "game/autoplay.h"
+#include "play/autoplay.h"
 #include "screen/main_frame.h"
 
 namespace quintor {

@@ -8,7 +8,7 @@
 
 #include "app/command_ids.h"
 #include "app_fixture.h"
-#include "game/game_settings.h"
+#include "play/game_settings.h"
 #include "store/profile_file.h"
 
 namespace quintor {

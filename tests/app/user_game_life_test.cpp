@@ -11,7 +11,7 @@
 #include "analysis/game_analysis.h"
 #include "app/pay_table_editor_ui.h"
 #include "app/pay_table_manager.h"
-#include "game/deal_or_draw.h"
+#include "play/deal_or_draw.h"
 #include "store/profile_file.h"
 #include "strategy/hold_analysis.h"
 #include "tests/app/app_fixture.h"

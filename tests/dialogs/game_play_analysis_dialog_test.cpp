@@ -14,8 +14,8 @@
 #include <string>
 
 #include "dialogs/dialog_units.h"
-#include "game/autoplay.h"
 #include "game/poker_game.h"
+#include "play/autoplay.h"
 #include "qt_app.h"
 #include "store/profile_file.h"
 #include "tests/game/temp_files.h"

@@ -17,10 +17,10 @@
 #include <vector>
 
 #include "cards/clock.h"
-#include "game/deal_or_draw.h"
 #include "game/error_log_text.h"
+#include "play/deal_or_draw.h"
 #include "game/game_catalogue.h"
-#include "game/game_settings.h"
+#include "play/game_settings.h"
 #include "game/poker_game.h"
 #include "store/profile_file.h"
 #include "strategy/hold_analysis.h"

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "game/game_settings.h"
+#include "play/game_settings.h"
 #include "view_fixture.h"
 
 namespace quintor {

@@ -13,7 +13,7 @@
 #include <QTimer>
 
 #include "dialogs/enter_dollar_amount_dialog.h"
-#include "game/game_settings.h"
+#include "play/game_settings.h"
 #include "view_fixture.h"
 
 namespace quintor {

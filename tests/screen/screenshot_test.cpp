@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <string>
 
-#include "game/game_settings.h"
+#include "play/game_settings.h"
 #include "view_fixture.h"
 
 namespace quintor {

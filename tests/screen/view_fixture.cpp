@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include "dialogs/enter_dollar_amount_dialog.h"
-#include "game/game_settings.h"
+#include "play/game_settings.h"
 
 namespace quintor::testing_screen {
 

@@ -7,7 +7,7 @@
 #include "game/game_catalogue.h"
 #include "strategy/best_play.h"
 #include "strategy/combination_counting.h"
-#include "strategy/hand_evaluator.h"
+#include "game/hand_evaluator.h"
 #include "strategy/hold_analysis.h"
 #include "tests/support/allocation_counter.h"
 #include "tests/support/builtin_games.h"

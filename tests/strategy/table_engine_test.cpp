@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "strategy/hand_evaluator.h"
+#include "game/hand_evaluator.h"
 #include "strategy/hold_analysis.h"
 #include "strategy/table_engine.h"
 #include "tests/support/builtin_games.h"

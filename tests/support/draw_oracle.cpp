@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "strategy/hand_evaluator.h"
+#include "game/hand_evaluator.h"
 
 namespace quintor::testing_support {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "draw_oracle.h"
-#include "strategy/hand_evaluator.h"
+#include "game/hand_evaluator.h"
 #include "strategy/hold_analysis.h"
 #include "strategy/table_engine.h"
 

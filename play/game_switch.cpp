@@ -1,9 +1,9 @@
-#include "game/game_switch.h"
+#include "play/game_switch.h"
 
 #include <string>
 
 #include "game/game_catalogue.h"
-#include "game/game_settings.h"
+#include "play/game_settings.h"
 
 namespace quintor {
 

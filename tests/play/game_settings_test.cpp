@@ -1,4 +1,4 @@
-#include "game/game_settings.h"
+#include "play/game_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "store/profile_file.h"
-#include "temp_files.h"
+#include "tests/game/temp_files.h"
 
 namespace quintor {
 namespace {

@@ -1,11 +1,11 @@
-#include "game/statistics_text.h"
+#include "play/statistics_text.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "store/profile_file.h"
-#include "temp_files.h"
+#include "tests/game/temp_files.h"
 
 namespace quintor {
 namespace {

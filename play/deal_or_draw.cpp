@@ -1,10 +1,10 @@
-#include "game/deal_or_draw.h"
+#include "play/deal_or_draw.h"
 
 #include <string>
 
 #include "store/list_split.h"
 #include "store/profile_file.h"
-#include "strategy/hand_evaluator.h"
+#include "game/hand_evaluator.h"
 #include "strategy/hold_analysis.h"
 #include "strategy/table_engine.h"
 

@@ -1,4 +1,4 @@
-#include "game/deal_or_draw.h"
+#include "play/deal_or_draw.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 
 #include "store/profile_file.h"
-#include "temp_files.h"
+#include "tests/game/temp_files.h"
 
 namespace quintor {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/game_switch.h"
+#include "play/game_switch.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "game/game_settings.h"
+#include "play/game_settings.h"
 #include "store/profile_file.h"
-#include "temp_files.h"
+#include "tests/game/temp_files.h"
 
 namespace quintor {
 namespace {

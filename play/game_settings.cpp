@@ -1,6 +1,6 @@
 // Settings, money and statistics in the game file. The game file is a user document, so every value
 // read here is checked where it is read (the choices are listed with LoadSettings in the header).
-#include "game/game_settings.h"
+#include "play/game_settings.h"
 
 #include <cmath>
 #include <string>

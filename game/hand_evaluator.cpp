@@ -1,4 +1,4 @@
-#include "strategy/hand_evaluator.h"
+#include "game/hand_evaluator.h"
 
 #include <algorithm>
 #include <utility>

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "strategy/hand_evaluator.h"
+#include "game/hand_evaluator.h"
 #include "strategy/hand_text.h"
 #include "tests/support/builtin_games.h"
 

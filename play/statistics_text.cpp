@@ -1,8 +1,8 @@
-#include "game/statistics_text.h"
+#include "play/statistics_text.h"
 
 #include <cmath>
 
-#include "game/game_settings.h"
+#include "play/game_settings.h"
 #include "game/number_text.h"
 
 namespace quintor {

@@ -1,10 +1,10 @@
-#include "game/autoplay.h"
+#include "play/autoplay.h"
 
 #include <random>
 
-#include "game/deal_or_draw.h"
+#include "play/deal_or_draw.h"
 #include "game/game_catalogue.h"
-#include "game/game_settings.h"
+#include "play/game_settings.h"
 #include "game/number_text.h"
 #include "store/profile_file.h"
 #include "strategy/play_check.h"
