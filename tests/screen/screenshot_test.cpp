@@ -6,7 +6,9 @@
 #include <QColor>
 #include <QDir>
 #include <QImage>
+#include <algorithm>
 #include <array>
+#include <deque>
 #include <filesystem>
 #include <string>
 
@@ -163,6 +165,63 @@ TEST_P(Screenshots, DoubleUp) {
     pacer.hook = nullptr;
     EXPECT_FALSE(game.flow.inDoubleUp);
     EXPECT_EQ(game.settings.credits, 1000 - 5 + 10 + 10);
+}
+
+TEST_P(Screenshots, BonusStages) {
+    std::deque<int> draws;
+    auto playHand = [&](int id, const char* name, std::initializer_list<const char*> hand) {
+        LoadAt(id, name);
+        game.settings.bet = 5;
+        view->SetViewRandom([&draws](int lo, int hi) {
+            if (draws.empty()) return std::min(hi, std::max(lo, 100));
+            const int r = draws.front();
+            draws.pop_front();
+            return r;
+        });
+        Stack(hand);
+        view->PressDealDraw();
+        for (int i = 0; i < 5; ++i) view->ToggleHold(i);
+        view->PressDealDraw();
+    };
+    // Spin: the wheel in its last step, showing 50 x 5.
+    draws = {2};
+    playHand(354, "Spin Bonus Poker", {"2S", "5H", "9C", "JD", "7S"});
+    ASSERT_TRUE(game.flow.inSpin);
+    Save("spin_stage");
+    EXPECT_TRUE(HasColour(L().spinButton, qRgb(192, 192, 192)));
+    for (int k = 0; k < 29; ++k) draws.push_back(100);
+    draws.push_back(9);
+    pacer.hook = [this](int ms) {
+        if (ms == 400 && game.stats.bonusWon == 250) Save("spin_250");
+    };
+    view->Spin();
+    pacer.hook = nullptr;
+    EXPECT_EQ(game.settings.credits, 1000 - 5 + 250);
+    // Target: two shot, three still hidden.
+    draws = {149, 100, 9, 20, 200, 80};
+    playHand(355, "Target Bonus Poker", {"2S", "5H", "9C", "JD", "7S"});
+    ASSERT_TRUE(game.flow.inTarget);
+    view->ShootTarget(1);
+    view->ShootTarget(3);
+    Save("target_stage");
+    EXPECT_TRUE(HasColour(L().targets[1], qRgb(255, 255, 255)));
+    pacer.hook = [this](int ms) {
+        if (ms == 4000) Save("target_paid");
+    };
+    view->ShootTarget(0);
+    pacer.hook = nullptr;
+    EXPECT_EQ(game.settings.credits, 1000 - 5 + 195);
+    // Red and Black: waiting for a guess, then the black box lit on a right guess.
+    playHand(352, "Red and Black Poker", {"2H", "5D", "9H", "KD", "7H"});
+    ASSERT_TRUE(game.flow.inRedBlack);
+    Save("red_black_stage");
+    EXPECT_TRUE(HasColour(L().redBox, qRgb(200, 0, 0)));
+    pacer.hook = [this](int ms) {
+        if (ms == 2000) Save("red_black_lit");
+    };
+    view->ChooseRedBlack(kBlackGuess);
+    pacer.hook = nullptr;
+    EXPECT_TRUE(game.flow.inRedBlack);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, Screenshots,
