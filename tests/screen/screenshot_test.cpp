@@ -224,6 +224,23 @@ TEST_P(Screenshots, BonusStages) {
     EXPECT_TRUE(game.flow.inRedBlack);
 }
 
+TEST_P(Screenshots, FiveCardCharlie) {
+    LoadAt(353, "5 Card Charlie");
+    game.settings.bet = 5;
+    // Two pair whose blackjack total is 21 (2 + 2 + 3 + 3 + 11): its line paid five times.
+    Stack({"2S", "2H", "3C", "3D", "AS", "9C", "TD", "JS", "QH", "KC"});
+    view->PressDealDraw();
+    for (int i = 0; i < 5; ++i) view->ToggleHold(i);
+    view->PressDealDraw();
+    Save("charlie");
+    EXPECT_EQ(game.cards.lastWin, 50);  // two pair pays 10 at a bet of 5
+    EXPECT_EQ(game.stats.bonusWon, 40);
+    EXPECT_EQ(game.settings.credits, 1000 - 5 + 50);
+    // The cartoon stands in its place beside the pay table (not the cloth's green).
+    EXPECT_TRUE(HasColour(L().charlie, qRgb(0, 0, 0)) ||
+                HasColour(L().charlie, qRgb(255, 255, 255)));
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, Screenshots,
                          ::testing::Values(WindowSize{640, 480}, WindowSize{800, 600},
                                            WindowSize{1024, 768}, WindowSize{1600, 900},
