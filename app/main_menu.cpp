@@ -6,8 +6,8 @@
 
 #include "app/command_ids.h"
 #include "game/game_catalogue.h"
-#include "play/game_settings.h"
 #include "game/poker_game.h"
+#include "play/game_settings.h"
 #include "store/profile_file.h"
 
 namespace quintor {

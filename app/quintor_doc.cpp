@@ -11,9 +11,9 @@
 #include "app/command_ids.h"
 #include "app/main_menu.h"
 #include "game/game_catalogue.h"
+#include "game/number_text.h"
 #include "play/game_settings.h"
 #include "play/game_switch.h"
-#include "game/number_text.h"
 #include "store/profile_file.h"
 
 namespace quintor {

@@ -11,8 +11,8 @@
 
 #include <unistd.h>
 
-#include "play/game_settings.h"
 #include "game/poker_game.h"
+#include "play/game_settings.h"
 #include "screen/quintor_view.h"
 #include "store/profile_file.h"
 

@@ -8,8 +8,8 @@
 #include "cli/game_setup.h"
 #include "cli/terminal_progress.h"
 #include "game/game_catalogue.h"
-#include "play/game_settings.h"
 #include "game/poker_game.h"
+#include "play/game_settings.h"
 #include "store/profile_file.h"
 
 namespace quintor::cli {

@@ -92,6 +92,10 @@ struct FlowFlags {
     std::uint8_t inSpin = 0;
     std::uint8_t inTarget = 0;
     std::uint8_t inSecondDraw = 0;
+    // The hand's first hold check counts into the play-error statistics; a refused draw clears it.
+    std::uint8_t firstDrawCheck = 0;
+    // A double-draw hand may still take its second draw (dealt two aces, not drawn again yet).
+    std::uint8_t drawAgainAllowed = 0;
 };
 
 // Settings and money, stored in section "main" of the game file.

@@ -2,10 +2,11 @@
 
 #include <random>
 
-#include "play/deal_or_draw.h"
 #include "game/game_catalogue.h"
-#include "play/game_settings.h"
 #include "game/number_text.h"
+#include "play/deal_or_draw.h"
+#include "play/game_settings.h"
+#include "play/play_sequence.h"
 #include "store/profile_file.h"
 #include "strategy/play_check.h"
 
@@ -52,14 +53,11 @@ void PutInMoneyIfShort(PokerGame& game) {
 }
 
 void DealHand(PokerGame& game, const AutoplayOptions& options) {
-    game.flow.playBusy = 1;
-    game.settings.credits -= game.settings.bet;
+    StartHand(game);
     game.deck.Shuffle(options.passesBetweenHands);
     DealOrDraw(game);
     if (game.ident.gameType == kTypePickEm) return;
-    for (int i = 0; i < 5; ++i) {
-        game.cards.held[i] = (game.cards.bestHold & HoldBit(i)) != 0 ? 1 : 0;
-    }
+    FinishDeal(game);  // AutoHold: best play is held
 }
 
 void DrawHand(PokerGame& game, AutoplayResult& result, YesPrompter& prompter) {
@@ -68,14 +66,14 @@ void DrawHand(PokerGame& game, AutoplayResult& result, YesPrompter& prompter) {
         // three pile cards.
         const bool second =
             game.holds.holdValue[kSecondPileMask] > game.holds.holdValue[kFirstPileMask];
-        for (int i = 0; i < 5; ++i) game.cards.held[i] = second ? (i < 2 ? 1 : 0) : 1;
+        HoldPileForDraw(game, !second);
     } else {
         const long asked = prompter.asked;
-        CheckPlay(game, true, false, DrawAgainAnswer::kNone, prompter);
+        CheckHold(game, prompter);
         result.errorsSeen += prompter.asked - asked;
     }
     DealOrDraw(game);
-    game.flow.playBusy = 0;
+    EndHand(game);
     ++result.handsPlayed;
 }
 

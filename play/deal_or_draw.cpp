@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "game/hand_evaluator.h"
 #include "store/list_split.h"
 #include "store/profile_file.h"
-#include "game/hand_evaluator.h"
 #include "strategy/hold_analysis.h"
 #include "strategy/table_engine.h"
 

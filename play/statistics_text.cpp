@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "play/game_settings.h"
 #include "game/number_text.h"
+#include "play/game_settings.h"
 
 namespace quintor {
 

@@ -20,8 +20,8 @@
 #include "cards/combined_random.h"
 #include "game/bonus_rounds.h"
 #include "game/double_up.h"
-#include "play/game_switch.h"
 #include "game/poker_game.h"
+#include "play/game_switch.h"
 #include "screen/artwork.h"
 #include "screen/pacing.h"
 #include "screen/screen_fonts.h"
@@ -110,7 +110,7 @@ class CQuintorView : public QWidget, public ScreenSink {
     // When enabled, every element drawn and every sound is recorded, in order.
     void SetDrawLogEnabled(bool on) { logEnabled_ = on; }
     std::vector<std::string>& DrawLog() { return drawLog_; }
-    bool FirstDrawCheck() const { return firstDrawCheck_; }
+    bool FirstDrawCheck() const { return game_.flow.firstDrawCheck != 0; }
     bool SequenceRunning() const { return busyDepth_ > 0; }
     // The machine's double-up stage (tests script its cards).
     DoubleUpStage& DoubleUpMachine() { return doubleUp_; }
@@ -203,7 +203,6 @@ class CQuintorView : public QWidget, public ScreenSink {
     void DrawRedBlackStage();
     void DrawBonusStages();
     bool BonusStageActive() const;
-    bool RunCheckPlay();
     void Pause(int ms, bool allowInput = false);
     void PlaySoundFile(const char* name, bool wait);
     void Alert(AlertSound kind);
@@ -248,9 +247,7 @@ class CQuintorView : public QWidget, public ScreenSink {
     std::string messageText_ = "PRESS DEAL";
     bool statusComposed_ = false;  // messageText_ came from UpdateStatus
     bool painting_ = false;
-    bool firstDrawCheck_ = false;
     bool bonusMessage_ = false;
-    bool drawAgainAllowed_ = false;
     bool inputSeen_ = false;
     CombinedRandom viewRandom_;
     DoubleUpStage doubleUp_;

@@ -3,8 +3,9 @@
 
 #include <algorithm>
 
-#include "play/deal_or_draw.h"
 #include "game/number_text.h"
+#include "play/deal_or_draw.h"
+#include "play/play_sequence.h"
 #include "screen/check_prompter.h"
 #include "screen/quintor_view.h"
 #include "store/profile_file.h"
@@ -155,10 +156,6 @@ void CQuintorView::CountUpPayout() {
 
 // ---- Deal and draw ----
 
-bool CQuintorView::RunCheckPlay() {
-    return CheckPlay(game_, firstDrawCheck_, false, DrawAgainAnswer::kNone, *checkPrompter_);
-}
-
 void CQuintorView::PressDealDraw() {
     Sequence seq(*this);
     auto& f = game_.flow;
@@ -169,11 +166,10 @@ void CQuintorView::PressDealDraw() {
         PlayPresetHand();
         return;
     }
-    if (f.handComplete && s.credits < s.bet) {
+    if (NeedsMoney(game_)) {
         Log("dialog Enter Dollar Amount");
         if (prompts_->EnterDollarAmount(game_)) {
-            s.creditsEntered += s.dollarIn;
-            game_.stats.sessionCreditsEntered += s.dollarIn;
+            BookDollarsEntered(game_);
             DrawCreditsMeter();
         }
         return;
@@ -185,30 +181,22 @@ void CQuintorView::PressDealDraw() {
     }
     const bool fast = s.speed == kFast;
     if (f.handComplete) {
-        f.playBusy = 1;
         if (f.lineMatched) RestorePayLine(c.finalPayLine);
-        s.credits -= s.bet;
+        StartHand(game_);
         Erase(layout_.dblUp);
-        f.doubleUpOffered = 0;
         ShowMessage("GOOD LUCK!");
         for (int i = 0; i < 5; ++i) {
             EraseHeldLabel(i);
             if (!fast) DrawBackAt(i);
         }
         DrawCreditsMeter();
-        firstDrawCheck_ = true;
         Pause(s.delayLong);
     }
     bool secondDraw = false;
     for (;;) {
         const bool dealing = f.handComplete != 0;
         if (!dealing) {
-            if (s.mode == kModeWarning || s.mode == kModeAutoHold) {
-                if (!RunCheckPlay()) {
-                    firstDrawCheck_ = false;
-                    return;
-                }
-            }
+            if (ChecksHold(game_) && !CheckHold(game_, *checkPrompter_)) return;
             if (!fast) {
                 for (int i = 0; i < 5; ++i) {
                     if (!c.held[i]) DrawBackAt(i);
@@ -231,7 +219,7 @@ void CQuintorView::PressDealDraw() {
             if (c.dealtPayLine >= 0) RestorePayLine(c.dealtPayLine);
             UpdateStatus();
             RunBonusTriggers();
-            f.playBusy = 0;
+            EndHand(game_);
             return;
         }
         if (c.dealtPayLine >= 0 && c.dealtPayLine != c.finalPayLine) RestorePayLine(c.dealtPayLine);
@@ -239,16 +227,13 @@ void CQuintorView::PressDealDraw() {
         if (c.finalPayLine != c.dealtPayLine || charlieWin || secondDraw) {
             HighlightPayLine(c.finalPayLine);
         }
-        if (game_.ident.gameType == kTypeDoubleDraw && drawAgainAllowed_ && c.holdMask != 31) {
+        if (SecondDrawOffered(game_)) {
             UpdateStatus();
             Pause(1000);
             Log("dialog Draw Again?");
             const bool yes = prompts_->Question("Do you wish to draw again?", "Draw Again?");
-            if (CheckPlay(game_, false, true, yes ? DrawAgainAnswer::kYes : DrawAgainAnswer::kNo,
-                          *checkPrompter_)) {
-                drawAgainAllowed_ = false;
+            if (TakeSecondDraw(game_, yes, *checkPrompter_)) {
                 RestorePayLine(c.finalPayLine);
-                UndoDrawStatistics(game_);
                 ShowMessage("GOOD LUCK!");
                 secondDraw = true;
                 continue;
@@ -257,10 +242,7 @@ void CQuintorView::PressDealDraw() {
         break;
     }
     // A winning hand: offer double up and pay.
-    if (s.doubleUpEnabled) {
-        f.doubleUpOffered = 1;
-        DrawButton(ButtonKind::kDblUp, layout_.dblUp, false);
-    }
+    if (OfferDoubleUp(game_)) DrawButton(ButtonKind::kDblUp, layout_.dblUp, false);
     UpdateStatus();
     if (fast) {
         DrawCreditsMeter();
@@ -268,25 +250,16 @@ void CQuintorView::PressDealDraw() {
         CountUpPayout();
     }
     RunBonusTriggers();
-    f.playBusy = 0;
+    EndHand(game_);
 }
 
 void CQuintorView::AfterDeal() {
-    auto& f = game_.flow;
-    auto& c = game_.cards;
-    if (f.lineMatched) HighlightPayLine(c.dealtPayLine);
-    int aces = 0;
-    for (int card : c.hand) {
-        if (card >= 0 && card < kDeckSlots && game_.deck.cards[card].rank == kAce) ++aces;
-    }
-    drawAgainAllowed_ = !(game_.ident.gameType == kTypeDoubleDraw && aces < 2);
+    if (game_.flow.lineMatched) HighlightPayLine(game_.cards.dealtPayLine);
+    FinishDeal(game_);
     UpdateStatus();
     if (game_.ident.gameId == kSneakPeakId) DrawSneakPeak();
     if (game_.settings.mode == kModeAutoHold) {
-        for (int i = 0; i < 5; ++i) {
-            c.held[i] = (c.bestHold & HoldBit(i)) ? 1 : 0;
-            DrawHeldLabel(i);
-        }
+        for (int i = 0; i < 5; ++i) DrawHeldLabel(i);
     }
 }
 
@@ -322,17 +295,14 @@ void CQuintorView::PlayPickEm(int choice) {
     auto& c = game_.cards;
     if (choice == 0) {
         if (!f.handComplete) return;
-        f.playBusy = 1;
         if (f.lineMatched) RestorePayLine(c.finalPayLine);
-        s.credits -= s.bet;
+        StartHand(game_);
         DrawCreditsMeter();
         ShowMessage("GOOD LUCK!");
         for (int i = 0; i < 3; ++i) Erase(layout_.cards[i]);
         ErasePileArea(3);
         ErasePileArea(4);
         Erase(layout_.dblUp);
-        f.doubleUpOffered = 0;
-        firstDrawCheck_ = true;
         Pause(s.delayLong);
         DealOrDraw(game_);
         ShowPickPiles();
@@ -343,17 +313,14 @@ void CQuintorView::PlayPickEm(int choice) {
     if (f.handComplete || (choice != 3 && choice != 4)) return;
     DrawButton(ButtonKind::kHoldCancel, layout_.holdButtons[choice], false);
     const bool firstPile = choice == 3;
-    if (s.mode == kModeWarning || s.mode == kModeAutoHold) {
-        c.held = {1, 1, static_cast<std::uint8_t>(firstPile), 0,
-                  static_cast<std::uint8_t>(!firstPile)};
-        if (!RunCheckPlay()) {
-            firstDrawCheck_ = false;
-            c.held = {0, 0, 0, 0, 0};
+    if (ChecksHold(game_)) {
+        HoldPileForCheck(game_, firstPile);
+        if (!CheckHold(game_, *checkPrompter_)) {
+            HoldNothing(game_);
             return;
         }
     }
-    c.held = firstPile ? std::array<std::uint8_t, 5>{1, 1, 1, 1, 1}
-                       : std::array<std::uint8_t, 5>{1, 1, 0, 0, 0};
+    HoldPileForDraw(game_, firstPile);
     ErasePileArea(3);
     ErasePileArea(4);
     DealOrDraw(game_);
@@ -377,33 +344,22 @@ void CQuintorView::PlayPickEm(int choice) {
         } else {
             CountUpPayout();
         }
-        if (s.doubleUpEnabled) {
-            f.doubleUpOffered = 1;
-            DrawButton(ButtonKind::kDblUp, layout_.dblUp, false);
-        }
+        if (OfferDoubleUp(game_)) DrawButton(ButtonKind::kDblUp, layout_.dblUp, false);
     } else {
         if (c.dealtPayLine >= 0) RestorePayLine(c.dealtPayLine);
         UpdateStatus();
     }
-    f.playBusy = 0;
+    EndHand(game_);
 }
 
 // ---- Preset cards: Fixed Hand and Error Log ----
 
 bool CQuintorView::CheckErrorLogHand() {
-    ProfileFile* store = game_.files.store;
-    if (store == nullptr) return false;
-    const std::string& section = game_.ident.statsSection;
-    const std::string& file = game_.files.gameFile;
-    const std::string key = "Error" + std::to_string(game_.errorLog.replayError);
-    if (!store->GetString(section, key, "", 256, file).empty()) return true;
-    if (store->GetString(section, "Error0", "", 256, file).empty()) {
-        Log("dialog No errors in log");
-        prompts_->Notice("No errors in log", "Play Error Log");
-        return false;
-    }
-    game_.errorLog.replayError = 0;
-    return true;
+    if (ErrorLogHandReady(game_)) return true;
+    if (game_.files.store == nullptr) return false;
+    Log("dialog No errors in log");
+    prompts_->Notice("No errors in log", "Play Error Log");
+    return false;
 }
 
 void CQuintorView::PlayPresetHand() {
@@ -428,22 +384,16 @@ void CQuintorView::PlayPresetHand() {
             EraseHeldLabel(i);
             if (s.speed != kFast) DrawBackAt(i);
         }
-        firstDrawCheck_ = true;
+        StartPresetHand(game_);
         Pause(s.delayLong);
     } else {
-        if (s.mode == kModeWarning || s.mode == kModeAutoHold || errorLog) {
-            if (!RunCheckPlay()) {
-                firstDrawCheck_ = false;
-                return;
-            }
-        }
+        if (ChecksPresetHold(game_) && !CheckHold(game_, *checkPrompter_)) return;
         if (f.lineMatched) RestorePayLine(c.dealtPayLine);
         if (errorLog && !CheckErrorLogHand()) return;
-        f.readyToDeal = 1;
-        f.handComplete = 1;
+        RestartPresetHand(game_);
+        HoldNothing(game_);
         if (c.dealtPayLine >= 0) RestorePayLine(c.dealtPayLine);
         for (int i = 0; i < 5; ++i) {
-            c.held[i] = 0;
             DrawHeldLabel(i);
             DrawBackAt(i);
         }
@@ -468,22 +418,19 @@ void CQuintorView::PlayPresetPickEm(int choice) {
         if (f.handComplete) return;
         DrawButton(ButtonKind::kHoldCancel, layout_.holdButtons[choice], false);
         const bool firstPile = choice == 3;
-        c.held = {1, 1, static_cast<std::uint8_t>(firstPile), 0,
-                  static_cast<std::uint8_t>(!firstPile)};
-        // Preset Pick 'Em leaves firstDrawCheck as the preset play found it.
-        if ((s.mode == kModeWarning || s.mode == kModeAutoHold || errorLog) && !RunCheckPlay()) {
-            c.held = {0, 0, 0, 0, 0};
+        HoldPileForCheck(game_, firstPile);
+        // Preset Pick 'Em leaves the first-check flag as the preset play found it.
+        if (ChecksPresetHold(game_) && !CheckHoldKeepingCount(game_, *checkPrompter_)) {
+            HoldNothing(game_);
             return;
         }
         if (errorLog && !CheckErrorLogHand()) return;
-        c.held = firstPile ? std::array<std::uint8_t, 5>{1, 1, 1, 1, 1}
-                           : std::array<std::uint8_t, 5>{1, 1, 0, 0, 0};
+        HoldPileForDraw(game_, firstPile);
     } else if (choice != 0) {
         return;
     }
     // Deal the preset hand (again).
-    f.readyToDeal = 1;
-    f.handComplete = 1;
+    RestartPresetHand(game_);
     if (f.lineMatched) RestorePayLine(c.finalPayLine);
     if (c.dealtPayLine >= 0) RestorePayLine(c.dealtPayLine);
     ShowMessage("GOOD LUCK!");

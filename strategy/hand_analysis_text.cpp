@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/number_text.h"
 #include "game/hand_evaluator.h"
+#include "game/number_text.h"
 
 namespace quintor {
 

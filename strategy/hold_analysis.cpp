@@ -4,9 +4,9 @@
 #include <array>
 
 #include "game/combinatorics.h"
+#include "game/hand_evaluator.h"
 #include "strategy/best_play.h"
 #include "strategy/combination_counting.h"
-#include "game/hand_evaluator.h"
 
 namespace quintor {
 

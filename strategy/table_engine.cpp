@@ -8,8 +8,8 @@
 #include <limits>
 #include <utility>
 
-#include "strategy/best_play.h"
 #include "game/hand_evaluator.h"
+#include "strategy/best_play.h"
 #include "strategy/hold_analysis.h"
 
 namespace quintor {

@@ -18,10 +18,10 @@
 
 #include "cards/clock.h"
 #include "game/error_log_text.h"
-#include "play/deal_or_draw.h"
 #include "game/game_catalogue.h"
-#include "play/game_settings.h"
 #include "game/poker_game.h"
+#include "play/deal_or_draw.h"
+#include "play/game_settings.h"
 #include "store/profile_file.h"
 #include "strategy/hold_analysis.h"
 #include "strategy/table_engine.h"

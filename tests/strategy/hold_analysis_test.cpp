@@ -5,9 +5,9 @@
 #include <cstdlib>
 
 #include "game/game_catalogue.h"
+#include "game/hand_evaluator.h"
 #include "strategy/best_play.h"
 #include "strategy/combination_counting.h"
-#include "game/hand_evaluator.h"
 #include "strategy/hold_analysis.h"
 #include "tests/support/allocation_counter.h"
 #include "tests/support/builtin_games.h"

@@ -1,0 +1,125 @@
+#include "play/play_sequence.h"
+
+#include <string>
+
+#include "play/deal_or_draw.h"
+#include "store/profile_file.h"
+
+namespace quintor {
+
+namespace {
+
+constexpr int kAllHeld = 31;
+
+}  // namespace
+
+bool NeedsMoney(const PokerGame& game) {
+    return game.flow.handComplete != 0 && game.settings.credits < game.settings.bet;
+}
+
+void BookDollarsEntered(PokerGame& game) {
+    game.settings.creditsEntered += game.settings.dollarIn;
+    game.stats.sessionCreditsEntered += game.settings.dollarIn;
+}
+
+void StartHand(PokerGame& game) {
+    game.flow.playBusy = 1;
+    game.settings.credits -= game.settings.bet;
+    game.flow.doubleUpOffered = 0;
+    game.flow.firstDrawCheck = 1;
+}
+
+void EndHand(PokerGame& game) {
+    game.flow.playBusy = 0;
+}
+
+bool ChecksHold(const PokerGame& game) {
+    return game.settings.mode == kModeWarning || game.settings.mode == kModeAutoHold;
+}
+
+bool ChecksPresetHold(const PokerGame& game) {
+    return ChecksHold(game) || game.settings.mode == kModeErrorLog;
+}
+
+bool CheckHoldKeepingCount(PokerGame& game, Prompter& prompter) {
+    return CheckPlay(game, game.flow.firstDrawCheck != 0, false, DrawAgainAnswer::kNone, prompter);
+}
+
+bool CheckHold(PokerGame& game, Prompter& prompter) {
+    if (CheckPlay(game, game.flow.firstDrawCheck != 0, false, DrawAgainAnswer::kNone, prompter)) {
+        return true;
+    }
+    game.flow.firstDrawCheck = 0;
+    return false;
+}
+
+void FinishDeal(PokerGame& game) {
+    int aces = 0;
+    for (const int card : game.cards.hand) {
+        if (card >= 0 && card < kDeckSlots && game.deck.cards[card].rank == kAce) ++aces;
+    }
+    game.flow.drawAgainAllowed = game.ident.gameType == kTypeDoubleDraw && aces < 2 ? 0 : 1;
+    if (game.settings.mode == kModeAutoHold) {
+        for (int i = 0; i < 5; ++i) {
+            game.cards.held[i] = (game.cards.bestHold & HoldBit(i)) != 0 ? 1 : 0;
+        }
+    }
+}
+
+bool SecondDrawOffered(const PokerGame& game) {
+    return game.ident.gameType == kTypeDoubleDraw && game.flow.drawAgainAllowed != 0 &&
+           game.cards.holdMask != kAllHeld;
+}
+
+bool TakeSecondDraw(PokerGame& game, bool yes, Prompter& prompter) {
+    if (!CheckPlay(game, false, true, yes ? DrawAgainAnswer::kYes : DrawAgainAnswer::kNo,
+                   prompter)) {
+        return false;
+    }
+    game.flow.drawAgainAllowed = 0;
+    UndoDrawStatistics(game);
+    return true;
+}
+
+void HoldPileForCheck(PokerGame& game, bool firstPile) {
+    game.cards.held = {1, 1, static_cast<std::uint8_t>(firstPile), 0,
+                       static_cast<std::uint8_t>(!firstPile)};
+}
+
+void HoldPileForDraw(PokerGame& game, bool firstPile) {
+    game.cards.held = firstPile ? std::array<std::uint8_t, 5>{1, 1, 1, 1, 1}
+                                : std::array<std::uint8_t, 5>{1, 1, 0, 0, 0};
+}
+
+void HoldNothing(PokerGame& game) {
+    game.cards.held = {0, 0, 0, 0, 0};
+}
+
+bool OfferDoubleUp(PokerGame& game) {
+    if (game.settings.doubleUpEnabled == 0) return false;
+    game.flow.doubleUpOffered = 1;
+    return true;
+}
+
+void StartPresetHand(PokerGame& game) {
+    game.flow.firstDrawCheck = 1;
+}
+
+void RestartPresetHand(PokerGame& game) {
+    game.flow.readyToDeal = 1;
+    game.flow.handComplete = 1;
+}
+
+bool ErrorLogHandReady(PokerGame& game) {
+    ProfileFile* store = game.files.store;
+    if (store == nullptr) return false;
+    const std::string& section = game.ident.statsSection;
+    const std::string& file = game.files.gameFile;
+    const std::string key = "Error" + std::to_string(game.errorLog.replayError);
+    if (!store->GetString(section, key, "", 256, file).empty()) return true;
+    if (store->GetString(section, "Error0", "", 256, file).empty()) return false;
+    game.errorLog.replayError = 0;
+    return true;
+}
+
+}  // namespace quintor

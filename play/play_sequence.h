@@ -1,0 +1,65 @@
+#pragma once
+
+// The machine's steps of one hand: taking the bet, the hold checks, best play held, the second
+// draw of the double-draw games, the Pick 'Em piles and the double-up offer. The window and
+// autoplay drive the same steps; they change the machine only, and whoever drives them draws,
+// paces and asks the player around them.
+
+#include "game/poker_game.h"
+#include "strategy/play_check.h"
+
+namespace quintor {
+
+// A hand is over and the credits do not cover the bet: money must come in before the next deal.
+bool NeedsMoney(const PokerGame& game);
+// After Enter Dollar Amount put settings.dollarIn into the credits: the dollars entered of the game
+// and of the session.
+void BookDollarsEntered(PokerGame& game);
+
+// Takes the bet for a new hand from the credits: the machine is busy, double up is no longer
+// offered, and the first hold check of the hand counts.
+void StartHand(PokerGame& game);
+// The hand is over (won, lost, or the draw was refused).
+void EndHand(PokerGame& game);
+
+// Whether the mode checks the player's hold against best play before the draw.
+bool ChecksHold(const PokerGame& game);
+// Fixed Hand and Error Log check the hold in Error Log mode too.
+bool ChecksPresetHold(const PokerGame& game);
+// The hold check before a draw: true to draw. Only the first check of a hand counts (a refused
+// draw leaves the next check uncounted).
+bool CheckHold(PokerGame& game, Prompter& prompter);
+// The same check, a refusal leaving the next check counted as this one was (the preset Pick 'Em
+// piles).
+bool CheckHoldKeepingCount(PokerGame& game, Prompter& prompter);
+
+// After the deal: a double-draw game offers its second draw only to a hand dealt two aces; in
+// AutoHold mode best play is held.
+void FinishDeal(PokerGame& game);
+
+// After a winning first draw of a double-draw game: whether "Draw Again?" is asked.
+bool SecondDrawOffered(const PokerGame& game);
+// The answer to "Draw Again?": true when the second draw is made, the first draw's booking taken
+// back out and new replacement cards drawn.
+bool TakeSecondDraw(PokerGame& game, bool yes, Prompter& prompter);
+
+// Pick 'Em: the held pattern a pile is checked by (the first pile positions 0, 1, 2; the second
+// 0, 1, 4), and the pattern the draw takes (the first pile keeps all five, the second keeps the
+// first two and draws the pile's three cards).
+void HoldPileForCheck(PokerGame& game, bool firstPile);
+void HoldPileForDraw(PokerGame& game, bool firstPile);
+void HoldNothing(PokerGame& game);
+
+// A winning hand offers double up when it is enabled; returns whether it is offered.
+bool OfferDoubleUp(PokerGame& game);
+
+// Fixed Hand and Error Log: the preset hand is dealt (again) and its first check counts; the
+// machine back at the deal of the preset hand.
+void StartPresetHand(PokerGame& game);
+void RestartPresetHand(PokerGame& game);
+
+// Error Log mode: whether an entry can be replayed (the one due, or the first again when the log
+// ran out); false when the log is empty.
+bool ErrorLogHandReady(PokerGame& game);
+
+}  // namespace quintor
