@@ -57,13 +57,10 @@ std::vector<std::string> Split(const std::string& text, const std::string& separ
 
 // The run's percentage on the terminal line; Ctrl-C (through InterruptScope) stops the run once
 // the hand in progress is complete.
-class LineProgress final : public AutoplayProgress {
+class LineProgress final : public ProgressSink {
   public:
     explicit LineProgress(TerminalLine& line) : line_(line) {}
-    void ShowProgress(int, std::string_view text) override { line_.Show(std::string(text)); }
-    bool Cancelled() override { return cancelled.load(); }
-
-    std::atomic<bool> cancelled{false};
+    void Show(const std::string& text, int) override { line_.Show(text); }
 
   private:
     TerminalLine& line_;

@@ -79,12 +79,11 @@ void DrawHand(PokerGame& game, AutoplayResult& result, YesPrompter& prompter) {
 
 }  // namespace
 
-AutoplayResult Autoplay(PokerGame& game, const AutoplayOptions& options,
-                        AutoplayProgress& progress) {
+AutoplayResult Autoplay(PokerGame& game, const AutoplayOptions& options, ProgressSink& progress) {
     AutoplayResult result;
     if (!SetUp(game, options, result.seed)) return result;
     result.started = true;
-    progress.ShowProgress(0, "Hands played...0%");
+    progress.Show("Hands played...0%", 0);
 
     YesPrompter prompter;
     int shown = 0;
@@ -102,10 +101,11 @@ AutoplayResult Autoplay(PokerGame& game, const AutoplayOptions& options,
         const int percent = static_cast<int>((k / 2) * 100 / hands);
         if (percent != shown) {
             shown = percent;
-            progress.ShowProgress(percent, CFormat("Hands played...%i%%", percent));
+            progress.Show(CFormat("Hands played...%i%%", percent), percent);
         }
         // A hand that was dealt is still drawn, so the statistics stay whole.
-        if (progress.Cancelled()) {
+        progress.Pump();
+        if (progress.cancelled.load()) {
             stopping = true;
             result.cancelled = true;
             if (!betweenHands) break;

@@ -8,26 +8,10 @@
 #include <string>
 #include <string_view>
 
+#include "analysis/progress_sink.h"
 #include "game/poker_game.h"
 
 namespace quintor {
-
-// Progress and cancel of a long run: the window's progress meter, or nothing.
-class AutoplayProgress {
-  public:
-    virtual ~AutoplayProgress() = default;
-    // The whole percentage of hands played changed; text is "Hands played...%i%".
-    virtual void ShowProgress(int percent, std::string_view text) = 0;
-    // Asked after every deal and every draw (the window dispatches its pending messages here);
-    // true stops the run once the hand in progress is complete.
-    virtual bool Cancelled() = 0;
-};
-
-class SilentProgress final : public AutoplayProgress {
-  public:
-    void ShowProgress(int, std::string_view) override {}
-    bool Cancelled() override { return false; }
-};
 
 // Passes before each autoplay deal. One pass of the deck's shuffle is far from uniform (the bottom
 // card stays put about 37% of the time); each further pass shrinks the error about 2.8 times. After
@@ -63,7 +47,9 @@ struct AutoplayResult {
 // starts a new session in AutoHold mode and plays options.hands hands. Deals from the deck only
 // (preset cards are switched off on the analysis game). Double-draw games play their first draw
 // only. In Pick 'Em the pile with the higher expected return is taken (the first on equal values).
-AutoplayResult Autoplay(PokerGame& game, const AutoplayOptions& options,
-                        AutoplayProgress& progress);
+// The progress shows "Hands played...%i%" whenever the whole percentage changes; after every deal
+// and every draw it is pumped and its cancel flag read: a cancel stops the run once the hand in
+// progress is complete.
+AutoplayResult Autoplay(PokerGame& game, const AutoplayOptions& options, ProgressSink& progress);
 
 }  // namespace quintor

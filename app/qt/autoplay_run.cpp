@@ -17,16 +17,15 @@ namespace quintor {
 namespace {
 
 // The core's progress calls land on the meter; every check lets the window handle its events.
-class MeterProgress final : public AutoplayProgress {
+class MeterProgress final : public ProgressSink {
   public:
     explicit MeterProgress(ProgressMeter& meter) : meter_(meter) {}
-    void ShowProgress(int percent, std::string_view text) override {
-        meter_.SetProgress(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
-                           percent);
+    void Show(const std::string& text, int percent) override {
+        meter_.SetProgress(QString::fromStdString(text), percent);
     }
-    bool Cancelled() override {
+    void Pump() override {
         meter_.Pump();
-        return meter_.cancelled;
+        if (meter_.cancelled) cancelled.store(true);
     }
 
   private:

@@ -16,13 +16,15 @@ namespace {
 
 using testing_files::TempDir;
 
-class RecordingProgress final : public AutoplayProgress {
+class RecordingProgress final : public ProgressSink {
   public:
-    void ShowProgress(int percent, std::string_view text) override {
+    void Show(const std::string& text, int percent) override {
         percents.push_back(percent);
-        texts.emplace_back(text);
+        texts.push_back(text);
     }
-    bool Cancelled() override { return ++polls > cancelAfter; }
+    void Pump() override {
+        if (++polls > cancelAfter) cancelled.store(true);
+    }
     std::vector<int> percents;
     std::vector<std::string> texts;
     long polls = 0;
@@ -32,7 +34,7 @@ class RecordingProgress final : public AutoplayProgress {
 class AutoplayRun : public ::testing::Test {
   protected:
     AutoplayResult Run(PokerGame& game, ProfileFile& store, const std::string& name, long hands,
-                       AutoplayProgress& progress, std::optional<std::uint32_t> seed = 11) {
+                       ProgressSink& progress, std::optional<std::uint32_t> seed = 11) {
         game.files.store = &store;
         game.files.settingsFile = testing_files::ShippedSettingsFile();
         game.files.gameFile = gameFile;
