@@ -18,8 +18,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kSneakPeakPoker = 351;
-
 class AnalysisProgress final : public ProgressSink {
   public:
     explicit AnalysisProgress(TerminalLine& line) : line_(line) {}
@@ -41,7 +39,7 @@ int RunAnalyzeGameCommand(const std::string& settingsFile, const AnalyzeGameOpti
         return 1;
     }
     const std::string& name = game.ident.gameName;
-    if (game.ident.gameId == kSneakPeakPoker) {
+    if (!VariantOf(game.ident).wholeGameAnalysis) {
         err << "quintor-cli: Game analysis not available for " << name << ".\n";
         return 1;
     }

@@ -17,9 +17,6 @@
 
 namespace quintor {
 
-namespace {
-constexpr int kSneakPeakId = 351;
-}  // namespace
 
 HandAnalysisDialog::HandAnalysisDialog(PokerGame& analysis, const PokerGame& source,
                                        QWidget* parent)
@@ -54,7 +51,7 @@ HandAnalysisDialog::HandAnalysisDialog(PokerGame& analysis, const PokerGame& sou
         peek_[k]->setStyleSheet(QStringLiteral("background: white"));
         PlaceControl(*peek_[k], units, 140 + k * 24, 162, 22, 37);
         // Sneak Peak Poker shows its previewed card there.
-        peek_[k]->setVisible(analysis_.ident.gameId == kSneakPeakId);
+        peek_[k]->setVisible(VariantOf(analysis_.ident).sneakPeak);
     }
 
     auto* display = new QGroupBox(QStringLiteral("Display"), this);

@@ -12,6 +12,7 @@
 #include "game/hand_stats.h"
 #include "game/hold_results.h"
 #include "game/pay_table.h"
+#include "game/variants.h"
 
 namespace quintor {
 
@@ -20,16 +21,6 @@ class HoldTables;
 
 // Play modes as stored in the game file. Fixed Hand is not a mode: it is flow.dealPresetCards.
 enum PlayMode : int { kModeCasino = 1, kModeWarning = 2, kModeAutoHold = 3, kModeErrorLog = 4 };
-
-// Game types of a pay table.
-enum GameType : int {
-    kTypeStandard = 1,
-    kTypeFiveAces = 2,
-    kTypeOneEyedJacks = 3,
-    kTypePickEm = 4,
-    kTypeAcesBonus = 5,
-    kTypeDoubleDraw = 6,
-};
 
 // The files and clock a machine works with. The store is the program's one file store, owned by the
 // application; the game only refers to it.
@@ -47,6 +38,11 @@ struct GameIdentity {
     std::string statsSection;  // "%s(%i)" of gameName and activeTable
     int gameType = kTypeStandard;
 };
+
+// What makes the game special (game/variants.h).
+inline VariantFacts VariantOf(const GameIdentity& ident) {
+    return VariantOf(ident.gameId, ident.gameType);
+}
 
 // Hold mask bits: position 0 (leftmost) is 16, 1 is 8, 2 is 4, 3 is 2, 4 is 1.
 inline constexpr int HoldBit(int position) {

@@ -15,8 +15,6 @@ namespace quintor {
 namespace {
 
 constexpr int kDollarsPutIn = 100;
-constexpr int kFirstPileMask = 28;
-constexpr int kSecondPileMask = 25;
 
 bool SetUp(PokerGame& game, const AutoplayOptions& options, std::uint32_t& seed) {
     const int id = NameToId(game, options.gameName);
@@ -64,8 +62,8 @@ void DrawHand(PokerGame& game, AutoplayResult& result, YesPrompter& prompter) {
     if (game.ident.gameType == kTypePickEm) {
         // The first pile keeps all five dealt cards; the second keeps the first two and draws the
         // three pile cards.
-        const bool second =
-            game.holds.holdValue[kSecondPileMask] > game.holds.holdValue[kFirstPileMask];
+        const bool second = game.holds.holdValue[pick_em::kSecondPileMask] >
+                            game.holds.holdValue[pick_em::kFirstPileMask];
         HoldPileForDraw(game, !second);
     } else {
         const long asked = prompter.asked;

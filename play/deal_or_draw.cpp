@@ -13,7 +13,6 @@ namespace quintor {
 namespace {
 
 constexpr int kEntryChars = 80;
-constexpr int kSneakPeakPoker = 351;
 
 bool IsCardOf(const PokerGame& game, int card) {
     return card >= 0 && card < game.deck.Size();
@@ -78,8 +77,7 @@ void DealPresetCards(PokerGame& game) {
                                        h.setDraws[0]);
         }
     }
-    if ((game.ident.gameType == kTypePickEm || game.ident.gameId == kSneakPeakPoker) &&
-        h.setDraws[0] == -1) {
+    if (VariantOf(game.ident).dealsFirstReplacementCard && h.setDraws[0] == -1) {
         h.drawCards[0] =
             TakeRandomCard(game, h.hand[0], h.hand[1], h.hand[2], h.hand[3], h.hand[4], -1);
     }

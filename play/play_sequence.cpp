@@ -82,8 +82,8 @@ bool TakeSecondDraw(PokerGame& game, bool yes, Prompter& prompter) {
 }
 
 void HoldPileForCheck(PokerGame& game, bool firstPile) {
-    game.cards.held = {1, 1, static_cast<std::uint8_t>(firstPile), 0,
-                       static_cast<std::uint8_t>(!firstPile)};
+    const int mask = firstPile ? pick_em::kFirstPileMask : pick_em::kSecondPileMask;
+    for (int i = 0; i < 5; ++i) game.cards.held[i] = (mask & HoldBit(i)) != 0 ? 1 : 0;
 }
 
 void HoldPileForDraw(PokerGame& game, bool firstPile) {

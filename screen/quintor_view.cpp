@@ -573,7 +573,7 @@ void CQuintorView::Repaint() {
             DrawPickCard(i == 3 ? c.hand[2] : c.drawCards[0], i);
         }
     } else {
-        if (!f.handComplete && game_.ident.gameId == 351) DrawSneakPeak();
+        if (!f.handComplete && VariantOf(game_.ident).sneakPeak) DrawSneakPeak();
         for (int i = 0; i < 5; ++i) {
             if (pickEm && i == 2 && c.hand[2] == kCardBackIndex) {
                 Erase(L.cards[2]);

@@ -16,7 +16,6 @@ namespace quintor {
 namespace {
 
 constexpr int kFast = 3;
-constexpr int kSneakPeakId = 351;
 
 }  // namespace
 
@@ -202,7 +201,7 @@ void CQuintorView::PressDealDraw() {
                     if (!c.held[i]) DrawBackAt(i);
                 }
             }
-            if (game_.ident.gameId == kSneakPeakId) EraseSneakPeak();
+            if (VariantOf(game_.ident).sneakPeak) EraseSneakPeak();
             Pause(s.delayLong);
         }
         DealOrDraw(game_);
@@ -257,7 +256,7 @@ void CQuintorView::AfterDeal() {
     if (game_.flow.lineMatched) HighlightPayLine(game_.cards.dealtPayLine);
     FinishDeal(game_);
     UpdateStatus();
-    if (game_.ident.gameId == kSneakPeakId) DrawSneakPeak();
+    if (VariantOf(game_.ident).sneakPeak) DrawSneakPeak();
     if (game_.settings.mode == kModeAutoHold) {
         for (int i = 0; i < 5; ++i) DrawHeldLabel(i);
     }

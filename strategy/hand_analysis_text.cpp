@@ -9,8 +9,6 @@ namespace quintor {
 
 namespace {
 
-constexpr int kSneakPeakId = 351;
-
 int LineCount(const PokerGame& game) {
     return std::clamp(
         std::min<int>(game.payTable.payLineCount, static_cast<int>(game.payTable.lines.size())), 0,
@@ -23,7 +21,7 @@ std::string Picture(const PokerGame& game, int mask) {
     if (game.payTable.type == kTypePickEm) {
         picture[0] = RankChar(c.cardRank[0])[0];
         picture[1] = RankChar(c.cardRank[1])[0];
-        if (mask == 28)
+        if (mask == pick_em::kFirstPileMask)
             picture[3] = RankChar(c.cardRank[2])[0];
         else
             picture[4] = RankChar(c.drawRank[0])[0];
@@ -32,7 +30,7 @@ std::string Picture(const PokerGame& game, int mask) {
     for (int p = 0; p < 5; ++p) {
         if ((mask & HoldBit(p)) != 0) picture[p] = RankChar(c.cardRank[p])[0];
     }
-    if (game.ident.gameId == kSneakPeakId) {
+    if (VariantOf(game.ident).sneakPeak) {
         for (int p = 0; p < 5; ++p) {
             if (game.holds.peekPosition[mask] == HoldBit(p)) picture[p] = 'D';
         }
@@ -68,7 +66,7 @@ std::string HandAnalysisTable(const PokerGame& game, AnalysisView view) {
     text += "\r\n\r\n";
     const bool pickEm = game.payTable.type == kTypePickEm;
     for (const int mask : HoldsByValue(game)) {
-        if (pickEm && mask != 28 && mask != 25) continue;
+        if (pickEm && mask != pick_em::kFirstPileMask && mask != pick_em::kSecondPileMask) continue;
         const long draws = h.holdDraws[mask];
         const long losers = h.holdLosers[mask];
         const long winners = draws - losers;

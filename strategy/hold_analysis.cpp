@@ -12,8 +12,6 @@ namespace quintor {
 
 namespace {
 
-constexpr int kSneakPeakId = 351;
-
 int LineCount(const PokerGame& game) {
     const int n =
         std::min<int>(game.payTable.payLineCount, static_cast<int>(game.payTable.lines.size()));
@@ -486,17 +484,17 @@ void AnalyzePickEm(PokerGame& game, bool handIsSet) {
         SetUpFullDeck(game);
         for (int p = 0; p < 3; ++p) TakeOut(game, c.cardRank[p], c.cardSuit[p]);
         TakeOut(game, c.drawRank[0], c.drawSuit[0]);
-        h.holdValue[28] = HoldValue(game, 28, 4, false);
-        h.bestValue = h.holdValue[28];
-        c.bestHold = 28;
+        h.holdValue[pick_em::kFirstPileMask] = HoldValue(game, pick_em::kFirstPileMask, 4, false);
+        h.bestValue = h.holdValue[pick_em::kFirstPileMask];
+        c.bestHold = pick_em::kFirstPileMask;
         c.hand[4] = c.drawCards[0];
         c.cardRank[4] = c.drawRank[0];
         c.cardSuit[4] = c.drawSuit[0];
         c.cardWild[4] = c.drawWild[0];
-        h.holdValue[25] = HoldValue(game, 25, 4, false);
-        if (h.holdValue[25] > h.bestValue) {
-            h.bestValue = h.holdValue[25];
-            c.bestHold = 25;
+        h.holdValue[pick_em::kSecondPileMask] = HoldValue(game, pick_em::kSecondPileMask, 4, false);
+        if (h.holdValue[pick_em::kSecondPileMask] > h.bestValue) {
+            h.bestValue = h.holdValue[pick_em::kSecondPileMask];
+            c.bestHold = pick_em::kSecondPileMask;
         }
         const std::uint8_t best = c.bestHold;
         c = saved;
@@ -505,13 +503,14 @@ void AnalyzePickEm(PokerGame& game, bool handIsSet) {
     }
     SetUpFullDeck(game);
     for (const int p : {0, 1, 3, 4}) TakeOut(game, c.cardRank[p], c.cardSuit[p]);
-    h.holdValue[26] = HoldValue(game, 26, 4, false);
-    h.bestValue = h.holdValue[26];
-    c.bestHold = 26;
-    h.holdValue[25] = HoldValue(game, 25, 4, false);
-    if (h.holdValue[25] > h.bestValue) {
-        h.bestValue = h.holdValue[25];
-        c.bestHold = 25;
+    h.holdValue[pick_em::kPlacedFirstPileMask] =
+        HoldValue(game, pick_em::kPlacedFirstPileMask, 4, false);
+    h.bestValue = h.holdValue[pick_em::kPlacedFirstPileMask];
+    c.bestHold = pick_em::kPlacedFirstPileMask;
+    h.holdValue[pick_em::kSecondPileMask] = HoldValue(game, pick_em::kSecondPileMask, 4, false);
+    if (h.holdValue[pick_em::kSecondPileMask] > h.bestValue) {
+        h.bestValue = h.holdValue[pick_em::kSecondPileMask];
+        c.bestHold = pick_em::kSecondPileMask;
     }
 }
 
@@ -624,7 +623,7 @@ void AnalyzeHand(PokerGame& game, bool handIsSet) {
         AnalyzePickEm(game, handIsSet);
         return;
     }
-    if (game.ident.gameId == kSneakPeakId) {
+    if (VariantOf(game.ident).sneakPeak) {
         AnalyzeSneakPeak(game, handIsSet);
         return;
     }

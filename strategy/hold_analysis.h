@@ -13,8 +13,8 @@ namespace quintor {
 // drawSuit, drawWild are first loaded from the deck records of cards.hand and cards.drawCards
 // (play, hand analysis); true: the caller placed ranks, suits and wild flags in the hand arrays
 // (whole-game analysis) and cards.dealtPayLine is reset to -1. Pick 'Em (Type 4) and Sneak Peak
-// Poker (game 351) have their own procedures; double-draw games (Type 6) get the double-draw pass.
-// Leaves the hand arrays loaded and eval.deckLeft set up for the hand.
+// Poker have their own procedures (game/variants.h); double-draw games (Type 6) get the
+// double-draw pass. Leaves the hand arrays loaded and eval.deckLeft set up for the hand.
 void AnalyzeHand(PokerGame& game, bool handIsSet);
 
 // The value in dollars of one hold; fills that mask's holdDraws, holdLosers, holdLineCounts and

@@ -9,7 +9,6 @@ namespace quintor {
 namespace {
 
 constexpr int kShiftChars = 256;
-constexpr int kFirstPileMask = 28;
 
 std::string EntryKey(int slot) {
     return "Error" + std::to_string(slot);
@@ -24,7 +23,7 @@ std::string BestPlayPicture(const PokerGame& game) {
     if (game.ident.gameType == kTypePickEm) {
         picture[0] = RankChar(h.cardRank[0])[0];
         picture[1] = RankChar(h.cardRank[1])[0];
-        if (h.bestHold == kFirstPileMask) {
+        if (h.bestHold == pick_em::kFirstPileMask) {
             picture[3] = RankChar(h.cardRank[2])[0];
         } else {
             picture[4] = RankChar(h.drawRank[0])[0];

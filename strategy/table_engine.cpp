@@ -16,8 +16,6 @@ namespace quintor {
 
 namespace {
 
-constexpr int kSneakPeakId = 351;
-
 // kBinomial[n][k] = C(n, k) for n = 0..57, k = 0..5 (C(57, 5) = 4,187,106 fits an int).
 constexpr std::array<std::array<int, 6>, kMaxDeckSize + 1> kBinomial = [] {
     std::array<std::array<int, 6>, kMaxDeckSize + 1> c{};
@@ -225,7 +223,7 @@ struct HoldTables::Counts {
 };
 
 bool HoldTables::Applies(const PayTable& table, int gameId) {
-    if (gameId == kSneakPeakId) return false;
+    if (VariantOf(gameId, table.type).sneakPeak) return false;
     if (table.type != kTypeStandard && table.type != kTypeFiveAces &&
         table.type != kTypeOneEyedJacks) {
         return false;
