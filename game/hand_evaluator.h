@@ -1,9 +1,10 @@
 #pragma once
 
-// The hand evaluator: reduces a hand (or its held part) to the counts of HandStats and pays the
-// first pay line whose pattern values those counts meet. Everything it reads and writes lives in
-// the PokerGame: the hand arrays cards.cardRank / cardSuit / cardWild, the pay table, and the work
-// area game.eval. Nothing allocates.
+// The hand evaluator: reduces a hand (or its held part) to the counts of HandStats and finds the
+// first pay line whose pattern values those counts meet. It books nothing: the machine's
+// MatchPayLine (play/match_pay_line.h) pays and counts the hand. Everything it reads and writes
+// lives in the PokerGame: the hand arrays cards.cardRank / cardSuit / cardWild, the pay table, and
+// the work area game.eval. Nothing allocates.
 
 #include <array>
 #include <cstdint>
@@ -35,7 +36,7 @@ void SortRanks(PokerGame& game, const std::array<int, 5>& ranks,
                const std::array<std::uint8_t, 5>& wildFlags);
 
 // Rank 0 (joker) is always wild; other ranks are wild when in the game's wild-rank list, unless
-// flow.wildsAsNatural is set.
+// the work area's wildsAsNatural is set (a line made only naturally is being matched or counted).
 bool IsWildRank(const PokerGame& game, int rank);
 
 // Blackjack total of 21, one ace counted as 11 if that helps; jacks to kings count 10.
@@ -50,17 +51,9 @@ int CollectDistinctRanks(PokerGame& game, int start, int mode, int& r1, int& r2,
 // rank is ten or more.
 void StraightSpan(int r1, int r2, int r3, int r4, int& low, int& high);
 
-// The payout in credits of the first pay line the hand makes, 0 if none. Precondition:
-// ComputeHandStats(false, 31, UsesWilds) and SaveHandStats() for the current hand. With
-// flow.readyToDeal set (a fresh deal, and always on the analysis game) it records
-// cards.dealtPayLine only; otherwise it records cards.finalPayLine and counts the hand into the
-// statistics, credits and line win counters (not when flow.dealPresetCards is set, except a
-// losing hand's handsPlayed). Sets flow.lineMatched, charlie21, charlie21Dealt, finalWin.
-int MatchPayLine(PokerGame& game);
-
 // The index of the first pay line the hand makes, -1 if none, with no statistics, flag or line
-// marker touched. Same precondition as MatchPayLine. Used by the enumerations that pay millions of
-// hands.
+// marker touched. Precondition: ComputeHandStats(false, 31, UsesWilds) and SaveHandStats() for
+// the current hand. Used by the enumerations that pay millions of hands.
 int FindPayLine(PokerGame& game);
 
 // Credits a line pays at the current bet: MaxPayout at five coins, else Payout x bet.

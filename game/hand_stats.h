@@ -106,6 +106,9 @@ struct HandStatsWork {
     std::array<StraightWindow, 11> straightWindows{};
     HoldAccumulators accum;
     int holdMask = 31;  // the mask ComputeHoldStats described last
+    // Set while a line made only naturally is matched or counted: the wild ranks play as the
+    // natural cards they are (jokers stay wild).
+    std::uint8_t wildsAsNatural = 0;
 };
 
 }  // namespace quintor

@@ -78,7 +78,6 @@ struct FlowFlags {
     std::uint8_t finalWin = 0;
     std::uint8_t charlie21 = 0;
     std::uint8_t charlie21Dealt = 0;
-    std::uint8_t wildsAsNatural = 0;
     // Screen and bonus-stage state shared by the document and the view.
     std::uint8_t playBusy = 0;
     std::uint8_t inDoubleUp = 0;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/hand_evaluator.h"
+#include "play/match_pay_line.h"
 #include "store/list_split.h"
 #include "store/profile_file.h"
 #include "strategy/hold_analysis.h"

@@ -448,7 +448,7 @@ double HoldValue(PokerGame& game, int mask, int cardsOut, bool handIsSet) {
         const PayLine& line = game.payTable.lines[i];
         const bool natural = countWilds && line.wildsOk == 0 && line.rank != kFourOfAKind;
         if (natural) {
-            game.flow.wildsAsNatural = 1;
+            game.eval.wildsAsNatural = 1;
             if (oneEyed) PutBackWildJacks(game, held, +1);
             ComputeHoldStats(game, mask, false);
             e.handStats.heldWilds = 0;
@@ -460,7 +460,7 @@ double HoldValue(PokerGame& game, int mask, int cardsOut, bool handIsSet) {
         winners += count;
         if (natural) {
             RestoreHandStats(game);
-            game.flow.wildsAsNatural = 0;
+            game.eval.wildsAsNatural = 0;
             if (oneEyed) PutBackWildJacks(game, held, -1);
             BuildPatternCounts(game);
         }

@@ -268,7 +268,7 @@ std::shared_ptr<const HoldTables> HoldTables::Build(const PokerGame& game) {
     PokerGame g = game;
     g.flow.readyToDeal = 0;
     g.flow.dealPresetCards = 1;
-    g.flow.wildsAsNatural = 0;
+    g.eval.wildsAsNatural = 0;
     const bool countWilds = g.payTable.usesWilds != 0;
     auto place = [&](int p, int index) {
         const Card& c = g.deck.cards[index];

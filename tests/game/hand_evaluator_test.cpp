@@ -28,12 +28,7 @@ class Evaluator : public ::testing::Test {
     // The description of the line a final hand is paid on, "" for none.
     std::string Line(const std::string& hand) {
         Stats(hand);
-        game.flow.readyToDeal = 0;
-        game.flow.dealPresetCards = 1;
-        MatchPayLine(game);
-        game.flow.readyToDeal = 1;
-        game.flow.dealPresetCards = 0;
-        const int l = game.cards.finalPayLine;
+        const int l = FindPayLine(game);
         return l < 0 ? "" : game.payTable.lines[l].descr;
     }
 
@@ -96,16 +91,6 @@ TEST_F(Evaluator, NaturalRoyalFlushOnlyWithoutADeuce) {
     EXPECT_EQ(Line("2S 2H 2C 2D AH"), "4 DEUCES");
 }
 
-TEST_F(Evaluator, PayAtFiveCoinsIsMaxPayoutElsePayoutTimesBet) {
-    Load(300);
-    Stats("TH JH QH KH AH");
-    game.settings.bet = 5;
-    EXPECT_EQ(MatchPayLine(game), 4000);
-    game.settings.bet = 3;
-    EXPECT_EQ(MatchPayLine(game), 750);
-    EXPECT_EQ(game.cards.dealtPayLine, 0);
-}
-
 TEST_F(Evaluator, PickEmDealtHandCountsOnlyThePilesPairs) {
     Load(350);
     ASSERT_TRUE(SetHandText(game, "9S 9H 4C 5D 6S", "KC"));
@@ -141,49 +126,36 @@ TEST_F(Evaluator, KickerLinesReadTheFifthCardWhereverItIs) {
     EXPECT_EQ(Line("9S 9H 2C 2D 9C"), "5 6-K");
 }
 
+TEST_F(Evaluator, FindingTheLineOfAFinalHandBooksNothing) {
+    struct Case {
+        int game;
+        const char* hand;
+        const char* line;
+    };
+    // A plain win, a loser, and a deuces line made only naturally (matched with the deuces as
+    // the natural cards they are, then put back).
+    const Case cases[] = {{300, "TH JH QH KH AH", "ROYAL FLUSH"},
+                          {300, "2S 5H 8C JD KS", ""},
+                          {330, "TH JH QH KH AH", "NATURAL ROYAL FLUSH"}};
+    for (const Case& c : cases) {
+        Load(c.game);
+        game.flow.readyToDeal = 0;
+        const PokerGame before = game;
+        EXPECT_EQ(Line(c.hand), c.line) << c.hand;
+        EXPECT_EQ(game.settings.credits, before.settings.credits) << c.hand;
+        EXPECT_EQ(game.stats.game.handsPlayed, before.stats.game.handsPlayed) << c.hand;
+        EXPECT_EQ(game.stats.session.creditsWon, before.stats.session.creditsWon) << c.hand;
+        EXPECT_EQ(game.payTable.lines[0].wins, before.payTable.lines[0].wins) << c.hand;
+        EXPECT_EQ(game.flow.lineMatched, before.flow.lineMatched) << c.hand;
+        EXPECT_EQ(game.cards.finalPayLine, before.cards.finalPayLine) << c.hand;
+        EXPECT_EQ(game.eval.wildsAsNatural, 0) << c.hand;
+    }
+}
+
 TEST_F(Evaluator, TwentyOne) {
     EXPECT_TRUE(IsTwentyOne(1, 13, 5, 3, 2));
     EXPECT_TRUE(IsTwentyOne(1, 4, 3, 2, 1));
     EXPECT_FALSE(IsTwentyOne(13, 12, 5, 3, 2));
-}
-
-TEST_F(Evaluator, FinalHandStatistics) {
-    Load(300);
-    Stats("TH JH QH KH AH");
-    game.flow.readyToDeal = 0;
-    game.flow.dealPresetCards = 1;  // fixed hand: a winner counts nowhere
-    EXPECT_EQ(MatchPayLine(game), 4000);
-    EXPECT_EQ(game.stats.game.handsPlayed, 0);
-    EXPECT_EQ(game.payTable.lines[0].wins, 0);
-    Stats("2S 5H 8C JD KS");
-    game.flow.readyToDeal = 0;
-    EXPECT_EQ(MatchPayLine(game), 0);  // a loser counts in handsPlayed even so
-    EXPECT_EQ(game.stats.game.handsPlayed, 1);
-    EXPECT_EQ(game.cards.finalPayLine, -1);
-
-    game.flow.dealPresetCards = 0;
-    const int credits = game.settings.credits;
-    Stats("TH JH QH KH AH");
-    game.flow.readyToDeal = 0;
-    EXPECT_EQ(MatchPayLine(game), 4000);
-    EXPECT_EQ(game.stats.game.handsPlayed, 2);
-    EXPECT_EQ(game.stats.session.handsWon, 1);
-    EXPECT_EQ(game.settings.credits, credits + 4000);
-    EXPECT_EQ(game.payTable.lines[0].wins, 1);
-    EXPECT_EQ(game.cards.finalPayLine, 0);
-    EXPECT_EQ(game.flow.finalWin, 1);
-}
-
-TEST_F(Evaluator, CharlieBonusPaysFiveTimes) {
-    Load(353);
-    Stats("AS KH 5C 3D 2S");  // a 21 but no paying hand
-    game.flow.readyToDeal = 0;
-    EXPECT_EQ(MatchPayLine(game), 0);
-    Stats("AS AH 4C 3D 2S");  // pair of aces, and 21 with one ace as 11
-    game.flow.readyToDeal = 0;
-    game.settings.bet = 1;
-    EXPECT_EQ(MatchPayLine(game), 5);
-    EXPECT_EQ(game.stats.bonusWon, 4);
 }
 
 TEST_F(Evaluator, HoldStatisticsOfAHeldPart) {

@@ -8,9 +8,8 @@ namespace quintor::testing_support {
 
 OracleCounts EnumerateDraws(const PokerGame& source, int mask, const std::vector<int>& outCards) {
     PokerGame game = source;
-    // Final hands: counted as a preset hand so that nothing but handsPlayed moves.
+    // Final hands: the evaluator reads the hand as drawn, not as dealt.
     game.flow.readyToDeal = 0;
-    game.flow.dealPresetCards = 1;
     const bool countWilds = game.payTable.usesWilds != 0;
 
     std::vector<int> pool;
@@ -41,9 +40,7 @@ OracleCounts EnumerateDraws(const PokerGame& source, int mask, const std::vector
         }
         ComputeHandStats(game, false, 31, countWilds);
         SaveHandStats(game);
-        const int won = MatchPayLine(game);
-        (void)won;
-        const int line = game.flow.lineMatched != 0 ? game.cards.finalPayLine : -1;
+        const int line = FindPayLine(game);
         result.draws += weight;
         if (line < 0)
             result.losers += weight;

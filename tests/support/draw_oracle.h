@@ -1,7 +1,7 @@
 #pragma once
 
-// The oracle: counts a hold by dealing out every possible draw and paying each final hand with
-// MatchPayLine. Slow and plain on purpose; the closed-form counts must equal it exactly.
+// The oracle: counts a hold by dealing out every possible draw and finding each final hand's pay
+// line with the evaluator. Slow and plain on purpose; the closed-form counts must equal it exactly.
 
 #include <array>
 #include <vector>

@@ -1,0 +1,60 @@
+#include "play/match_pay_line.h"
+
+#include "game/hand_evaluator.h"
+
+namespace quintor {
+
+int MatchPayLine(PokerGame& game) {
+    FlowFlags& flow = game.flow;
+    flow.lineMatched = 0;
+    flow.charlie21 = 0;
+    const int i = FindPayLine(game);
+    if (i < 0) {
+        if (flow.readyToDeal != 0) {
+            game.cards.dealtPayLine = -1;
+        } else {
+            game.cards.finalPayLine = -1;
+            ++game.stats.session.handsPlayed;
+            ++game.stats.game.handsPlayed;
+        }
+        return 0;
+    }
+    PayLine& line = game.payTable.lines[i];
+    flow.lineMatched = 1;
+    int pay = LinePay(game, i);
+    const bool charlie = game.payTable.charlieBonus != 0;
+    if (charlie) {
+        const std::array<int, 5>& r = game.cards.cardRank;
+        if (IsTwentyOne(r[0], r[1], r[2], r[3], r[4])) flow.charlie21 = 1;
+    }
+    if (flow.readyToDeal != 0) {
+        if (charlie && flow.charlie21 != 0) flow.charlie21Dealt = 1;
+        game.cards.dealtPayLine = i;
+    } else {
+        if (flow.dealPresetCards == 0) {
+            ++line.sessionWins;
+            ++line.wins;
+            Statistics& st = game.stats;
+            ++st.session.handsPlayed;
+            ++st.game.handsPlayed;
+            ++st.session.handsWon;
+            ++st.game.handsWon;
+            st.session.creditsWon += pay;
+            st.game.creditsWon += pay;
+            game.settings.credits += pay;
+            if (charlie && flow.charlie21 != 0) {
+                const int bonus = 4 * pay;
+                st.bonusWon = bonus;
+                st.session.bonusCredits += bonus;
+                st.game.bonusCredits += bonus;
+                game.settings.credits += bonus;
+            }
+        }
+        game.cards.finalPayLine = i;
+        flow.finalWin = 1;
+    }
+    if (charlie && flow.charlie21 != 0) pay *= 5;
+    return pay;
+}
+
+}  // namespace quintor

@@ -1,0 +1,17 @@
+#pragma once
+
+// The machine's step that pays a hand: finds its pay line with the evaluator and books the result.
+
+#include "game/poker_game.h"
+
+namespace quintor {
+
+// The payout in credits of the first pay line the hand makes, 0 if none. Precondition:
+// ComputeHandStats(false, 31, UsesWilds) and SaveHandStats() for the current hand. With
+// flow.readyToDeal set (a fresh deal, and always on the analysis game) it records
+// cards.dealtPayLine only; otherwise it records cards.finalPayLine and counts the hand into the
+// statistics, credits and line win counters (not when flow.dealPresetCards is set, except a
+// losing hand's handsPlayed). Sets flow.lineMatched, charlie21, charlie21Dealt, finalWin.
+int MatchPayLine(PokerGame& game);
+
+}  // namespace quintor
