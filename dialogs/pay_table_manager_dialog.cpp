@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "dialogs/dialog_units.h"
+#include "dialogs/message_box_icon.h"
 #include "dialogs/rename_game_dialog.h"
 #include "dialogs/select_game_dialog.h"
 
@@ -17,22 +18,6 @@ namespace {
 
 QString Q(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QMessageBox::Icon BoxIcon(MessageIcon icon) {
-    switch (icon) {
-        case MessageIcon::kStop:
-            return QMessageBox::Critical;
-        case MessageIcon::kExclamation:
-            return QMessageBox::Warning;
-        case MessageIcon::kInformation:
-            return QMessageBox::Information;
-        case MessageIcon::kQuestion:
-            return QMessageBox::Question;
-        case MessageIcon::kNone:
-            break;
-    }
-    return QMessageBox::NoIcon;
 }
 
 constexpr std::array<int, kMaxPayLines> kRowY{44,  61,  78,  95,  112, 129, 147, 164,
@@ -87,7 +72,7 @@ void Show(QCheckBox* box, const CheckState& state) {
 std::unique_ptr<QMessageBox> MakeManagerBox(ManagerBox kind, std::string_view text,
                                             std::string_view title, MessageIcon icon,
                                             QWidget* parent) {
-    auto box = std::make_unique<QMessageBox>(BoxIcon(icon), Q(title), Q(text),
+    auto box = std::make_unique<QMessageBox>(MessageBoxIcon(icon), Q(title), Q(text),
                                              QMessageBox::NoButton, parent);
     switch (kind) {
         case ManagerBox::kMessage:

@@ -1,4 +1,5 @@
 #include "app/qt/qt_prompter.h"
+#include "dialogs/message_box_icon.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -12,22 +13,6 @@ QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QMessageBox::Icon QtIcon(MessageIcon icon) {
-    switch (icon) {
-        case MessageIcon::kStop:
-            return QMessageBox::Critical;
-        case MessageIcon::kExclamation:
-            return QMessageBox::Warning;
-        case MessageIcon::kInformation:
-            return QMessageBox::Information;
-        case MessageIcon::kQuestion:
-            return QMessageBox::Question;
-        case MessageIcon::kNone:
-            break;
-    }
-    return QMessageBox::NoIcon;
-}
-
 }  // namespace
 
 QString QtNameFilter(std::string_view filter) {
@@ -36,7 +21,7 @@ QString QtNameFilter(std::string_view filter) {
 }
 
 void QtPrompter::Message(std::string_view text, std::string_view title, MessageIcon icon) {
-    QMessageBox box(QtIcon(icon), Text(title), Text(text), QMessageBox::Ok, owner_);
+    QMessageBox box(MessageBoxIcon(icon), Text(title), Text(text), QMessageBox::Ok, owner_);
     box.exec();
 }
 
