@@ -8,6 +8,7 @@
 #include "game/game_catalogue.h"
 #include "game/poker_game.h"
 #include "play/game_settings.h"
+#include "play/play_sequence.h"
 #include "store/profile_file.h"
 
 namespace quintor {
@@ -167,6 +168,24 @@ void PrepareSpeed(Menu& menu, const PokerGame& play) {
     });
 }
 
+// Besides what a held hand greys, a running stage greys what would move the money at stake or
+// the amount won (Cash Out, zeroing the statistics, a coin change) or deal a hand (Assign Fixed
+// Hand), as the machine's own keys for them are ignored while it lasts.
+bool StageGreys(int id) {
+    switch (id) {
+        case cmd::kCashOut:
+        case cmd::kResetStatistics:
+        case cmd::kAssignFixedHand:
+        case cmd::kCoinNickel:
+        case cmd::kCoinQuarter:
+        case cmd::kCoinHalf:
+        case cmd::kCoinDollar:
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 std::vector<Menu> MenuBarResource() {
@@ -231,7 +250,8 @@ bool CommandAvailable(PokerGame& play, int id) {
 
 Menu OnInitMenuPopup(const Menu& resource, int position, PokerGame& play) {
     Menu menu = resource;
-    const bool usable = play.flow.handComplete != 0 || play.flow.dealPresetCards != 0;
+    const bool stage = StageActive(play);
+    const bool usable = (play.flow.handComplete != 0 || play.flow.dealPresetCards != 0) && !stage;
     switch (position) {
         case kFileMenu:
             ForEachCommand(menu.items, [&](MenuItem& item) {
@@ -258,6 +278,7 @@ Menu OnInitMenuPopup(const Menu& resource, int position, PokerGame& play) {
     }
     ForEachCommand(menu.items, [&](MenuItem& item) {
         if (item.enabled && !CommandAvailable(play, item.id)) item.enabled = false;
+        if (stage && StageGreys(item.id)) item.enabled = false;
     });
     return menu;
 }

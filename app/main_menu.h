@@ -49,8 +49,10 @@ inline constexpr int kUserGamesPosition = 33;
 std::vector<Menu> MenuBarResource();
 
 // OnInitMenuPopup: the popup at `position` as it must look when it opens, prepared from the
-// resource's popup. "Usable" is between hands or while preset cards are dealt; while a normal hand
-// is held the File commands, the games and the play modes are greyed. Items whose dialogs the
+// resource's popup. "Usable" is between hands or while preset cards are dealt, and never while a
+// double-up or bonus stage runs; while a normal hand is held the File commands, the games and the
+// play modes are greyed. A running stage also greys Cash Out, Reset Statistics, Assign Fixed Hand
+// and the coins: the player finishes the stage first. Items whose dialogs the
 // program does not have yet are greyed too (CommandAvailable).
 Menu OnInitMenuPopup(const Menu& resource, int position, PokerGame& play);
 // The same for the resource's own popup at position.

@@ -14,6 +14,7 @@
 #include "game/number_text.h"
 #include "play/game_settings.h"
 #include "play/game_switch.h"
+#include "play/play_sequence.h"
 #include "store/profile_file.h"
 
 namespace quintor {
@@ -301,8 +302,9 @@ void CQuintorDoc::OnSwitchGame(int id) {
 }
 
 void CQuintorDoc::OnCashOut() {
-    // The money is at stake while a double-up pick is awaited: the stage ends first.
-    if (play_.flow.inDoubleUp) return;
+    // The money is at stake while a stage runs (a double-up pick awaited, a bonus not yet paid):
+    // the stage ends first.
+    if (StageActive(play_)) return;
     // A standing double-up offer goes with the money, so no later loss can take back credits
     // already paid out.
     const bool withdrawOffer = play_.flow.doubleUpOffered != 0;
@@ -394,6 +396,8 @@ void CQuintorDoc::OnSpeed(int speed) {
 }
 
 bool CQuintorDoc::OnCommand(int id) {
+    // A running stage is finished first: what its menus grey is refused however it is asked for.
+    if (StageActive(play_) && !IsCommandEnabled(play_, id)) return true;
     switch (id) {
         case cmd::kFileNew:
             OnFileNew();

@@ -13,6 +13,15 @@ constexpr int kAllHeld = 31;
 
 }  // namespace
 
+bool StageActive(const PokerGame& game) {
+    return game.flow.inDoubleUp || BonusStageActive(game);
+}
+
+bool BonusStageActive(const PokerGame& game) {
+    const FlowFlags& f = game.flow;
+    return f.inRedBlack || f.inSpin || f.inTarget;
+}
+
 bool NeedsMoney(const PokerGame& game) {
     return game.flow.handComplete != 0 && game.settings.credits < game.settings.bet;
 }

@@ -10,6 +10,12 @@
 
 namespace quintor {
 
+// A double-up or bonus stage is in progress. The player finishes it before anything else: no bet,
+// deal, other game or mode, cash out or coin change until it has ended.
+bool StageActive(const PokerGame& game);
+// A bonus stage (Spin, Target, Red and Black) is in progress.
+bool BonusStageActive(const PokerGame& game);
+
 // A hand is over and the credits do not cover the bet: money must come in before the next deal.
 bool NeedsMoney(const PokerGame& game);
 // After Enter Dollar Amount put settings.dollarIn into the credits: the dollars entered of the game

@@ -49,13 +49,11 @@ void CQuintorView::Alert(AlertSound kind) {
 }
 
 bool CQuintorView::StageActive() const {
-    const auto& f = game_.flow;
-    return f.inDoubleUp || f.inRedBlack || f.inSpin || f.inTarget;
+    return quintor::StageActive(game_);
 }
 
 bool CQuintorView::BonusStageActive() const {
-    const auto& f = game_.flow;
-    return f.inRedBlack || f.inSpin || f.inTarget;
+    return quintor::BonusStageActive(game_);
 }
 
 bool CQuintorView::Holding() const {

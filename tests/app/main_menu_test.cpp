@@ -111,6 +111,54 @@ TEST_F(PreparedMenu, AHandHeldInCasinoModeGreysTheFileCommandsTheGamesAndTheMode
     }
 }
 
+// A double-up or bonus stage is finished first: everything a held hand greys is greyed, and so are
+// Cash Out, Reset Statistics, Assign Fixed Hand and the coins; the rest stays usable.
+TEST_F(PreparedMenu, AStageGreysWhatWouldLeaveOrChangeItsMoney) {
+    std::uint8_t FlowFlags::*stages[] = {&FlowFlags::inDoubleUp, &FlowFlags::inSpin,
+                                         &FlowFlags::inTarget, &FlowFlags::inRedBlack};
+    const std::vector<std::pair<int, int>> greyed = {{kFileMenu, cmd::kFileNew},
+                                                     {kFileMenu, cmd::kFileOpen},
+                                                     {kFileMenu, cmd::kFileSave},
+                                                     {kFileMenu, cmd::kFileSaveAs},
+                                                     {kGamesMenu, 300},
+                                                     {kGamesMenu, 350},
+                                                     {kPlayModeMenu, cmd::kModeCasino},
+                                                     {kPlayModeMenu, cmd::kModeErrorLog},
+                                                     {kPlayModeMenu, cmd::kFixedHand},
+                                                     {kOptionsMenu, cmd::kCashOut},
+                                                     {kOptionsMenu, cmd::kResetStatistics},
+                                                     {kOptionsMenu, cmd::kAssignFixedHand},
+                                                     {kOptionsMenu, cmd::kEditPayTable},
+                                                     {kOptionsMenu, cmd::kDoubleUp},
+                                                     {kCoinMenu, cmd::kCoinNickel},
+                                                     {kCoinMenu, cmd::kCoinDollar}};
+    const std::vector<std::pair<int, int>> usable = {
+        {kFileMenu, cmd::kAppExit},         {kOptionsMenu, cmd::kEnterCredits},
+        {kOptionsMenu, cmd::kViewErrorLog}, {kPlayModeMenu, cmd::kAutoplay},
+        {kSpeedMenu, cmd::kSpeedFast},      {kAnalyzeMenu, cmd::kAnalyzeGamePlay},
+        {kAnalyzeMenu, cmd::kAnalyzeHand},  {kHelpMenu, cmd::kHelpIndex}};
+    play().flow.handComplete = 1;
+    play().flow.dealPresetCards = 0;
+    for (auto stage : stages) {
+        for (const std::uint8_t on : {0, 1}) {
+            play().flow.*stage = on;
+            for (const auto& [position, id] : greyed) {
+                EXPECT_EQ(Item(Popup(position), id).enabled, on == 0) << id << " stage " << +on;
+                EXPECT_EQ(IsCommandEnabled(play(), id), on == 0) << id;
+            }
+            for (const auto& [position, id] : usable) {
+                EXPECT_TRUE(Item(Popup(position), id).enabled) << id << " stage " << +on;
+            }
+        }
+        play().flow.*stage = 0;
+    }
+    // Preset play does not lift the stage's greys.
+    play().flow.dealPresetCards = 1;
+    play().flow.inSpin = 1;
+    EXPECT_FALSE(Item(Popup(kGamesMenu), 300).enabled);
+    EXPECT_FALSE(Item(Popup(kOptionsMenu), cmd::kCashOut).enabled);
+}
+
 TEST_F(PreparedMenu, GamesShowTheUserGamesAndNotTheHiddenOnes) {
     const std::string ini = run->doc->Files().settingsFile;
     ProfileFile& store = *run->store;

@@ -290,6 +290,38 @@ TEST_F(Document, CashOutWithdrawsTheDoubleUpOfferAndWaitsForAStage) {
     EXPECT_EQ(ui().calls.front(), "repaint");  // the DBL UP button is gone from the screen
 }
 
+// A game, mode or coin chosen while a stage runs (by an accelerator or any caller that skipped the
+// greyed menu) is refused: the stage's cards, amount and money stay as they are.
+TEST_F(Document, AStageRefusesAGameSwitchAModeAndACoinChange) {
+    play().settings.coinValue = 0.25;
+    play().settings.credits = 40;
+    play().settings.mode = kModeCasino;
+    play().flow.handComplete = 1;
+    play().stats.bonusWon = 30;
+    for (std::uint8_t FlowFlags::*stage : {&FlowFlags::inDoubleUp, &FlowFlags::inSpin,
+                                           &FlowFlags::inTarget, &FlowFlags::inRedBlack}) {
+        play().flow.*stage = 1;
+        ui().calls.clear();
+        for (int id : {330, cmd::kModeWarning, cmd::kModeErrorLog, cmd::kCoinDollar, cmd::kCashOut,
+                       cmd::kResetStatistics, cmd::kFileNew}) {
+            EXPECT_TRUE(doc().OnCommand(id)) << id;
+        }
+        EXPECT_EQ(play().ident.gameId, 300);
+        EXPECT_EQ(play().ident.gameName, "Jacks or Better");
+        EXPECT_EQ(play().settings.mode, kModeCasino);
+        EXPECT_FALSE(play().flow.dealPresetCards);
+        EXPECT_EQ(play().settings.coinValue, 0.25);
+        EXPECT_EQ(play().settings.credits, 40);
+        EXPECT_EQ(play().stats.bonusWon, 30);
+        EXPECT_TRUE(play().flow.*stage);
+        EXPECT_TRUE(ui().calls.empty());
+        play().flow.*stage = 0;
+    }
+    // Once the stage is over the switch goes through.
+    doc().OnCommand(330);
+    EXPECT_EQ(play().ident.gameId, 330);
+}
+
 // No cent is lost to a coin change: what makes no whole credit at the new coin is kept aside,
 // written with the coin, given back when a change makes a credit of it again, and paid out.
 TEST_F(Document, ChangingTheCoinKeepsEveryCent) {
