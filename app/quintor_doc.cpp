@@ -14,6 +14,7 @@
 #include "game/number_text.h"
 #include "play/game_settings.h"
 #include "play/game_switch.h"
+#include "play/money.h"
 #include "play/play_sequence.h"
 #include "store/profile_file.h"
 
@@ -304,25 +305,11 @@ void CQuintorDoc::OnSwitchGame(int id) {
 void CQuintorDoc::OnCashOut() {
     // The money is at stake while a stage runs (a double-up pick awaited, a bonus not yet paid):
     // the stage ends first.
-    if (StageActive(play_)) return;
-    // A standing double-up offer goes with the money, so no later loss can take back credits
-    // already paid out.
-    const bool withdrawOffer = play_.flow.doubleUpOffered != 0;
-    play_.flow.doubleUpOffered = 0;
-    PlayerSettings& s = play_.settings;
-    const double amount = MachineMoney(s);  // the change a coin change kept aside is paid too
-    const std::string message = "Paid " + NumberText("%14.2f", amount, true);
-    // The dollars paid out come off the money put in, which never goes below nothing.
-    const auto takeOff = [amount](long entered) {
-        const double left = static_cast<double>(entered) - amount;
-        return left > 0.0 ? static_cast<long>(left) : 0L;
-    };
-    s.creditsEntered = takeOff(s.creditsEntered);
-    play_.stats.sessionCreditsEntered = takeOff(play_.stats.sessionCreditsEntered);
-    s.credits = 0;
-    s.changeCents = 0;
-    if (s.sounds == 1) view_->Beep();
-    if (withdrawOffer) {
+    const CashOutResult paid = CashOut(play_);
+    if (!paid.paid) return;
+    const std::string message = "Paid " + NumberText("%14.2f", paid.dollars, true);
+    if (play_.settings.sounds == 1) view_->Beep();
+    if (paid.offerWithdrawn) {
         view_->Repaint();  // the DBL UP button goes
     } else {
         view_->RedrawMeters();
@@ -357,11 +344,11 @@ bool CQuintorDoc::OnViewErrorLog(const std::function<void()>& openViewer) {
     return true;
 }
 
-void CQuintorDoc::OnEnterCredits(const std::function<bool(PlayerSettings&)>& askAmount) {
+void CQuintorDoc::OnEnterCredits(const std::function<bool(unsigned& amount)>& askAmount) {
     view_->RedrawMeters();
-    if (!askAmount || !askAmount(play_.settings)) return;
-    play_.stats.sessionCreditsEntered += play_.settings.dollarIn;
-    play_.settings.creditsEntered += play_.settings.dollarIn;
+    unsigned amount = static_cast<unsigned>(std::max(0L, play_.settings.dollarIn));
+    if (!askAmount || !askAmount(amount)) return;
+    EnterDollars(play_, amount);
     view_->RedrawMeters();
 }
 

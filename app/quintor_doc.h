@@ -64,9 +64,9 @@ class CQuintorDoc {
     // window's viewer). False when the log holds errors and no viewer is given.
     bool OnViewErrorLog(const std::function<void()>& openViewer = {});
     // Enter Credits: redraws the meters and asks for an amount (the Enter Dollar Amount dialog,
-    // which sets dollarIn and adds its credits); when one is given, dollarIn counts as entered in
-    // the session and in the game, and the meters are redrawn.
-    void OnEnterCredits(const std::function<bool(PlayerSettings&)>& askAmount);
+    // opening with dollarIn); when one is given the machine puts it in (play/money.h: dollarIn,
+    // credits, dollars entered in the session and in the game) and the meters are redrawn.
+    void OnEnterCredits(const std::function<bool(unsigned& amount)>& askAmount);
     // A user game; one without its first table is defined in the pay table manager first.
     void OnSelectUserGame(int id);
     void OnSwitchGame(int id);

@@ -5,21 +5,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <climits>
-#include <cmath>
-
-#include "game/poker_game.h"
 
 namespace quintor {
-
-void ApplyDollarAmount(PlayerSettings& settings, unsigned amount) {
-    settings.dollarIn = amount;
-    if (settings.coinValue <= 0.0) return;
-    // A hair of tolerance so that, say, 3 dollars at 0.05 give 60 credits and not 59.
-    const double credits = std::floor(amount / settings.coinValue + 1e-9);
-    const double total = static_cast<double>(settings.credits) + credits;
-    settings.credits = total >= INT_MAX ? INT_MAX : static_cast<int>(total);
-}
 
 bool ParseDollarAmount(const QString& text, unsigned& amount) {
     const QString t = text.trimmed();
@@ -34,14 +21,14 @@ bool ParseDollarAmount(const QString& text, unsigned& amount) {
     return true;
 }
 
-EnterDollarAmountDialog::EnterDollarAmountDialog(PlayerSettings& settings, QWidget* parent)
-    : QDialog(parent), settings_(settings) {
+EnterDollarAmountDialog::EnterDollarAmountDialog(long lastAmount, QWidget* parent)
+    : QDialog(parent), amount_(lastAmount > 0 ? static_cast<unsigned>(lastAmount) : 0) {
     setWindowTitle(QStringLiteral("Enter Dollar Amount"));
     setModal(true);
     auto* label = new QLabel(QStringLiteral("Enter Dollar Amount"), this);
     edit_ = new QLineEdit(this);
     edit_->setMaxLength(7);
-    edit_->setText(QString::number(settings.dollarIn));
+    edit_->setText(QString::number(lastAmount));
     edit_->selectAll();
     ok_ = new QPushButton(QStringLiteral("OK"), this);
     cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
@@ -71,7 +58,7 @@ void EnterDollarAmountDialog::accept() {
         edit_->selectAll();
         return;
     }
-    ApplyDollarAmount(settings_, amount);
+    amount_ = amount;
     QDialog::accept();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// "Enter Dollar Amount": cash into the machine. A whole number of dollars from 1 to 999999; on OK
-// the amount becomes dollarIn and its credits (amount / coin value, whole credits) are added.
+// "Enter Dollar Amount": cash into the machine. Asks for a whole number of dollars from 1 to
+// 999999; the machine books an accepted amount (play/money.h).
 
 #include <QDialog>
 
@@ -10,14 +10,8 @@ class QPushButton;
 
 namespace quintor {
 
-struct PlayerSettings;
-
 inline constexpr unsigned kMinDollarAmount = 1;
 inline constexpr unsigned kMaxDollarAmount = 999999;
-
-// Applies an accepted amount: dollarIn = amount, credits += whole credits of amount at the coin
-// value (20 dollars at 0.25 give 80 credits). Credits stop at the largest int.
-void ApplyDollarAmount(PlayerSettings& settings, unsigned amount);
 
 // The edit's text as an amount when it is a whole number in range.
 bool ParseDollarAmount(const QString& text, unsigned& amount);
@@ -25,7 +19,11 @@ bool ParseDollarAmount(const QString& text, unsigned& amount);
 class EnterDollarAmountDialog final : public QDialog {
     Q_OBJECT
   public:
-    EnterDollarAmountDialog(PlayerSettings& settings, QWidget* parent = nullptr);
+    // Opens with the amount entered last.
+    explicit EnterDollarAmountDialog(long lastAmount, QWidget* parent = nullptr);
+
+    // The amount accepted by OK; the last amount until then.
+    unsigned Amount() const { return amount_; }
 
     QLineEdit* AmountEdit() const { return edit_; }
     QPushButton* OkButton() const { return ok_; }
@@ -37,7 +35,7 @@ class EnterDollarAmountDialog final : public QDialog {
     void accept() override;
 
   private:
-    PlayerSettings& settings_;
+    unsigned amount_ = 0;
     QLineEdit* edit_;
     QPushButton* ok_;
     QPushButton* cancel_;

@@ -6,6 +6,7 @@
 #include "game/number_text.h"
 #include "play/deal_or_draw.h"
 #include "play/game_settings.h"
+#include "play/money.h"
 #include "play/play_sequence.h"
 #include "store/profile_file.h"
 #include "strategy/play_check.h"
@@ -14,7 +15,7 @@ namespace quintor {
 
 namespace {
 
-constexpr int kDollarsPutIn = 100;
+constexpr unsigned kDollarsPutIn = 100;
 
 bool SetUp(PokerGame& game, const AutoplayOptions& options, std::uint32_t& seed) {
     const int id = NameToId(game, options.gameName);
@@ -43,11 +44,8 @@ bool SetUp(PokerGame& game, const AutoplayOptions& options, std::uint32_t& seed)
 }
 
 void PutInMoneyIfShort(PokerGame& game) {
-    PlayerSettings& p = game.settings;
-    if (p.credits >= p.bet) return;
-    p.credits += static_cast<int>(kDollarsPutIn / p.coinValue);
-    game.stats.sessionCreditsEntered += kDollarsPutIn;
-    p.creditsEntered += kDollarsPutIn;
+    if (game.settings.credits >= game.settings.bet) return;
+    PutInDollars(game, kDollarsPutIn);
 }
 
 void DealHand(PokerGame& game, const AutoplayOptions& options) {

@@ -26,11 +26,6 @@ bool NeedsMoney(const PokerGame& game) {
     return game.flow.handComplete != 0 && game.settings.credits < game.settings.bet;
 }
 
-void BookDollarsEntered(PokerGame& game) {
-    game.settings.creditsEntered += game.settings.dollarIn;
-    game.stats.sessionCreditsEntered += game.settings.dollarIn;
-}
-
 void StartHand(PokerGame& game) {
     game.flow.playBusy = 1;
     game.settings.credits -= game.settings.bet;

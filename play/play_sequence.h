@@ -18,9 +18,6 @@ bool BonusStageActive(const PokerGame& game);
 
 // A hand is over and the credits do not cover the bet: money must come in before the next deal.
 bool NeedsMoney(const PokerGame& game);
-// After Enter Dollar Amount put settings.dollarIn into the credits: the dollars entered of the game
-// and of the session.
-void BookDollarsEntered(PokerGame& game);
 
 // Takes the bet for a new hand from the credits: the machine is busy, double up is no longer
 // offered, and the first hold check of the hand counts.

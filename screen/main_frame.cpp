@@ -148,9 +148,11 @@ void CMainFrame::RunCommand(int id) {
             });
             return;
         case cmd::kEnterCredits:
-            doc_.OnEnterCredits([this](PlayerSettings& settings) {
-                EnterDollarAmountDialog dialog(settings, this);
-                return dialog.exec() == QDialog::Accepted;
+            doc_.OnEnterCredits([this](unsigned& amount) {
+                EnterDollarAmountDialog dialog(amount, this);
+                if (dialog.exec() != QDialog::Accepted) return false;
+                amount = dialog.Amount();
+                return true;
             });
             return;
         default:

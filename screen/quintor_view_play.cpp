@@ -5,6 +5,7 @@
 
 #include "game/number_text.h"
 #include "play/deal_or_draw.h"
+#include "play/money.h"
 #include "play/play_sequence.h"
 #include "screen/check_prompter.h"
 #include "screen/quintor_view.h"
@@ -165,8 +166,9 @@ void CQuintorView::PressDealDraw() {
     }
     if (NeedsMoney(game_)) {
         Log("dialog Enter Dollar Amount");
-        if (prompts_->EnterDollarAmount(game_)) {
-            BookDollarsEntered(game_);
+        unsigned amount = static_cast<unsigned>(std::max(0L, s.dollarIn));
+        if (prompts_->EnterDollarAmount(amount)) {
+            EnterDollars(game_, amount);
             DrawCreditsMeter();
         }
         return;

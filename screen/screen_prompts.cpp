@@ -4,7 +4,6 @@
 
 #include "dialogs/best_play_error_dialog.h"
 #include "dialogs/enter_dollar_amount_dialog.h"
-#include "game/poker_game.h"
 
 namespace quintor {
 
@@ -14,9 +13,11 @@ QString Q(std::string_view s) {
 }
 }  // namespace
 
-bool DialogPrompts::EnterDollarAmount(PokerGame& game) {
-    EnterDollarAmountDialog dialog(game.settings, parent_);
-    return dialog.exec() == QDialog::Accepted;
+bool DialogPrompts::EnterDollarAmount(unsigned& amount) {
+    EnterDollarAmountDialog dialog(amount, parent_);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    amount = dialog.Amount();
+    return true;
 }
 
 bool DialogPrompts::BestPlayError(std::string_view message) {

@@ -10,14 +10,12 @@ class QWidget;
 
 namespace quintor {
 
-struct PokerGame;
-
 class ScreenPrompts {
   public:
     virtual ~ScreenPrompts() = default;
-    // Enter Dollar Amount, starting at settings.dollarIn. On OK the amount is already applied
-    // (dollarIn, credits); returns whether OK was chosen.
-    virtual bool EnterDollarAmount(PokerGame& game) = 0;
+    // Enter Dollar Amount, opening with `amount` (the amount entered last); on OK `amount` is the
+    // amount accepted. Returns whether OK was chosen. The machine books it.
+    virtual bool EnterDollarAmount(unsigned& amount) = 0;
     // The Best Play Error dialog; true for Yes.
     virtual bool BestPlayError(std::string_view message) = 0;
     // A Yes/No question with the question icon and No as the default; true for Yes.
@@ -36,7 +34,7 @@ class DialogPrompts final : public ScreenPrompts {
     // dialog; without it the button stays disabled.
     void SetHandAnalysis(std::function<void(QWidget*)> open) { handAnalysis_ = std::move(open); }
 
-    bool EnterDollarAmount(PokerGame& game) override;
+    bool EnterDollarAmount(unsigned& amount) override;
     bool BestPlayError(std::string_view message) override;
     bool Question(std::string_view text, std::string_view title) override;
     void Notice(std::string_view text, std::string_view title) override;

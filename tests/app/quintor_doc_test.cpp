@@ -446,15 +446,18 @@ TEST_F(Document, EnterCreditsCountsTheDollarsAskedFor) {
     play().settings.creditsEntered = 300;
     play().stats.sessionCreditsEntered = 100;
     play().settings.credits = 7;
+    play().settings.coinValue = 0.25;
+    play().settings.dollarIn = 25;
     int asked = 0;
-    // The dialog's part: the amount becomes dollarIn and its credits are added.
-    doc().OnEnterCredits([&](PlayerSettings& s) {
+    // The dialog's part: it opens with the last amount and answers 40 dollars.
+    doc().OnEnterCredits([&](unsigned& amount) {
         ++asked;
-        s.dollarIn = 40;
-        s.credits += 160;
+        EXPECT_EQ(amount, 25u);
+        amount = 40;
         return true;
     });
     EXPECT_EQ(asked, 1);
+    EXPECT_EQ(play().settings.dollarIn, 40);
     EXPECT_EQ(play().settings.credits, 167);
     EXPECT_EQ(play().settings.creditsEntered, 340);
     EXPECT_EQ(play().stats.sessionCreditsEntered, 140);
@@ -462,7 +465,7 @@ TEST_F(Document, EnterCreditsCountsTheDollarsAskedFor) {
 
     // Cancelled: nothing is counted, the meters are redrawn once before asking.
     ui().calls.clear();
-    doc().OnEnterCredits([&](PlayerSettings&) { return false; });
+    doc().OnEnterCredits([&](unsigned&) { return false; });
     EXPECT_EQ(play().settings.creditsEntered, 340);
     EXPECT_EQ(play().stats.sessionCreditsEntered, 140);
     EXPECT_EQ(std::count(ui().calls.begin(), ui().calls.end(), "meters"), 1);

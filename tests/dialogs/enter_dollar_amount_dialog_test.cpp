@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "game/poker_game.h"
+#include "play/money.h"
 #include "qt_app.h"
 
 namespace quintor {
@@ -25,9 +26,7 @@ void CloseTheNextMessageBox(int& closed) {
 
 TEST(EnterDollarAmountDialog, OpensWithTheLastAmountInTheFocusedEdit) {
     testing_dialogs::App();
-    PlayerSettings settings;
-    settings.dollarIn = 40;
-    EnterDollarAmountDialog dialog(settings);
+    EnterDollarAmountDialog dialog(40);
     dialog.show();
     QApplication::setActiveWindow(&dialog);
     EXPECT_EQ(dialog.AmountEdit()->text(), "40");
@@ -39,10 +38,7 @@ TEST(EnterDollarAmountDialog, OpensWithTheLastAmountInTheFocusedEdit) {
 TEST(EnterDollarAmountDialog, RefusesAmountsOutOfRangeAndChangesNothing) {
     testing_dialogs::App();
     for (const char* text : {"0", "1000000", "", "12a", "-5", "2.5"}) {
-        PlayerSettings settings;
-        settings.credits = 7;
-        settings.dollarIn = 100;
-        EnterDollarAmountDialog dialog(settings);
+        EnterDollarAmountDialog dialog(100);
         dialog.show();
         dialog.AmountEdit()->setText(text);
         int closed = 0;
@@ -52,11 +48,11 @@ TEST(EnterDollarAmountDialog, RefusesAmountsOutOfRangeAndChangesNothing) {
         EXPECT_EQ(dialog.refusals, 1) << text;
         EXPECT_TRUE(dialog.isVisible()) << text;
         EXPECT_EQ(dialog.result(), QDialog::Rejected) << text;
-        EXPECT_EQ(settings.credits, 7) << text;
-        EXPECT_EQ(settings.dollarIn, 100) << text;
+        EXPECT_EQ(dialog.Amount(), 100u) << text;
     }
 }
 
+// The dialog answers the amount; the machine adds its whole credits at the coin value.
 TEST(EnterDollarAmountDialog, AddsWholeCreditsAtTheCoinValue) {
     testing_dialogs::App();
     struct Case {
@@ -67,25 +63,27 @@ TEST(EnterDollarAmountDialog, AddsWholeCreditsAtTheCoinValue) {
     for (const Case& c :
          {Case{"20", 0.25, 80}, Case{"25", 1.00, 25}, Case{"25", 0.05, 500}, Case{"1", 0.50, 2},
           Case{"3", 0.05, 60}, Case{"999999", 0.05, 19999980}}) {
-        PlayerSettings settings;
-        settings.credits = 3;
-        settings.coinValue = c.coin;
-        EnterDollarAmountDialog dialog(settings);
+        PokerGame game;
+        game.settings.credits = 3;
+        game.settings.coinValue = c.coin;
+        EnterDollarAmountDialog dialog(game.settings.dollarIn);
         dialog.AmountEdit()->setText(c.text);
         QTimer::singleShot(0, [&] { dialog.OkButton()->click(); });
         EXPECT_EQ(dialog.exec(), QDialog::Accepted) << c.text;
-        EXPECT_EQ(settings.credits, 3 + c.credits) << c.text << " at " << c.coin;
-        EXPECT_EQ(settings.dollarIn, std::stol(c.text));
+        EnterDollars(game, dialog.Amount());
+        EXPECT_EQ(game.settings.credits, 3 + c.credits) << c.text << " at " << c.coin;
+        EXPECT_EQ(game.settings.dollarIn, std::stol(c.text));
     }
-    // Cancel changes nothing.
-    PlayerSettings settings;
-    settings.credits = 3;
-    EnterDollarAmountDialog dialog(settings);
+    // Cancel changes nothing: the amount stays the last one and nothing is put in.
+    PokerGame game;
+    game.settings.credits = 3;
+    EnterDollarAmountDialog dialog(game.settings.dollarIn);
     dialog.AmountEdit()->setText("50");
     QTimer::singleShot(0, [&] { dialog.CancelButton()->click(); });
     EXPECT_EQ(dialog.exec(), QDialog::Rejected);
-    EXPECT_EQ(settings.credits, 3);
-    EXPECT_EQ(settings.dollarIn, 100);
+    EXPECT_EQ(dialog.Amount(), 100u);
+    EXPECT_EQ(game.settings.credits, 3);
+    EXPECT_EQ(game.settings.dollarIn, 100);
 }
 
 }  // namespace

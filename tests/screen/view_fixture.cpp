@@ -4,7 +4,6 @@
 
 #include <unistd.h>
 
-#include "dialogs/enter_dollar_amount_dialog.h"
 #include "play/game_settings.h"
 
 namespace quintor::testing_screen {
@@ -20,10 +19,10 @@ QApplication& App() {
     return *app;
 }
 
-bool ScriptedPrompts::EnterDollarAmount(PokerGame& game) {
+bool ScriptedPrompts::EnterDollarAmount(unsigned& amount) {
     asked.push_back("Enter Dollar Amount");
     if (dollarAmount == 0) return false;
-    ApplyDollarAmount(game.settings, dollarAmount);
+    amount = dollarAmount;
     return true;
 }
 

@@ -26,7 +26,7 @@ QApplication& App();
 // Answers the view's questions from a script; records what was asked.
 class ScriptedPrompts final : public ScreenPrompts {
   public:
-    bool EnterDollarAmount(PokerGame& game) override;
+    bool EnterDollarAmount(unsigned& amount) override;
     bool BestPlayError(std::string_view message) override;
     bool Question(std::string_view text, std::string_view title) override;
     void Notice(std::string_view text, std::string_view title) override;

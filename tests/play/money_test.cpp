@@ -1,0 +1,74 @@
+// Money in and out of the machine: dollars entered and Cash Out.
+#include "play/money.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+namespace quintor {
+namespace {
+
+TEST(Money, DollarsBuyWholeCreditsAndCountAsEntered) {
+    struct Case {
+        unsigned dollars;
+        double coin;
+        int creditsBefore;
+        int creditsAfter;
+    };
+    for (const Case& c :
+         {Case{20, 0.25, 3, 83}, Case{25, 1.00, 0, 25}, Case{25, 0.05, 0, 500}, Case{1, 0.50, 0, 2},
+          Case{3, 0.05, 0, 60}, Case{999999, 0.05, 0, 19999980},
+          Case{999999, 0.05, INT_MAX - 10, INT_MAX}}) {
+        PokerGame game;
+        game.settings.coinValue = c.coin;
+        game.settings.credits = c.creditsBefore;
+        game.settings.creditsEntered = 300;
+        game.settings.dollarIn = 100;
+        game.stats.sessionCreditsEntered = 40;
+        EnterDollars(game, c.dollars);
+        EXPECT_EQ(game.settings.credits, c.creditsAfter) << c.dollars << " at " << c.coin;
+        EXPECT_EQ(game.settings.dollarIn, c.dollars);
+        EXPECT_EQ(game.settings.creditsEntered, 300 + static_cast<long>(c.dollars));
+        EXPECT_EQ(game.stats.sessionCreditsEntered, 40 + static_cast<long>(c.dollars));
+
+        // Autoplay's top-up counts the same way but leaves the amount the dialog offers.
+        PutInDollars(game, 100);
+        EXPECT_EQ(game.settings.dollarIn, c.dollars);
+        EXPECT_EQ(game.settings.creditsEntered, 400 + static_cast<long>(c.dollars));
+    }
+    EXPECT_EQ(CreditsForDollars(20, 0.0), 0);
+}
+
+TEST(Money, CashOutPaysEverythingAndWaitsForAStage) {
+    PokerGame game;
+    game.settings.coinValue = 0.25;
+    game.settings.credits = 41;
+    game.settings.changeCents = 10;  // kept aside by a coin change
+    game.settings.creditsEntered = 8;
+    game.stats.sessionCreditsEntered = 20;
+    game.flow.doubleUpOffered = 1;
+    game.flow.handComplete = 1;
+    for (std::uint8_t FlowFlags::*stage : {&FlowFlags::inDoubleUp, &FlowFlags::inSpin,
+                                           &FlowFlags::inTarget, &FlowFlags::inRedBlack}) {
+        game.flow.*stage = 1;
+        const CashOutResult refused = CashOut(game);
+        EXPECT_FALSE(refused.paid);
+        EXPECT_EQ(game.settings.credits, 41);
+        EXPECT_EQ(game.settings.changeCents, 10);
+        EXPECT_TRUE(game.flow.doubleUpOffered);
+        game.flow.*stage = 0;
+    }
+    const CashOutResult paid = CashOut(game);
+    EXPECT_TRUE(paid.paid);
+    EXPECT_DOUBLE_EQ(paid.dollars, 10.35);
+    EXPECT_TRUE(paid.offerWithdrawn);
+    EXPECT_FALSE(game.flow.doubleUpOffered);
+    EXPECT_EQ(game.settings.credits, 0);
+    EXPECT_EQ(game.settings.changeCents, 0);
+    EXPECT_EQ(game.settings.creditsEntered, 0);  // never below nothing
+    EXPECT_EQ(game.stats.sessionCreditsEntered, 9);
+    EXPECT_FALSE(CashOut(game).offerWithdrawn);
+}
+
+}  // namespace
+}  // namespace quintor
