@@ -19,10 +19,6 @@ inline constexpr int kWildRankPlaces = 5;
 // overflows. A stored count outside 0..this reads as 0.
 inline constexpr long kMaxStoredCount = 1'000'000'000'000'000L;
 
-struct ScreenRect {
-    int left = 0, top = 0, right = 0, bottom = 0;
-};
-
 struct PayLine {
     int rank = 0;                                 // HandRank code 0..18
     std::string descr;                            // up to 80 characters
@@ -35,7 +31,6 @@ struct PayLine {
     int wildsOk = 0;
     long sessionWins = 0;
     long wins = 0;
-    ScreenRect screenRect;
 
     PayLine() {
         bonusQuads.fill(-1);

@@ -124,10 +124,6 @@ void CQuintorView::OnResize(int cx, int cy) {
         return;
     }
     layout_ = std::move(fresh);
-    for (std::size_t k = 0; k < game_.payTable.lines.size() && k < layout_.payLines.size(); ++k) {
-        const Rect& r = layout_.payLines[k];
-        game_.payTable.lines[k].screenRect = ScreenRect{r.left, r.top, r.Right(), r.Bottom()};
-    }
     if (canvas_.width() != cx || canvas_.height() != cy) {
         painter_.reset();
         painterDepth_ = 0;

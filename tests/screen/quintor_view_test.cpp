@@ -376,10 +376,10 @@ TEST_F(PlayFlow, AWideWindowCentresTheMachineAndItsHitAreas) {
     EXPECT_LE(std::abs(left - right), 1);
     EXPECT_GT(left, 300);
     EXPECT_EQ(L.descrBox.left, left);
-    for (std::size_t k = 0; k < game.payTable.lines.size(); ++k) {
-        const ScreenRect& r = game.payTable.lines[k].screenRect;
-        EXPECT_EQ(r.left, L.payLines[k].left) << k;
-        EXPECT_EQ(r.right, L.payLines[k].Right()) << k;
+    ASSERT_EQ(L.payLines.size(), game.payTable.lines.size());
+    for (std::size_t k = 0; k < L.payLines.size(); ++k) {
+        EXPECT_EQ(L.payLines[k].left, L.descrBox.left + 1) << k;
+        EXPECT_EQ(L.payLines[k].Right(), L.descrBox.Right() - 1) << k;
     }
     // Where DEAL would stand uncentred is felt now.
     const Rect uncentred{L.deal.left - (left - L.gap), L.deal.top, L.deal.width, L.deal.height};
