@@ -7,7 +7,7 @@ if(TARGET quintor_app)
     set_target_properties(test_frame PROPERTIES
         AUTOMOC ON
         RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-    target_link_libraries(test_frame PRIVATE quintor_app Qt6::Test)
+    target_link_libraries(test_frame PRIVATE quintor_app quintor_frame quintor_screen Qt6::Test)
     target_compile_definitions(test_frame PRIVATE
         QUINTOR_RESOURCE_DIR="${quintor_source_root}/resources"
         QUINTOR_SCREENSHOT_DIR="${QUINTOR_SCREENSHOT_DIR}")
@@ -18,7 +18,8 @@ if(TARGET quintor_app)
     set_target_properties(test_analysis_commands PROPERTIES
         AUTOMOC ON
         RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-    target_link_libraries(test_analysis_commands PRIVATE quintor_app Qt6::Test)
+    target_link_libraries(test_analysis_commands PRIVATE quintor_app quintor_frame quintor_screen
+                          Qt6::Test)
     target_compile_definitions(test_analysis_commands PRIVATE
         QUINTOR_RESOURCE_DIR="${quintor_source_root}/resources"
         QUINTOR_SCREENSHOT_DIR="${QUINTOR_SCREENSHOT_DIR}")
