@@ -18,10 +18,9 @@
 #include <vector>
 
 #include "cards/combined_random.h"
-#include "game/bonus_rounds.h"
-#include "game/double_up.h"
 #include "game/poker_game.h"
 #include "play/game_switch.h"
+#include "play/stages.h"
 #include "screen/artwork.h"
 #include "screen/pacing.h"
 #include "screen/screen_fonts.h"
@@ -113,10 +112,10 @@ class CQuintorView : public QWidget, public ScreenSink {
     bool FirstDrawCheck() const { return game_.flow.firstDrawCheck != 0; }
     bool SequenceRunning() const { return busyDepth_ > 0; }
     // The machine's double-up stage (tests script its cards).
-    DoubleUpStage& DoubleUpMachine() { return doubleUp_; }
+    DoubleUpStage& DoubleUpMachine() { return stages_.doubleUp; }
     // Replaces the view's random source of the bonus stages (tests script it); empty restores it.
     void SetViewRandom(BonusRandom random);
-    const TargetStage& TargetMachine() const { return target_; }
+    const TargetStage& TargetMachine() const { return stages_.target; }
     // The texts of money and credits as the meters show them.
     std::string MoneyText(long credits) const;
 
@@ -183,26 +182,23 @@ class CQuintorView : public QWidget, public ScreenSink {
     void ErasePileArea(int i);
     void EraseHeldLabel(int i);
     void EraseSneakPeak();
-    void NextDoubleUp();
     void DrawDoubleUpCard(int i, bool faceUp);
     void DrawDoubleUpAmounts();
     void DrawDoubleUpScreen();
-    void CollectDoubleUp();
-    void EndDoubleUp();
+    void EndDoubleUpStage();
     void DrawSneakPeak();
     void RunBonusTriggers();
     void DrawFifthCardLabel(const char* text);
-    void StartSpinBonus();
+    void ShowSpinStage();
     void DrawSpinWindow(long amount, bool withAmount);
     void DrawSpinButton(bool pressed);
-    void StartTargetBonus();
+    void ShowTargetStage();
     void DrawTarget(int i);
     void DrawTargetValue(int i, const QColor& colour);
-    void StartRedBlack();
+    void ShowRedBlackStage();
     void DrawRedBlackBoxes(int lit);
     void DrawRedBlackStage();
     void DrawBonusStages();
-    bool BonusStageActive() const;
     void Pause(int ms, bool allowInput = false);
     void PlaySoundFile(const char* name, bool wait);
     void Alert(AlertSound kind);
@@ -247,14 +243,10 @@ class CQuintorView : public QWidget, public ScreenSink {
     std::string messageText_ = "PRESS DEAL";
     bool statusComposed_ = false;  // messageText_ came from UpdateStatus
     bool painting_ = false;
-    bool bonusMessage_ = false;
     bool inputSeen_ = false;
     CombinedRandom viewRandom_;
-    DoubleUpStage doubleUp_;
-    BonusRandom viewRandomDraw_;
-    SpinStage spin_;
-    TargetStage target_;
-    RedBlackStage redBlack_;
+    // The machine's stages after a hand; their random source draws from viewRandom_.
+    MachineStages stages_;
 
     int busyDepth_ = 0;
     std::deque<Input> queue_;

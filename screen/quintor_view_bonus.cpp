@@ -1,6 +1,6 @@
-// CQuintorView: the bonus stages on the screen (Spin, Target, Red and Black). The machine's stages
-// (game/bonus_rounds.h) decide the prizes and the money; the view draws the boxes, the wheel and
-// the targets, paces, plays the sounds and tells the amount.
+// CQuintorView: the bonus stages on the screen (Spin, Target, Red and Black). The machine
+// (play/stages.h) starts them, decides the prizes and moves the money; the view draws the boxes,
+// the wheel and the targets, paces, plays the sounds and tells the amount.
 
 #include "screen/quintor_view.h"
 
@@ -18,26 +18,27 @@ const QColor kSilver(192, 192, 192);
 }  // namespace
 
 void CQuintorView::SetViewRandom(BonusRandom random) {
-    viewRandomDraw_ =
+    stages_.random =
         random ? std::move(random)
                : BonusRandom([this](int lo, int hi) { return viewRandom_.RandomInt(lo, hi); });
 }
 
 // After every completed standard hand, winning or not.
 void CQuintorView::RunBonusTriggers() {
-    switch (DrawBonusTrigger(game_, viewRandomDraw_)) {
+    const BonusStarts started = StartBonusStages(game_, stages_);
+    switch (started.wheel) {
         case BonusTrigger::kSpin:
             DrawFifthCardLabel("SPIN");
-            StartSpinBonus();
+            ShowSpinStage();
             break;
         case BonusTrigger::kTarget:
             DrawFifthCardLabel("SHOOT");
-            StartTargetBonus();
+            ShowTargetStage();
             break;
         case BonusTrigger::kNone:
             break;
     }
-    if (RedBlackTriggered(game_)) StartRedBlack();
+    if (started.redBlack) ShowRedBlackStage();
 }
 
 void CQuintorView::DrawFifthCardLabel(const char* text) {
@@ -67,9 +68,8 @@ void CQuintorView::DrawSpinButton(bool pressed) {
     DrawTextInArea(L.fontA, L.spinLabel, "SPIN", kBlack, Align::kCentre);
 }
 
-void CQuintorView::StartSpinBonus() {
+void CQuintorView::ShowSpinStage() {
     PlaySoundFile("cash.wav", false);
-    spin_.Start(game_);
     DrawSpinWindow(0, false);
     DrawSpinButton(false);
     Log("spin stage");
@@ -77,20 +77,19 @@ void CQuintorView::StartSpinBonus() {
 
 void CQuintorView::Spin() {
     Sequence seq(*this);
-    if (!spin_.BeginSpin(game_)) return;
+    // The machine spins and pays at once; the wheel is then shown slowing down to its amount.
+    std::array<long, kSpinSteps> amounts{};
+    if (!quintor::Spin(game_, stages_, amounts)) return;
     DrawSpinButton(true);
     PlaySoundFile("drumroll.wav", true);
     Erase(layout_.spinButton);
     for (int k = 0; k < kSpinSteps; ++k) {
-        const long amount = spin_.Step(game_, viewRandomDraw_);
-        DrawSpinWindow(amount, true);
-        Log("spin " + std::to_string(amount));
+        DrawSpinWindow(amounts[k], true);
+        Log("spin " + std::to_string(amounts[k]));
         PlaySoundFile("click.wav", false);
         Pause(SpinStepPause(k));
     }
-    bonusMessage_ = true;
     UpdateStatus();
-    spin_.Pay(game_);
     DrawCreditsMeter();
     PlaySoundFile("applause.wav", false);
     Pause(4000);
@@ -103,7 +102,7 @@ void CQuintorView::Spin() {
 void CQuintorView::DrawTarget(int i) {
     const Rect& r = layout_.targets[i];
     Erase(r);
-    if (!target_.Shot(i)) {
+    if (!stages_.target.Shot(i)) {
         DrawPixmapAt(r.left, r.top, art_.Target());
         return;
     }
@@ -113,30 +112,29 @@ void CQuintorView::DrawTarget(int i) {
 void CQuintorView::DrawTargetValue(int i, const QColor& colour) {
     const Rect& r = layout_.targets[i];
     Erase(r);
-    DrawTextInArea(layout_.fontA, r, std::to_string(target_.Value(i)), colour, Align::kCentre);
-    Log("target " + std::to_string(i + 1) + " " + std::to_string(target_.Value(i)));
+    const int value = stages_.target.Value(i);
+    DrawTextInArea(layout_.fontA, r, std::to_string(value), colour, Align::kCentre);
+    Log("target " + std::to_string(i + 1) + " " + std::to_string(value));
 }
 
-void CQuintorView::StartTargetBonus() {
+void CQuintorView::ShowTargetStage() {
     PlaySoundFile("cash.wav", false);
-    target_.Start(game_, viewRandomDraw_);
     for (int i = 0; i < TargetStage::kTargets; ++i) DrawTarget(i);
     Log("target stage");
 }
 
 void CQuintorView::ShootTarget(int i) {
     Sequence seq(*this);
-    if (!game_.flow.inTarget || i < 0 || i >= TargetStage::kTargets || target_.Shot(i)) return;
-    bonusMessage_ = true;
+    const ShotResult shot = quintor::ShootTarget(game_, stages_, i);
+    if (shot == ShotResult::kNone) return;
     PlaySoundFile("arrow.wav", false);
-    target_.Shoot(game_, i);
     DrawTargetValue(i, kWhite);
     UpdateStatus();
-    if (target_.ShotsTaken() < TargetStage::kShots) return;
+    if (shot != ShotResult::kPaid) return;
     // The third shot has paid the sum; the others are shown before the targets go.
     Pause(1000);
     for (int k = 0; k < TargetStage::kTargets; ++k) {
-        if (!target_.Shot(k)) DrawTargetValue(k, kYellow);
+        if (!stages_.target.Shot(k)) DrawTargetValue(k, kYellow);
     }
     PlaySoundFile("applause.wav", false);
     Pause(4000);
@@ -159,13 +157,12 @@ void CQuintorView::DrawRedBlackStage() {
     const ScreenLayout& L = layout_;
     Erase(L.redBlackLabel);
     DrawTextAt(L.fontA, L.redBlackLabel.left, L.redBlackLabel.top, "Red or Black?", kWhite);
-    DrawRedBlackBoxes(redBlack_.Lit());
+    DrawRedBlackBoxes(stages_.redBlack.Lit());
     DrawTextAt(L.fontB, L.questionMark.left, L.questionMark.top, "?", kWhite);
 }
 
-void CQuintorView::StartRedBlack() {
+void CQuintorView::ShowRedBlackStage() {
     PlaySoundFile("cash.wav", false);
-    redBlack_.Start(game_);
     DrawRedBlackStage();
     Log("red black stage");
 }
@@ -173,9 +170,9 @@ void CQuintorView::StartRedBlack() {
 void CQuintorView::ChooseRedBlack(int c) {
     Sequence seq(*this);
     const ScreenLayout& L = layout_;
-    if (!game_.flow.inRedBlack || (c != kRedGuess && c != kBlackGuess)) return;
+    const int outcome = ChooseColour(game_, stages_, c);
+    if (outcome == kNoColour) return;
     FillBox(L.colourBox, c == kRedGuess ? kRedBox : kBlack, c == kRedGuess ? kRedBox : kBlack);
-    const int outcome = redBlack_.Choose(game_, c, viewRandomDraw_);
     for (int k = 0; k < 5; ++k) {
         PlaySoundFile("click.wav", false);
         DrawRedBlackBoxes(kRedGuess);
@@ -189,7 +186,6 @@ void CQuintorView::ChooseRedBlack(int c) {
         DrawRedBlackBoxes(kRedGuess);
     }
     Pause(2000);
-    bonusMessage_ = true;
     if (outcome == c) {
         PlaySoundFile("cash.wav", false);
         UpdateStatus();

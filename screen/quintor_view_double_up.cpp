@@ -1,6 +1,6 @@
-// CQuintorView: the double-up stage on the screen. The machine's stage (game/double_up.h) decides
-// the cards, the outcome and the money; the view shows the dealer card and the four picks, paces,
-// plays the sounds and asks whether to go on.
+// CQuintorView: the double-up stage on the screen. The machine (play/stages.h) decides the cards,
+// the outcome, the money and what may follow; the view shows the dealer card and the four picks,
+// paces, plays the sounds and asks whether to go on.
 
 #include <cstdio>
 
@@ -22,18 +22,12 @@ std::string Long(long value) {
 
 void CQuintorView::StartDoubleUpStage() {
     Sequence seq(*this);
-    if (!doubleUp_.Begin(game_)) {
-        // No double is possible (the credits are at their limit): the offer goes.
-        game_.flow.doubleUpOffered = 0;
+    if (!StartDoubleUp(game_, stages_)) {
+        // No double is possible (the credits are at their limit): the offer went.
         Erase(layout_.dblUp);
         return;
     }
     Log("double up");
-    DrawDoubleUpScreen();
-}
-
-void CQuintorView::NextDoubleUp() {
-    doubleUp_.StartDoubleUp(game_);
     DrawDoubleUpScreen();
 }
 
@@ -49,8 +43,9 @@ void CQuintorView::DrawDoubleUpAmounts() {
     Erase(L.creditsWonValue);
     DrawTextInArea(L.fontA, L.creditsWonValue, Long(game_.stats.bonusWon), kYellow, Align::kLeft);
     Erase(L.doubleUpValue);
-    DrawTextInArea(L.fontA, L.doubleUpValue, Long(doubleUp_.Target()), kYellow, Align::kLeft);
-    Log("double up " + Long(game_.stats.bonusWon) + " to " + Long(doubleUp_.Target()));
+    const long target = stages_.doubleUp.Target();
+    DrawTextInArea(L.fontA, L.doubleUpValue, Long(target), kYellow, Align::kLeft);
+    Log("double up " + Long(game_.stats.bonusWon) + " to " + Long(target));
 }
 
 // The whole double-up screen: only the labels, the amounts, the cards and the four buttons; no
@@ -74,16 +69,15 @@ void CQuintorView::DrawDoubleUpScreen() {
 
 void CQuintorView::PickDoubleUpCard(int position) {
     Sequence seq(*this);
-    auto& f = game_.flow;
-    if (!f.inDoubleUp || position < 2 || position > 5) return;
+    const DoubleUpPick pick = PickDoubleUp(game_, stages_, position);
+    if (pick == DoubleUpPick::kIgnored) return;
     const int i = position - 1;
     DrawButton(ButtonKind::kHoldCancel, layout_.holdButtons[i], false);
-    if (f.doubleUpPicked) {
-        // The pick of an attempt already settled: the stage ends.
-        EndDoubleUp();
+    if (pick == DoubleUpPick::kEndsStage) {
+        // The pick of an attempt already settled.
+        EndDoubleUpStage();
         return;
     }
-    const DoubleUpOutcome outcome = doubleUp_.Pick(game_, position);
     DrawHeldLabel(i);
     DrawDoubleUpCard(i, true);
     Pause(1000);
@@ -92,62 +86,52 @@ void CQuintorView::PickDoubleUpCard(int position) {
         DrawDoubleUpCard(k, true);
         Pause(game_.settings.delayShort);
     }
+    bool again = false;
     char text[160];
-    switch (outcome) {
-        case DoubleUpOutcome::kWon: {
+    switch (pick) {
+        case DoubleUpPick::kWon:
+        case DoubleUpPick::kWonAtLimit: {
             DrawDoubleUpAmounts();
             PlaySoundFile("cash.wav", false);
             Pause(4000);
             const long reached = game_.stats.bonusWon;
-            bool again = false;
-            if (doubleUp_.CanDoubleAgain(game_)) {
+            Log("dialog Double Up Winner");
+            if (pick == DoubleUpPick::kWon) {
                 std::snprintf(text, sizeof text, "You doubled up to %li. Double up again to %li?",
-                              reached, doubleUp_.Target());
-                Log("dialog Double Up Winner");
+                              reached, stages_.doubleUp.Target());
                 again = prompts_->Question(text, "Double Up Winner");
             } else {
                 // At the limit there is nothing left to double to.
                 std::snprintf(text, sizeof text, "You doubled up to %li.", reached);
-                Log("dialog Double Up Winner");
                 prompts_->Notice(text, "Double Up Winner");
             }
-            if (again) {
-                NextDoubleUp();
-                return;
-            }
-            CollectDoubleUp();
             break;
         }
-        case DoubleUpOutcome::kTied:
+        case DoubleUpPick::kTied:
             Pause(4000);
             Log("dialog Double Up Tie");
-            if (prompts_->Question("You have tied the dealer. Do you want to try again?",
-                                   "Double Up Tie")) {
-                NextDoubleUp();
-                return;
-            }
-            // A tie is a push: stopping keeps what the earlier wins reached.
-            CollectDoubleUp();
+            again = prompts_->Question("You have tied the dealer. Do you want to try again?",
+                                       "Double Up Tie");
             break;
-        case DoubleUpOutcome::kLost:
+        case DoubleUpPick::kLost:
             Pause(4000);
-            bonusMessage_ = true;  // "0 Bonus Credits"
-            break;
-        case DoubleUpOutcome::kNone:
+            EndDoubleUpStage();
+            return;
+        case DoubleUpPick::kIgnored:
+        case DoubleUpPick::kEndsStage:
             return;
     }
-    EndDoubleUp();
+    const long paid = AnswerDoubleUp(game_, stages_, again);
+    if (again) {
+        DrawDoubleUpScreen();
+        return;
+    }
+    if (paid > 0) PlaySoundFile("applause.wav", false);
+    EndDoubleUpStage();
 }
 
-void CQuintorView::CollectDoubleUp() {
-    const long bonus = doubleUp_.Collect(game_);
-    // Only a payment is told as bonus credits; a first tie leaves the hand's own win on show.
-    bonusMessage_ = bonus > 0;
-    if (bonus > 0) PlaySoundFile("applause.wav", false);
-}
-
-void CQuintorView::EndDoubleUp() {
-    doubleUp_.End(game_);
+void CQuintorView::EndDoubleUpStage() {
+    EndDoubleUp(game_, stages_);
     Log("double up end");
     UpdateStatus();
     Repaint();

@@ -153,7 +153,7 @@ void CQuintorView::LeftDown(int x, int y) {
         }
         return;
     } else {
-        if (game_.flow.doubleUpOffered && !BonusStageActive() && L.dblUp.Contains(x, y)) {
+        if (DoubleUpAvailable(game_) && L.dblUp.Contains(x, y)) {
             pressed(ButtonKind::kDblUp, L.dblUp);
         }
         if (StageActive()) return;
@@ -213,14 +213,14 @@ void CQuintorView::LeftUp(int x, int y) {
         }
         if (f.inTarget) {
             for (int i = 0; i < TargetStage::kTargets; ++i) {
-                if (!target_.Shot(i) && L.targets[i].Contains(x, y)) {
+                if (!stages_.target.Shot(i) && L.targets[i].Contains(x, y)) {
                     ShootTarget(i);
                     return;
                 }
             }
         }
         // Double up and a bonus stage share the amount won: no double up while a stage lasts.
-        if (f.doubleUpOffered && !BonusStageActive() && L.dblUp.Contains(x, y)) {
+        if (DoubleUpAvailable(game_) && L.dblUp.Contains(x, y)) {
             releasedOver(ButtonKind::kDblUp, L.dblUp);
             StartDoubleUpStage();
             return;

@@ -53,10 +53,6 @@ bool CQuintorView::StageActive() const {
     return quintor::StageActive(game_);
 }
 
-bool CQuintorView::BonusStageActive() const {
-    return quintor::BonusStageActive(game_);
-}
-
 bool CQuintorView::Holding() const {
     return !game_.flow.handComplete;
 }
@@ -72,7 +68,7 @@ void CQuintorView::UpdateStatus() {
     std::string text;
     if (!f.handComplete) {
         text = "HOLD/DRAW";
-    } else if (bonusMessage_) {
+    } else if (stages_.bonusMessage) {
         const long amount = game_.stats.bonusWon;
         text = (game_.settings.showDollar && amount != 0 ? MoneyText(amount) : CountText(amount)) +
                " Bonus Credits";
@@ -173,7 +169,7 @@ void CQuintorView::PressDealDraw() {
         }
         return;
     }
-    bonusMessage_ = false;
+    stages_.bonusMessage = false;
     if (PickEm()) {
         PlayPickEm(0);
         return;

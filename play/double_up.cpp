@@ -1,4 +1,4 @@
-#include "game/double_up.h"
+#include "play/double_up.h"
 
 #include <algorithm>
 #include <climits>
@@ -69,6 +69,7 @@ void DoubleUpStage::StartDoubleUp(PokerGame& game) {
     f.doubleUpPicked = 0;
     picked_ = 0;
     last_ = DoubleUpOutcome::kNone;
+    collected_ = false;
 }
 
 DoubleUpOutcome DoubleUpStage::Pick(PokerGame& game, int position) {
@@ -106,6 +107,8 @@ DoubleUpOutcome DoubleUpStage::Pick(PokerGame& game, int position) {
 }
 
 long DoubleUpStage::Collect(PokerGame& game) {
+    if (collected_ || (last_ != DoubleUpOutcome::kWon && last_ != DoubleUpOutcome::kTied)) return 0;
+    collected_ = true;
     Statistics& s = game.stats;
     const long bonus = std::max(0L, s.bonusWon - game.cards.lastWin);
     game.settings.credits += static_cast<int>(bonus);

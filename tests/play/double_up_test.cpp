@@ -1,4 +1,4 @@
-#include "game/double_up.h"
+#include "play/double_up.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 
 #include "store/profile_file.h"
-#include "temp_files.h"
+#include "tests/game/temp_files.h"
 
 namespace quintor {
 namespace {

@@ -36,15 +36,15 @@ class DoubleUpStage {
     void StartDoubleUp(PokerGame& game);
     // The pick of screen position 2 to 5 (hand[position - 2]). Counts the attempt and settles it:
     // a win raises the amounts, a loss takes the hand's win back out of the credits (never below
-    // zero). The stage lasts until End, so that the settled cards stay on show. kNone when no pick is awaited or the position is not one of
-    // the player's.
+    // zero). The stage lasts until End, so that the settled cards stay on show. kNone when no pick
+    // is awaited or the position is not one of the player's.
     DoubleUpOutcome Pick(PokerGame& game, int position);
     // Whether a further win could be paid without the amounts or the credits passing the largest
     // 32-bit integer; when not, the player is offered no further double.
     bool CanDoubleAgain(const PokerGame& game) const;
     // The player stops after a win or a tie: the doubled part (amount reached minus the hand's win)
     // is paid on top of the win already in the credits and counted. Returns what was paid; the
-    // amount reached becomes that payment.
+    // amount reached becomes that payment. Pays once per attempt, and nothing after a loss.
     long Collect(PokerGame& game);
     // Ends the stage: the won hand with its holds is back, the offer is gone.
     void End(PokerGame& game);
@@ -60,6 +60,7 @@ class DoubleUpStage {
     long target_ = 0;
     int picked_ = 0;
     DoubleUpOutcome last_ = DoubleUpOutcome::kNone;
+    bool collected_ = false;
 };
 
 }  // namespace quintor

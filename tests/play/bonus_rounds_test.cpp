@@ -1,4 +1,4 @@
-#include "game/bonus_rounds.h"
+#include "play/bonus_rounds.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "store/profile_file.h"
-#include "temp_files.h"
+#include "tests/game/temp_files.h"
 
 namespace quintor {
 namespace {

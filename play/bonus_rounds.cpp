@@ -1,4 +1,4 @@
-#include "game/bonus_rounds.h"
+#include "play/bonus_rounds.h"
 
 #include <climits>
 
