@@ -1,0 +1,54 @@
+#pragma once
+
+// The strategy card generator: for the analysis game's table it values every hold of every
+// starting-hand class (the walk of the whole-game analysis), ranks the hold rules so that the full
+// list plays as close to optimally as the rules allow, and chooses the tiers of at most 15, 30 and
+// 60 rules that lose the least. Everything it reports is summed over every starting hand, weighted
+// by the real deals each class stands for.
+//
+// Cards are cached in the data directory ("Strategy Cards.ini", one section per game and table)
+// with the key of the table they were built for, and rebuilt when the table changes.
+
+#include <string>
+
+#include "analysis/progress_sink.h"
+#include "game/poker_game.h"
+#include "strategy/strategy_card.h"
+
+namespace quintor {
+
+// Whether the generator can describe this game's holds by rules; when not, why (a sentence for the
+// player). Pick 'Em (two piles, not holds), Sneak Peak (a known sixth card), the four aces in order
+// (a hold's worth depends on the cards' positions) and the double draw (a second draw decision)
+// are refused.
+bool StrategySupported(const PokerGame& game, std::string& why);
+
+// What the card's figures depend on: the table's game type, deck, wild cards, MinPair and lines.
+std::string StrategyTableKey(const PokerGame& game);
+
+struct StrategyOptions {
+    int threads = 0;  // worker threads; 0 uses every core
+};
+
+// Builds the card of the game's current table (game.payTable at game.settings.bet) on worker
+// threads, each with its own copy of the game, showing progress and stopping at Cancel
+// (status kCancelled). An unsupported game answers kUnsupported at once. The result does not
+// depend on the number of threads.
+StrategyCard GenerateStrategyCard(const PokerGame& game, int tableIndex, ProgressSink& progress,
+                                  const StrategyOptions& options = {});
+
+// The cache file of the game's data directory.
+std::string StrategyCacheFile(const PokerGame& game);
+
+// The cached card of the game's current table: false when there is none, it is damaged or it was
+// built for another version of the table (then the caller generates afresh).
+bool LoadCachedCard(const PokerGame& game, int tableIndex, StrategyCard& card);
+// Stores a kReady card through the game's file store (crash-safe, creating the file when needed);
+// false when the card is not ready or the file could not be written.
+bool SaveCachedCard(const PokerGame& game, int tableIndex, const StrategyCard& card);
+
+// The cached card when it fits the table, else a generated one, cached when it is complete.
+StrategyCard StrategyCardFor(const PokerGame& game, int tableIndex, ProgressSink& progress,
+                             const StrategyOptions& options = {});
+
+}  // namespace quintor

@@ -1,0 +1,141 @@
+#pragma once
+
+// The language of hold rules: what a hold keeps, described by the roles of its cards, so that a
+// player can learn a ranked list of rules instead of the value of every hold.
+//
+// Every hold of a dealt hand is first described by its facts (HoldFacts): how many wild cards it
+// keeps, and what its natural cards are:
+//
+//   kind         the natural cards kept                          example (Jacks or Better)
+//   kDiscardAll  nothing at all                                  "Discard everything"
+//   kPat         all five cards of a paying hand                 "Pat flush"
+//   kGroups      a pair, two pair, trips, full house, quads or   "High pair (J-A)", "Three of a
+//                five of a kind, maybe with kicker cards         kind", "Two pair"
+//   kDraw        cards of distinct ranks                         "4 to a royal flush",
+//                                                                "3 to a straight flush, 1 high"
+//
+// A draw is named by the best shape its cards have: royal (suited, all ten to ace), straight flush
+// (suited, within five ranks), flush (suited), straight (within five ranks), or plain high cards.
+// Its "windows" are the runs of five ranks (ace low or high) that hold every kept rank: an inside
+// 4-card straight has one, an outside one two; fewer windows mean fewer straights. High cards are
+// the ranks that pay as a pair (rank >= the table's MinPair, and aces); tables without such a line
+// have none.
+//
+// A rule (HoldRule) accepts a range of those facts. Every hold of every dealt hand fits at least
+// one rule that the generator can produce (the exact description of the hold is itself a rule),
+// and "Discard everything" fits every dealt hand. When several holds of one dealt hand fit a rule,
+// the rule keeps the one with the lowest cards (compared highest card first, wild cards last):
+// of three high cards K, Q and J, "2 high cards" keeps Q and J.
+//
+// These are plain values with no reference to a game: the facts of a hold are computed from the
+// dealt hand's ranks, suits and wild flags and the RuleContext of its table.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace quintor {
+
+enum class HoldKind : std::uint8_t { kDiscardAll, kPat, kGroups, kDraw };
+
+// The rank groups of a kGroups hold.
+enum class GroupShape : std::uint8_t {
+    kPair,
+    kTwoPair,
+    kTrips,
+    kFullHouse,
+    kQuads,
+    kFiveOfAKind,  // five natural aces of a five-aces deck
+};
+
+// The best shape of a kDraw hold's cards, best first.
+enum class DrawShape : std::uint8_t {
+    kRoyal,          // suited, all ten to ace
+    kStraightFlush,  // suited, within five ranks
+    kFlush,          // suited
+    kStraight,       // within five ranks
+    kHighCards,      // none of the above
+};
+
+// What the rules of one table need to describe its holds.
+struct RuleContext {
+    int highRankMin = 11;        // ranks from here up, and aces, are high cards; 15: none
+    bool wildGame = false;       // the deck has wild cards (jokers or wild ranks or cards)
+    std::string wildName = "wild card";  // what the card calls one wild card ("deuce", "joker")
+    std::string wildPlural = "wild cards";
+};
+
+// Ranks in this language count aces high: 2..14.
+inline constexpr int kRuleAce = 14;
+
+// The facts of one hold of one dealt hand.
+struct HoldFacts {
+    HoldKind kind = HoldKind::kDiscardAll;
+    std::int8_t wilds = 0;     // wild cards kept
+    std::int8_t naturals = 0;  // natural cards kept
+    std::int8_t line = -1;     // kPat: the pay line of the dealt hand
+    // kGroups
+    GroupShape groups = GroupShape::kPair;
+    std::int8_t groupRank = 0;  // rank of the largest group (two pair: the higher pair), 2..14
+    std::int8_t kickers = 0;    // natural single cards kept beside the groups
+    // kDraw
+    DrawShape draw = DrawShape::kHighCards;
+    bool suited = false;        // two or more natural cards, all of one suit
+    std::int8_t windows = 0;    // runs of five ranks that hold every kept rank (0..5)
+    std::int8_t high = 0;       // high cards among the natural cards (groups: among the kickers)
+    std::int8_t topRank = 0;    // highest natural rank kept (2..14), 0 for none
+    // The cards kept, lowest first by rank as compared for the pick among holds (wild cards 15).
+    std::array<std::int8_t, 5> pickOrder{};
+};
+
+// A rule: a range of facts. Fields at their defaults accept anything.
+struct HoldRule {
+    HoldKind kind = HoldKind::kDiscardAll;
+    std::int8_t wildsMin = 0, wildsMax = 0;  // wild cards kept
+    std::int8_t line = -1;                   // kPat: the pay line (-1 any paying hand)
+    // kGroups
+    GroupShape groups = GroupShape::kPair;
+    std::int8_t rankMin = 2, rankMax = kRuleAce;  // rank of the largest group
+    std::int8_t kickersMin = 0, kickersMax = 0;
+    // kDraw
+    std::int8_t cards = 0;            // natural cards kept
+    DrawShape draw = DrawShape::kHighCards;
+    std::int8_t suited = -1;          // -1 any, 0 not suited, 1 suited
+    std::int8_t windowsMin = 0, windowsMax = 5;
+    std::int8_t highMin = 0, highMax = 5;
+    std::int8_t topMin = 0, topMax = kRuleAce;  // highest natural rank kept
+
+    bool operator==(const HoldRule&) const = default;
+};
+
+// Whether the hold described by facts fits the rule. A kDraw rule of a shape accepts the holds of
+// that shape only (a "4 to a flush" rule does not take 4 to a straight flush; rank it lower and the
+// better shape's rule catches those first), except that kHighCards with suited == -1 accepts any
+// draw of its high-card range.
+bool RuleFits(const HoldRule& rule, const HoldFacts& facts);
+
+// The rule's name on the card: "4 to a royal flush", "2 deuces + 3 to a straight flush",
+// "Pair of 2s to 10s", "Pat straight", "Discard everything". lineNames gives the pay lines' short
+// names for kPat rules (may be empty: "Pat hand").
+std::string RuleName(const HoldRule& rule, const RuleContext& context,
+                     const std::array<std::string, 15>& lineNames);
+
+// A compact text of a rule for the cache file, and its reading back (false on any damage).
+std::string EncodeRule(const HoldRule& rule);
+bool DecodeRule(const std::string& text, HoldRule& rule);
+
+// The facts of hold `mask` (bit 16 = position 0 ... 1 = position 4, as everywhere) of a dealt
+// hand given by rank (1..13, 0 a joker), suit (1..5) and wild flag per position; dealtLine is the
+// pay line the five dealt cards make (-1 none).
+struct DealtCards {
+    std::array<int, 5> rank{};
+    std::array<int, 5> suit{};
+    std::array<std::uint8_t, 5> wild{};
+    int dealtLine = -1;
+};
+HoldFacts DescribeHold(const RuleContext& context, const DealtCards& dealt, int mask);
+
+// The exact description of a hold as a rule (the finest rule that fits it).
+HoldRule ExactRule(const HoldFacts& facts);
+
+}  // namespace quintor
