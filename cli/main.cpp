@@ -13,6 +13,7 @@
 #include "cli/bankroll_command.h"
 #include "cli/data_dir.h"
 #include "cli/games_command.h"
+#include "cli/strategy_command.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"Quintor video poker: games, hand and game analysis, autoplay"};
@@ -78,6 +79,18 @@ int main(int argc, char** argv) {
     bankrollCommand->add_option("--coin", bankroll.coin,
                                 "coin value in dollars: 0.05, 0.25, 0.50 or 1.00 (default 0.25)");
 
+    quintor::cli::StrategyCommandOptions strategy;
+    CLI::App* strategyCommand = app.add_subcommand(
+        "strategy", "the strategy card of a pay table: ranked hold rules and what they return");
+    strategyCommand->add_option("--game", strategy.game, "game name")->required();
+    strategyCommand->add_option("--table", strategy.table, "pay table index (default 0)")
+        ->check(CLI::NonNegativeNumber);
+    strategyCommand->add_option("--tier", strategy.tier,
+                                "at most 15, 30 or 60 rules, or the full list (default 15)");
+    strategyCommand
+        ->add_option("--threads", strategy.threads, "worker threads (default every core)")
+        ->check(CLI::PositiveNumber);
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -109,6 +122,10 @@ int main(int argc, char** argv) {
     if (*analyzeCommand) {
         return quintor::cli::RunAnalyzeGameCommand(settings, analyze, std::cout, std::cerr,
                                                    std::cerr, isatty(STDERR_FILENO) != 0);
+    }
+    if (*strategyCommand) {
+        return quintor::cli::RunStrategyCommand(settings, strategy, std::cout, std::cerr, std::cerr,
+                                                isatty(STDERR_FILENO) != 0);
     }
     if (*bankrollCommand) {
         return quintor::cli::RunBankrollCommand(settings, bankroll, std::cout, std::cerr);

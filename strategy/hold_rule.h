@@ -59,10 +59,13 @@ enum class DrawShape : std::uint8_t {
 
 // What the rules of one table need to describe its holds.
 struct RuleContext {
-    int highRankMin = 11;        // ranks from here up, and aces, are high cards; 15: none
-    bool wildGame = false;       // the deck has wild cards (jokers or wild ranks or cards)
+    int highRankMin = 11;                // ranks from here up, and aces, are high cards; 15: none
+    bool wildGame = false;               // the deck has wild cards (jokers or wild ranks or cards)
     std::string wildName = "wild card";  // what the card calls one wild card ("deuce", "joker")
     std::string wildPlural = "wild cards";
+    // The pay line natural rank groups held alone make (by GroupShape; pairs only when high), -1
+    // none: what lets "Three of a kind or better" take a dealt flush and a held three of a kind.
+    std::array<std::int8_t, 6> groupLine{-1, -1, -1, -1, -1, -1};
 };
 
 // Ranks in this language count aces high: 2..14.
@@ -74,16 +77,18 @@ struct HoldFacts {
     std::int8_t wilds = 0;     // wild cards kept
     std::int8_t naturals = 0;  // natural cards kept
     std::int8_t line = -1;     // kPat: the pay line of the dealt hand
+    // kPat: line; kGroups without wild cards or kickers: the line the groups make; else -1.
+    std::int8_t madeLine = -1;
     // kGroups
     GroupShape groups = GroupShape::kPair;
     std::int8_t groupRank = 0;  // rank of the largest group (two pair: the higher pair), 2..14
     std::int8_t kickers = 0;    // natural single cards kept beside the groups
     // kDraw
     DrawShape draw = DrawShape::kHighCards;
-    bool suited = false;        // two or more natural cards, all of one suit
-    std::int8_t windows = 0;    // runs of five ranks that hold every kept rank (0..5)
-    std::int8_t high = 0;       // high cards among the natural cards (groups: among the kickers)
-    std::int8_t topRank = 0;    // highest natural rank kept (2..14), 0 for none
+    bool suited = false;      // two or more natural cards, all of one suit
+    std::int8_t windows = 0;  // runs of five ranks that hold every kept rank (0..5)
+    std::int8_t high = 0;     // high cards among the natural cards (groups: among the kickers)
+    std::int8_t topRank = 0;  // highest natural rank kept (2..14), 0 for none
     // The cards kept, lowest first by rank as compared for the pick among holds (wild cards 15).
     std::array<std::int8_t, 5> pickOrder{};
 };
@@ -93,14 +98,18 @@ struct HoldRule {
     HoldKind kind = HoldKind::kDiscardAll;
     std::int8_t wildsMin = 0, wildsMax = 0;  // wild cards kept
     std::int8_t line = -1;                   // kPat: the pay line (-1 any paying hand)
+    bool orBetter = false;                   // kPat: any of the lines 0 .. line (pays as much)
+    // kPat: also fits the held groups that make one of its lines on their own ("Three of a kind
+    // or better" keeps a dealt straight and the three cards of a three of a kind).
+    bool made = false;
     // kGroups
     GroupShape groups = GroupShape::kPair;
     std::int8_t rankMin = 2, rankMax = kRuleAce;  // rank of the largest group
     std::int8_t kickersMin = 0, kickersMax = 0;
     // kDraw
-    std::int8_t cards = 0;            // natural cards kept
+    std::int8_t cards = 0;  // natural cards kept
     DrawShape draw = DrawShape::kHighCards;
-    std::int8_t suited = -1;          // -1 any, 0 not suited, 1 suited
+    std::int8_t suited = -1;  // -1 any, 0 not suited, 1 suited
     std::int8_t windowsMin = 0, windowsMax = 5;
     std::int8_t highMin = 0, highMax = 5;
     std::int8_t topMin = 0, topMax = kRuleAce;  // highest natural rank kept
@@ -110,9 +119,10 @@ struct HoldRule {
 
 // Whether the hold described by facts fits the rule. A kDraw rule of a shape accepts the holds of
 // that shape only (a "4 to a flush" rule does not take 4 to a straight flush; rank it lower and the
-// better shape's rule catches those first), except that kHighCards with suited == -1 accepts any
-// draw of its high-card range.
+// better shape's rule catches those first), except that kHighCards accepts draws of any shape
+// within its other ranges ("2 high cards unsuited" takes an unsuited queen and jack).
 bool RuleFits(const HoldRule& rule, const HoldFacts& facts);
+// (A made rule is a kPat rule; it fits kGroups holds through their madeLine.)
 
 // The rule's name on the card: "4 to a royal flush", "2 deuces + 3 to a straight flush",
 // "Pair of 2s to 10s", "Pat straight", "Discard everything". lineNames gives the pay lines' short

@@ -1,0 +1,1007 @@
+#include "analysis/strategy_generator.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <numeric>
+#include <optional>
+#include <thread>
+#include <unordered_map>
+
+#include <sched.h>
+
+#include "analysis/analysis_files.h"
+#include "analysis/hand_walk.h"
+#include "analysis/strategy_ranking.h"
+#include "analysis/suit_classes.h"
+#include "game/combinatorics.h"
+#include "game/number_text.h"
+#include "store/profile_file.h"
+#include "strategy/table_engine.h"
+
+namespace quintor {
+
+namespace {
+
+using ranking::Wide;
+
+// Bumped whenever the rules or the ranking change what a card says, so old caches are rebuilt.
+constexpr int kCardVersion = 1;
+constexpr int kFullListCap = 120;
+
+int UsableCores() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0) {
+        const int count = CPU_COUNT(&set);
+        if (count > 0) return count;
+    }
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+std::int64_t Gcd(std::int64_t a, std::int64_t b) {
+    return std::gcd(a, b);
+}
+
+std::int64_t Choose(int n, int k) {
+    if (k < 0 || n < k) return 0;
+    std::int64_t c = 1;
+    for (int i = 1; i <= k; ++i) c = c * (n - k + i) / i;
+    return c;
+}
+
+// A compact code of a hold's facts: holds with equal codes fit exactly the same rules.
+std::uint64_t FineCode(const HoldFacts& f) {
+    std::uint64_t c = static_cast<std::uint64_t>(f.kind);
+    auto put = [&c](int value, int bits) {
+        c = (c << bits) | (static_cast<std::uint64_t>(value) & ((1u << bits) - 1));
+    };
+    put(f.wilds, 3);
+    put(f.line + 1, 5);
+    put(static_cast<int>(f.groups), 3);
+    put(f.groupRank, 4);
+    put(f.kickers, 3);
+    put(f.naturals, 3);
+    put(static_cast<int>(f.draw), 3);
+    put(f.suited ? 1 : 0, 1);
+    put(f.windows, 3);
+    put(f.high, 3);
+    put(f.topRank, 4);
+    put(f.madeLine + 1, 5);
+    return c;
+}
+
+RuleContext ContextOf(const PokerGame& game) {
+    const PayTable& table = game.payTable;
+    RuleContext context;
+    bool pairPays = false;
+    for (int l = 0; l < table.payLineCount && l < static_cast<int>(table.lines.size()); ++l) {
+        if (table.lines[static_cast<std::size_t>(l)].rank == kOnePair) pairPays = true;
+    }
+    context.highRankMin = 15;
+    if (pairPays) {
+        context.highRankMin = std::clamp(table.minPair, 2, kRuleAce);
+        if (table.minPair <= 1) context.highRankMin = 2;
+    }
+    // The lines plain groups pay on: the first line of their rank that asks for no particular
+    // ranks or kickers.
+    const std::array<int, 6> groupRanks{kOnePair,   kTwoPair,     kThreeOfAKind,
+                                        kFullHouse, kFourOfAKind, kFiveOfAKind};
+    for (std::size_t g = 0; g < groupRanks.size(); ++g) {
+        for (int l = 0;
+             l < table.payLineCount && l < static_cast<int>(table.lines.size()) && l < 15; ++l) {
+            const PayLine& line = table.lines[static_cast<std::size_t>(l)];
+            if (line.rank != groupRanks[g] || line.bonusQuads[0] >= 0 || line.trailer[0] >= 0 ||
+                line.wildsNeeded > 0)
+                continue;
+            context.groupLine[g] = static_cast<std::int8_t>(l);
+            break;
+        }
+    }
+    if (!pairPays) context.groupLine[0] = -1;
+    const bool oneEyed = VariantOf(game.ident.gameId, game.payTable.type).oneEyedJacks;
+    const int wildRankCount = static_cast<int>(std::count_if(
+        table.wildRanks.begin(), table.wildRanks.end(), [](int r) { return r >= 0; }));
+    context.wildGame = table.jokers > 0 || (table.usesWilds != 0 && wildRankCount > 0) || oneEyed;
+    if (oneEyed) {
+        context.wildName = "wild jack";
+        context.wildPlural = "wild jacks";
+    } else if (table.jokers > 0 && wildRankCount == 0) {
+        context.wildName = "joker";
+        context.wildPlural = "jokers";
+    } else if (table.jokers == 0 && wildRankCount == 1) {
+        const int r = table.wildRanks[0];
+        static constexpr std::array<const char*, 14> kNames{
+            "wild card", "ace",   "deuce", "trey", "four", "five",  "six",
+            "seven",     "eight", "nine",  "ten",  "jack", "queen", "king"};
+        if (r >= 1 && r <= 13) {
+            context.wildName = kNames[static_cast<std::size_t>(r)];
+            context.wildPlural = context.wildName + "s";
+        }
+    }
+    return context;
+}
+
+// "FULL HOUSE" as "Full house": pay line names are often written in capitals.
+std::string SentenceCase(std::string text) {
+    bool first = true;
+    for (char& ch : text) {
+        const auto u = static_cast<unsigned char>(ch);
+        if (std::isalpha(u) == 0) continue;
+        ch = static_cast<char>(first ? std::toupper(u) : std::tolower(u));
+        first = false;
+    }
+    return text;
+}
+
+// One evaluated starting hand as a worker leaves it: its distinct hold descriptions in pick
+// order with their values, the best value and the cards.
+struct WalkedHand {
+    std::int64_t weight = 0;
+    std::int64_t best = 0;
+    int bestMask = 0;
+    int count = 0;
+    std::array<std::uint64_t, 32> code{};
+    std::array<std::int64_t, 32> value{};
+    std::array<HoldFacts, 32> facts{};
+    std::array<std::int8_t, 5> rank{};
+    std::array<std::int8_t, 5> suit{};
+    std::array<std::uint8_t, 5> wild{};
+};
+
+struct Valuing {
+    const HoldTables* tables = nullptr;
+    RuleContext context;
+    std::array<std::int64_t, 6> scale{};  // per cards drawn: lcm / draws
+};
+
+bool WalkHand(const PokerGame& game, const Valuing& v, std::int64_t weight, WalkedHand& out) {
+    std::array<int, 5> idx{};
+    if (!v.tables->IndicesOf(game.cards.cardRank, game.cards.cardSuit, idx)) return false;
+    HoldSums sums;
+    v.tables->Sums(idx, sums);
+    DealtCards dealt;
+    for (int p = 0; p < 5; ++p) {
+        dealt.rank[static_cast<std::size_t>(p)] = game.cards.cardRank[static_cast<std::size_t>(p)];
+        dealt.suit[static_cast<std::size_t>(p)] = game.cards.cardSuit[static_cast<std::size_t>(p)];
+        dealt.wild[static_cast<std::size_t>(p)] = game.cards.cardWild[static_cast<std::size_t>(p)];
+        out.rank[static_cast<std::size_t>(p)] = static_cast<std::int8_t>(dealt.rank[p]);
+        out.suit[static_cast<std::size_t>(p)] = static_cast<std::int8_t>(dealt.suit[p]);
+        out.wild[static_cast<std::size_t>(p)] = dealt.wild[p];
+    }
+    dealt.dealtLine = v.tables->FinalLine(idx);
+    std::array<HoldFacts, 32> facts;
+    std::array<std::int64_t, 32> values{};
+    std::array<int, 32> order{};
+    out.best = std::numeric_limits<std::int64_t>::min();
+    for (int m = 0; m < 32; ++m) {
+        facts[static_cast<std::size_t>(m)] = DescribeHold(v.context, dealt, m);
+        int held = 0;
+        for (int p = 0; p < 5; ++p) held += (m >> p) & 1;
+        values[static_cast<std::size_t>(m)] =
+            sums.pay[static_cast<std::size_t>(m)] * v.scale[static_cast<std::size_t>(5 - held)];
+        if (values[static_cast<std::size_t>(m)] > out.best) {
+            out.best = values[static_cast<std::size_t>(m)];
+            out.bestMask = m;
+        }
+        order[static_cast<std::size_t>(m)] = m;
+    }
+    std::sort(order.begin(), order.end(), [&](int a, int b) {
+        const auto& fa = facts[static_cast<std::size_t>(a)];
+        const auto& fb = facts[static_cast<std::size_t>(b)];
+        if (fa.pickOrder != fb.pickOrder) return fa.pickOrder < fb.pickOrder;
+        return a < b;
+    });
+    out.weight = weight;
+    out.count = 0;
+    for (const int m : order) {
+        const HoldFacts& f = facts[static_cast<std::size_t>(m)];
+        const std::uint64_t code = FineCode(f);
+        bool seen = false;
+        for (int i = 0; i < out.count && !seen; ++i)
+            seen = out.code[static_cast<std::size_t>(i)] == code;
+        if (seen) continue;
+        out.code[static_cast<std::size_t>(out.count)] = code;
+        out.value[static_cast<std::size_t>(out.count)] = values[static_cast<std::size_t>(m)];
+        out.facts[static_cast<std::size_t>(out.count)] = f;
+        ++out.count;
+    }
+    return true;
+}
+
+// The evaluated hands of the whole walk, merged in walk order: fines interned, equal hands (the
+// same fines with the same values) added up.
+struct Collected {
+    ranking::HandSet hands;
+    std::vector<HoldFacts> fineFacts;
+    std::vector<WalkedHand> firstOf;  // per hand: cards and best mask (codes not kept)
+    long classes = 0;
+    bool failed = false;
+};
+
+class Collector {
+  public:
+    explicit Collector(Collected& c) : c_(c) { c_.hands.begin.push_back(0); }
+
+    void Add(const WalkedHand& w) {
+        ++c_.classes;
+        std::array<std::int32_t, 32> fines{};
+        for (int i = 0; i < w.count; ++i) {
+            const auto [it, inserted] =
+                fineIds_.try_emplace(w.code[static_cast<std::size_t>(i)],
+                                     static_cast<std::int32_t>(c_.fineFacts.size()));
+            if (inserted) c_.fineFacts.push_back(w.facts[static_cast<std::size_t>(i)]);
+            fines[static_cast<std::size_t>(i)] = it->second;
+        }
+        std::uint64_t hash = 1469598103934665603ull;
+        for (int i = 0; i < w.count; ++i) {
+            hash = (hash ^ static_cast<std::uint64_t>(fines[static_cast<std::size_t>(i)])) *
+                   1099511628211ull;
+            hash = (hash ^ static_cast<std::uint64_t>(w.value[static_cast<std::size_t>(i)])) *
+                   1099511628211ull;
+        }
+        auto range = profiles_.equal_range(hash);
+        for (auto it = range.first; it != range.second; ++it) {
+            const int h = it->second;
+            const int b = c_.hands.begin[static_cast<std::size_t>(h)];
+            if (c_.hands.begin[static_cast<std::size_t>(h) + 1] - b != w.count) continue;
+            bool same = true;
+            for (int i = 0; i < w.count && same; ++i) {
+                same = c_.hands.fine[static_cast<std::size_t>(b + i)] ==
+                           fines[static_cast<std::size_t>(i)] &&
+                       c_.hands.value[static_cast<std::size_t>(b + i)] ==
+                           w.value[static_cast<std::size_t>(i)];
+            }
+            if (same) {
+                c_.hands.weight[static_cast<std::size_t>(h)] += w.weight;
+                return;
+            }
+        }
+        const int h = c_.hands.Hands();
+        profiles_.emplace(hash, h);
+        c_.hands.weight.push_back(w.weight);
+        c_.hands.best.push_back(w.best);
+        for (int i = 0; i < w.count; ++i) {
+            c_.hands.fine.push_back(fines[static_cast<std::size_t>(i)]);
+            c_.hands.value.push_back(w.value[static_cast<std::size_t>(i)]);
+        }
+        c_.hands.begin.push_back(static_cast<std::int32_t>(c_.hands.fine.size()));
+        WalkedHand first;
+        first.bestMask = w.bestMask;
+        first.rank = w.rank;
+        first.suit = w.suit;
+        first.wild = w.wild;
+        c_.firstOf.push_back(first);
+    }
+
+    void Finish() { c_.hands.fines = static_cast<int>(c_.fineFacts.size()); }
+
+  private:
+    Collected& c_;
+    std::unordered_map<std::uint64_t, std::int32_t> fineIds_;
+    std::unordered_multimap<std::uint64_t, int> profiles_;
+};
+
+// Walks every starting hand on worker threads; the calling thread merges the pieces in walk order
+// and shows the progress (0..progressTop percent). False when cancelled.
+bool WalkAll(const PokerGame& game, const Valuing& valuing, int threads, ProgressSink& progress,
+             int progressTop, Collected& out) {
+    const SuitClassCatalogue catalogue;
+    const WalkPlan plan = PlanWalk(game.payTable);
+    const std::size_t count = plan.pieces.size();
+    std::vector<std::optional<std::vector<WalkedHand>>> results(count);
+    std::mutex mutex;
+    std::condition_variable pieceDone, slotFree;
+    std::size_t next = 0, merged = 0;
+    std::atomic<bool> stop{false};
+    std::atomic<bool> failed{false};
+    const std::size_t window = static_cast<std::size_t>(threads) * 4;
+
+    auto work = [&]() {
+        PokerGame worker = game;
+        worker.files.store = nullptr;
+        for (;;) {
+            std::size_t piece = 0;
+            {
+                std::unique_lock lock(mutex);
+                slotFree.wait(
+                    lock, [&] { return stop.load() || next >= count || next < merged + window; });
+                if (stop.load() || next >= count) return;
+                piece = next++;
+            }
+            std::vector<WalkedHand> hands;
+            WalkPieceOf(worker, catalogue, plan, plan.pieces[piece], [&](long weight) {
+                hands.emplace_back();
+                if (!WalkHand(worker, valuing, weight, hands.back())) {
+                    failed.store(true);
+                    hands.pop_back();
+                }
+                return !stop.load(std::memory_order_relaxed);
+            });
+            {
+                std::lock_guard lock(mutex);
+                results[piece] = std::move(hands);
+            }
+            pieceDone.notify_one();
+        }
+    };
+    std::vector<std::thread> pool;
+    for (int t = 0; t < threads; ++t) pool.emplace_back(work);
+
+    Collector collector(out);
+    double done = 0.0;
+    int lastPercent = -1;
+    bool cancelled = false;
+    while (merged < count) {
+        std::vector<WalkedHand> piece;
+        {
+            std::unique_lock lock(mutex);
+            while (!results[merged].has_value() && !progress.cancelled.load()) {
+                if (pieceDone.wait_for(lock, std::chrono::milliseconds(10)) ==
+                    std::cv_status::timeout) {
+                    lock.unlock();
+                    progress.Pump();
+                    lock.lock();
+                }
+            }
+            if (!results[merged].has_value()) {
+                cancelled = true;
+                break;
+            }
+            piece = std::move(*results[merged]);
+            results[merged].reset();
+            ++merged;
+        }
+        slotFree.notify_all();
+        for (const WalkedHand& h : piece) {
+            collector.Add(h);
+            done += static_cast<double>(h.weight);
+        }
+        const int percent = static_cast<int>(done / std::max(1.0, plan.total) * progressTop);
+        if (percent != lastPercent) {
+            lastPercent = percent;
+            progress.Show(CFormat("Building strategy card...%i%%", percent), percent);
+        }
+        progress.Pump();
+        if (progress.cancelled.load()) {
+            cancelled = true;
+            break;
+        }
+    }
+    {
+        std::lock_guard lock(mutex);
+        stop.store(true);
+    }
+    slotFree.notify_all();
+    for (std::thread& t : pool) t.join();
+    collector.Finish();
+    out.failed = failed.load();
+    return !cancelled;
+}
+
+// The rules the tiers are chosen from: for every fine its exact rule and its generalisations.
+std::vector<HoldRule> Generalisations(const HoldFacts& f, const RuleContext& context) {
+    const HoldRule exact = ExactRule(f);
+    std::vector<HoldRule> out{exact};
+    switch (f.kind) {
+        case HoldKind::kDiscardAll:
+            break;
+        case HoldKind::kPat: {
+            HoldRule any = exact;
+            any.line = -1;
+            out.push_back(any);
+            HoldRule better = exact;
+            better.orBetter = true;
+            out.push_back(better);
+            if (f.wilds == 0) {
+                better.made = true;
+                out.push_back(better);
+            }
+            break;
+        }
+        case HoldKind::kGroups: {
+            const int rank = f.groupRank;
+            const int hr = context.highRankMin;
+            std::vector<int> lows{2, 5, rank}, highs{4, 13, kRuleAce, rank};
+            if (hr <= kRuleAce) {
+                lows.push_back(hr);
+                highs.push_back(hr - 1);
+            }
+            for (const int lo : lows) {
+                for (const int hi : highs) {
+                    if (lo > rank || hi < rank || lo > hi) continue;
+                    // A pair rule never mixes pairs that pay with pairs that do not.
+                    if (f.groups == GroupShape::kPair && hr <= kRuleAce && lo < hr && hi >= hr)
+                        continue;
+                    for (int k = 0; k < 4; ++k) {
+                        HoldRule r = exact;
+                        r.rankMin = static_cast<std::int8_t>(lo);
+                        r.rankMax = static_cast<std::int8_t>(hi);
+                        if (k >= 1) r.topMin = 0, r.topMax = kRuleAce;
+                        if (k >= 2) r.highMin = 0, r.highMax = 5;
+                        if (k >= 3) r.kickersMin = 0, r.kickersMax = 5;
+                        out.push_back(r);
+                    }
+                }
+            }
+            break;
+        }
+        case HoldKind::kDraw: {
+            HoldRule b = exact;
+            b.topMin = 0;
+            b.topMax = kRuleAce;
+            out.push_back(b);
+            HoldRule c = b;
+            c.windowsMin = 0;
+            c.windowsMax = 5;
+            out.push_back(c);
+            HoldRule d = b;
+            d.highMin = 0;
+            d.highMax = 5;
+            out.push_back(d);
+            HoldRule e = c;
+            e.highMin = 0;
+            e.highMax = 5;
+            out.push_back(e);
+            if (f.draw == DrawShape::kStraight || f.draw == DrawShape::kStraightFlush) {
+                HoldRule g = b;
+                g.windowsMax = 5;
+                out.push_back(g);  // windows at least, high cards exact
+                HoldRule h = g;
+                h.highMax = 5;
+                out.push_back(h);  // windows and high cards at least
+                HoldRule i = b;
+                i.highMax = 5;
+                out.push_back(i);  // windows exact, high cards at least
+                g.highMin = 0;
+                g.highMax = 5;
+                out.push_back(g);
+            }
+            if (f.high > 0) {
+                HoldRule g = c;
+                g.highMax = 5;
+                out.push_back(g);
+            }
+            if (f.naturals >= 2) {
+                // "4 suited cards" (any shape), "2 suited high cards".
+                HoldRule any;
+                any.kind = HoldKind::kDraw;
+                any.wildsMin = any.wildsMax = f.wilds;
+                any.cards = f.naturals;
+                any.draw = DrawShape::kHighCards;
+                any.suited = f.suited ? 1 : 0;
+                out.push_back(any);
+                if (f.high > 0) {
+                    any.highMin = any.highMax = f.high;
+                    out.push_back(any);
+                    any.highMax = 5;
+                    out.push_back(any);
+                }
+            }
+            if (f.naturals > 0 && f.high == f.naturals) {
+                HoldRule any;
+                any.kind = HoldKind::kDraw;
+                any.wildsMin = any.wildsMax = f.wilds;
+                any.cards = f.naturals;
+                any.draw = DrawShape::kHighCards;
+                any.suited = -1;
+                any.highMin = any.highMax = f.high;
+                out.push_back(any);
+                if (!f.suited && f.naturals >= 2) {
+                    any.suited = 0;
+                    out.push_back(any);
+                }
+            }
+            break;
+        }
+    }
+    return out;
+}
+
+std::string CardText(const WalkedHand& h, int mask) {
+    std::string text;
+    for (int p = 0; p < 5; ++p) {
+        if (mask >= 0 && (mask & (16 >> p)) == 0) continue;
+        if (!text.empty()) text += ' ';
+        const int rank = h.rank[static_cast<std::size_t>(p)];
+        const int suit = h.suit[static_cast<std::size_t>(p)];
+        if (rank == 0) {
+            text += "W";
+            continue;
+        }
+        text += RankChar(rank);
+        static constexpr std::array<char, 6> kSuits{'?', 'S', 'H', 'C', 'D', '$'};
+        text += kSuits[static_cast<std::size_t>(std::clamp(suit, 0, 5))];
+    }
+    return text;
+}
+
+double Percent(Wide value, double denominator) {
+    return static_cast<double>(value) / denominator * 100.0;
+}
+
+// Fills a tier's figures from the list played over every hand.
+void FillTier(const Collected& c, const ranking::RuleSet& rules, const std::vector<HoldRule>& defs,
+              const std::vector<int>& order, const StrategyCard& card, double denominator,
+              double deals, CardTierResult& tier) {
+    const ranking::ListResult played = ranking::PlayList(c.hands, rules, order);
+    std::vector<double> use(order.size(), 0.0), cost(order.size(), 0.0);
+    std::vector<int> place(static_cast<std::size_t>(rules.Rules()), -1);
+    for (std::size_t i = 0; i < order.size(); ++i)
+        place[static_cast<std::size_t>(order[i])] = static_cast<int>(i);
+    Wide optimal = 0;
+    std::vector<Wide> lost(order.size(), 0);
+    struct Miss {
+        Wide cost;
+        int hand;
+        int place;
+    };
+    std::vector<Miss> misses;
+    long exceptionClasses = 0;
+    double exceptionDeals = 0.0;
+    for (int h = 0; h < c.hands.Hands(); ++h) {
+        const auto hs = static_cast<std::size_t>(h);
+        const std::int64_t w = c.hands.weight[hs];
+        optimal += static_cast<Wide>(w) * c.hands.best[hs];
+        const int r = played.chosenRule[hs];
+        const int at = r >= 0 ? place[static_cast<std::size_t>(r)] : -1;
+        const Wide miss = static_cast<Wide>(w) * (c.hands.best[hs] - played.chosenValue[hs]);
+        if (at >= 0) {
+            use[static_cast<std::size_t>(at)] += static_cast<double>(w);
+            lost[static_cast<std::size_t>(at)] += miss;
+        }
+        if (miss > 0) {
+            ++exceptionClasses;
+            exceptionDeals += static_cast<double>(w);
+            misses.push_back({miss, h, at});
+        }
+    }
+    tier.rules.clear();
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        // A rule that never decides a hand is left off the card (the last one stays).
+        if (use[i] == 0.0 && i + 1 < order.size()) continue;
+        CardRule r;
+        r.rule = defs[static_cast<std::size_t>(order[i])];
+        r.name = RuleName(r.rule, card.context, card.lineNames);
+        r.use = use[i] / deals;
+        r.cost = Percent(lost[i], denominator);
+        tier.rules.push_back(r);
+    }
+    const double optimalPct = Percent(optimal, denominator);
+    tier.rulesOnlyReturnPct = Percent(played.total, denominator);
+    if (tier.tier == CardTier::kFull) {
+        tier.returnPct = optimalPct;
+        tier.exceptionClasses = exceptionClasses;
+        tier.exceptionDeals = exceptionDeals / deals;
+        std::sort(misses.begin(), misses.end(), [](const Miss& a, const Miss& b) {
+            return a.cost != b.cost ? a.cost > b.cost : a.hand < b.hand;
+        });
+        tier.exceptions.clear();
+        for (std::size_t i = 0; i < misses.size() && i < kMaxListedExceptions; ++i) {
+            const WalkedHand& h = c.firstOf[static_cast<std::size_t>(misses[i].hand)];
+            CardException e;
+            e.hand = CardText(h, -1);
+            e.bestHold = CardText(h, h.bestMask);
+            // Places on the card as printed (rules that never decide are left off).
+            const HoldRule& followed =
+                defs[static_cast<std::size_t>(order[static_cast<std::size_t>(misses[i].place)])];
+            for (std::size_t k = 0; k < tier.rules.size(); ++k) {
+                if (tier.rules[k].rule == followed) e.rulePlace = static_cast<int>(k) + 1;
+            }
+            e.deals =
+                static_cast<double>(c.hands.weight[static_cast<std::size_t>(misses[i].hand)]) /
+                deals;
+            e.cost = Percent(misses[i].cost, denominator);
+            tier.exceptions.push_back(e);
+        }
+    } else {
+        tier.returnPct = tier.rulesOnlyReturnPct;
+    }
+    tier.costPct = optimalPct - tier.returnPct;
+}
+
+}  // namespace
+
+bool StrategySupported(const PokerGame& game, std::string& why) {
+    const VariantFacts v = VariantOf(game.ident.gameId, game.payTable.type);
+    if (v.pickEmPiles) {
+        why = "Pick 'Em Poker chooses between two piles, not among holds, so no hold rules apply.";
+        return false;
+    }
+    if (v.sneakPeak) {
+        why =
+            "Sneak Peak Poker shows a replacement card before the hold, which the hold rules "
+            "cannot describe.";
+        return false;
+    }
+    if (v.doubleDraw) {
+        why =
+            "Double draw games decide a second draw after the first, which the hold rules do "
+            "not cover.";
+        return false;
+    }
+    if (v.acesBonusOrder) {
+        why =
+            "This game pays aces by their positions in the hand, so a hold's worth depends on "
+            "where its cards lie, which the hold rules cannot describe.";
+        return false;
+    }
+    if (game.payTable.payLineCount <= 0) {
+        why = "The table has no pay lines.";
+        return false;
+    }
+    if (!HoldTables::Applies(game.payTable, game.ident.gameId)) {
+        why = "This table's holds cannot be valued exactly by the table engine.";
+        return false;
+    }
+    return true;
+}
+
+std::string StrategyTableKey(const PokerGame& game) {
+    const PayTable& t = game.payTable;
+    std::string key = "v" + std::to_string(kCardVersion) + ";g" +
+                      std::to_string(game.ident.gameId) + ";t" + std::to_string(t.type) + ";d" +
+                      std::to_string(t.deckSize) + ";j" + std::to_string(t.jokers) + ";w" +
+                      std::to_string(t.usesWilds) + ";m" + std::to_string(t.minPair) + ";b" +
+                      std::to_string(game.settings.bet);
+    for (const int r : t.wildRanks) key += "," + std::to_string(r);
+    for (int l = 0; l < t.payLineCount && l < static_cast<int>(t.lines.size()); ++l) {
+        const PayLine& p = t.lines[static_cast<std::size_t>(l)];
+        key += ";" + std::to_string(p.rank) + ":" + std::to_string(p.payout) + ":" +
+               std::to_string(p.maxPayout) + ":" + std::to_string(p.pairMatches) + ":" +
+               std::to_string(p.straightLinks) + ":" + std::to_string(p.suitMatches) + ":" +
+               std::to_string(p.royalCards) + ":" + std::to_string(p.wildsNeeded) + ":" +
+               std::to_string(p.wildsOk);
+        for (const int q : p.bonusQuads) key += "," + std::to_string(q);
+        for (const int q : p.trailer) key += "," + std::to_string(q);
+    }
+    return key;
+}
+
+StrategyCard GenerateStrategyCard(const PokerGame& original, int tableIndex, ProgressSink& progress,
+                                  const StrategyOptions& options) {
+    StrategyCard card;
+    card.gameName = original.ident.gameName;
+    card.tableIndex = tableIndex;
+    card.tableKey = StrategyTableKey(original);
+    if (!StrategySupported(original, card.reason)) {
+        card.status = CardStatus::kUnsupported;
+        return card;
+    }
+    PokerGame game = original;
+    game.files.store = nullptr;
+    progress.Show("Building strategy card...0%", 0);
+    PrepareHoldTables(game);
+    if (game.holdTables == nullptr) {
+        card.status = CardStatus::kUnsupported;
+        card.reason = "This table pays more than the exact hold tables can hold.";
+        return card;
+    }
+    card.context = ContextOf(game);
+    for (int l = 0; l < game.payTable.payLineCount && l < 15; ++l)
+        card.lineNames[static_cast<std::size_t>(l)] =
+            SentenceCase(game.payTable.lines[static_cast<std::size_t>(l)].descr);
+
+    // Hold values are whole numbers: a hold's pay over its draws times lcm / draws.
+    const int left = game.payTable.deckSize - 5;
+    std::int64_t lcm = 1;
+    for (int k = 0; k <= 5; ++k) {
+        const std::int64_t d = Choose(left, k);
+        lcm = lcm / Gcd(lcm, d) * d;
+    }
+    Valuing valuing;
+    valuing.tables = game.holdTables.get();
+    valuing.context = card.context;
+    for (int k = 0; k <= 5; ++k) valuing.scale[static_cast<std::size_t>(k)] = lcm / Choose(left, k);
+    int topPay = 0;
+    for (int l = 0; l < game.payTable.payLineCount; ++l) {
+        const PayLine& p = game.payTable.lines[static_cast<std::size_t>(l)];
+        topPay = std::max({topPay, p.maxPayout, p.payout * game.settings.bet});
+    }
+    const double deckDeals = static_cast<double>(Choose(game.payTable.deckSize, 5));
+    if (static_cast<double>(topPay) * static_cast<double>(lcm) * deckDeals > 4.0e18) {
+        card.status = CardStatus::kUnsupported;
+        card.reason = "This table pays more than the exact sums of the generator can hold.";
+        return card;
+    }
+
+    const int threads = options.threads > 0 ? options.threads : UsableCores();
+    Collected collected;
+    if (!WalkAll(game, valuing, threads, progress, 50, collected)) {
+        card.status = CardStatus::kCancelled;
+        return card;
+    }
+    if (collected.failed) {
+        card.status = CardStatus::kUnsupported;
+        card.reason = "Some starting hands of this deck could not be valued.";
+        return card;
+    }
+
+    // The candidate rules and the fines each fits.
+    std::vector<HoldRule> defs;
+    std::map<std::string, int> known;
+    for (std::size_t f = 0; f < collected.fineFacts.size(); ++f) {
+        const std::vector<HoldRule> rules = Generalisations(collected.fineFacts[f], card.context);
+        for (std::size_t i = 0; i < rules.size(); ++i) {
+            const auto [it, inserted] =
+                known.try_emplace(EncodeRule(rules[i]), static_cast<int>(defs.size()));
+            if (inserted) defs.push_back(rules[i]);
+        }
+    }
+    ranking::RuleSet coarse;
+    coarse.fitsOf.resize(defs.size());
+    {
+        // Rules and fines meet only with equal kind, wild cards and natural cards.
+        std::map<std::tuple<int, int, int>, std::vector<int>> finesByBucket;
+        for (std::size_t f = 0; f < collected.fineFacts.size(); ++f) {
+            const HoldFacts& x = collected.fineFacts[f];
+            finesByBucket[{static_cast<int>(x.kind), x.wilds,
+                           x.kind == HoldKind::kDraw ? x.naturals : 0}]
+                .push_back(static_cast<int>(f));
+        }
+        for (std::size_t r = 0; r < defs.size(); ++r) {
+            const HoldRule& rule = defs[r];
+            for (int w = rule.wildsMin; w <= rule.wildsMax; ++w) {
+                std::vector<std::tuple<int, int, int>> buckets{
+                    {static_cast<int>(rule.kind), w,
+                     rule.kind == HoldKind::kDraw ? rule.cards : 0}};
+                if (rule.kind == HoldKind::kPat && rule.made)
+                    buckets.emplace_back(static_cast<int>(HoldKind::kGroups), w, 0);
+                for (const auto& bucket : buckets) {
+                    const auto it = finesByBucket.find(bucket);
+                    if (it == finesByBucket.end()) continue;
+                    for (const int f : it->second) {
+                        if (RuleFits(rule, collected.fineFacts[static_cast<std::size_t>(f)]))
+                            coarse.fitsOf[r].push_back(f);
+                    }
+                }
+            }
+            std::sort(coarse.fitsOf[r].begin(), coarse.fitsOf[r].end());
+        }
+    }
+    HoldRule discard;  // fits every dealt hand (the empty hold)
+    const auto discardIt = known.find(EncodeRule(discard));
+    if (discardIt == known.end()) {
+        card.status = CardStatus::kUnsupported;
+        card.reason = "No starting hand was found.";
+        return card;
+    }
+    const int discardRule = discardIt->second;
+
+    double deals = 0.0;
+    for (const std::int64_t w : collected.hands.weight) deals += static_cast<double>(w);
+    const double denominator = deals * static_cast<double>(lcm) * game.settings.bet;
+    card.startingHands = deals;
+    card.handClasses = collected.classes;
+
+    std::atomic<bool>& stop = progress.cancelled;
+    int lastPercent = -1;
+    auto greedyProgress = [&](double share) {
+        const int percent = 50 + static_cast<int>(share * 49.0);
+        if (percent != lastPercent) {
+            lastPercent = percent;
+            progress.Show(CFormat("Building strategy card...%i%%", percent), percent);
+        }
+        progress.Pump();
+    };
+    // The full list is the greedy list grown until no rule gains (or kFullListCap rules); what
+    // it still misses are its exceptions.
+    const std::vector<int> limits{kTierLimits[0], kTierLimits[1], kTierLimits[2], kFullListCap};
+    const std::vector<std::vector<int>> lists = ranking::GreedyLists(
+        collected.hands, coarse, {discardRule}, limits, threads, stop, greedyProgress);
+    if (stop.load() || lists.size() != limits.size()) {
+        card.status = CardStatus::kCancelled;
+        return card;
+    }
+
+    for (int t = 0; t < kCardTiers; ++t)
+        card.tiers[static_cast<std::size_t>(t)].tier = static_cast<CardTier>(t);
+    for (std::size_t t = 0; t < lists.size(); ++t)
+        FillTier(collected, coarse, defs, lists[t], card, denominator, deals, card.tiers[t]);
+    card.optimalReturnPct = card.tiers[3].returnPct;
+    card.status = CardStatus::kReady;
+    progress.Show("Building strategy card...100%", 100);
+    return card;
+}
+
+std::string StrategyCacheFile(const PokerGame& game) {
+    return DataDirectoryOf(game) + "/Strategy Cards.ini";
+}
+
+namespace {
+
+std::string SectionOf(const PokerGame& game, int tableIndex) {
+    return game.ident.gameName + "(" + std::to_string(tableIndex) + ")";
+}
+
+std::string Exact(double value) {
+    return CFormat("%.17g", value);
+}
+
+bool ReadDouble(const std::string& text, double& value) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    value = std::strtod(text.c_str(), &end);
+    return end != nullptr && *end == '\0' && std::isfinite(value);
+}
+
+bool ReadLong(const std::string& text, long& value, long low, long high) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    value = std::strtol(text.c_str(), &end, 10);
+    return errno == 0 && end != nullptr && *end == '\0' && value >= low && value <= high;
+}
+
+std::vector<std::string> SplitBar(const std::string& text) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t bar = text.find('|', start);
+        parts.push_back(
+            text.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
+        if (bar == std::string::npos) return parts;
+        start = bar + 1;
+    }
+}
+
+bool Clean(const std::string& text) {
+    return text.find_first_of("\r\n|") == std::string::npos;
+}
+
+}  // namespace
+
+bool SaveCachedCard(const PokerGame& game, int tableIndex, const StrategyCard& card) {
+    if (card.status != CardStatus::kReady || game.files.store == nullptr) return false;
+    std::string text;
+    auto put = [&text](const std::string& key, const std::string& value) {
+        text += key + "=" + value + "\n";
+    };
+    put("Key", card.tableKey);
+    put("Optimal", Exact(card.optimalReturnPct));
+    put("Deals", Exact(card.startingHands));
+    put("Classes", std::to_string(card.handClasses));
+    put("HighRank", std::to_string(card.context.highRankMin));
+    put("WildGame", card.context.wildGame ? "1" : "0");
+    if (!Clean(card.context.wildName) || !Clean(card.context.wildPlural)) return false;
+    put("WildName", card.context.wildName);
+    put("WildPlural", card.context.wildPlural);
+    for (std::size_t l = 0; l < card.lineNames.size(); ++l) {
+        if (!Clean(card.lineNames[l])) return false;
+        put("Line" + std::to_string(l), card.lineNames[l]);
+    }
+    for (int t = 0; t < kCardTiers; ++t) {
+        const CardTierResult& tier = card.tiers[static_cast<std::size_t>(t)];
+        const std::string p = std::string("Tier") + TierText(static_cast<CardTier>(t));
+        put(p, Exact(tier.returnPct) + "|" + Exact(tier.costPct) + "|" +
+                   Exact(tier.rulesOnlyReturnPct) + "|" + std::to_string(tier.exceptionClasses) +
+                   "|" + Exact(tier.exceptionDeals) + "|" + std::to_string(tier.rules.size()) +
+                   "|" + std::to_string(tier.exceptions.size()));
+        for (std::size_t i = 0; i < tier.rules.size(); ++i) {
+            const CardRule& r = tier.rules[i];
+            put(p + "R" + std::to_string(i),
+                EncodeRule(r.rule) + "|" + Exact(r.use) + "|" + Exact(r.cost));
+        }
+        for (std::size_t i = 0; i < tier.exceptions.size(); ++i) {
+            const CardException& e = tier.exceptions[i];
+            if (!Clean(e.hand) || !Clean(e.bestHold)) return false;
+            put(p + "E" + std::to_string(i), e.hand + "|" + e.bestHold + "|" +
+                                                 std::to_string(e.rulePlace) + "|" +
+                                                 Exact(e.deals) + "|" + Exact(e.cost));
+        }
+    }
+    const std::string file = StrategyCacheFile(game);
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) {
+        // The store only writes files that exist: the cache starts here, empty.
+        std::ofstream create(file, std::ios::binary | std::ios::app);
+        if (!create) return false;
+    }
+    ProfileFile& store = *game.files.store;
+    if (store.WriteSection(SectionOf(game, tableIndex), text, file) == 0) return false;
+    return store.Flush();
+}
+
+bool LoadCachedCard(const PokerGame& game, int tableIndex, StrategyCard& out) {
+    if (game.files.store == nullptr) return false;
+    const std::string file = StrategyCacheFile(game);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return false;
+    const std::string text = game.files.store->GetSection(SectionOf(game, tableIndex), file);
+    if (text.empty()) return false;
+    std::map<std::string, std::string> keys;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const std::size_t eq = line.find('=');
+        if (eq != std::string::npos) keys[line.substr(0, eq)] = line.substr(eq + 1);
+        start = end + 1;
+    }
+    auto get = [&keys](const std::string& key, std::string& value) {
+        const auto it = keys.find(key);
+        if (it == keys.end()) return false;
+        value = it->second;
+        return true;
+    };
+    StrategyCard card;
+    card.gameName = game.ident.gameName;
+    card.tableIndex = tableIndex;
+    std::string value;
+    if (!get("Key", value) || value != StrategyTableKey(game)) return false;
+    card.tableKey = value;
+    long number = 0;
+    if (!get("Optimal", value) || !ReadDouble(value, card.optimalReturnPct)) return false;
+    if (!get("Deals", value) || !ReadDouble(value, card.startingHands)) return false;
+    if (!get("Classes", value) || !ReadLong(value, card.handClasses, 0, 1L << 40)) return false;
+    if (!get("HighRank", value) || !ReadLong(value, number, 2, 15)) return false;
+    card.context.highRankMin = static_cast<int>(number);
+    if (!get("WildGame", value) || !ReadLong(value, number, 0, 1)) return false;
+    card.context.wildGame = number != 0;
+    if (!get("WildName", card.context.wildName) || !get("WildPlural", card.context.wildPlural))
+        return false;
+    for (std::size_t l = 0; l < card.lineNames.size(); ++l) {
+        if (!get("Line" + std::to_string(l), card.lineNames[l])) return false;
+    }
+    for (int t = 0; t < kCardTiers; ++t) {
+        CardTierResult& tier = card.tiers[static_cast<std::size_t>(t)];
+        tier.tier = static_cast<CardTier>(t);
+        const std::string p = std::string("Tier") + TierText(tier.tier);
+        if (!get(p, value)) return false;
+        const std::vector<std::string> head = SplitBar(value);
+        long rules = 0, exceptions = 0;
+        if (head.size() != 7 || !ReadDouble(head[0], tier.returnPct) ||
+            !ReadDouble(head[1], tier.costPct) || !ReadDouble(head[2], tier.rulesOnlyReturnPct) ||
+            !ReadLong(head[3], tier.exceptionClasses, 0, 1L << 40) ||
+            !ReadDouble(head[4], tier.exceptionDeals) || !ReadLong(head[5], rules, 1, 100000) ||
+            !ReadLong(head[6], exceptions, 0, kMaxListedExceptions))
+            return false;
+        for (long i = 0; i < rules; ++i) {
+            if (!get(p + "R" + std::to_string(i), value)) return false;
+            const std::vector<std::string> parts = SplitBar(value);
+            CardRule r;
+            if (parts.size() != 3 || !DecodeRule(parts[0], r.rule) ||
+                !ReadDouble(parts[1], r.use) || !ReadDouble(parts[2], r.cost))
+                return false;
+            r.name = RuleName(r.rule, card.context, card.lineNames);
+            tier.rules.push_back(r);
+        }
+        for (long i = 0; i < exceptions; ++i) {
+            if (!get(p + "E" + std::to_string(i), value)) return false;
+            const std::vector<std::string> parts = SplitBar(value);
+            CardException e;
+            long place = 0;
+            if (parts.size() != 5 || !ReadLong(parts[2], place, 0, rules) ||
+                !ReadDouble(parts[3], e.deals) || !ReadDouble(parts[4], e.cost))
+                return false;
+            e.hand = parts[0];
+            e.bestHold = parts[1];
+            e.rulePlace = static_cast<int>(place);
+            tier.exceptions.push_back(e);
+        }
+    }
+    card.status = CardStatus::kReady;
+    out = std::move(card);
+    return true;
+}
+
+StrategyCard StrategyCardFor(const PokerGame& game, int tableIndex, ProgressSink& progress,
+                             const StrategyOptions& options) {
+    StrategyCard card;
+    if (LoadCachedCard(game, tableIndex, card)) return card;
+    card = GenerateStrategyCard(game, tableIndex, progress, options);
+    if (card.status == CardStatus::kReady) SaveCachedCard(game, tableIndex, card);
+    return card;
+}
+
+}  // namespace quintor

@@ -1,0 +1,514 @@
+#include "analysis/strategy_ranking.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <thread>
+
+namespace quintor::ranking {
+
+namespace {
+
+constexpr int kNone = std::numeric_limits<int>::max();
+
+// Which rules fit each fine (the inverse of RuleSet::fitsOf), and which hands hold each fine.
+struct Index {
+    std::vector<std::vector<std::int32_t>> rulesOf;
+    std::vector<std::int32_t> handsBegin;
+    std::vector<std::int32_t> handsOf;
+};
+
+Index BuildIndex(const HandSet& hands, const RuleSet& rules) {
+    Index index;
+    index.rulesOf.resize(static_cast<std::size_t>(hands.fines));
+    for (int r = 0; r < rules.Rules(); ++r) {
+        for (const std::int32_t f : rules.fitsOf[static_cast<std::size_t>(r)])
+            index.rulesOf[static_cast<std::size_t>(f)].push_back(r);
+    }
+    std::vector<std::int32_t> count(static_cast<std::size_t>(hands.fines) + 1, 0);
+    for (const std::int32_t f : hands.fine) ++count[static_cast<std::size_t>(f) + 1];
+    for (std::size_t i = 1; i < count.size(); ++i) count[i] += count[i - 1];
+    index.handsBegin = count;
+    index.handsOf.resize(hands.fine.size());
+    for (int h = 0; h < hands.Hands(); ++h) {
+        for (int e = hands.begin[static_cast<std::size_t>(h)];
+             e < hands.begin[static_cast<std::size_t>(h) + 1]; ++e) {
+            const auto f = static_cast<std::size_t>(hands.fine[static_cast<std::size_t>(e)]);
+            index.handsOf[static_cast<std::size_t>(count[f]++)] = h;
+        }
+    }
+    return index;
+}
+
+// A ranked list being improved: the place of every rule (-1 not on the list), and per hand the
+// rule that decides it and the value it keeps.
+class ListState {
+  public:
+    ListState(const HandSet& hands, const RuleSet& rules, const Index& index,
+              std::vector<int> order)
+        : hands_(hands), rules_(rules), index_(index) {
+        Reset(std::move(order));
+    }
+
+    // Starts again from the list `order`.
+    void Reset(std::vector<int> order) {
+        order_ = std::move(order);
+        pos_.assign(static_cast<std::size_t>(rules_.Rules()), -1);
+        for (std::size_t i = 0; i < order_.size(); ++i)
+            pos_[static_cast<std::size_t>(order_[i])] = static_cast<int>(i);
+        fineRule_.assign(static_cast<std::size_t>(hands_.fines), -1);
+        for (int f = 0; f < hands_.fines; ++f) RefreshFine(f);
+        chosen_.assign(static_cast<std::size_t>(hands_.Hands()), -1);
+        value_.assign(static_cast<std::size_t>(hands_.Hands()), 0);
+        for (int h = 0; h < hands_.Hands(); ++h) Choose(h, -1);
+    }
+
+    const std::vector<int>& Order() const { return order_; }
+    const std::vector<int>& Pos() const { return pos_; }
+    int Chosen(int h) const { return chosen_[static_cast<std::size_t>(h)]; }
+    std::int64_t Value(int h) const { return value_[static_cast<std::size_t>(h)]; }
+
+    // The first place among the rules on the list fitting fine f, leaving out rule `skip`.
+    int FinePlace(int f, int skip, int& rule) const {
+        rule = fineRule_[static_cast<std::size_t>(f)];
+        if (rule >= 0 && rule != skip) return pos_[static_cast<std::size_t>(rule)];
+        if (rule < 0) return kNone;
+        int best = kNone;
+        rule = -1;
+        for (const std::int32_t r : index_.rulesOf[static_cast<std::size_t>(f)]) {
+            const int p = pos_[static_cast<std::size_t>(r)];
+            if (p >= 0 && r != skip && p < best) {
+                best = p;
+                rule = r;
+            }
+        }
+        return best;
+    }
+
+    void RefreshFine(int f) {
+        int best = kNone, rule = -1;
+        for (const std::int32_t r : index_.rulesOf[static_cast<std::size_t>(f)]) {
+            const int p = pos_[static_cast<std::size_t>(r)];
+            if (p >= 0 && p < best) {
+                best = p;
+                rule = r;
+            }
+        }
+        fineRule_[static_cast<std::size_t>(f)] = rule;
+    }
+
+    // Decides hand h again by the list, leaving out rule `skip`; returns the place (kNone if no
+    // rule fits) and the value through `value`, the rule through `rule`.
+    int Decide(int h, int skip, int& rule, std::int64_t& value) const {
+        int best = kNone;
+        rule = -1;
+        value = 0;
+        for (int e = hands_.begin[static_cast<std::size_t>(h)];
+             e < hands_.begin[static_cast<std::size_t>(h) + 1]; ++e) {
+            int r = -1;
+            const int p = FinePlace(hands_.fine[static_cast<std::size_t>(e)], skip, r);
+            if (p < best) {
+                best = p;
+                rule = r;
+                value = hands_.value[static_cast<std::size_t>(e)];
+            }
+        }
+        return best;
+    }
+
+    void Choose(int h, int skip) {
+        int rule = -1;
+        std::int64_t value = 0;
+        Decide(h, skip, rule, value);
+        chosen_[static_cast<std::size_t>(h)] = rule;
+        value_[static_cast<std::size_t>(h)] = value;
+    }
+
+    // The hands holding a fine that rule r fits, each once.
+    void HandsOf(int r, std::vector<int>& out) {
+        out.clear();
+        if (stamp_.size() != static_cast<std::size_t>(hands_.Hands()))
+            stamp_.assign(static_cast<std::size_t>(hands_.Hands()), -1);
+        ++stampValue_;
+        for (const std::int32_t f : rules_.fitsOf[static_cast<std::size_t>(r)]) {
+            for (int i = index_.handsBegin[static_cast<std::size_t>(f)];
+                 i < index_.handsBegin[static_cast<std::size_t>(f) + 1]; ++i) {
+                const int h = index_.handsOf[static_cast<std::size_t>(i)];
+                if (stamp_[static_cast<std::size_t>(h)] == stampValue_) continue;
+                stamp_[static_cast<std::size_t>(h)] = stampValue_;
+                out.push_back(h);
+            }
+        }
+        std::sort(out.begin(), out.end());
+    }
+
+    // The value rule r keeps in hand h (its lowest fitting hold), false when it fits none.
+    bool RuleValue(int h, int r, std::int64_t& value) const {
+        const auto& fits = rules_.fitsOf[static_cast<std::size_t>(r)];
+        for (int e = hands_.begin[static_cast<std::size_t>(h)];
+             e < hands_.begin[static_cast<std::size_t>(h) + 1]; ++e) {
+            if (std::binary_search(fits.begin(), fits.end(),
+                                   hands_.fine[static_cast<std::size_t>(e)])) {
+                value = hands_.value[static_cast<std::size_t>(e)];
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Puts rule r (not on the list, or taken off it first) at place `at` and decides again the
+    // hands it touches.
+    void Place(int r, int at, const std::vector<int>& touched) {
+        const int old = pos_[static_cast<std::size_t>(r)];
+        if (old >= 0) order_.erase(order_.begin() + old);
+        order_.insert(order_.begin() + at, r);
+        for (std::size_t i = 0; i < order_.size(); ++i)
+            pos_[static_cast<std::size_t>(order_[i])] = static_cast<int>(i);
+        for (const std::int32_t f : rules_.fitsOf[static_cast<std::size_t>(r)]) RefreshFine(f);
+        for (const int h : touched) Choose(h, -1);
+    }
+
+    // Takes rule r off the list and decides again the hands it touches.
+    void Remove(int r, std::vector<int>& touched) {
+        const int old = pos_[static_cast<std::size_t>(r)];
+        if (old < 0) return;
+        HandsOf(r, touched);
+        order_.erase(order_.begin() + old);
+        pos_[static_cast<std::size_t>(r)] = -1;
+        for (std::size_t i = 0; i < order_.size(); ++i)
+            pos_[static_cast<std::size_t>(order_[i])] = static_cast<int>(i);
+        for (const std::int32_t f : rules_.fitsOf[static_cast<std::size_t>(r)]) RefreshFine(f);
+        for (const int h : touched) Choose(h, -1);
+    }
+
+    // The best place for rule r (on the list, not last): per hand it touches, the place of the
+    // rule deciding it without r; r decides the hands whose place is at or after its own.
+    bool BestPlace(int r, std::vector<int>& touched, int& bestAt, std::int64_t& gainOut) {
+        HandsOf(r, touched);
+        const int old = pos_[static_cast<std::size_t>(r)];
+        const int n = static_cast<int>(order_.size());
+        std::vector<std::int64_t> diff(static_cast<std::size_t>(n), 0);
+        for (const int h : touched) {
+            std::int64_t vr = 0;
+            if (!RuleValue(h, r, vr)) continue;
+            int other = -1;
+            std::int64_t vq = 0;
+            int q = Decide(h, r, other, vq);
+            if (q == kNone) continue;
+            if (old >= 0 && q > old) --q;  // its place with r off the list
+            diff[static_cast<std::size_t>(q)] +=
+                hands_.weight[static_cast<std::size_t>(h)] * (vr - vq);
+        }
+        // Places 0 .. n - 2 of the list without r (n - 1 places when r is on it: never after
+        // the last rule).
+        const int places = old >= 0 ? n - 1 : n;
+        std::int64_t suffix = 0;
+        std::int64_t best = std::numeric_limits<std::int64_t>::min();
+        int at = -1;
+        std::vector<std::int64_t> gain(static_cast<std::size_t>(places), 0);
+        for (int p = places - 1; p >= 0; --p) {
+            suffix += diff[static_cast<std::size_t>(p)];
+            gain[static_cast<std::size_t>(p)] = suffix;
+        }
+        for (int p = 0; p < places; ++p) {
+            if (gain[static_cast<std::size_t>(p)] > best) {
+                best = gain[static_cast<std::size_t>(p)];
+                at = p;
+            }
+        }
+        if (places > 0 && old >= 0 && old < places && gain[static_cast<std::size_t>(old)] == best)
+            at = old;
+        bestAt = at;
+        gainOut = old >= 0 && old < places ? best - gain[static_cast<std::size_t>(old)] : best;
+        return at >= 0;
+    }
+
+  private:
+    const HandSet& hands_;
+    const RuleSet& rules_;
+    const Index& index_;
+    std::vector<int> order_;
+    std::vector<int> pos_;
+    std::vector<int> fineRule_;  // per fine: the first rule on the list fitting it, -1 none
+    std::vector<int> chosen_;
+    std::vector<std::int64_t> value_;
+    std::vector<int> stamp_;
+    int stampValue_ = 0;
+};
+
+void RepositionState(ListState& state, int passes, const std::atomic<bool>& stop) {
+    std::vector<int> touched;
+    for (int pass = 0; pass < passes; ++pass) {
+        bool moved = false;
+        const std::vector<int> rules(state.Order().begin(), state.Order().end() - 1);
+        for (const int r : rules) {
+            if (stop.load(std::memory_order_relaxed)) return;
+            int at = -1;
+            std::int64_t gain = 0;
+            if (!state.BestPlace(r, touched, at, gain) || gain <= 0) continue;
+            state.Place(r, at, touched);
+            moved = true;
+        }
+        if (!moved) return;
+    }
+}
+
+}  // namespace
+
+ListResult PlayList(const HandSet& hands, const RuleSet& rules, const std::vector<int>& order) {
+    std::vector<int> place(static_cast<std::size_t>(rules.Rules()), -1);
+    for (std::size_t i = 0; i < order.size(); ++i)
+        place[static_cast<std::size_t>(order[i])] = static_cast<int>(i);
+    std::vector<int> fineRule(static_cast<std::size_t>(hands.fines), -1);
+    std::vector<int> finePlace(static_cast<std::size_t>(hands.fines), kNone);
+    for (int r = 0; r < rules.Rules(); ++r) {
+        const int p = place[static_cast<std::size_t>(r)];
+        if (p < 0) continue;
+        for (const std::int32_t f : rules.fitsOf[static_cast<std::size_t>(r)]) {
+            if (p < finePlace[static_cast<std::size_t>(f)]) {
+                finePlace[static_cast<std::size_t>(f)] = p;
+                fineRule[static_cast<std::size_t>(f)] = r;
+            }
+        }
+    }
+    ListResult out;
+    const auto n = static_cast<std::size_t>(hands.Hands());
+    out.chosenRule.assign(n, -1);
+    out.chosenEntry.assign(n, -1);
+    out.chosenValue.assign(n, 0);
+    for (std::size_t h = 0; h < n; ++h) {
+        int best = kNone;
+        for (int e = hands.begin[h]; e < hands.begin[h + 1]; ++e) {
+            const auto f = static_cast<std::size_t>(hands.fine[static_cast<std::size_t>(e)]);
+            if (finePlace[f] < best) {
+                best = finePlace[f];
+                out.chosenRule[h] = fineRule[f];
+                out.chosenEntry[h] = e;
+                out.chosenValue[h] = hands.value[static_cast<std::size_t>(e)];
+            }
+        }
+        out.total += static_cast<Wide>(hands.weight[h]) * out.chosenValue[h];
+    }
+    return out;
+}
+
+void Reposition(const HandSet& hands, const RuleSet& rules, std::vector<int>& order, int passes,
+                const std::atomic<bool>& stop) {
+    const Index index = BuildIndex(hands, rules);
+    ListState state(hands, rules, index, order);
+    RepositionState(state, passes, stop);
+    order = state.Order();
+}
+
+std::vector<std::vector<int>> GreedyLists(const HandSet& hands, const RuleSet& rules,
+                                          std::vector<int> order, const std::vector<int>& limits,
+                                          int threads, const std::atomic<bool>& stop,
+                                          const std::function<void(double)>& progress) {
+    const Index index = BuildIndex(hands, rules);
+    ListState state(hands, rules, index, std::move(order));
+    std::vector<std::vector<int>> lists;
+    const int most = limits.empty() ? 0 : limits.back();
+    const auto stride = static_cast<std::size_t>(most + 1);
+    const auto ruleCount = static_cast<std::size_t>(rules.Rules());
+    threads = std::max(1, threads);
+    std::vector<std::vector<std::int64_t>> diffs(static_cast<std::size_t>(threads));
+    std::vector<std::vector<int>> stamps(static_cast<std::size_t>(threads));
+    std::vector<int> touched;
+    std::size_t next = 0;
+
+    auto accumulate = [&](int t, int first, int end) {
+        auto& diff = diffs[static_cast<std::size_t>(t)];
+        auto& stamp = stamps[static_cast<std::size_t>(t)];
+        diff.assign(ruleCount * stride, 0);
+        stamp.assign(ruleCount, -1);
+        const std::vector<int>& pos = state.Pos();
+        for (int h = first; h < end; ++h) {
+            const int chosen = state.Chosen(h);
+            const int q = chosen >= 0 ? pos[static_cast<std::size_t>(chosen)] : most;
+            const std::int64_t v0 = state.Value(h);
+            const std::int64_t w = hands.weight[static_cast<std::size_t>(h)];
+            for (int e = hands.begin[static_cast<std::size_t>(h)];
+                 e < hands.begin[static_cast<std::size_t>(h) + 1]; ++e) {
+                const auto f = static_cast<std::size_t>(hands.fine[static_cast<std::size_t>(e)]);
+                const std::int64_t gain = w * (hands.value[static_cast<std::size_t>(e)] - v0);
+                for (const std::int32_t r : index.rulesOf[f]) {
+                    if (pos[static_cast<std::size_t>(r)] >= 0 ||
+                        stamp[static_cast<std::size_t>(r)] == h)
+                        continue;
+                    stamp[static_cast<std::size_t>(r)] = h;
+                    diff[static_cast<std::size_t>(r) * stride + static_cast<std::size_t>(q)] +=
+                        gain;
+                }
+            }
+        }
+    };
+
+    // The rule not on the list and the place that gain the most; false when none gains.
+    auto bestAddition = [&](int& bestRule, int& bestAt) {
+        const int n = static_cast<int>(state.Order().size());
+        const int count = hands.Hands();
+        std::vector<std::thread> pool;
+        for (int t = 1; t < threads; ++t) {
+            pool.emplace_back(accumulate, t,
+                              static_cast<int>(static_cast<long>(count) * t / threads),
+                              static_cast<int>(static_cast<long>(count) * (t + 1) / threads));
+        }
+        accumulate(0, 0, count / threads);
+        for (std::thread& th : pool) th.join();
+        bestRule = -1;
+        bestAt = -1;
+        std::int64_t best = 0;
+        for (std::size_t r = 0; r < ruleCount; ++r) {
+            if (state.Pos()[r] >= 0) continue;
+            std::int64_t suffix = 0;
+            for (int p = n - 1; p >= 0; --p) {
+                for (int t = 0; t < threads; ++t)
+                    suffix += diffs[static_cast<std::size_t>(t)]
+                                   [r * stride + static_cast<std::size_t>(p)];
+                if (suffix > best) {
+                    best = suffix;
+                    bestRule = static_cast<int>(r);
+                    bestAt = p;
+                }
+            }
+        }
+        return bestRule >= 0;
+    };
+
+    // Each rule in turn is taken off and the best addition made instead (often the same rule):
+    // never worse, and it undoes an early choice that later rules made a poor one.
+    auto polish = [&]() {
+        for (int round = 0; round < 4; ++round) {
+            bool changed = false;
+            const std::vector<int> rules(state.Order().begin(), state.Order().end() - 1);
+            for (const int r : rules) {
+                if (stop.load()) return;
+                const int old = state.Pos()[static_cast<std::size_t>(r)];
+                state.Remove(r, touched);
+                int add = -1, at = -1;
+                if (!bestAddition(add, at)) {
+                    add = r;
+                    at = old;
+                }
+                state.HandsOf(add, touched);
+                state.Place(add, at, touched);
+                if (add != r) changed = true;
+            }
+            RepositionState(state, 1, stop);
+            if (!changed) return;
+        }
+    };
+
+    auto total = [&]() {
+        Wide sum = 0;
+        for (int h = 0; h < hands.Hands(); ++h)
+            sum += static_cast<Wide>(hands.weight[static_cast<std::size_t>(h)]) * state.Value(h);
+        return sum;
+    };
+    // The rule (not the last) whose removal loses the least.
+    auto cheapest = [&]() {
+        const std::vector<int>& order = state.Order();
+        std::vector<Wide> loss(static_cast<std::size_t>(rules.Rules()), 0);
+        for (int h = 0; h < hands.Hands(); ++h) {
+            const int r = state.Chosen(h);
+            if (r < 0 || r == order.back()) continue;
+            int other = -1;
+            std::int64_t value = 0;
+            state.Decide(h, r, other, value);
+            loss[static_cast<std::size_t>(r)] +=
+                static_cast<Wide>(hands.weight[static_cast<std::size_t>(h)]) *
+                (state.Value(h) - value);
+        }
+        int pick = -1;
+        for (std::size_t i = 0; i + 1 < order.size(); ++i) {
+            const int r = order[i];
+            if (pick < 0 ||
+                loss[static_cast<std::size_t>(r)] < loss[static_cast<std::size_t>(pick)])
+                pick = r;
+        }
+        return pick;
+    };
+    // Two rules for one: each rule in turn is taken off, the two best additions made and the
+    // cheapest rule taken off again; kept when the list gains.
+    auto exchange = [&]() {
+        bool changed = true;
+        for (int round = 0; round < 3 && changed; ++round) {
+            changed = false;
+            const std::vector<int> rules0(state.Order().begin(), state.Order().end() - 1);
+            for (const int r : rules0) {
+                if (stop.load()) return;
+                if (state.Pos()[static_cast<std::size_t>(r)] < 0) continue;
+                const std::vector<int> before = state.Order();
+                const Wide was = total();
+                state.Remove(r, touched);
+                bool ok = true;
+                for (int k = 0; k < 2 && ok; ++k) {
+                    int add = -1, at = -1;
+                    ok = bestAddition(add, at);
+                    if (ok) {
+                        state.HandsOf(add, touched);
+                        state.Place(add, at, touched);
+                    }
+                }
+                if (ok) {
+                    const int drop = cheapest();
+                    if (drop >= 0) state.Remove(drop, touched);
+                }
+                if (ok && total() > was) {
+                    changed = true;
+                    continue;
+                }
+                state.Reset(before);  // back to the list as it was
+            }
+            // Two neighbours off, the two best additions on (a merge of two rules into one
+            // frees a place).
+            for (std::size_t i = 0; i + 2 < state.Order().size(); ++i) {
+                if (stop.load()) return;
+                const std::vector<int> before = state.Order();
+                const Wide was = total();
+                const int a = before[i], b = before[i + 1];
+                state.Remove(a, touched);
+                state.Remove(b, touched);
+                bool ok = true;
+                for (int k = 0; k < 2 && ok; ++k) {
+                    int add = -1, at = -1;
+                    ok = bestAddition(add, at);
+                    if (ok) {
+                        state.HandsOf(add, touched);
+                        state.Place(add, at, touched);
+                    }
+                }
+                if (total() > was) {
+                    changed = true;
+                    continue;
+                }
+                state.Reset(before);
+            }
+        }
+    };
+
+    while (next < limits.size() && !stop.load()) {
+        const int n = static_cast<int>(state.Order().size());
+        if (progress) progress(static_cast<double>(n) / most);
+        int add = -1, at = -1;
+        const bool full = n >= limits[next];
+        if (full || !bestAddition(add, at)) {
+            polish();
+            if (full && n <= 30) exchange();
+            if (stop.load()) break;
+            // Nothing gains any more: every longer list is this one.
+            const std::size_t upTo = full ? next + 1 : limits.size();
+            while (next < upTo) {
+                lists.push_back(state.Order());
+                ++next;
+            }
+            continue;
+        }
+        state.HandsOf(add, touched);
+        state.Place(add, at, touched);
+    }
+    return lists;
+}
+
+}  // namespace quintor::ranking

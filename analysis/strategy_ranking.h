@@ -1,0 +1,63 @@
+#pragma once
+
+// The ranking behind the strategy cards, on plain numbers: starting hands with the exact values of
+// their holds, the rules that fit each hold, and ranked lists of rules. Playing a list keeps, in
+// each hand, the hold of the first rule that fits one (the lowest such hold); a list's loss is the
+// weighted value it gives up against the best hold. Values are integers (a hold's pay over all its
+// draws scaled to one common number of draws), so every sum is exact and does not depend on the
+// order of adding or on the number of threads.
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace quintor::ranking {
+
+// Exact sums of weighted values (which pass 2^63 on the larger decks).
+__extension__ typedef __int128 Wide;
+
+// The holds of every starting hand that matter to the rules: per hand the distinct exact
+// descriptions ("fines") of its holds, each with the value of its lowest hold, in pick order.
+struct HandSet {
+    std::vector<std::int64_t> weight;  // real deals per hand
+    std::vector<std::int64_t> best;    // the best hold's value
+    std::vector<std::int32_t> begin;   // entries of hand h: [begin[h], begin[h + 1])
+    std::vector<std::int32_t> fine;
+    std::vector<std::int64_t> value;
+    int fines = 0;
+
+    int Hands() const { return static_cast<int>(weight.size()); }
+};
+
+// Rules as the sets of fines they fit; fitsOf[rule] ascending.
+struct RuleSet {
+    std::vector<std::vector<std::int32_t>> fitsOf;
+    int Rules() const { return static_cast<int>(fitsOf.size()); }
+};
+
+// What a ranked list does over every hand.
+struct ListResult {
+    Wide total = 0;                         // sum of weight * value kept
+    std::vector<std::int32_t> chosenRule;   // per hand: the rule that decides (-1 none)
+    std::vector<std::int32_t> chosenEntry;  // and the entry (hold) it keeps
+    std::vector<std::int64_t> chosenValue;
+};
+
+ListResult PlayList(const HandSet& hands, const RuleSet& rules, const std::vector<int>& order);
+
+// Greedy choice of rules: starts from `order` (which must end with a rule fitting every hand, kept
+// last) and adds, one at a time, the rule and place that gain the most, up to each limit in
+// `limits` (ascending); after each addition the rules already placed are moved to their best
+// places. Returns one order per limit. Stops early (returning what it has) when `stop` is set.
+std::vector<std::vector<int>> GreedyLists(const HandSet& hands, const RuleSet& rules,
+                                          std::vector<int> order, const std::vector<int>& limits,
+                                          int threads, const std::atomic<bool>& stop,
+                                          const std::function<void(double)>& progress);
+
+// Moves each rule of the list (but the last) to its best place, repeatedly, until no move gains or
+// `passes` passes are done.
+void Reposition(const HandSet& hands, const RuleSet& rules, std::vector<int>& order, int passes,
+                const std::atomic<bool>& stop);
+
+}  // namespace quintor::ranking

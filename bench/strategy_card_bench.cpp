@@ -1,0 +1,40 @@
+// Generating every tier of the strategy card of one table (9/6 Jacks or Better) on two worker
+// threads: the walk over every starting hand, the ranking and the tiers. Run with
+// --benchmark_repetitions=N for medians.
+#include <benchmark/benchmark.h>
+
+#include "analysis/strategy_generator.h"
+#include "game/game_catalogue.h"
+#include "game/poker_game.h"
+#include "store/profile_file.h"
+
+namespace {
+
+using namespace quintor;
+
+void StrategyCardAllTiers(benchmark::State& state, int id) {
+    ProfileFile store;
+    PokerGame game;
+    game.files.store = &store;
+    game.files.settingsFile = QUINTOR_SHIPPED_SETTINGS;
+    SelectGame(game, id, FindBuiltInGame(id)->name, 0);
+    game.files.store = nullptr;
+    game.settings.bet = 5;
+    game.settings.coinValue = 0.25;
+    SilentProgress quiet;
+    StrategyCard card;
+    for (auto _ : state) card = GenerateStrategyCard(game, 0, quiet, {2});
+    if (card.status != CardStatus::kReady) {
+        state.SkipWithError("no card");
+        return;
+    }
+    state.counters["optimal%"] = card.optimalReturnPct;
+    state.counters["tier15%"] = card.Tier(CardTier::k15).returnPct;
+    state.counters["tier30%"] = card.Tier(CardTier::k30).returnPct;
+}
+
+BENCHMARK_CAPTURE(StrategyCardAllTiers, JacksOrBetter, 300)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+
+}  // namespace

@@ -1,0 +1,77 @@
+#include "cli/strategy_command.h"
+
+#include "analysis/analysis_files.h"
+#include "analysis/strategy_generator.h"
+#include "app/data_dir_lock.h"
+#include "cli/game_setup.h"
+#include "cli/terminal_progress.h"
+#include "store/profile_file.h"
+
+namespace quintor::cli {
+
+namespace {
+
+class CardProgress final : public ProgressSink {
+  public:
+    explicit CardProgress(TerminalLine& line) : line_(line) {}
+    void Show(const std::string& text, int) override { line_.Show(text); }
+
+  private:
+    TerminalLine& line_;
+};
+
+}  // namespace
+
+int RunStrategyCommand(const std::string& settingsFile, const StrategyCommandOptions& options,
+                       std::ostream& out, std::ostream& err, std::ostream& progress,
+                       bool progressIsTerminal) {
+    CardTier tier = CardTier::k15;
+    if (!ParseTier(options.tier, tier)) {
+        err << "quintor-cli: bad tier \"" << options.tier << "\"; use 15, 30, 60 or full\n";
+        return 1;
+    }
+    if (options.threads < 0) {
+        err << "quintor-cli: bad thread count " << options.threads << '\n';
+        return 1;
+    }
+    ProfileFile store;
+    PokerGame game;
+    if (!LoadRequestedGame(settingsFile, {options.game, options.table, 5, 0.25}, store, game,
+                           err)) {
+        return 1;
+    }
+    std::string why;
+    if (!StrategySupported(game, why)) {
+        err << "quintor-cli: no strategy card for " << game.ident.gameName << ": " << why << '\n';
+        return 1;
+    }
+    StrategyCard card;
+    if (!LoadCachedCard(game, options.table, card)) {
+        TerminalLine line(progress, progressIsTerminal);
+        CardProgress sink(line);
+        {
+            const InterruptScope interrupt(sink.cancelled);
+            card = GenerateStrategyCard(game, options.table, sink, {options.threads});
+        }
+        line.Finish();
+        if (card.status == CardStatus::kCancelled) {
+            err << "quintor-cli: cancelled\n";
+            return kCancelledStatus;
+        }
+        if (card.status == CardStatus::kUnsupported) {
+            err << "quintor-cli: no strategy card for " << game.ident.gameName << ": "
+                << card.reason << '\n';
+            return 1;
+        }
+        // The cache is the desktop program's too: not written while it works on the directory.
+        DataDirLock lock;
+        if (lock.TryLock(DataDirectoryOf(game)) != DataDirLock::Result::kHeld &&
+            !SaveCachedCard(game, options.table, card)) {
+            err << "quintor-cli: could not write " << StrategyCacheFile(game) << '\n';
+        }
+    }
+    out << FormatCard(card, tier);
+    return 0;
+}
+
+}  // namespace quintor::cli

@@ -1,0 +1,447 @@
+#include "strategy/hold_rule.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <vector>
+
+namespace quintor {
+
+namespace {
+
+// The runs of five ranks (ace low: A-5 ... ace high: T-A) that hold every one of the ranks
+// (2..14).
+int WindowsHolding(const std::array<int, 5>& ranks, int n) {
+    int windows = 0;
+    for (int low = 1; low <= 10; ++low) {
+        bool holds = true;
+        for (int i = 0; i < n && holds; ++i) {
+            const int r = ranks[static_cast<std::size_t>(i)];
+            holds = (r >= low && r <= low + 4) || (r == kRuleAce && low == 1);
+        }
+        if (holds) ++windows;
+    }
+    return windows;
+}
+
+bool InRange(int value, int low, int high) {
+    return value >= low && value <= high;
+}
+
+const char* RankWord(int rank, bool plural) {
+    static constexpr std::array<const char*, 15> kSingular{
+        "", "Ace", "2", "3", "4", "5", "6", "7", "8", "9", "10", "Jack", "Queen", "King", "Ace"};
+    static constexpr std::array<const char*, 15> kPlural{"",    "Aces",  "2s",     "3s",    "4s",
+                                                         "5s",  "6s",    "7s",     "8s",    "9s",
+                                                         "10s", "Jacks", "Queens", "Kings", "Aces"};
+    if (rank < 0 || rank > 14) return "?";
+    return plural ? kPlural[rank] : kSingular[rank];
+}
+
+const char* RankLetter(int rank) {
+    static constexpr std::array<const char*, 15> kLetters{"",  "A", "2", "3", "4", "5", "6", "7",
+                                                          "8", "9", "T", "J", "Q", "K", "A"};
+    if (rank < 0 || rank > 14) return "?";
+    return kLetters[rank];
+}
+
+// "2-T", "J-A", "K" for a range of ranks.
+std::string RankRange(int low, int high) {
+    if (low == high) return RankLetter(low);
+    return std::string(RankLetter(low)) + "-" + RankLetter(high);
+}
+
+std::string Count(int n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+std::string CountRange(int low, int high, const char* one, const char* many) {
+    if (low == high) return Count(low, one, many);
+    return std::to_string(low) + "-" + std::to_string(high) + " " + many;
+}
+
+std::string WildPrefix(const HoldRule& rule, const RuleContext& context) {
+    if (!context.wildGame) return "";
+    const int low = rule.wildsMin, high = rule.wildsMax;
+    if (low == 0 && high == 0) return "No " + context.wildName + ": ";
+    return CountRange(low, high, context.wildName.c_str(), context.wildPlural.c_str()) + ": ";
+}
+
+std::string GroupName(const HoldRule& rule, const RuleContext& context) {
+    const bool allRanks = rule.rankMin <= 2 && rule.rankMax >= kRuleAce;
+    std::string ranks;
+    if (!allRanks) {
+        if (rule.rankMin == rule.rankMax)
+            ranks = std::string(" of ") + RankWord(rule.rankMin, true);
+        else
+            ranks = " (" + RankRange(rule.rankMin, rule.rankMax) + ")";
+    }
+    std::string name;
+    switch (rule.groups) {
+        case GroupShape::kPair:
+            if (!allRanks && context.highRankMin <= kRuleAce &&
+                rule.rankMin == context.highRankMin && rule.rankMax == kRuleAce)
+                name = "High pair" + ranks;
+            else if (!allRanks && context.highRankMin <= kRuleAce && rule.rankMin == 2 &&
+                     rule.rankMax == context.highRankMin - 1)
+                name = "Low pair" + ranks;
+            else
+                name = "Pair" + ranks;
+            break;
+        case GroupShape::kTwoPair:
+            name = "Two pair" + ranks;
+            break;
+        case GroupShape::kTrips:
+            name = "Three of a kind" + ranks;
+            break;
+        case GroupShape::kFullHouse:
+            name = "Full house" + ranks;
+            break;
+        case GroupShape::kQuads:
+            name = "Four of a kind" + ranks;
+            break;
+        case GroupShape::kFiveOfAKind:
+            name = "Five aces";
+            break;
+    }
+    if (rule.kickersMax > 0) {
+        name += " + " + CountRange(rule.kickersMin, rule.kickersMax, "kicker", "kickers");
+        if (rule.topMin > 0 || rule.topMax < kRuleAce)
+            name += " (" + RankRange(std::max<int>(rule.topMin, 2), rule.topMax) + ")";
+    }
+    return name;
+}
+
+std::string DrawName(const HoldRule& rule, const RuleContext& context) {
+    const int n = rule.cards;
+    if (n == 0) return "nothing else";
+    std::string name;
+    const std::string to = std::to_string(n) + " to a ";
+    switch (rule.draw) {
+        case DrawShape::kRoyal:
+            name = to + "royal flush";
+            break;
+        case DrawShape::kStraightFlush:
+            name = to + "straight flush";
+            break;
+        case DrawShape::kFlush:
+            name = to + "flush";
+            break;
+        case DrawShape::kStraight:
+            name = to + "straight";
+            break;
+        case DrawShape::kHighCards:
+            if (rule.suited == 1) {
+                name = context.highRankMin <= kRuleAce && rule.highMin == n
+                           ? std::to_string(n) + " suited high cards"
+                           : std::to_string(n) + " suited cards";
+            } else if (context.highRankMin <= kRuleAce && rule.highMin == n && rule.highMax >= n) {
+                name = Count(n, "high card", "high cards");
+            } else {
+                name = Count(n, "card", "cards");
+            }
+            if (rule.suited == 0 && n >= 2) name += " unsuited";
+            break;
+    }
+    std::vector<std::string> details;
+    const bool straightShape =
+        rule.draw == DrawShape::kStraightFlush || rule.draw == DrawShape::kStraight;
+    if (straightShape && (rule.windowsMin > 1 || rule.windowsMax < 5)) {
+        const int open = std::max(1, 6 - n);  // windows of n cards in a row away from the ace
+        if (rule.windowsMin >= open)
+            details.push_back(n == 4 ? "outside" : "open");
+        else if (rule.windowsMax == 1 && n == 4)
+            details.push_back("inside");
+        else
+            details.push_back(
+                CountRange(rule.windowsMin, std::min<int>(rule.windowsMax, open), "way", "ways"));
+    }
+    const bool highKnown = rule.draw == DrawShape::kHighCards && rule.highMin == n;
+    if (context.highRankMin <= kRuleAce && !highKnown && (rule.highMin > 0 || rule.highMax < n)) {
+        const int high = std::min<int>(rule.highMax, n);
+        if (rule.highMin == 0 && high == 0)
+            details.push_back("no high card");
+        else
+            details.push_back(CountRange(rule.highMin, high, "high card", "high cards"));
+    }
+    if (rule.topMin > 0 || rule.topMax < kRuleAce) {
+        details.push_back(RankRange(std::max<int>(rule.topMin, 2), rule.topMax) + " high");
+    }
+    for (std::size_t i = 0; i < details.size(); ++i) name += (i == 0 ? ", " : ", ") + details[i];
+    return name;
+}
+
+bool ReadInt(std::string_view& text, int& value) {
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    const auto [ptr, ec] = std::from_chars(begin, end, value);
+    if (ec != std::errc() || ptr == begin) return false;
+    text.remove_prefix(static_cast<std::size_t>(ptr - begin));
+    if (!text.empty()) {
+        if (text.front() != '.') return false;
+        text.remove_prefix(1);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool RuleFits(const HoldRule& rule, const HoldFacts& facts) {
+    if (rule.kind == HoldKind::kPat && rule.made && facts.kind == HoldKind::kGroups) {
+        return facts.madeLine >= 0 && InRange(facts.wilds, rule.wildsMin, rule.wildsMax) &&
+               (rule.line < 0 || rule.line == facts.madeLine ||
+                (rule.orBetter && facts.madeLine <= rule.line));
+    }
+    if (rule.kind != facts.kind) return false;
+    if (!InRange(facts.wilds, rule.wildsMin, rule.wildsMax)) return false;
+    switch (rule.kind) {
+        case HoldKind::kDiscardAll:
+            return true;
+        case HoldKind::kPat:
+            return rule.line < 0 || rule.line == facts.line ||
+                   (rule.orBetter && facts.line >= 0 && facts.line <= rule.line);
+        case HoldKind::kGroups:
+            return rule.groups == facts.groups &&
+                   InRange(facts.groupRank, rule.rankMin, rule.rankMax) &&
+                   InRange(facts.kickers, rule.kickersMin, rule.kickersMax) &&
+                   InRange(facts.high, rule.highMin, rule.highMax) &&
+                   InRange(facts.topRank, rule.topMin, rule.topMax);
+        case HoldKind::kDraw:
+            if (rule.cards != facts.naturals) return false;
+            if (rule.draw != DrawShape::kHighCards && rule.draw != facts.draw) return false;
+            if (rule.suited >= 0 && (rule.suited != 0) != facts.suited) return false;
+            return InRange(facts.windows, rule.windowsMin, rule.windowsMax) &&
+                   InRange(facts.high, rule.highMin, rule.highMax) &&
+                   InRange(facts.topRank, rule.topMin, rule.topMax);
+    }
+    return false;
+}
+
+HoldFacts DescribeHold(const RuleContext& context, const DealtCards& dealt, int mask) {
+    HoldFacts f;
+    std::array<int, 5> ranks{};
+    std::array<int, 5> suits{};
+    int held = 0;
+    int naturals = 0;
+    std::array<std::int8_t, 5> pick{};
+    for (int p = 0; p < 5; ++p) {
+        if ((mask & (16 >> p)) == 0) continue;
+        ++held;
+        const int rank = dealt.rank[p];
+        if (dealt.wild[p] != 0 || rank == 0) {
+            ++f.wilds;
+            pick[static_cast<std::size_t>(held - 1)] = 15;
+            continue;
+        }
+        const int r = rank == 1 ? kRuleAce : rank;
+        pick[static_cast<std::size_t>(held - 1)] = static_cast<std::int8_t>(r);
+        ranks[static_cast<std::size_t>(naturals)] = r;
+        suits[static_cast<std::size_t>(naturals)] = dealt.suit[p];
+        ++naturals;
+    }
+    std::sort(pick.begin(), pick.end(), std::greater<>());
+    f.pickOrder = pick;
+    f.naturals = static_cast<std::int8_t>(naturals);
+    if (held == 5 && dealt.dealtLine >= 0) {
+        f.kind = HoldKind::kPat;
+        f.line = static_cast<std::int8_t>(dealt.dealtLine);
+        f.madeLine = f.line;
+        return f;
+    }
+    if (held == 0) return f;
+
+    auto isHigh = [&](int r) {
+        return r >= context.highRankMin && context.highRankMin <= kRuleAce;
+    };
+    std::array<int, 15> count{};
+    for (int i = 0; i < naturals; ++i) ++count[static_cast<std::size_t>(ranks[i])];
+    int largest = 0, largestRank = 0, pairs = 0, singles = 0, high = 0, top = 0;
+    for (int r = 2; r <= kRuleAce; ++r) {
+        const int c = count[static_cast<std::size_t>(r)];
+        if (c >= 2) ++pairs;
+        if (c >= largest && c >= 2) {
+            largest = c;
+            largestRank = r;
+        }
+        if (c == 1) {
+            ++singles;
+            if (isHigh(r)) ++high;
+            top = r;
+        }
+    }
+    if (largest >= 2) {
+        f.kind = HoldKind::kGroups;
+        if (largest == 5)
+            f.groups = GroupShape::kFiveOfAKind;
+        else if (largest == 4)
+            f.groups = GroupShape::kQuads;
+        else if (largest == 3)
+            f.groups = pairs >= 2 ? GroupShape::kFullHouse : GroupShape::kTrips;
+        else
+            f.groups = pairs >= 2 ? GroupShape::kTwoPair : GroupShape::kPair;
+        f.groupRank = static_cast<std::int8_t>(largestRank);
+        f.kickers = static_cast<std::int8_t>(singles);
+        f.high = static_cast<std::int8_t>(high);
+        f.topRank = static_cast<std::int8_t>(top);
+        if (f.wilds == 0 && singles == 0 && (f.groups != GroupShape::kPair || isHigh(largestRank)))
+            f.madeLine = context.groupLine[static_cast<std::size_t>(f.groups)];
+        return f;
+    }
+
+    f.kind = HoldKind::kDraw;
+    f.high = static_cast<std::int8_t>(high);
+    f.topRank = static_cast<std::int8_t>(top);
+    if (naturals == 0) {
+        f.draw = DrawShape::kHighCards;
+        f.windows = 0;
+        return f;
+    }
+    bool royal = true;
+    for (int i = 0; i < naturals; ++i) royal = royal && ranks[static_cast<std::size_t>(i)] >= 10;
+    f.windows = static_cast<std::int8_t>(WindowsHolding(ranks, naturals));
+    bool suited = naturals >= 2;
+    for (int i = 1; i < naturals; ++i) suited = suited && suits[i] == suits[0];
+    f.suited = suited;
+    if (naturals >= 2 && suited && royal)
+        f.draw = DrawShape::kRoyal;
+    else if (naturals >= 2 && suited && f.windows > 0)
+        f.draw = DrawShape::kStraightFlush;
+    else if (suited)
+        f.draw = DrawShape::kFlush;
+    else if (naturals >= 2 && f.windows > 0)
+        f.draw = DrawShape::kStraight;
+    else
+        f.draw = DrawShape::kHighCards;
+    return f;
+}
+
+HoldRule ExactRule(const HoldFacts& f) {
+    HoldRule r;
+    r.kind = f.kind;
+    r.wildsMin = r.wildsMax = f.wilds;
+    switch (f.kind) {
+        case HoldKind::kDiscardAll:
+            break;
+        case HoldKind::kPat:
+            r.line = f.line;
+            break;
+        case HoldKind::kGroups:
+            r.groups = f.groups;
+            r.rankMin = r.rankMax = f.groupRank;
+            r.kickersMin = r.kickersMax = f.kickers;
+            r.highMin = r.highMax = f.high;
+            r.topMin = r.topMax = f.topRank;
+            break;
+        case HoldKind::kDraw:
+            r.cards = f.naturals;
+            r.draw = f.draw;
+            r.suited = f.suited ? 1 : 0;
+            r.windowsMin = r.windowsMax = f.windows;
+            r.highMin = r.highMax = f.high;
+            r.topMin = r.topMax = f.topRank;
+            break;
+    }
+    return r;
+}
+
+std::string RuleName(const HoldRule& rule, const RuleContext& context,
+                     const std::array<std::string, 15>& lineNames) {
+    switch (rule.kind) {
+        case HoldKind::kDiscardAll:
+            return "Discard everything";
+        case HoldKind::kPat: {
+            std::string line = "paying hand";
+            if (rule.line >= 0 && rule.line < static_cast<int>(lineNames.size()) &&
+                !lineNames[static_cast<std::size_t>(rule.line)].empty())
+                line = lineNames[static_cast<std::size_t>(rule.line)];
+            if (rule.made) {
+                if (!line.empty())
+                    line[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(line[0])));
+                return WildPrefix(rule, context) + line +
+                       (rule.orBetter && rule.line > 0 ? " or better" : "") + " (made)";
+            }
+            return WildPrefix(rule, context) + "Pat " + line +
+                   (rule.orBetter && rule.line > 0 ? " or better" : "");
+        }
+        case HoldKind::kGroups:
+            return WildPrefix(rule, context) + GroupName(rule, context);
+        case HoldKind::kDraw: {
+            if (rule.cards == 0 && context.wildGame)
+                return CountRange(rule.wildsMin, rule.wildsMax, context.wildName.c_str(),
+                                  context.wildPlural.c_str()) +
+                       " only";
+            return WildPrefix(rule, context) + DrawName(rule, context);
+        }
+    }
+    return "?";
+}
+
+std::string EncodeRule(const HoldRule& r) {
+    const std::array<int, 20> fields{static_cast<int>(r.kind),
+                                     r.wildsMin,
+                                     r.wildsMax,
+                                     r.line,
+                                     r.orBetter ? 1 : 0,
+                                     static_cast<int>(r.groups),
+                                     r.rankMin,
+                                     r.rankMax,
+                                     r.kickersMin,
+                                     r.kickersMax,
+                                     r.cards,
+                                     static_cast<int>(r.draw),
+                                     r.suited,
+                                     r.windowsMin,
+                                     r.windowsMax,
+                                     r.highMin,
+                                     r.highMax,
+                                     r.topMin,
+                                     r.topMax,
+                                     r.made ? 1 : 0};
+    std::string text;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0) text += '.';
+        text += std::to_string(fields[i]);
+    }
+    return text;
+}
+
+bool DecodeRule(const std::string& text, HoldRule& rule) {
+    std::string_view rest(text);
+    std::array<int, 20> v{};
+    for (int& value : v) {
+        if (rest.empty() || !ReadInt(rest, value)) return false;
+    }
+    if (!rest.empty()) return false;
+    auto small = [](int x, int low, int high) { return x >= low && x <= high; };
+    static constexpr std::array<std::array<int, 2>, 20> kRanges{
+        {{0, 3}, {0, 5}, {0, 5},  {-1, 14}, {0, 1}, {0, 5}, {0, 14}, {0, 14}, {0, 5},  {0, 5},
+         {0, 5}, {0, 4}, {-1, 1}, {0, 5},   {0, 5}, {0, 5}, {0, 5},  {0, 14}, {0, 14}, {0, 1}}};
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        if (!small(v[i], kRanges[i][0], kRanges[i][1])) return false;
+    }
+    HoldRule r;
+    r.kind = static_cast<HoldKind>(v[0]);
+    r.wildsMin = static_cast<std::int8_t>(v[1]);
+    r.wildsMax = static_cast<std::int8_t>(v[2]);
+    r.line = static_cast<std::int8_t>(v[3]);
+    r.orBetter = v[4] != 0;
+    r.groups = static_cast<GroupShape>(v[5]);
+    r.rankMin = static_cast<std::int8_t>(v[6]);
+    r.rankMax = static_cast<std::int8_t>(v[7]);
+    r.kickersMin = static_cast<std::int8_t>(v[8]);
+    r.kickersMax = static_cast<std::int8_t>(v[9]);
+    r.cards = static_cast<std::int8_t>(v[10]);
+    r.draw = static_cast<DrawShape>(v[11]);
+    r.suited = static_cast<std::int8_t>(v[12]);
+    r.windowsMin = static_cast<std::int8_t>(v[13]);
+    r.windowsMax = static_cast<std::int8_t>(v[14]);
+    r.highMin = static_cast<std::int8_t>(v[15]);
+    r.highMax = static_cast<std::int8_t>(v[16]);
+    r.topMin = static_cast<std::int8_t>(v[17]);
+    r.topMax = static_cast<std::int8_t>(v[18]);
+    r.made = v[19] != 0;
+    rule = r;
+    return true;
+}
+
+}  // namespace quintor

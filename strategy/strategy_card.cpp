@@ -1,0 +1,161 @@
+#include "strategy/strategy_card.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace quintor {
+
+namespace {
+
+// The pick among holds of equal standing: the lowest cards, compared highest card first; equal
+// cards by the lower mask, so the choice is always the same.
+bool PicksBefore(const HoldFacts& a, int maskA, const HoldFacts& b, int maskB) {
+    if (a.pickOrder != b.pickOrder) return a.pickOrder < b.pickOrder;
+    return maskA < maskB;
+}
+
+int FirstFitting(const CardTierResult& tier, const HoldFacts& facts) {
+    for (std::size_t i = 0; i < tier.rules.size(); ++i) {
+        if (RuleFits(tier.rules[i].rule, facts)) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+RulePlace PlaceOf(const CardTierResult& tier, int index) {
+    RulePlace place;
+    if (index < 0) return place;
+    place.place = index + 1;
+    place.name = tier.rules[static_cast<std::size_t>(index)].name;
+    return place;
+}
+
+std::string Fixed(double value, int decimals) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+    return buffer;
+}
+
+std::string Padded(std::string text, std::size_t width) {
+    if (text.size() < width) text.append(width - text.size(), ' ');
+    return text;
+}
+
+std::string LeftPadded(const std::string& text, std::size_t width) {
+    if (text.size() >= width) return text;
+    return std::string(width - text.size(), ' ') + text;
+}
+
+}  // namespace
+
+const char* TierText(CardTier tier) {
+    switch (tier) {
+        case CardTier::k15:
+            return "15";
+        case CardTier::k30:
+            return "30";
+        case CardTier::k60:
+            return "60";
+        case CardTier::kFull:
+            return "full";
+    }
+    return "?";
+}
+
+bool ParseTier(const std::string& text, CardTier& tier) {
+    for (int t = 0; t < kCardTiers; ++t) {
+        if (text == TierText(static_cast<CardTier>(t))) {
+            tier = static_cast<CardTier>(t);
+            return true;
+        }
+    }
+    return false;
+}
+
+RulePlace RuleOfHold(const StrategyCard& card, CardTier tier, const DealtCards& dealt, int mask) {
+    if (card.status != CardStatus::kReady || mask < 0 || mask > 31) return {};
+    const CardTierResult& t = card.Tier(tier);
+    return PlaceOf(t, FirstFitting(t, DescribeHold(card.context, dealt, mask)));
+}
+
+HoldExplanation ExplainHold(const StrategyCard& card, CardTier tier, const DealtCards& dealt,
+                            int playedMask, int bestMask) {
+    HoldExplanation out;
+    if (card.status != CardStatus::kReady) return out;
+    const CardTierResult& t = card.Tier(tier);
+    std::array<HoldFacts, 32> facts;
+    std::array<int, 32> first{};
+    int chosen = -1, chosenMask = 0;
+    for (int m = 0; m < 32; ++m) {
+        facts[static_cast<std::size_t>(m)] = DescribeHold(card.context, dealt, m);
+        const int at = FirstFitting(t, facts[static_cast<std::size_t>(m)]);
+        first[static_cast<std::size_t>(m)] = at;
+        if (at < 0) continue;
+        if (chosen < 0 || at < chosen ||
+            (at == chosen &&
+             PicksBefore(facts[static_cast<std::size_t>(m)], m,
+                         facts[static_cast<std::size_t>(chosenMask)], chosenMask))) {
+            chosen = at;
+            chosenMask = m;
+        }
+    }
+    if (playedMask >= 0 && playedMask < 32)
+        out.played = PlaceOf(t, first[static_cast<std::size_t>(playedMask)]);
+    if (bestMask >= 0 && bestMask < 32)
+        out.best = PlaceOf(t, first[static_cast<std::size_t>(bestMask)]);
+    out.cardPlay = PlaceOf(t, chosen);
+    out.cardHold = chosenMask;
+    return out;
+}
+
+std::string FormatCard(const StrategyCard& card, CardTier tier) {
+    std::string out;
+    out += "Strategy card: " + card.gameName + ", table " + std::to_string(card.tableIndex) + ", " +
+           (tier == CardTier::kFull ? std::string("full list")
+                                    : std::string("at most ") + TierText(tier) + " rules") +
+           "\n";
+    if (card.status == CardStatus::kUnsupported) {
+        out += "No strategy card: " + card.reason + "\n";
+        return out;
+    }
+    if (card.status == CardStatus::kCancelled) {
+        out += "The strategy card was not finished (cancelled).\n";
+        return out;
+    }
+    const CardTierResult& t = card.Tier(tier);
+    out += "Optimal play returns " + Fixed(card.optimalReturnPct, 4) + "%.\n";
+    out +=
+        "Keep the hold of the first rule that fits the dealt hand; where several holds fit one\n"
+        "rule, keep the lowest cards.\n\n";
+    std::size_t width = 4;
+    for (const CardRule& r : t.rules) width = std::max(width, r.name.size());
+    out += " #  " + Padded("Rule", width) + "     Used    Cost %\n";
+    for (std::size_t i = 0; i < t.rules.size(); ++i) {
+        const CardRule& r = t.rules[i];
+        out += LeftPadded(std::to_string(i + 1), 2) + "  " + Padded(r.name, width) + " " +
+               LeftPadded(Fixed(r.use * 100.0, 3) + "%", 9) + " " +
+               LeftPadded(Fixed(r.cost, 4), 9) + "\n";
+    }
+    out += "\n";
+    if (tier == CardTier::kFull) {
+        out += "Return with the exceptions played best: " + Fixed(t.returnPct, 4) + "%\n";
+        out += "Return of the rules alone: " + Fixed(t.rulesOnlyReturnPct, 4) + "% (cost " +
+               Fixed(card.optimalReturnPct - t.rulesOnlyReturnPct, 4) + "%)\n";
+        out += "Exceptions: " + std::to_string(t.exceptionClasses) + " starting-hand classes, " +
+               Fixed(t.exceptionDeals * 100.0, 4) + "% of deals\n";
+        for (const CardException& e : t.exceptions) {
+            out += "  " + e.hand + ": keep " + (e.bestHold.empty() ? "nothing" : e.bestHold) +
+                   " (not rule " + std::to_string(e.rulePlace) + "), cost " + Fixed(e.cost, 6) +
+                   "%\n";
+        }
+        if (t.exceptionClasses > static_cast<long>(t.exceptions.size()))
+            out += "  ... and " +
+                   std::to_string(t.exceptionClasses - static_cast<long>(t.exceptions.size())) +
+                   " more\n";
+    } else {
+        out += "Return: " + Fixed(t.returnPct, 4) + "%, cost against optimal play " +
+               Fixed(t.costPct, 4) + "%\n";
+    }
+    return out;
+}
+
+}  // namespace quintor

@@ -1,0 +1,157 @@
+#include "analysis/strategy_generator.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "analysis/game_analysis.h"
+#include "game/game_catalogue.h"
+#include "store/profile_file.h"
+#include "tests/game/temp_files.h"
+
+namespace quintor {
+namespace {
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class StrategyCards : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        settings_ = dir_.File("Quintor.ini", ReadFile(testing_files::ShippedSettingsFile()));
+        dir_.File("Game Analyses.ini", "");
+    }
+
+    void Load(PokerGame& game, const std::string& name) {
+        game.files.store = &store_;
+        game.files.settingsFile = settings_;
+        std::string canonical = name;
+        const int id = NameToId(game, name);
+        ASSERT_NE(id, 0) << name;
+        SelectGame(game, id, name, 0);
+        game.settings.bet = 5;
+        game.settings.coinValue = 0.25;
+    }
+
+    double AnalysisReturn(PokerGame game) {
+        GameAnalysis analysis;
+        analysis.threads = 3;
+        SilentProgress quiet;
+        analysis.Run(game, quiet, 0);
+        return game.totals.payoutPct;
+    }
+
+    testing_files::TempDir dir_;
+    std::string settings_;
+    ProfileFile store_;
+};
+
+// The card of 9/6 Jacks or Better: best play over its walk is the whole-game analysis's return;
+// the full list with its exceptions played best returns exactly that, its rules alone no more;
+// longer tiers never return less, every tier's figures add up, and a rule's costs sum to the
+// tier's cost. The 15-rule tier must come close to the known simple list's 99.46%.
+TEST_F(StrategyCards, JacksOrBetterCardAgreesWithTheWholeGameAnalysis) {
+    PokerGame game;
+    Load(game, "Jacks or Better");
+    SilentProgress quiet;
+    const StrategyCard card = GenerateStrategyCard(game, 0, quiet, {3});
+    ASSERT_EQ(card.status, CardStatus::kReady) << card.reason;
+    const double analysis = AnalysisReturn(game);
+    EXPECT_NEAR(card.optimalReturnPct, analysis, 1e-9);
+    EXPECT_NEAR(card.optimalReturnPct, 99.5439, 5e-5);
+    EXPECT_DOUBLE_EQ(card.startingHands, 2598960.0);
+
+    const CardTierResult& full = card.Tier(CardTier::kFull);
+    EXPECT_EQ(full.returnPct, card.optimalReturnPct);
+    EXPECT_LE(full.rulesOnlyReturnPct, card.optimalReturnPct);
+    EXPECT_EQ(full.exceptionClasses == 0, full.rulesOnlyReturnPct == card.optimalReturnPct);
+    EXPECT_GT(full.exceptionClasses, 0);
+    EXPECT_LE(full.exceptions.size(), static_cast<std::size_t>(kMaxListedExceptions));
+
+    double previous = 0.0;
+    for (int t = 0; t < kCardTiers - 1; ++t) {
+        const CardTierResult& tier = card.tiers[static_cast<std::size_t>(t)];
+        SCOPED_TRACE(TierText(tier.tier));
+        EXPECT_LE(tier.rules.size(),
+                  static_cast<std::size_t>(kTierLimits[static_cast<std::size_t>(t)]));
+        EXPECT_GE(tier.returnPct, previous);
+        previous = tier.returnPct;
+        EXPECT_NEAR(tier.costPct, card.optimalReturnPct - tier.returnPct, 1e-12);
+        double use = 0.0, cost = 0.0;
+        for (const CardRule& r : tier.rules) {
+            use += r.use;
+            cost += r.cost;
+        }
+        EXPECT_NEAR(use, 1.0, 1e-12);
+        EXPECT_NEAR(cost, tier.costPct, 1e-9);
+        EXPECT_EQ(tier.rules.back().name, "Discard everything");
+    }
+    EXPECT_GE(full.rulesOnlyReturnPct, card.Tier(CardTier::k60).returnPct);
+    EXPECT_GE(card.Tier(CardTier::k15).returnPct, 99.45);
+
+    // The cache gives the same card back, and refuses it for a changed table or a damaged file.
+    ASSERT_TRUE(SaveCachedCard(game, 0, card));
+    StrategyCard loaded;
+    ASSERT_TRUE(LoadCachedCard(game, 0, loaded));
+    EXPECT_EQ(FormatCard(loaded, CardTier::k15), FormatCard(card, CardTier::k15));
+    EXPECT_EQ(FormatCard(loaded, CardTier::kFull), FormatCard(card, CardTier::kFull));
+    PokerGame changed = game;
+    changed.payTable.lines[1].maxPayout += 5;
+    EXPECT_FALSE(LoadCachedCard(changed, 0, loaded));
+    const std::string file = StrategyCacheFile(game);
+    std::string text = ReadFile(file);
+    const std::size_t at = text.find("TierfullR0=");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, 11, "TierfullR0=x");
+    store_.Release();
+    std::ofstream(file, std::ios::binary) << text;
+    EXPECT_FALSE(LoadCachedCard(game, 0, loaded));
+}
+
+// Games whose holds the rules cannot describe say so and build nothing.
+TEST_F(StrategyCards, UnsupportedGamesSaySo) {
+    for (const char* name :
+         {"Pick Em Poker", "Sneak Peak Poker", "Aces Bonus Poker", "Dbl Draw Bonus"}) {
+        SCOPED_TRACE(name);
+        PokerGame game;
+        game.files.store = &store_;
+        game.files.settingsFile = settings_;
+        const BuiltInGame* builtIn = nullptr;
+        for (const BuiltInGame& g : kBuiltInGames) {
+            if (std::string(g.name) == name) builtIn = &g;
+        }
+        ASSERT_NE(builtIn, nullptr);
+        SelectGame(game, builtIn->id, name, 0);
+        std::string why;
+        EXPECT_FALSE(StrategySupported(game, why));
+        EXPECT_FALSE(why.empty());
+        SilentProgress quiet;
+        const StrategyCard card = GenerateStrategyCard(game, 0, quiet, {1});
+        EXPECT_EQ(card.status, CardStatus::kUnsupported);
+        EXPECT_EQ(card.reason, why);
+        EXPECT_NE(FormatCard(card, CardTier::k15).find(why), std::string::npos);
+    }
+}
+
+// Cancel stops the generation, which then offers no tier.
+TEST_F(StrategyCards, CancelStopsTheGeneration) {
+    class CancelAtOnce : public ProgressSink {
+      public:
+        void Show(const std::string&, int) override { cancelled.store(true); }
+    } cancel;
+    PokerGame game;
+    Load(game, "Jacks or Better");
+    const StrategyCard card = GenerateStrategyCard(game, 0, cancel, {2});
+    EXPECT_EQ(card.status, CardStatus::kCancelled);
+    StrategyCard none;
+    EXPECT_FALSE(SaveCachedCard(game, 0, card));
+    EXPECT_FALSE(LoadCachedCard(game, 0, none));
+}
+
+}  // namespace
+}  // namespace quintor
