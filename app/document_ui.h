@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "play/message_prompter.h"
+
 namespace quintor {
 
 // The machine window as the document sees it.
@@ -28,17 +30,6 @@ class DocumentView {
     virtual void Beep() = 0;
 };
 
-enum class MessageIcon { kNone, kStop, kExclamation, kInformation, kQuestion };
-
-class DocumentPrompter {
-  public:
-    virtual ~DocumentPrompter() = default;
-    // A message box with an OK button.
-    virtual void Message(std::string_view text, std::string_view title, MessageIcon icon) = 0;
-    // A question with Yes and No; true for Yes.
-    virtual bool AskYesNo(std::string_view text, std::string_view title) = 0;
-};
-
 // The file filter of the game-file dialogs, in the "description|pattern||" form.
 inline constexpr std::string_view kGameFileFilter = "Quintor Games (*.qgm)|*.qgm||";
 
@@ -55,7 +46,7 @@ class FileChooser {
 };
 
 // Stand-ins for a document that has no window yet: draw nothing, tell nothing, choose nothing.
-class NullDocumentUi final : public DocumentView, public DocumentPrompter, public FileChooser {
+class NullDocumentUi final : public DocumentView, public MessagePrompter, public FileChooser {
   public:
     void SetTitle(std::string_view) override {}
     void LayoutChanged(bool) override {}

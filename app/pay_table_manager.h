@@ -13,15 +13,16 @@
 #include <string_view>
 #include <vector>
 
-#include "app/document_ui.h"
 #include "app/file_set.h"
 #include "app/pay_table_form.h"
 #include "game/poker_game.h"
+#include "play/message_prompter.h"
 
 namespace quintor {
 
 enum class Answer { kYes, kNo, kCancel };
 
+// The manager's own message boxes, built over its window, and its two small dialogs.
 class ManagerPrompter {
   public:
     virtual ~ManagerPrompter() = default;

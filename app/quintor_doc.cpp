@@ -115,7 +115,7 @@ CQuintorDoc::CQuintorDoc(PokerGame& play, PokerGame& analysis, ProfileFile& stor
     analysis_.deck.Bind(analysis_.payTable.Rules());
 }
 
-void CQuintorDoc::Connect(DocumentView& view, DocumentPrompter& prompter, FileChooser& chooser) {
+void CQuintorDoc::Connect(DocumentView& view, MessagePrompter& prompter, FileChooser& chooser) {
     view_ = &view;
     prompter_ = &prompter;
     chooser_ = &chooser;

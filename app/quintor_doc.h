@@ -30,7 +30,7 @@ class CQuintorDoc {
     CQuintorDoc& operator=(const CQuintorDoc&) = delete;
 
     // The window side; until connected the document draws and asks nothing.
-    void Connect(DocumentView& view, DocumentPrompter& prompter, FileChooser& chooser);
+    void Connect(DocumentView& view, MessagePrompter& prompter, FileChooser& chooser);
 
     // The framework's first new document: sets the title.
     void OnNewDocument();
@@ -120,7 +120,7 @@ class CQuintorDoc {
 
     NullDocumentUi nullUi_;
     DocumentView* view_ = &nullUi_;
-    DocumentPrompter* prompter_ = &nullUi_;
+    MessagePrompter* prompter_ = &nullUi_;
     FileChooser* chooser_ = &nullUi_;
     PayTableEditorUi* editor_ = nullptr;
 };

@@ -5,7 +5,7 @@
 
 #include <QMessageBox>
 
-#include "app/document_ui.h"
+#include "play/message_prompter.h"
 
 namespace quintor {
 

@@ -10,7 +10,7 @@
 
 namespace quintor {
 
-AnalysisCommands::AnalysisCommands(CQuintorDoc& doc, CMainFrame& frame, DocumentPrompter& prompter)
+AnalysisCommands::AnalysisCommands(CQuintorDoc& doc, CMainFrame& frame, MessagePrompter& prompter)
     : doc_(doc), frame_(frame), prompter_(prompter) {}
 
 bool AnalysisCommands::Run(int id) {

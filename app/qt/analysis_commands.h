@@ -13,11 +13,11 @@ namespace quintor {
 
 class CMainFrame;
 class CQuintorDoc;
-class DocumentPrompter;
+class MessagePrompter;
 
 class AnalysisCommands {
   public:
-    AnalysisCommands(CQuintorDoc& doc, CMainFrame& frame, DocumentPrompter& prompter);
+    AnalysisCommands(CQuintorDoc& doc, CMainFrame& frame, MessagePrompter& prompter);
 
     // Carries out one of the commands above; false for any other identifier (and for Fixed Hand
     // while preset play is on, which the document turns off).
@@ -39,7 +39,7 @@ class AnalysisCommands {
   private:
     CQuintorDoc& doc_;
     CMainFrame& frame_;
-    DocumentPrompter& prompter_;
+    MessagePrompter& prompter_;
 };
 
 }  // namespace quintor

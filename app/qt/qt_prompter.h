@@ -9,7 +9,7 @@
 
 namespace quintor {
 
-class QtPrompter final : public DocumentPrompter, public FileChooser {
+class QtPrompter final : public MessagePrompter, public FileChooser {
   public:
     void SetOwner(QWidget* owner) { owner_ = owner; }
 

@@ -44,7 +44,7 @@ FileSet ProgramFileSet(const std::string& programDir, const std::string& userDat
     return MakeFileSet(programDir, ChooseDataDirectory(programDir, userDataDir));
 }
 
-CQuintorApp::CQuintorApp(DocumentPrompter* prompter, FileChooser* chooser)
+CQuintorApp::CQuintorApp(MessagePrompter* prompter, FileChooser* chooser)
     : play_(std::make_unique<PokerGame>()),
       analysis_(std::make_unique<PokerGame>()),
       store_(std::make_unique<ProfileFile>()),

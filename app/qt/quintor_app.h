@@ -21,7 +21,7 @@ class AnalysisCommands;
 class CMainFrame;
 class CQuintorDoc;
 class FileChooser;
-class DocumentPrompter;
+class MessagePrompter;
 class ProfileFile;
 class QtPrompter;
 class QtPayTableEditor;
@@ -36,7 +36,7 @@ class CQuintorApp final : public QObject {
   public:
     // Message boxes and file dialogs go to prompter and chooser when given (tests script them),
     // otherwise to Qt's own over the main window.
-    explicit CQuintorApp(DocumentPrompter* prompter = nullptr, FileChooser* chooser = nullptr);
+    explicit CQuintorApp(MessagePrompter* prompter = nullptr, FileChooser* chooser = nullptr);
     ~CQuintorApp() override;
 
     // Takes the data directory's lock, creates the document over the file set (it migrates and
@@ -74,7 +74,7 @@ class CQuintorApp final : public QObject {
     std::unique_ptr<ProfileFile> store_;
     IdleWork idle_;
     std::unique_ptr<QtPrompter> qtPrompter_;
-    DocumentPrompter* prompter_;
+    MessagePrompter* prompter_;
     FileChooser* chooser_;
     std::unique_ptr<CQuintorDoc> doc_;
     std::unique_ptr<CMainFrame> frame_;

@@ -49,7 +49,7 @@ struct Shown {
 
 // Records the window calls and message boxes; the file dialogs answer the scripted paths in order
 // (an empty path is Cancel), the Yes/No questions the scripted answers (No when none is left).
-class ScriptedUi final : public DocumentView, public DocumentPrompter, public FileChooser {
+class ScriptedUi final : public DocumentView, public MessagePrompter, public FileChooser {
   public:
     void SetTitle(std::string_view title) override { this->title = title; }
     void LayoutChanged(bool full) override { calls.push_back(full ? "layout full" : "layout"); }

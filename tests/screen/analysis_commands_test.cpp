@@ -30,7 +30,7 @@ namespace quintor {
 
 namespace {
 
-class ScriptedUi final : public DocumentPrompter, public FileChooser {
+class ScriptedUi final : public MessagePrompter, public FileChooser {
   public:
     void Message(std::string_view text, std::string_view title, MessageIcon) override {
         messages.push_back(std::string(title) + ": " + std::string(text));

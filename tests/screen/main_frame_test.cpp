@@ -6,11 +6,11 @@
 #include <QDialog>
 #include <QDir>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -38,7 +38,7 @@ namespace quintor {
 namespace {
 
 // Message boxes and file dialogs answered from a script, so nothing modal opens.
-class ScriptedUi final : public DocumentPrompter, public FileChooser {
+class ScriptedUi final : public MessagePrompter, public FileChooser {
   public:
     void Message(std::string_view text, std::string_view, MessageIcon) override {
         messages.emplace_back(text);

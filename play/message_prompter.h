@@ -1,0 +1,21 @@
+#pragma once
+
+// What the machine and the document tell or ask the player in a message box. The desktop program
+// shows the boxes, the tests script the answers, and a machine without a window answers nothing.
+
+#include <string_view>
+
+namespace quintor {
+
+enum class MessageIcon { kNone, kStop, kExclamation, kInformation, kQuestion };
+
+class MessagePrompter {
+  public:
+    virtual ~MessagePrompter() = default;
+    // A message box with an OK button.
+    virtual void Message(std::string_view text, std::string_view title, MessageIcon icon) = 0;
+    // A question with Yes and No, the question icon and No as the default; true for Yes.
+    virtual bool AskYesNo(std::string_view text, std::string_view title) = 0;
+};
+
+}  // namespace quintor
