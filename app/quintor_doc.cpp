@@ -79,21 +79,6 @@ bool HasPayTable(PokerGame& game, const std::string& name, int table) {
                                     game.files.settingsFile) > 0;
 }
 
-// What SwitchGame and GameOver ask of the screen, passed on to the window; the title is the
-// document's own.
-class DocScreen final : public ScreenSink {
-  public:
-    DocScreen(CQuintorDoc& doc, DocumentView& view) : doc_(doc), view_(view) {}
-    void UpdateTitle() override { doc_.UpdateTitle(); }
-    void LayoutChanged(bool fullRepaint) override { view_.LayoutChanged(fullRepaint); }
-    void ShowMessage(std::string_view text) override { view_.ShowMessage(text); }
-    void Repaint() override { view_.Repaint(); }
-
-  private:
-    CQuintorDoc& doc_;
-    DocumentView& view_;
-};
-
 }  // namespace
 
 CQuintorDoc::CQuintorDoc(PokerGame& play, PokerGame& analysis, ProfileFile& store, FileSet files)
@@ -115,7 +100,7 @@ CQuintorDoc::CQuintorDoc(PokerGame& play, PokerGame& analysis, ProfileFile& stor
     analysis_.deck.Bind(analysis_.payTable.Rules());
 }
 
-void CQuintorDoc::Connect(DocumentView& view, MessagePrompter& prompter, FileChooser& chooser) {
+void CQuintorDoc::Connect(ScreenSink& view, MessagePrompter& prompter, FileChooser& chooser) {
     view_ = &view;
     prompter_ = &prompter;
     chooser_ = &chooser;
@@ -162,13 +147,17 @@ void CQuintorDoc::OnWindowShown() {
     if (play_.settings.mode == kModeErrorLog) play_.flow.dealPresetCards = 1;
 }
 
-void CQuintorDoc::UpdateTitle() {
+std::string CQuintorDoc::Title() const {
     const std::string& current = play_.files.gameFile;
-    title_ = play_.ident.gameName;
+    std::string title = play_.ident.gameName;
     if (!EqualsIgnoreCase(current, files_.defaultGameFile)) {
-        title_ += " (" + fs::path(current).filename().string() + ")";
+        title += " (" + fs::path(current).filename().string() + ")";
     }
-    view_->SetTitle(title_);
+    return title;
+}
+
+void CQuintorDoc::UpdateTitle() {
+    view_->UpdateTitle();
 }
 
 void CQuintorDoc::TellCannotWrite(const std::string& path) {
@@ -291,13 +280,11 @@ bool CQuintorDoc::OnCloseDocument() {
 }
 
 void CQuintorDoc::ScreenGameOver() {
-    DocScreen screen(*this, *view_);
-    GameOver(play_, screen);
+    GameOver(play_, *view_);
 }
 
 void CQuintorDoc::OnSwitchGame(int id) {
-    DocScreen screen(*this, *view_);
-    if (SwitchGame(play_, id, screen) == SwitchResult::kNotSaved) {
+    if (SwitchGame(play_, id, *view_) == SwitchResult::kNotSaved) {
         TellCannotWrite(FailedFile());
     }
 }

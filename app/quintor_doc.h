@@ -30,7 +30,7 @@ class CQuintorDoc {
     CQuintorDoc& operator=(const CQuintorDoc&) = delete;
 
     // The window side; until connected the document draws and asks nothing.
-    void Connect(DocumentView& view, MessagePrompter& prompter, FileChooser& chooser);
+    void Connect(ScreenSink& view, MessagePrompter& prompter, FileChooser& chooser);
 
     // The framework's first new document: sets the title.
     void OnNewDocument();
@@ -42,9 +42,9 @@ class CQuintorDoc {
     bool OnCloseDocument();
 
     // The title: the game name, followed by " (file.qgm)" unless the current game file is the
-    // default one.
+    // default one. UpdateTitle has the window show it again.
     void UpdateTitle();
-    const std::string& Title() const { return title_; }
+    std::string Title() const;
 
     void OnFileNew();
     void OnFileOpen();
@@ -116,10 +116,10 @@ class CQuintorDoc {
     PokerGame& analysis_;
     ProfileFile& store_;
     FileSet files_;
-    std::string title_;
 
+    NullScreen nullScreen_;
     NullDocumentUi nullUi_;
-    DocumentView* view_ = &nullUi_;
+    ScreenSink* view_ = &nullScreen_;
     MessagePrompter* prompter_ = &nullUi_;
     FileChooser* chooser_ = &nullUi_;
     PayTableEditorUi* editor_ = nullptr;

@@ -178,8 +178,8 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     }
 }
 
-void CMainFrame::SetTitle(std::string_view title) {
-    setWindowTitle(QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())));
+void CMainFrame::UpdateTitle() {
+    setWindowTitle(QString::fromStdString(doc_.Title()));
 }
 
 void CMainFrame::LayoutChanged(bool fullRepaint) {

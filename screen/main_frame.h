@@ -24,7 +24,7 @@ namespace quintor {
 class CQuintorDoc;
 class CQuintorView;
 
-class CMainFrame final : public QMainWindow, public DocumentView {
+class CMainFrame final : public QMainWindow, public ScreenSink {
     Q_OBJECT
   public:
     // appCommand receives the Help menu's commands.
@@ -42,8 +42,8 @@ class CMainFrame final : public QMainWindow, public DocumentView {
     QMenu* Popup(int position) const { return popups_.at(static_cast<std::size_t>(position)); }
     CQuintorView& Machine() const { return *machine_; }
 
-    // DocumentView.
-    void SetTitle(std::string_view title) override;
+    // ScreenSink: the title is the document's.
+    void UpdateTitle() override;
     void LayoutChanged(bool fullRepaint) override;
     void ShowMessage(std::string_view text) override;
     void Repaint() override;

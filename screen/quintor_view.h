@@ -50,16 +50,14 @@ class CQuintorView : public QWidget, public ScreenSink {
     // document is created or opened.
     void InitialUpdate();
 
-    // ScreenSink.
+    // ScreenSink (the game switch, GAME OVER, the document's commands).
     void UpdateTitle() override;
     void LayoutChanged(bool fullRepaint) override;
     void ShowMessage(std::string_view text) override;
     void Repaint() override;
-
-    // Redraws for the document's commands (cash out, credits entered, coin and display changes).
-    void RedrawMeters();
-    void RedrawCoinSign();
-    void Beep();
+    void RedrawMeters() override;
+    void RedrawCoinSign() override;
+    void Beep() override;
 
     // Input reached the window elsewhere (a menu opening): stops a running payout count-up.
     void NoteInput() { inputSeen_ = true; }

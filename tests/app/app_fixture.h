@@ -49,9 +49,9 @@ struct Shown {
 
 // Records the window calls and message boxes; the file dialogs answer the scripted paths in order
 // (an empty path is Cancel), the Yes/No questions the scripted answers (No when none is left).
-class ScriptedUi final : public DocumentView, public MessagePrompter, public FileChooser {
+class ScriptedUi final : public ScreenSink, public MessagePrompter, public FileChooser {
   public:
-    void SetTitle(std::string_view title) override { this->title = title; }
+    void UpdateTitle() override { title = doc != nullptr ? doc->Title() : std::string(); }
     void LayoutChanged(bool full) override { calls.push_back(full ? "layout full" : "layout"); }
     void ShowMessage(std::string_view text) override { screenMessage = text; }
     void Repaint() override { calls.push_back("repaint"); }
@@ -78,6 +78,7 @@ class ScriptedUi final : public DocumentView, public MessagePrompter, public Fil
         return Choose(proposed, path);
     }
 
+    const CQuintorDoc* doc = nullptr;  // whose title the window shows
     std::string title;
     std::string screenMessage;
     std::vector<std::string> calls;
@@ -107,6 +108,7 @@ struct ProgramRun {
         analysis = std::make_unique<PokerGame>();
         store = std::make_unique<ProfileFile>();
         doc = std::make_unique<CQuintorDoc>(*play, *analysis, *store, files);
+        ui.doc = doc.get();
         doc->Connect(ui, ui, ui);
         doc->OnNewDocument();
     }

@@ -24,6 +24,9 @@ class RecordingScreen final : public ScreenSink {
         calls.push_back("message " + std::string(text));
     }
     void Repaint() override { calls.push_back("repaint"); }
+    void RedrawMeters() override { calls.push_back("meters"); }
+    void RedrawCoinSign() override { calls.push_back("coin"); }
+    void Beep() override { calls.push_back("beep"); }
     std::vector<std::string> calls;
 };
 
