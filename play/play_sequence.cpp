@@ -22,6 +22,34 @@ bool BonusStageActive(const PokerGame& game) {
     return f.inRedBlack || f.inSpin || f.inTarget;
 }
 
+void ShowCardBacks(PokerGame& game) {
+    for (int& c : game.cards.hand) c = kCardBackIndex;
+    game.cards.drawCards[0] = kCardBackIndex;
+}
+
+bool CanChangeBet(const PokerGame& game) {
+    return game.flow.handComplete != 0 && !StageActive(game);
+}
+
+void RaiseBet(PokerGame& game) {
+    if (!CanChangeBet(game)) return;
+    int& bet = game.settings.bet;
+    bet = bet >= game.payTable.maxBet ? 1 : bet + 1;
+}
+
+void SetMaxBet(PokerGame& game) {
+    if (!CanChangeBet(game)) return;
+    game.settings.bet = game.payTable.maxBet;
+}
+
+bool ToggleHold(PokerGame& game, int i) {
+    if (i < 0 || i > 4 || game.flow.handComplete || game.ident.gameType == kTypePickEm) {
+        return false;
+    }
+    game.cards.held[i] = game.cards.held[i] ? 0 : 1;
+    return true;
+}
+
 bool NeedsMoney(const PokerGame& game) {
     return game.flow.handComplete != 0 && game.settings.credits < game.settings.bet;
 }
@@ -112,6 +140,11 @@ void StartPresetHand(PokerGame& game) {
 void RestartPresetHand(PokerGame& game) {
     game.flow.readyToDeal = 1;
     game.flow.handComplete = 1;
+}
+
+void BeginPresetPickEm(PokerGame& game) {
+    game.flow.readyToDeal = 1;
+    game.flow.handComplete = 0;
 }
 
 bool ErrorLogHandReady(PokerGame& game) {

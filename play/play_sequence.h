@@ -16,6 +16,21 @@ bool StageActive(const PokerGame& game);
 // A bonus stage (Spin, Target, Red and Black) is in progress.
 bool BonusStageActive(const PokerGame& game);
 
+// The machine between hands showing five card backs, no replacement card on show (start-up, a new
+// document, a switch from or to Pick 'Em, whose screen shows the hand differently).
+void ShowCardBacks(PokerGame& game);
+
+// The bet can change: between hands and outside a stage.
+bool CanChangeBet(const PokerGame& game);
+// BET 1: one coin more, back to 1 after the table's largest bet. MAX BET: the largest bet. Both do
+// nothing when the bet cannot change.
+void RaiseBet(PokerGame& game);
+void SetMaxBet(PokerGame& game);
+
+// Flips the hold of position i (0..4) while a standard hand is held; false (nothing changes)
+// otherwise: between hands, in Pick 'Em, or for no position.
+bool ToggleHold(PokerGame& game, int i);
+
 // A hand is over and the credits do not cover the bet: money must come in before the next deal.
 bool NeedsMoney(const PokerGame& game);
 
@@ -60,6 +75,9 @@ bool OfferDoubleUp(PokerGame& game);
 // machine back at the deal of the preset hand.
 void StartPresetHand(PokerGame& game);
 void RestartPresetHand(PokerGame& game);
+// Preset Pick 'Em: the press that deals the preset piles leaves the machine holding, as the preset
+// deal then restarts it.
+void BeginPresetPickEm(PokerGame& game);
 
 // Error Log mode: whether an entry can be replayed (the one due, or the first again when the log
 // ran out); false when the log is empty.

@@ -10,6 +10,7 @@
 #include <ctime>
 
 #include "game/number_text.h"
+#include "play/play_sequence.h"
 #include "screen/check_prompter.h"
 
 namespace quintor {
@@ -74,8 +75,7 @@ void CQuintorView::SetHandAnalysis(std::function<void(QWidget* over)> open) {
 }
 
 void CQuintorView::InitialUpdate() {
-    for (int& c : game_.cards.hand) c = kCardBackIndex;
-    game_.cards.drawCards[0] = kCardBackIndex;
+    ShowCardBacks(game_);
     messageText_ = "PRESS DEAL";
     statusComposed_ = false;
     viewRandom_.Seed(static_cast<std::uint32_t>(std::time(nullptr)));
@@ -89,13 +89,10 @@ void CQuintorView::UpdateTitle() {
 }
 
 void CQuintorView::LayoutChanged(bool fullRepaint) {
-    for (auto& h : game_.cards.held) h = 0;
+    HoldNothing(game_);
     // A switch from or to Pick 'Em starts from card backs: the hand left belongs to the other
     // screen, and a Pick 'Em start screen showing it would deal the old five cards to the eye.
-    if (fullRepaint) {
-        for (int& c : game_.cards.hand) c = kCardBackIndex;
-        game_.cards.drawCards[0] = kCardBackIndex;
-    }
+    if (fullRepaint) ShowCardBacks(game_);
     OnResize(width(), height());
 }
 

@@ -99,26 +99,24 @@ void CQuintorView::ToggleShowCash() {
 
 // ---- Betting and holds ----
 
+// The lit line goes first: its amount belongs to the old bet's column.
 void CQuintorView::BetOne() {
-    if (!game_.flow.handComplete || StageActive()) return;
+    if (!CanChangeBet(game_)) return;
     if (game_.flow.lineMatched) RestorePayLine(game_.cards.finalPayLine);
     DrawButton(ButtonKind::kBet1, layout_.bet1, false);
-    auto& s = game_.settings;
-    s.bet = s.bet >= game_.payTable.maxBet ? 1 : s.bet + 1;
+    RaiseBet(game_);
     DrawBetMeter();
 }
 
 void CQuintorView::BetMax() {
-    if (!game_.flow.handComplete || StageActive()) return;
+    if (!CanChangeBet(game_)) return;
     if (game_.cards.finalPayLine >= 0) RestorePayLine(game_.cards.finalPayLine);
-    game_.settings.bet = game_.payTable.maxBet;
+    SetMaxBet(game_);
     DrawBetMeter();
 }
 
 void CQuintorView::ToggleHold(int i) {
-    if (i < 0 || i > 4 || game_.flow.handComplete || PickEm()) return;
-    game_.cards.held[i] = game_.cards.held[i] ? 0 : 1;
-    DrawHeldLabel(i);
+    if (quintor::ToggleHold(game_, i)) DrawHeldLabel(i);
 }
 
 // ---- Count-up ----
@@ -363,8 +361,7 @@ void CQuintorView::PlayPresetHand() {
     auto& s = game_.settings;
     auto& c = game_.cards;
     if (PickEm()) {
-        f.readyToDeal = 1;
-        f.handComplete = 0;
+        BeginPresetPickEm(game_);
         PlayPresetPickEm(0);
         return;
     }
