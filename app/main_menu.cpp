@@ -61,6 +61,25 @@ Menu GamesMenu() {
     return m;
 }
 
+// The games the Games menu takes out when it opens, in its order: the Options menu's More Games
+// reaches them, so that they can be played without editing a game file.
+MenuItem MoreGamesMenu() {
+    MenuItem more;
+    more.kind = MenuItemKind::kSubmenu;
+    more.text = "More &Games";
+    for (const MenuItem& item : GamesMenu().items) {
+        const BuiltInGame* g =
+            item.kind == MenuItemKind::kCommand ? FindBuiltInGame(item.id) : nullptr;
+        if (g != nullptr && g->hidden) more.items.push_back(item);
+    }
+    return more;
+}
+
+bool IsHiddenGame(int id) {
+    const BuiltInGame* g = FindBuiltInGame(id);
+    return g != nullptr && g->hidden;
+}
+
 bool IsGameId(int id) {
     return (id >= cmd::kFirstBuiltInGame && id <= cmd::kLastBuiltInGame) ||
            (id >= cmd::kFirstUserGame && id <= cmd::kLastUserGame);
@@ -119,6 +138,12 @@ void PrepareGames(Menu& menu, PokerGame& play, bool usable) {
 void PrepareOptions(Menu& menu, PokerGame& play, bool usable) {
     const PlayerSettings& s = play.settings;
     ForEachCommand(menu.items, [&](MenuItem& item) {
+        // More Games: checked and greyed as the Games menu's own entries.
+        if (IsHiddenGame(item.id)) {
+            item.checked = item.id == play.ident.gameId;
+            item.enabled = usable;
+            return;
+        }
         switch (item.id) {
             case cmd::kSoundEffects:
                 item.checked = s.sounds != 0;
@@ -210,7 +235,8 @@ std::vector<Menu> MenuBarResource() {
           Command(cmd::kSoundEffects, "Sound Effects"), Command(cmd::kDoubleUp, "Double Up"),
           Command(cmd::kShowCash, "Show Credits as Cash"), Separator(),
           Command(cmd::kCreatePayTable, "Create Pay Table"),
-          Command(cmd::kCalculateCombinations, "Calculate Combinations")}});
+          Command(cmd::kCalculateCombinations, "Calculate Combinations"), Separator(),
+          MoreGamesMenu()}});
     bar.push_back({"&Play Mode",
                    {Command(cmd::kModeCasino, "Casino"), Command(cmd::kModeWarning, "Warning"),
                     Command(cmd::kModeAutoHold, "AutoHold"),
@@ -291,6 +317,8 @@ Menu PreparedPopup(int position, PokerGame& play) {
 
 int MenuPositionOf(int id) {
     if (id >= cmd::kFirstUserGame && id <= cmd::kLastUserGame) return kGamesMenu;
+    // The Games menu's resource lists them too, but only More Games shows them.
+    if (IsHiddenGame(id)) return kOptionsMenu;
     const std::vector<Menu> bar = MenuBarResource();
     for (std::size_t i = 0; i < bar.size(); ++i) {
         if (FindItem(bar[i], id) != nullptr) return static_cast<int>(i);

@@ -61,7 +61,7 @@ CMainFrame::CMainFrame(CQuintorDoc& doc, std::function<void(int)> appCommand, QW
         popups_[i] = popup;
         const int position = static_cast<int>(i);
         connect(popup, &QMenu::aboutToShow, this, [this, position] { OnInitMenuPopup(position); });
-        Fill(popup, bar[i].items, true);
+        Fill(popup, bar[i].items, &submenus_[i]);
     }
 
     // Ctrl+N, Ctrl+O and Ctrl+S act as their menu items would if the File menu opened now, so a
@@ -94,7 +94,7 @@ QAction* CMainFrame::AddCommand(QMenu* menu, const MenuItem& item) {
     return action;
 }
 
-void CMainFrame::Fill(QMenu* menu, const std::vector<MenuItem>& items, bool topLevel) {
+void CMainFrame::Fill(QMenu* menu, const std::vector<MenuItem>& items, QMenu** submenu) {
     menu->clear();
     for (const MenuItem& item : items) {
         switch (item.kind) {
@@ -102,10 +102,11 @@ void CMainFrame::Fill(QMenu* menu, const std::vector<MenuItem>& items, bool topL
                 menu->addSeparator();
                 break;
             case MenuItemKind::kSubmenu:
-                if (!topLevel) break;  // the one submenu of the bar is User Games
-                if (userGames_ == nullptr) userGames_ = new QMenu(Text(item.text), menu);
-                Fill(userGames_, item.items, false);
-                menu->addMenu(userGames_);
+                // A popup holds at most one submenu (User Games, More Games), one level deep.
+                if (submenu == nullptr) break;
+                if (*submenu == nullptr) *submenu = new QMenu(Text(item.text), menu);
+                Fill(*submenu, item.items, nullptr);
+                menu->addMenu(*submenu);
                 break;
             case MenuItemKind::kCommand:
                 AddCommand(menu, item);
@@ -119,7 +120,7 @@ void CMainFrame::OnInitMenuPopup(int position) {
     emit popupOpening(position);
     machine_->NoteInput();
     const Menu prepared = PreparedPopup(position, doc_.Play());
-    Fill(Popup(position), prepared.items, true);
+    Fill(Popup(position), prepared.items, &submenus_[static_cast<std::size_t>(position)]);
 }
 
 void CMainFrame::RunCommand(int id) {

@@ -3,8 +3,8 @@
 // CMainFrame: the main window, a plain frame around the machine screen with a menu bar and no
 // toolbar or status bar. Its own work is preparing each popup just before it opens, from the plain
 // menu data of app/main_menu.h (checks, greys, the rebuilt User Games submenu, the hidden games
-// taken out), and the File accelerators. The commands go to the document; About, Help Index and
-// Exit to the application.
+// taken out of the Games menu and reached through Options, More Games), and the File
+// accelerators. The commands go to the document; About, Help Index and Exit to the application.
 
 #include <QMainWindow>
 #include <array>
@@ -59,7 +59,9 @@ class CMainFrame final : public QMainWindow, public ScreenSink {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    void Fill(QMenu* menu, const std::vector<MenuItem>& items, bool topLevel);
+    // Rebuilds menu from items; submenu holds the popup's one submenu, made on first use (nullptr
+    // inside a submenu, which holds none).
+    void Fill(QMenu* menu, const std::vector<MenuItem>& items, QMenu** submenu);
     QAction* AddCommand(QMenu* menu, const MenuItem& item);
 
     CQuintorDoc& doc_;
@@ -67,7 +69,7 @@ class CMainFrame final : public QMainWindow, public ScreenSink {
     std::vector<std::function<bool(int)>> commandHandlers_;
     CQuintorView* machine_;  // the machine screen, owned by the window as its central widget
     std::array<QMenu*, kMenuCount> popups_{};
-    QMenu* userGames_ = nullptr;  // owned by the Games menu
+    std::array<QMenu*, kMenuCount> submenus_{};  // User Games, More Games: owned by their popups
 };
 
 }  // namespace quintor

@@ -31,8 +31,16 @@ TEST(MenuBar, HoldsEveryMenuAndItemInOrder) {
                                         "&Coin", "&Speed", "&Analyze", "&Help"}));
     EXPECT_EQ(Ids(bar[kFileMenu].items), (std::vector<int>{57600, 57601, 57603, 57604, -1, 57665}));
     EXPECT_EQ(bar[kFileMenu].items[3].text, "Save &As...");
-    EXPECT_EQ(Ids(bar[kOptionsMenu].items), (std::vector<int>{400, 412, 401, 404, 405, 402, 403, -1,
-                                                              406, 407, 408, -1, 409, 411}));
+    EXPECT_EQ(Ids(bar[kOptionsMenu].items),
+              (std::vector<int>{400, 412, 401, 404, 405, 402, 403, -1, 406, 407, 408, -1, 409, 411,
+                                -1, -2}));
+    // More Games: the games the Games menu takes out, in its order.
+    const MenuItem& more = bar[kOptionsMenu].items.back();
+    EXPECT_EQ(more.text, "More &Games");
+    EXPECT_EQ(Ids(more.items),
+              (std::vector<int>{351, 316, 318, 319, 320, 321, 352, 353, 354, 355, 356}));
+    EXPECT_EQ(more.items[0].text, "Sneak Peak Poker");
+    EXPECT_EQ(more.items.back().text, "Super Bonus Poker");
     EXPECT_EQ(Ids(bar[kPlayModeMenu].items), (std::vector<int>{500, 501, 502, 503, 410, -1, 504}));
     EXPECT_EQ(Ids(bar[kCoinMenu].items), (std::vector<int>{600, 601, 602, 603}));
     EXPECT_EQ(Ids(bar[kSpeedMenu].items), (std::vector<int>{800, 801, 802}));
@@ -172,7 +180,7 @@ TEST_F(PreparedMenu, GamesShowTheUserGamesAndNotTheHiddenOnes) {
     const Menu games = Popup(kGamesMenu);
     for (int hidden : {316, 318, 319, 320, 321, 351, 352, 353, 354, 355, 356}) {
         EXPECT_EQ(FindItem(games, hidden), nullptr) << hidden;
-        EXPECT_FALSE(IsCommandEnabled(play(), hidden)) << hidden;
+        EXPECT_EQ(MenuPositionOf(hidden), kOptionsMenu) << hidden;  // Options, More Games
     }
     ASSERT_EQ(games.items[kUserGamesPosition].kind, MenuItemKind::kSubmenu);
     const std::vector<MenuItem>& user = games.items[kUserGamesPosition].items;
@@ -188,6 +196,38 @@ TEST_F(PreparedMenu, GamesShowTheUserGamesAndNotTheHiddenOnes) {
     play().ident.gameId = 330;
     EXPECT_TRUE(Item(Popup(kGamesMenu), 330).checked);
     EXPECT_FALSE(Item(Popup(kGamesMenu), 9003).checked);
+}
+
+// Options, More Games: every game the Games menu takes out, checked when it is the current game
+// and greyed while a hand is held, as the Games menu's entries are.
+TEST_F(PreparedMenu, MoreGamesReachTheGamesTheGamesMenuTakesOut) {
+    const std::vector<int> hidden{351, 316, 318, 319, 320, 321, 352, 353, 354, 355, 356};
+    for (int current : {300, 316, 356}) {
+        for (const bool held : {false, true}) {
+            play().ident.gameId = current;
+            play().settings.mode = 1;
+            play().flow.handComplete = held ? 0 : 1;
+            const Menu options = Popup(kOptionsMenu);
+            ASSERT_EQ(options.items.back().kind, MenuItemKind::kSubmenu);
+            const std::vector<MenuItem>& more = options.items.back().items;
+            ASSERT_EQ(Ids(more), hidden);
+            for (const MenuItem& item : more) {
+                EXPECT_EQ(item.checked, item.id == current) << item.id << " " << current;
+                EXPECT_EQ(item.enabled, !held) << item.id;
+                EXPECT_EQ(IsCommandEnabled(play(), item.id), !held) << item.id;
+            }
+            EXPECT_EQ(Item(Popup(kGamesMenu), 300).checked, current == 300);
+        }
+    }
+    // Chosen, each is the machine's game; the Games menu still does not show it.
+    play().flow.handComplete = 1;
+    for (int id : hidden) {
+        ASSERT_TRUE(run->doc->OnCommand(id)) << id;
+        EXPECT_EQ(play().ident.gameId, id);
+        EXPECT_GT(play().payTable.payLineCount, 0) << id;
+        EXPECT_EQ(FindItem(Popup(kGamesMenu), id), nullptr) << id;
+        EXPECT_TRUE(FindItem(Popup(kOptionsMenu), id)->checked) << id;
+    }
 }
 
 TEST_F(PreparedMenu, ChecksFollowTheMachine) {

@@ -164,6 +164,116 @@ TEST_F(BonusView, RedAndBlackRightRightWrongPaysTwoBets) {
     EXPECT_EQ(ranges.size(), 2u);
 }
 
+// The games of the Options menu's More Games, each through a deal and a draw in the window, with
+// what it adds to a hand: Sneak Peak's preview, the double draw's second draw, the aces bonus,
+// the Charlie bonus and the bonus stages. The trigger draws are scripted.
+TEST_F(BonusView, EveryGameOfMoreGamesPlaysAHandAndItsStage) {
+    struct Case {
+        int id;
+        const char* name;
+        std::initializer_list<const char*> cards;  // the hand, then the replacement cards
+        std::initializer_list<int> holds;          // positions, 1-based
+        std::deque<int> trigger;                   // the view's draws after the hand
+        const char* expect;                        // what the hand shows
+    };
+    const Case cases[] = {
+        {351,
+         "Sneak Peak Poker",
+         {"2S", "5D", "7C", "9D", "JC", "KH", "4C", "8S", "KD", "QH"},
+         {5},
+         {},
+         "preview"},
+        {316, "Aces Bonus Poker", {"AS", "AH", "AC", "AD", "2S", "7C"}, {1, 2, 3, 4}, {}, "win"},
+        {318,
+         "Dbl Draw Bonus",
+         {"AS", "AH", "7C", "4D", "9S", "AC", "2D", "3S"},
+         {1, 2},
+         {},
+         "second draw"},
+        {319,
+         "Dbl Draw Dbl Bonus",
+         {"AS", "AH", "7C", "4D", "9S", "AC", "2D", "3S"},
+         {1, 2},
+         {},
+         "second draw"},
+        {320,
+         "Dbl Draw Dbl Dbl Bonus",
+         {"AS", "AH", "7C", "4D", "9S", "AC", "2D", "3S"},
+         {1, 2},
+         {},
+         "second draw"},
+        {321,
+         "Dbl Draw Super Dbl Dbl Bonus",
+         {"AS", "AH", "7C", "4D", "9S", "AC", "2D", "3S"},
+         {1, 2},
+         {},
+         "second draw"},
+        {352,
+         "Red and Black Poker",
+         {"2H", "5D", "9H", "KD", "7H"},
+         {1, 2, 3, 4, 5},
+         {},
+         "red and black"},
+        {353, "5 Card Charlie", {"AS", "AH", "4C", "3D", "KS", "2S"}, {1, 2, 3, 4}, {}, "charlie"},
+        {354, "Spin Bonus Poker", {"2S", "5H", "9C", "JD", "7S"}, {1, 2, 3, 4, 5}, {2}, "spin"},
+        {355,
+         "Target Bonus Poker",
+         {"2S", "5H", "9C", "JD", "7S"},
+         {1, 2, 3, 4, 5},
+         {149},
+         "target"},
+        {356, "Super Bonus Poker", {"2S", "5H", "9C", "JD", "7S"}, {1, 2, 3, 4, 5}, {2}, "spin"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game = PokerGame{};  // a fresh machine: the last case may have left a stage running
+        Load(c.id, c.name, 100);
+        ASSERT_GT(game.payTable.payLineCount, 0);
+        game.settings.bet = 5;
+        game.settings.doubleUpEnabled = 0;
+        script = c.trigger;
+        view->SetViewRandom([this](int lo, int) {
+            if (script.empty()) return lo == 1 ? 3 : lo;  // 3 starts no stage
+            const int r = script.front();
+            script.pop_front();
+            return r;
+        });
+        prompts.asked.clear();
+        Stack(c.cards);
+        ClearLog();
+        view->PressDealDraw();
+        ASSERT_FALSE(game.flow.handComplete);
+        EXPECT_EQ(game.settings.credits, 95);
+        EXPECT_EQ(Count("card "), c.id == 351 ? 6 : 5);  // Sneak Peak shows a sixth
+        EXPECT_EQ(Find("sneak peak") >= 0, c.id == 351);
+        HoldPositions(c.holds);
+        view->PressDealDraw();
+        EXPECT_TRUE(game.flow.handComplete);
+        EXPECT_TRUE(script.empty());
+        const std::string expect = c.expect;
+        if (expect == "preview") {
+            EXPECT_EQ(game.cards.hand[0], C("KH"));
+        }
+        if (expect == "win") {
+            EXPECT_GT(game.cards.lastWin, 0);
+            EXPECT_EQ(game.settings.credits, 95 + game.cards.lastWin);
+        }
+        if (expect == "second draw") {
+            ASSERT_EQ(prompts.asked.size(), 1u);
+            EXPECT_EQ(prompts.asked[0], "Draw Again?: Do you wish to draw again?");
+        }
+        if (expect == "charlie") {
+            // Drawn to a pair of aces that also counts 21: the line pays five times.
+            EXPECT_TRUE(game.flow.charlie21);
+            EXPECT_GT(game.stats.bonusWon, 0);
+            EXPECT_EQ(game.settings.credits, 95 + game.cards.lastWin);
+        }
+        EXPECT_EQ(game.flow.inSpin != 0, expect == "spin");
+        EXPECT_EQ(game.flow.inTarget != 0, expect == "target");
+        EXPECT_EQ(game.flow.inRedBlack != 0, expect == "red and black");
+    }
+}
+
 TEST_F(BonusView, AStageStartsOnlyOnItsDraw) {
     script = {3};
     PlayHand(354, "Spin Bonus Poker", {"2S", "5H", "9C", "JD", "7S"});

@@ -281,7 +281,28 @@ void MainFrameTest::popupsFollowTheMachine() {
     QVERIFY(!ActionOf(Popup(kPlayModeMenu), cmd::kModeWarning)->isEnabled());
     QVERIFY(ActionOf(Popup(kPlayModeMenu), cmd::kModeCasino)->isChecked());
 
+    // Options, More Games: the games the Games menu takes out, greyed while the hand is held too.
+    Prepare(kOptionsMenu);
+    const QAction* moreGames = Popup(kOptionsMenu)->actions().back();
+    QVERIFY(moreGames->menu() != nullptr);
+    QCOMPARE(moreGames->text(), QStringLiteral("More &Games"));
+    QCOMPARE(moreGames->menu()->actions().size(), qsizetype{11});
+    QVERIFY(!ActionOf(moreGames->menu(), 353)->isEnabled());
     play.flow.handComplete = 1;
+    Prepare(kOptionsMenu);
+    QAction* charlie = const_cast<QAction*>(ActionOf(moreGames->menu(), 353));
+    QCOMPARE(charlie->text(), QStringLiteral("5 Card Charlie"));
+    QVERIFY(charlie->isEnabled());
+    charlie->trigger();
+    QCOMPARE(app->MainWindow().windowTitle(), QStringLiteral("5 Card Charlie"));
+    QCOMPARE(play.ident.gameId, 353);
+    Prepare(kOptionsMenu);
+    QVERIFY(ActionOf(moreGames->menu(), 353)->isChecked());
+    QVERIFY(!ActionOf(moreGames->menu(), 356)->isChecked());
+    Prepare(kGamesMenu);
+    QCOMPARE(ActionOf(Popup(kGamesMenu), 353), nullptr);
+    QVERIFY(!ActionOf(Popup(kGamesMenu), 300)->isChecked());
+
     app->Doc().OnCommand(cmd::kModeErrorLog);
     Prepare(kPlayModeMenu);
     QVERIFY(ActionOf(Popup(kPlayModeMenu), cmd::kModeErrorLog)->isChecked());
