@@ -280,6 +280,23 @@ FileSet MakeFileSet(const std::string& programDir, const std::string& dataDir) {
     return files;
 }
 
+FileSet LocateFileSet(const std::string& exeDir, const std::string& installedShippedDir,
+                      const std::string& userDataDir) {
+    const auto holds = [](const std::string& dir, const char* name) {
+        return !dir.empty() && IsReadableFile(dir + "/" + name);
+    };
+    const bool besideProgram =
+        holds(exeDir, kSettingsFileName) || holds(exeDir, kShippedSettingsName);
+    if (besideProgram || userDataDir.empty() || !holds(installedShippedDir, kShippedSettingsName)) {
+        return MakeFileSet(exeDir, ChooseDataDirectory(exeDir, userDataDir));
+    }
+    std::error_code ec;
+    fs::create_directories(userDataDir, ec);
+    FileSet files = MakeFileSet(installedShippedDir, userDataDir);
+    files.copyShipped = true;
+    return files;
+}
+
 bool ReleaseStoreCache(ProfileFile& store) {
     const bool written = store.Flush();
     store.Release();

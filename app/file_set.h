@@ -49,6 +49,15 @@ std::string ChooseDataDirectory(const std::string& programDir, const std::string
 // The file set of a program directory and a data directory.
 FileSet MakeFileSet(const std::string& programDir, const std::string& dataDir);
 
+// The file set of the program started from exeDir. An installed program finds its shipped files
+// in installedShippedDir (the program's share folder), not beside itself: it keeps its files in
+// userDataDir (created when missing) and copies the shipped files there, and never writes to its
+// installed folders, even when it could (run as root). Any other program (a build tree, an
+// unpacked folder: exeDir holds the settings file or the shipped one, or installedShippedDir has
+// no shipped settings file) keeps its files by ChooseDataDirectory.
+FileSet LocateFileSet(const std::string& exeDir, const std::string& installedShippedDir,
+                      const std::string& userDataDir);
+
 enum class MigrateResult {
     kNothing,   // nothing to do, or the shipped settings file is missing
     kFirstRun,  // no settings file: the shipped files were put in place

@@ -44,6 +44,12 @@ std::string SettingsFileIn(const std::string& dataDir) {
     const fs::path dir(dataDir);
     std::error_code ec;
     if (fs::exists(dir / "Quintor.ini", ec)) return (dir / "Quintor.ini").string();
+    // An installed tool before the desktop program's first run: the shipped file in the share
+    // folder, read only.
+    const fs::path installed = ProgramDir() / QUINTOR_INSTALLED_DATA_DIR / "Quintor.114";
+    if (!fs::exists(dir / "Quintor.114", ec) && fs::exists(installed, ec)) {
+        return installed.lexically_normal().string();
+    }
     return (dir / "Quintor.114").string();
 }
 

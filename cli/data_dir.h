@@ -8,7 +8,8 @@ namespace quintor::cli {
 // it holds the settings file (a build tree or an unpacked folder), else the user's data directory.
 std::string ResolveDataDir(const std::string& given);
 // The settings file inside the data directory: "Quintor.ini", or the shipped "Quintor.114" before
-// the desktop program's first run has put the settings file in place.
+// the desktop program's first run has put the settings file in place (for an installed tool, the
+// one in its share folder).
 std::string SettingsFileIn(const std::string& dataDir);
 
 }  // namespace quintor::cli

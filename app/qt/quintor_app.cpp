@@ -41,7 +41,7 @@ bool IsInput(QEvent::Type type) {
 }  // namespace
 
 FileSet ProgramFileSet(const std::string& programDir, const std::string& userDataDir) {
-    return MakeFileSet(programDir, ChooseDataDirectory(programDir, userDataDir));
+    return LocateFileSet(programDir, {}, userDataDir);
 }
 
 CQuintorApp::CQuintorApp(MessagePrompter* prompter, FileChooser* chooser)

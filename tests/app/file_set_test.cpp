@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <string>
 
 #include "app_fixture.h"
@@ -75,6 +76,55 @@ TEST_F(FirstRun, CopiesTheShippedFilesIntoASeparateDataDirectory) {
     for (const char* name : {"Quintor.114", "Default.114", "Game Analyses.114"}) {
         EXPECT_TRUE(FileExists(InDir(name))) << name;  // the installed program stays whole
     }
+}
+
+// An installed program: the executables in bin/, the shipped files in share/quintor/, both
+// writable here as they are for root. The first run copies the shipped files into the user's data
+// directory and leaves the installed folders as they were; a program with its files beside it (a
+// build tree, an unpacked folder) keeps them there.
+TEST_F(FirstRun, AnInstalledProgramKeepsItsFilesInTheUsersDataDirectory) {
+    const std::string bin = InDir("usr/bin");
+    const std::string share = InDir("usr/share/quintor");
+    const std::string user = InDir("home/.local/share/Quintor");
+    std::filesystem::create_directories(bin);
+    std::filesystem::create_directories(share);
+    testing_app::CopyShippedFiles(share);
+
+    files = LocateFileSet(bin, share, user);
+    EXPECT_EQ(files.programDir, share);
+    EXPECT_EQ(files.dataDir, user);
+    EXPECT_TRUE(files.copyShipped);
+    EXPECT_TRUE(std::filesystem::is_directory(user));
+    {
+        auto run = Start();
+        EXPECT_EQ(run->doc->CurrentGameFile(), user + "/Default.qgm");
+        run->play->settings.credits = 40;
+        EXPECT_TRUE(run->Close());
+    }
+    for (const char* name : {"Quintor.ini", "Default.qgm", "Game Analyses.ini"}) {
+        EXPECT_TRUE(FileExists(user + "/" + name)) << name;
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(bin), {}), 0);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(share), {}), 3);
+    EXPECT_EQ(ReadFile(share + "/Quintor.114"), ReadFile(InDir("Quintor.114")));
+    // The next start continues from the user's files.
+    {
+        files = LocateFileSet(bin, share, user);
+        auto run = Start();
+        EXPECT_EQ(run->play->settings.credits, 40);
+    }
+
+    // The shipped or the settings file beside the program: files stay beside it.
+    for (const char* beside : {"Quintor.114", "Quintor.ini"}) {
+        std::filesystem::copy_file(InDir("Quintor.114"), bin + "/" + beside);
+        const FileSet here = LocateFileSet(bin, share, user);
+        EXPECT_EQ(here.programDir, bin) << beside;
+        EXPECT_EQ(here.dataDir, bin) << beside;
+        EXPECT_FALSE(here.copyShipped) << beside;
+        std::filesystem::remove(bin + "/" + beside);
+    }
+    // No shipped files in the share folder either: as before, beside the writable program.
+    EXPECT_EQ(LocateFileSet(bin, InDir("nowhere"), user).dataDir, bin);
 }
 
 TEST_F(FirstRun, KeepsAGameFileThatIsAlreadyThere) {
