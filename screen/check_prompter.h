@@ -13,7 +13,7 @@ class CQuintorView::CheckPrompter final : public Prompter {
     explicit CheckPrompter(CQuintorView& v) : v_(v) {}
     bool AskYesNo(std::string_view message) override {
         v_.Log("dialog Best Play Error");
-        return v_.prompts_->BestPlayError(message);
+        return static_cast<Prompter&>(*v_.prompts_).AskYesNo(message);
     }
 
   private:

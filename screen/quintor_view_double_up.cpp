@@ -99,18 +99,18 @@ void CQuintorView::PickDoubleUpCard(int position) {
             if (pick == DoubleUpPick::kWon) {
                 std::snprintf(text, sizeof text, "You doubled up to %li. Double up again to %li?",
                               reached, stages_.doubleUp.Target());
-                again = prompts_->Question(text, "Double Up Winner");
+                again = prompts_->AskYesNo(text, "Double Up Winner");
             } else {
                 // At the limit there is nothing left to double to.
                 std::snprintf(text, sizeof text, "You doubled up to %li.", reached);
-                prompts_->Notice(text, "Double Up Winner");
+                prompts_->Message(text, "Double Up Winner", MessageIcon::kExclamation);
             }
             break;
         }
         case DoubleUpPick::kTied:
             Pause(4000);
             Log("dialog Double Up Tie");
-            again = prompts_->Question("You have tied the dealer. Do you want to try again?",
+            again = prompts_->AskYesNo("You have tied the dealer. Do you want to try again?",
                                        "Double Up Tie");
             break;
         case DoubleUpPick::kLost:

@@ -224,7 +224,7 @@ void CQuintorView::PressDealDraw() {
             UpdateStatus();
             Pause(1000);
             Log("dialog Draw Again?");
-            const bool yes = prompts_->Question("Do you wish to draw again?", "Draw Again?");
+            const bool yes = prompts_->AskYesNo("Do you wish to draw again?", "Draw Again?");
             if (TakeSecondDraw(game_, yes, *checkPrompter_)) {
                 RestorePayLine(c.finalPayLine);
                 ShowMessage("GOOD LUCK!");
@@ -351,7 +351,7 @@ bool CQuintorView::CheckErrorLogHand() {
     if (ErrorLogHandReady(game_)) return true;
     if (game_.files.store == nullptr) return false;
     Log("dialog No errors in log");
-    prompts_->Notice("No errors in log", "Play Error Log");
+    prompts_->Message("No errors in log", "Play Error Log", MessageIcon::kExclamation);
     return false;
 }
 

@@ -1,27 +1,32 @@
 #pragma once
 
 // What the play sequences ask the player: the window shows dialogs and message boxes, tests script
-// the answers.
+// the answers. One interface per kind of question: message boxes (MessagePrompter), the Best Play
+// Error (the play-error check's Prompter) and Enter Dollar Amount.
 
 #include <functional>
 #include <string_view>
+
+#include "play/message_prompter.h"
+#include "strategy/play_check.h"
 
 class QWidget;
 
 namespace quintor {
 
-class ScreenPrompts {
+class DollarAmountPrompter {
   public:
-    virtual ~ScreenPrompts() = default;
+    virtual ~DollarAmountPrompter() = default;
     // Enter Dollar Amount, opening with `amount` (the amount entered last); on OK `amount` is the
     // amount accepted. Returns whether OK was chosen. The machine books it.
     virtual bool EnterDollarAmount(unsigned& amount) = 0;
-    // The Best Play Error dialog; true for Yes.
-    virtual bool BestPlayError(std::string_view message) = 0;
-    // A Yes/No question with the question icon and No as the default; true for Yes.
-    virtual bool Question(std::string_view text, std::string_view title) = 0;
-    // A message with the exclamation icon and an OK button.
-    virtual void Notice(std::string_view text, std::string_view title) = 0;
+};
+
+// Everything the view asks. Through ScreenPrompts AskYesNo is the message box's question; the Best
+// Play Error is asked through the Prompter it also is.
+class ScreenPrompts : public MessagePrompter, public Prompter, public DollarAmountPrompter {
+  public:
+    using MessagePrompter::AskYesNo;
 };
 
 // The real dialogs over a parent window. The Best Play Error dialog sounds the exclamation alert
@@ -34,10 +39,10 @@ class DialogPrompts final : public ScreenPrompts {
     // dialog; without it the button stays disabled.
     void SetHandAnalysis(std::function<void(QWidget*)> open) { handAnalysis_ = std::move(open); }
 
+    void Message(std::string_view text, std::string_view title, MessageIcon icon) override;
+    bool AskYesNo(std::string_view text, std::string_view title) override;
+    bool AskYesNo(std::string_view message) override;
     bool EnterDollarAmount(unsigned& amount) override;
-    bool BestPlayError(std::string_view message) override;
-    bool Question(std::string_view text, std::string_view title) override;
-    void Notice(std::string_view text, std::string_view title) override;
 
   private:
     QWidget* parent_;

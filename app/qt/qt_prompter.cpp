@@ -1,9 +1,8 @@
 #include "app/qt/qt_prompter.h"
-#include "dialogs/message_box_icon.h"
+#include "dialogs/message_boxes.h"
 
 #include <QDir>
 #include <QFileDialog>
-#include <QMessageBox>
 
 namespace quintor {
 
@@ -21,15 +20,11 @@ QString QtNameFilter(std::string_view filter) {
 }
 
 void QtPrompter::Message(std::string_view text, std::string_view title, MessageIcon icon) {
-    QMessageBox box(MessageBoxIcon(icon), Text(title), Text(text), QMessageBox::Ok, owner_);
-    box.exec();
+    ShowMessageBox(owner_, text, title, icon);
 }
 
 bool QtPrompter::AskYesNo(std::string_view text, std::string_view title) {
-    QMessageBox box(QMessageBox::Question, Text(title), Text(text),
-                    QMessageBox::Yes | QMessageBox::No, owner_);
-    box.setDefaultButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
+    return AskYesNoBox(owner_, text, title);
 }
 
 bool QtPrompter::Choose(bool save, const std::string& proposedName, const std::string& startDir,

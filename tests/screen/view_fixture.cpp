@@ -26,7 +26,7 @@ bool ScriptedPrompts::EnterDollarAmount(unsigned& amount) {
     return true;
 }
 
-bool ScriptedPrompts::BestPlayError(std::string_view message) {
+bool ScriptedPrompts::AskYesNo(std::string_view message) {
     asked.push_back("Best Play Error");
     lastBestPlayMessage = std::string(message);
     if (bestPlayAnswers.empty()) return true;
@@ -35,7 +35,7 @@ bool ScriptedPrompts::BestPlayError(std::string_view message) {
     return answer;
 }
 
-bool ScriptedPrompts::Question(std::string_view text, std::string_view title) {
+bool ScriptedPrompts::AskYesNo(std::string_view text, std::string_view title) {
     asked.push_back(std::string(title) + ": " + std::string(text));
     if (questionAnswers.empty()) return false;
     const bool answer = questionAnswers.front();
@@ -43,7 +43,7 @@ bool ScriptedPrompts::Question(std::string_view text, std::string_view title) {
     return answer;
 }
 
-void ScriptedPrompts::Notice(std::string_view text, std::string_view title) {
+void ScriptedPrompts::Message(std::string_view text, std::string_view title, MessageIcon) {
     asked.push_back(std::string(title) + ": " + std::string(text));
 }
 

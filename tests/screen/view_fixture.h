@@ -27,9 +27,9 @@ QApplication& App();
 class ScriptedPrompts final : public ScreenPrompts {
   public:
     bool EnterDollarAmount(unsigned& amount) override;
-    bool BestPlayError(std::string_view message) override;
-    bool Question(std::string_view text, std::string_view title) override;
-    void Notice(std::string_view text, std::string_view title) override;
+    bool AskYesNo(std::string_view message) override;  // the Best Play Error
+    bool AskYesNo(std::string_view text, std::string_view title) override;
+    void Message(std::string_view text, std::string_view title, MessageIcon icon) override;
 
     std::deque<bool> bestPlayAnswers;  // empty: Yes
     std::deque<bool> questionAnswers;  // empty: No
