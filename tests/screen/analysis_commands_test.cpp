@@ -5,12 +5,10 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
-#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -25,6 +23,7 @@
 #include "game/poker_game.h"
 #include "screen/main_frame.h"
 #include "screen/quintor_view.h"
+#include "tests/screen/app_session.h"
 
 namespace quintor {
 
@@ -45,36 +44,7 @@ class ScriptedUi final : public MessagePrompter, public FileChooser {
     std::vector<std::string> messages;
 };
 
-// Acts on the windows that open while a command runs: each step waits for a modal window with its
-// title and runs once on it, in order.
-class ModalScript {
-  public:
-    struct Step {
-        QString title;
-        std::function<void(QWidget*)> act;
-    };
-    explicit ModalScript(std::vector<Step> steps) : steps_(steps.begin(), steps.end()) {
-        timer_.setInterval(5);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            QWidget* w = QApplication::activeModalWidget();
-            if (w == nullptr || steps_.empty() || w->windowTitle() != steps_.front().title) return;
-            if (w == last_) return;
-            last_ = w;
-            const Step step = steps_.front();
-            steps_.pop_front();
-            // Acted on from a fresh call, so that a window the step opens in turn is seen too
-            // (a timer does not fire again while its own handler runs).
-            QTimer::singleShot(0, w, [step, w] { step.act(w); });
-        });
-        timer_.start();
-    }
-    bool Done() const { return steps_.empty(); }
-
-  private:
-    std::deque<Step> steps_;
-    QPointer<QWidget> last_;
-    QTimer timer_;
-};
+using testing_session::ModalScript;
 
 void Screenshot(QWidget* w, const char* name) {
     const QString dir = QStringLiteral(QUINTOR_SCREENSHOT_DIR);
