@@ -4,8 +4,10 @@
 // program directory (the first start migrates them), message boxes and file dialogs answered from
 // a script, helpers that answer the modal dialogs as they open, and a deck stacked by card names.
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QMenu>
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
@@ -19,7 +21,9 @@
 #include <vector>
 
 #include "app/document_ui.h"
+#include "app/main_menu.h"
 #include "game/poker_game.h"
+#include "screen/main_frame.h"
 
 namespace quintor::testing_session {
 
@@ -33,7 +37,7 @@ inline void CopyShippedFiles(const std::string& dir) {
 // The document's message boxes and file dialogs, answered from a script: each file dialog takes
 // the next scripted path (Cancel when none is left), each Yes/No question the next answer (Yes
 // when none is left).
-class ScriptedAnswers final : public DocumentPrompter, public FileChooser {
+class ScriptedAnswers final : public MessagePrompter, public FileChooser {
   public:
     void Message(std::string_view text, std::string_view title, MessageIcon) override {
         messages.push_back(std::string(title) + ": " + std::string(text));
@@ -154,6 +158,26 @@ inline bool StackDeck(PokerGame& game, std::initializer_list<const char*> codes)
         ++place;
     }
     return true;
+}
+
+// The action of a menu item as the player finds it: its popup opened (and so prepared) first.
+// Null when no menu shows the item now.
+inline QAction* MenuAction(CMainFrame& frame, int id) {
+    const int position = MenuPositionOf(id);
+    if (position < 0) return nullptr;
+    QMenu* popup = frame.Popup(position);
+    QMetaObject::invokeMethod(popup, "aboutToShow", Qt::DirectConnection);
+    const std::function<QAction*(QMenu*)> find = [&](QMenu* menu) -> QAction* {
+        for (QAction* a : menu->actions()) {
+            if (a->menu() != nullptr) {
+                if (QAction* inner = find(a->menu())) return inner;
+            } else if (!a->isSeparator() && a->data().toInt() == id) {
+                return a;
+            }
+        }
+        return nullptr;
+    };
+    return find(popup);
 }
 
 }  // namespace quintor::testing_session

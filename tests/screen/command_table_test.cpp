@@ -313,21 +313,7 @@ QString CommandTableTest::Check(const Outcome& outcome, const Snapshot& b,
 }
 
 QAction* CommandTableTest::MenuAction(int id) {
-    const int position = MenuPositionOf(id);
-    if (position < 0) return nullptr;
-    QMenu* popup = Frame().Popup(position);
-    QMetaObject::invokeMethod(popup, "aboutToShow", Qt::DirectConnection);
-    const std::function<QAction*(QMenu*)> find = [&](QMenu* menu) -> QAction* {
-        for (QAction* a : menu->actions()) {
-            if (a->menu() != nullptr) {
-                if (QAction* inner = find(a->menu())) return inner;
-            } else if (!a->isSeparator() && a->data().toInt() == id) {
-                return a;
-            }
-        }
-        return nullptr;
-    };
-    return find(popup);
+    return testing_session::MenuAction(Frame(), id);
 }
 
 void CommandTableTest::Key(int key) {
