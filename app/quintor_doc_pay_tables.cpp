@@ -28,6 +28,7 @@ void CQuintorDoc::ConnectPayTableEditor(PayTableEditorUi& editor) {
 bool CQuintorDoc::RunPayTableManager(const ManagerOpening& opening) {
     if (editor_ == nullptr) return false;
     const std::string oldName = play_.ident.gameName;
+    const int oldId = play_.ident.gameId;
     const int oldTable = play_.ident.activeTable;
     // The counters reach their own section first: if the manager moves the play game to another
     // game or table, what is in memory belongs to the one being left.
@@ -37,6 +38,9 @@ bool CQuintorDoc::RunPayTableManager(const ManagerOpening& opening) {
     if (play_.ident.gameName != oldName || play_.ident.activeTable != oldTable) {
         // Read the new game and table's own counters before the switch saves them back.
         int id = NameToId(play_, play_.ident.gameName);
+        // The games only More Games reaches are in neither lookup; one the manager only gave
+        // another active table keeps its identifier.
+        if (id == 0 && play_.ident.gameName == oldName) id = oldId;
         if (id == 0) {
             play_.ident.gameName = IdToName(play_, 300);
             play_.ident.activeTable = ActiveTableOf(play_, play_.ident.gameName);

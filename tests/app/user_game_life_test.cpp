@@ -180,6 +180,33 @@ TEST_F(UserGameLife, DefinedPlayedAnalysedRenamedAndDeleted) {
     EXPECT_FALSE(Has("Life Poker II(0)", qgm));
 }
 
+// A game of More Games (in neither lookup between names and identifiers) that the manager gives a
+// second table and makes it active stays the machine's game, on that table.
+TEST_F(UserGameLife, AGameOfMoreGamesKeepsItsPlaceWhenAnotherTableIsMadeActive) {
+    run = Start();
+    editor = std::make_unique<ScriptedEditor>(*run->play, files);
+    run->doc->ConnectPayTableEditor(*editor);
+    ASSERT_TRUE(run->doc->OnCommand(354));
+    PokerGame& play = *run->play;
+    ASSERT_EQ(play.ident.gameName, "Spin Bonus Poker");
+    // The player's second table of the game, linked after the first.
+    ProfileFile& store = *run->store;
+    const std::string& ini = files.settingsFile;
+    store.WriteSection("Spin Bonus Poker(1)", store.GetSection("Spin Bonus Poker(0)", ini), ini);
+    store.WriteString("Spin Bonus Poker(1)", "MaxPayout0", "4700", ini);
+    store.WriteString("Spin Bonus Poker(1)", "PrevIndex", "0", ini);
+    store.WriteString("Spin Bonus Poker(1)", "NextIndex", "-1", ini);
+    store.WriteString("Spin Bonus Poker(0)", "NextIndex", "1", ini);
+    editor->user = [](PayTableManager& m) { return m.NextTbl() && m.MakeActive(); };
+    run->doc->OnPayTableManager();
+    EXPECT_TRUE(editor->prompter.messages.empty()) << editor->prompter.messages.front();
+    EXPECT_EQ(play.ident.gameName, "Spin Bonus Poker");
+    EXPECT_EQ(play.ident.gameId, 354);
+    EXPECT_EQ(play.ident.activeTable, 1);
+    EXPECT_EQ(play.payTable.lines[0].maxPayout, 4700);
+    EXPECT_EQ(Get("main", "GameID", files.defaultGameFile), "354");
+}
+
 // Tables only the manager makes (a joker beside the deuces, a line the closed form does not
 // count, lines out of their usual order) play, and every hold of a dealt hand is valued exactly, as
 // dealing out the draws counts it: draws, losers and the hold's value.
