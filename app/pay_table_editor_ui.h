@@ -10,11 +10,8 @@
 
 namespace quintor {
 
-class PayTableEditorUi {
+class PayTableEditorUi : public GameChooser {
   public:
-    virtual ~PayTableEditorUi() = default;
-    // The Select Game dialog starting on name; false for Cancel.
-    virtual bool SelectGame(const std::vector<std::string>& games, std::string& name) = 0;
     // The pay table manager, modal; true when it was closed with Done.
     virtual bool RunPayTableManager(const ManagerOpening& opening) = 0;
 };

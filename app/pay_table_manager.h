@@ -22,18 +22,22 @@ namespace quintor {
 
 enum class Answer { kYes, kNo, kCancel };
 
-// The manager's own message boxes, built over its window, and its two small dialogs.
-class ManagerPrompter {
+// The Select Game dialog, asked by the pay table commands and by the manager.
+class GameChooser {
   public:
-    virtual ~ManagerPrompter() = default;
-    // A message box with an OK button.
-    virtual void Message(std::string_view text, std::string_view title, MessageIcon icon) = 0;
+    virtual ~GameChooser() = default;
+    // The Select Game dialog on `name`: false for Cancel; on OK name holds the chosen game.
+    virtual bool SelectGame(const std::vector<std::string>& games, std::string& name) = 0;
+};
+
+// What the manager asks over its own window: its message boxes (MessageSink), its questions with
+// three answers or OK and Cancel, the Select Game and Rename Game dialogs.
+class ManagerPrompter : public MessageSink, public GameChooser {
+  public:
     // Yes, No and Cancel with the question icon, No the default.
     virtual Answer AskYesNoCancel(std::string_view text, std::string_view title) = 0;
     // OK and Cancel with the question icon, Cancel the default; true for OK.
     virtual bool AskOkCancel(std::string_view text, std::string_view title) = 0;
-    // The Select Game dialog on `name`: false for Cancel; on OK name holds the chosen game.
-    virtual bool SelectGame(const std::vector<std::string>& games, std::string& name) = 0;
     // The Rename Game dialog: both edits start with name; on OK name holds the new name.
     virtual bool RenameGame(std::string& name) = 0;
     // Puts the keyboard focus on a control of the form (ptm identifiers).

@@ -9,11 +9,15 @@ namespace quintor {
 
 enum class MessageIcon { kNone, kStop, kExclamation, kInformation, kQuestion };
 
-class MessagePrompter {
+// A message box with an OK button: told, nothing asked.
+class MessageSink {
   public:
-    virtual ~MessagePrompter() = default;
-    // A message box with an OK button.
+    virtual ~MessageSink() = default;
     virtual void Message(std::string_view text, std::string_view title, MessageIcon icon) = 0;
+};
+
+class MessagePrompter : public MessageSink {
+  public:
     // A question with Yes and No, the question icon and No as the default; true for Yes.
     virtual bool AskYesNo(std::string_view text, std::string_view title) = 0;
 };
