@@ -4,7 +4,8 @@ class QWidget;
 
 namespace quintor {
 
-// The Help Index: a short page of our own about the machine, its play modes, menus and keys.
+// The Help Index: the player's manual, a page of our own about playing the machine, the play
+// modes, the analyses, the trip planner, defining pay tables, the files and the keys.
 void ShowHelpIndex(QWidget* owner);
 
 // The page's text (HTML), for the window and its test.

@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QtTest>
 #include <filesystem>
 #include <memory>
@@ -146,6 +147,21 @@ void FirstHourTest::aNewPlayersFirstHour() {
     QCOMPARE(play.settings.mode, static_cast<int>(kModeWarning));
     QVERIFY(testing_session::MenuAction(Frame(), cmd::kModeWarning)->isChecked());
     Screenshot(&Frame(), "manual_first_start.png");
+
+    // F1: the manual.
+    QString manual;
+    {
+        ModalScript script({{"Quintor Help", [&](QWidget* w) {
+                                 Screenshot(w, "manual_help.png");
+                                 for (const auto* page : w->findChildren<QTextBrowser*>()) {
+                                     manual += page->toPlainText();
+                                 }
+                                 qobject_cast<QDialog*>(w)->accept();
+                             }}});
+        Key(Qt::Key_F1);
+        QVERIFY(script.Done());
+    }
+    QVERIFY2(manual.contains("The four play modes"), qPrintable(manual));
 
     // No sounds on a machine without speakers; cards turned at once.
     QVERIFY(Choose(cmd::kSoundEffects));
