@@ -6,6 +6,7 @@
 #include "game/number_text.h"
 #include "play/deal_or_draw.h"
 #include "play/game_settings.h"
+#include "play/hand_sequence.h"
 #include "play/money.h"
 #include "play/play_sequence.h"
 #include "store/profile_file.h"
@@ -48,28 +49,46 @@ void PutInMoneyIfShort(PokerGame& game) {
     PutInDollars(game, kDollarsPutIn);
 }
 
-void DealHand(PokerGame& game, const AutoplayOptions& options) {
+// Autoplay plays the window's hand with best play's answers: the deck shuffled before each deal
+// (in place of the window's idle shuffling), best play held (AutoHold), "Draw Again?" not asked
+// (the first draw stands), double up never taken, and no bonus stages (their draws belong to the
+// window's own random source).
+class AutoplayDriver final : public HandDriver {
+  public:
+    AutoplayDriver(PokerGame& game, int passes) : game_(game), passes_(passes) {}
+    void DealStarting() override { game_.deck.Shuffle(passes_); }
+
+  private:
+    PokerGame& game_;
+    int passes_;
+};
+
+void DealHand(PokerGame& game, AutoplayDriver& driver, const AutoplayOptions& options) {
+    if (game.ident.gameType != kTypePickEm) {
+        DealStandardHand(game, driver);
+        return;
+    }
     StartHand(game);
     game.deck.Shuffle(options.passesBetweenHands);
     DealOrDraw(game);
-    if (game.ident.gameType == kTypePickEm) return;
-    FinishDeal(game);  // AutoHold: best play is held
 }
 
-void DrawHand(PokerGame& game, AutoplayResult& result, YesPrompter& prompter) {
+void DrawHand(PokerGame& game, AutoplayDriver& driver, AutoplayResult& result,
+              YesPrompter& prompter) {
     if (game.ident.gameType == kTypePickEm) {
         // The first pile keeps all five dealt cards; the second keeps the first two and draws the
         // three pile cards.
         const bool second = game.holds.holdValue[pick_em::kSecondPileMask] >
                             game.holds.holdValue[pick_em::kFirstPileMask];
         HoldPileForDraw(game, !second);
+        DealOrDraw(game);
+        EndHand(game);
     } else {
+        // Best play is held, so the check only counts; its dialog answers Yes.
         const long asked = prompter.asked;
-        CheckHold(game, prompter);
+        DrawStandardHand(game, nullptr, prompter, driver);
         result.errorsSeen += prompter.asked - asked;
     }
-    DealOrDraw(game);
-    EndHand(game);
     ++result.handsPlayed;
 }
 
@@ -82,6 +101,7 @@ AutoplayResult Autoplay(PokerGame& game, const AutoplayOptions& options, Progres
     progress.Show("Hands played...0%", 0);
 
     YesPrompter prompter;
+    AutoplayDriver driver(game, options.passesBetweenHands);
     int shown = 0;
     bool stopping = false;
     const long hands = options.hands > 0 ? options.hands : 0;
@@ -90,9 +110,9 @@ AutoplayResult Autoplay(PokerGame& game, const AutoplayOptions& options, Progres
         if (betweenHands) {
             if (stopping) break;
             PutInMoneyIfShort(game);
-            DealHand(game, options);
+            DealHand(game, driver, options);
         } else {
-            DrawHand(game, result, prompter);
+            DrawHand(game, driver, result, prompter);
         }
         const int percent = static_cast<int>((k / 2) * 100 / hands);
         if (percent != shown) {

@@ -156,6 +156,7 @@ class CQuintorView : public QWidget, public ScreenSink {
         CQuintorView& v_;
     };
     class CheckPrompter;
+    class HandScreen;
 
     // Input.
     void Receive(const Input& in);
@@ -174,6 +175,8 @@ class CQuintorView : public QWidget, public ScreenSink {
 
     // Sequences.
     void AfterDeal();
+    void ShowDealtLine();
+    void ShowDealFinished();
     void ShowPickPiles();
     void DrawPosition(int i);
     void DrawBackAt(int i);
@@ -185,7 +188,7 @@ class CQuintorView : public QWidget, public ScreenSink {
     void DrawDoubleUpScreen();
     void EndDoubleUpStage();
     void DrawSneakPeak();
-    void RunBonusTriggers();
+    void ShowBonusStarts(const BonusStarts& started);
     void DrawFifthCardLabel(const char* text);
     void ShowSpinStage();
     void DrawSpinWindow(long amount, bool withAmount);

@@ -23,9 +23,8 @@ void CQuintorView::SetViewRandom(BonusRandom random) {
                : BonusRandom([this](int lo, int hi) { return viewRandom_.RandomInt(lo, hi); });
 }
 
-// After every completed standard hand, winning or not.
-void CQuintorView::RunBonusTriggers() {
-    const BonusStarts started = StartBonusStages(game_, stages_);
+// After every completed standard hand, winning or not: the stages its bonus draws started.
+void CQuintorView::ShowBonusStarts(const BonusStarts& started) {
     switch (started.wheel) {
         case BonusTrigger::kSpin:
             DrawFifthCardLabel("SPIN");

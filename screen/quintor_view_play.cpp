@@ -5,6 +5,7 @@
 
 #include "game/number_text.h"
 #include "play/deal_or_draw.h"
+#include "play/hand_sequence.h"
 #include "play/money.h"
 #include "play/play_sequence.h"
 #include "screen/check_prompter.h"
@@ -148,11 +149,96 @@ void CQuintorView::CountUpPayout() {
 
 // ---- Deal and draw ----
 
+// The standard hand's sequence (play/hand_sequence.h) told to the screen: what each step shows,
+// the pauses between them and the "Draw Again?" question.
+class CQuintorView::HandScreen final : public HandDriver {
+  public:
+    explicit HandScreen(CQuintorView& v) : v_(v) {}
+
+    void DealStarting() override {
+        const auto& s = v_.game_.settings;
+        if (v_.game_.flow.lineMatched) v_.RestorePayLine(v_.game_.cards.finalPayLine);
+        v_.Erase(v_.layout_.dblUp);
+        v_.ShowMessage("GOOD LUCK!");
+        for (int i = 0; i < 5; ++i) {
+            v_.EraseHeldLabel(i);
+            if (!Fast()) v_.DrawBackAt(i);
+        }
+        v_.DrawCreditsMeter();
+        v_.Pause(s.delayLong);
+    }
+    void CardsDealt() override {
+        ShowNewCards();
+        v_.ShowDealtLine();
+    }
+    void DealFinished() override { v_.ShowDealFinished(); }
+    void DrawStarting() override {
+        const auto& c = v_.game_.cards;
+        if (!Fast()) {
+            for (int i = 0; i < 5; ++i) {
+                if (!c.held[i]) v_.DrawBackAt(i);
+            }
+        }
+        if (VariantOf(v_.game_.ident).sneakPeak) v_.EraseSneakPeak();
+        v_.Pause(v_.game_.settings.delayLong);
+    }
+    void CardsDrawn(bool secondDraw) override {
+        const auto& f = v_.game_.flow;
+        const auto& c = v_.game_.cards;
+        ShowNewCards();
+        if (!f.lineMatched) {
+            if (c.dealtPayLine >= 0) v_.RestorePayLine(c.dealtPayLine);
+            v_.UpdateStatus();
+            return;
+        }
+        if (c.dealtPayLine >= 0 && c.dealtPayLine != c.finalPayLine) {
+            v_.RestorePayLine(c.dealtPayLine);
+        }
+        // A line lit after the deal is not lit again (nor its sound repeated), unless a Charlie
+        // or the second draw paid it anew.
+        const bool charlieWin = v_.game_.payTable.charlieBonus && !f.charlie21Dealt && f.finalWin;
+        if (c.finalPayLine != c.dealtPayLine || charlieWin || secondDraw) {
+            v_.HighlightPayLine(c.finalPayLine);
+        }
+    }
+    std::optional<bool> AskDrawAgain() override {
+        v_.UpdateStatus();
+        v_.Pause(1000);
+        v_.Log("dialog Draw Again?");
+        return v_.prompts_->AskYesNo("Do you wish to draw again?", "Draw Again?");
+    }
+    void SecondDrawStarting() override {
+        v_.RestorePayLine(v_.game_.cards.finalPayLine);
+        v_.ShowMessage("GOOD LUCK!");
+    }
+    void HandWon(bool doubleUpOffered) override {
+        if (doubleUpOffered) v_.DrawButton(ButtonKind::kDblUp, v_.layout_.dblUp, false);
+        v_.UpdateStatus();
+        if (Fast()) {
+            v_.DrawCreditsMeter();
+        } else {
+            v_.CountUpPayout();
+        }
+    }
+    void BonusStagesStarted(const BonusStarts& started) override { v_.ShowBonusStarts(started); }
+
+  private:
+    bool Fast() const { return v_.game_.settings.speed == kFast; }
+    // The positions not held, each followed by the short pause.
+    void ShowNewCards() {
+        for (int i = 0; i < 5; ++i) {
+            if (v_.game_.cards.held[i]) continue;
+            v_.DrawPosition(i);
+            v_.Pause(v_.game_.settings.delayShort);
+        }
+    }
+
+    CQuintorView& v_;
+};
+
 void CQuintorView::PressDealDraw() {
     Sequence seq(*this);
     auto& f = game_.flow;
-    auto& s = game_.settings;
-    auto& c = game_.cards;
     if (StageActive()) return;
     if (f.dealPresetCards) {
         PlayPresetHand();
@@ -160,7 +246,7 @@ void CQuintorView::PressDealDraw() {
     }
     if (NeedsMoney(game_)) {
         Log("dialog Enter Dollar Amount");
-        unsigned amount = static_cast<unsigned>(std::max(0L, s.dollarIn));
+        unsigned amount = static_cast<unsigned>(std::max(0L, game_.settings.dollarIn));
         if (prompts_->EnterDollarAmount(amount)) {
             EnterDollars(game_, amount);
             DrawCreditsMeter();
@@ -172,88 +258,30 @@ void CQuintorView::PressDealDraw() {
         PlayPickEm(0);
         return;
     }
-    const bool fast = s.speed == kFast;
+    HandScreen screen(*this);
     if (f.handComplete) {
-        if (f.lineMatched) RestorePayLine(c.finalPayLine);
-        StartHand(game_);
-        Erase(layout_.dblUp);
-        ShowMessage("GOOD LUCK!");
-        for (int i = 0; i < 5; ++i) {
-            EraseHeldLabel(i);
-            if (!fast) DrawBackAt(i);
-        }
-        DrawCreditsMeter();
-        Pause(s.delayLong);
-    }
-    bool secondDraw = false;
-    for (;;) {
-        const bool dealing = f.handComplete != 0;
-        if (!dealing) {
-            if (ChecksHold(game_) && !CheckHold(game_, *checkPrompter_)) return;
-            if (!fast) {
-                for (int i = 0; i < 5; ++i) {
-                    if (!c.held[i]) DrawBackAt(i);
-                }
-            }
-            if (VariantOf(game_.ident).sneakPeak) EraseSneakPeak();
-            Pause(s.delayLong);
-        }
-        DealOrDraw(game_);
-        for (int i = 0; i < 5; ++i) {
-            if (c.held[i]) continue;
-            DrawPosition(i);
-            Pause(s.delayShort);
-        }
-        if (dealing) {
-            AfterDeal();
-            return;
-        }
-        if (!f.lineMatched) {
-            if (c.dealtPayLine >= 0) RestorePayLine(c.dealtPayLine);
-            UpdateStatus();
-            RunBonusTriggers();
-            EndHand(game_);
-            return;
-        }
-        if (c.dealtPayLine >= 0 && c.dealtPayLine != c.finalPayLine) RestorePayLine(c.dealtPayLine);
-        const bool charlieWin = game_.payTable.charlieBonus && !f.charlie21Dealt && f.finalWin;
-        if (c.finalPayLine != c.dealtPayLine || charlieWin || secondDraw) {
-            HighlightPayLine(c.finalPayLine);
-        }
-        if (SecondDrawOffered(game_)) {
-            UpdateStatus();
-            Pause(1000);
-            Log("dialog Draw Again?");
-            const bool yes = prompts_->AskYesNo("Do you wish to draw again?", "Draw Again?");
-            if (TakeSecondDraw(game_, yes, *checkPrompter_)) {
-                RestorePayLine(c.finalPayLine);
-                ShowMessage("GOOD LUCK!");
-                secondDraw = true;
-                continue;
-            }
-        }
-        break;
-    }
-    // A winning hand: offer double up and pay.
-    if (OfferDoubleUp(game_)) DrawButton(ButtonKind::kDblUp, layout_.dblUp, false);
-    UpdateStatus();
-    if (fast) {
-        DrawCreditsMeter();
+        DealStandardHand(game_, screen);
     } else {
-        CountUpPayout();
+        DrawStandardHand(game_, &stages_, *checkPrompter_, screen);
     }
-    RunBonusTriggers();
-    EndHand(game_);
 }
 
-void CQuintorView::AfterDeal() {
+void CQuintorView::ShowDealtLine() {
     if (game_.flow.lineMatched) HighlightPayLine(game_.cards.dealtPayLine);
-    FinishDeal(game_);
+}
+
+void CQuintorView::ShowDealFinished() {
     UpdateStatus();
     if (VariantOf(game_.ident).sneakPeak) DrawSneakPeak();
     if (game_.settings.mode == kModeAutoHold) {
         for (int i = 0; i < 5; ++i) DrawHeldLabel(i);
     }
+}
+
+void CQuintorView::AfterDeal() {
+    ShowDealtLine();
+    FinishDeal(game_);
+    ShowDealFinished();
 }
 
 // ---- Pick 'Em ----

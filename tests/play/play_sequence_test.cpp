@@ -6,29 +6,12 @@
 
 #include <string>
 
-#include "store/profile_file.h"
-#include "tests/game/temp_files.h"
+#include "machine_fixture.h"
 
 namespace quintor {
 namespace {
 
-class Steps : public ::testing::Test {
-  protected:
-    void Load(int id, const std::string& name) {
-        game = PokerGame{};
-        game.files.store = &store;
-        game.files.settingsFile = testing_files::ShippedSettingsFile();
-        game.files.gameFile = dir.File("Test.qgm", "");
-        game.files.clock = &clock;
-        SelectGame(game, id, name);
-        game.flow.handComplete = 1;
-    }
-
-    testing_files::TempDir dir;
-    ProfileFile store;
-    ManualClock clock{1700000000};
-    PokerGame game;
-};
+using Steps = testing_play::MachineTest;
 
 TEST_F(Steps, TheBetRisesAndWrapsOnlyBetweenHandsOutsideAStage) {
     Load(300, "Jacks or Better");

@@ -5,32 +5,21 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <climits>
 #include <deque>
 #include <string>
 
+#include "machine_fixture.h"
 #include "play/deal_or_draw.h"
 #include "play/play_sequence.h"
-#include "store/profile_file.h"
-#include "tests/game/temp_files.h"
 
 namespace quintor {
 namespace {
 
-class Stages : public ::testing::Test {
+class Stages : public testing_play::MachineTest {
   protected:
     void Load(int id, const std::string& name, int credits = 100) {
-        game = PokerGame{};
-        game.files.store = &store;
-        game.files.settingsFile = testing_files::ShippedSettingsFile();
-        game.files.gameFile = dir.File("Test.qgm", "");
-        game.files.clock = &clock;
-        SelectGame(game, id, name);
-        game.settings.bet = 5;
-        game.settings.credits = credits;
-        game.settings.mode = kModeCasino;
-        game.settings.doubleUpEnabled = 1;
+        MachineTest::Load(id, name, credits);
         stages.random = [this](int lo, int hi) {
             if (draws.empty()) {
                 ADD_FAILURE() << "a draw in " << lo << ".." << hi << " that was not scripted";
@@ -46,19 +35,6 @@ class Stages : public ::testing::Test {
             attempts.pop_front();
             return next;
         };
-    }
-    int C(const std::string& code) const {
-        const std::string ranks = "A23456789TJQK";
-        const std::string suits = "SHCD";
-        return game.deck.FindCard(static_cast<int>(ranks.find(code[0])) + 1,
-                                  static_cast<int>(suits.find(code[1])) + 1);
-    }
-    // Ten cards on top of the deck: the hand, then the replacement cards.
-    void Stack(const std::array<const char*, 10>& codes) {
-        for (int p = 0; p < 10; ++p) {
-            auto& order = game.deck.order;
-            std::iter_swap(order.begin() + p, std::find(order.begin(), order.end(), C(codes[p])));
-        }
     }
     // A standard hand as the window plays it: the bet, the deal, the holds, the draw, the offer
     // and the bonus stages. Returns what the bonus draws started.
@@ -87,10 +63,6 @@ class Stages : public ::testing::Test {
         attempts.push_back({C(mine), C("4H"), C("5C"), C("6D"), C(dealer)});
     }
 
-    testing_files::TempDir dir;
-    ProfileFile store;
-    ManualClock clock{1700000000};
-    PokerGame game;
     MachineStages stages;
     std::deque<int> draws;
     std::deque<std::array<int, 5>> attempts;

@@ -1,0 +1,37 @@
+#include "play/hand_sequence.h"
+
+#include "play/deal_or_draw.h"
+#include "play/play_sequence.h"
+
+namespace quintor {
+
+void DealStandardHand(PokerGame& game, HandDriver& driver) {
+    StartHand(game);
+    driver.DealStarting();
+    DealOrDraw(game);
+    driver.CardsDealt();
+    FinishDeal(game);
+    driver.DealFinished();
+}
+
+bool DrawStandardHand(PokerGame& game, MachineStages* stages, Prompter& checks,
+                      HandDriver& driver) {
+    bool secondDraw = false;
+    for (;;) {
+        if (ChecksHold(game) && !CheckHold(game, checks)) return false;
+        driver.DrawStarting();
+        DealOrDraw(game);
+        driver.CardsDrawn(secondDraw);
+        if (!game.flow.lineMatched || !SecondDrawOffered(game)) break;
+        const std::optional<bool> again = driver.AskDrawAgain();
+        if (!again.has_value() || !TakeSecondDraw(game, *again, checks)) break;
+        driver.SecondDrawStarting();
+        secondDraw = true;
+    }
+    if (game.flow.lineMatched) driver.HandWon(OfferDoubleUp(game));
+    if (stages != nullptr) driver.BonusStagesStarted(StartBonusStages(game, *stages));
+    EndHand(game);
+    return true;
+}
+
+}  // namespace quintor

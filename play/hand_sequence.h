@@ -1,0 +1,48 @@
+#pragma once
+
+// One standard hand, the same for the window and for autoplay: the bet, the deal, the hold check,
+// the draw, the second draw of the double-draw games, the double-up offer and the bonus stages.
+// The sequence changes the machine; whoever drives it is told after each step (the window draws,
+// paces and asks; autoplay shuffles and shows nothing) and answers the player's questions.
+
+#include <optional>
+
+#include "game/poker_game.h"
+#include "play/stages.h"
+#include "strategy/play_check.h"
+
+namespace quintor {
+
+class HandDriver {
+  public:
+    virtual ~HandDriver() = default;
+    // The bet is taken and the machine is busy; the deck deals next.
+    virtual void DealStarting() {}
+    // The cards are dealt and valued (no holds yet).
+    virtual void CardsDealt() {}
+    // The deal is over: the machine holds (in AutoHold mode best play is held).
+    virtual void DealFinished() {}
+    // The hold check let the draw go ahead; the replacement cards come next.
+    virtual void DrawStarting() {}
+    // The draw is made and paid; secondDraw: it was the second draw of a double-draw hand.
+    virtual void CardsDrawn(bool secondDraw) { (void)secondDraw; }
+    // "Draw Again?" after a winning first draw: the answer, or nothing when the player is not asked
+    // (the first draw stands).
+    virtual std::optional<bool> AskDrawAgain() { return std::nullopt; }
+    // The second draw will be made: the first draw's payout is back out, the holds stay.
+    virtual void SecondDrawStarting() {}
+    // The hand won; doubleUpOffered: DBL UP is offered (the player may take it later).
+    virtual void HandWon(bool doubleUpOffered) { (void)doubleUpOffered; }
+    // The bonus draws after the hand started these stages.
+    virtual void BonusStagesStarted(const BonusStarts& started) { (void)started; }
+};
+
+// Deals a standard hand (not Pick 'Em, not preset cards): StartHand, the deal, FinishDeal.
+void DealStandardHand(PokerGame& game, HandDriver& driver);
+
+// Draws the held hand: the hold check of the modes that make it (through `checks`; a refusal leaves
+// the hand held and returns false), the draw, the second draw when offered and taken, the double-up
+// offer of a winning hand, the bonus stages when `stages` is given (autoplay plays none), EndHand.
+bool DrawStandardHand(PokerGame& game, MachineStages* stages, Prompter& checks, HandDriver& driver);
+
+}  // namespace quintor

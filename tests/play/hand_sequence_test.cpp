@@ -1,0 +1,169 @@
+// One standard hand as the window and autoplay play it, driven without a window: what the driver is
+// told after each step and the money at that moment.
+#include "play/hand_sequence.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "machine_fixture.h"
+
+namespace quintor {
+namespace {
+
+// Records every step with the credits and the hands played at that moment.
+class RecordingDriver final : public HandDriver {
+  public:
+    explicit RecordingDriver(const PokerGame& game) : game_(game) {}
+    void DealStarting() override { Note("deal starting"); }
+    void CardsDealt() override { Note("cards dealt"); }
+    void DealFinished() override { Note("deal finished"); }
+    void DrawStarting() override { Note("draw starting"); }
+    void CardsDrawn(bool secondDraw) override {
+        Note(secondDraw ? "second draw made" : "draw made");
+    }
+    std::optional<bool> AskDrawAgain() override {
+        Note("draw again?");
+        return drawAgain;
+    }
+    void SecondDrawStarting() override { Note("second draw starting"); }
+    void HandWon(bool offered) override { Note(offered ? "won, double up offered" : "won"); }
+    void BonusStagesStarted(const BonusStarts& started) override {
+        Note(started.wheel == BonusTrigger::kSpin ? "spin started" : "no stage");
+    }
+
+    std::optional<bool> drawAgain;
+    std::vector<std::string> steps;
+    std::vector<int> credits;
+    std::vector<long> handsPlayed;
+
+  private:
+    void Note(const char* step) {
+        steps.emplace_back(step);
+        credits.push_back(game_.settings.credits);
+        handsPlayed.push_back(game_.stats.game.handsPlayed);
+    }
+    const PokerGame& game_;
+};
+
+class NoPrompter final : public Prompter {
+  public:
+    bool AskYesNo(std::string_view) override {
+        ++asked;
+        return false;
+    }
+    int asked = 0;
+};
+
+class HandSequence : public testing_play::MachineTest {
+  protected:
+    YesPrompter yes;
+};
+
+TEST_F(HandSequence, ASecondDrawTakesTheFirstPayoutBackAndPaysItsOwn) {
+    Load(318, "Dbl Draw Bonus");
+    // Two aces dealt, held; the first draw brings a third.
+    Stack({"AS", "AH", "KC", "7D", "2S", "AC", "9H", "4D", "5C", "6S"});
+    RecordingDriver driver(game);
+    DealStandardHand(game, driver);
+    EXPECT_EQ(driver.steps,
+              (std::vector<std::string>{"deal starting", "cards dealt", "deal finished"}));
+    EXPECT_EQ(driver.credits, (std::vector<int>{95, 95, 95}));  // the bet went before the deal
+    EXPECT_TRUE(game.flow.playBusy);
+    EXPECT_FALSE(game.flow.handComplete);
+
+    game.cards.held = {1, 1, 0, 0, 0};
+    driver.steps.clear();
+    driver.credits.clear();
+    driver.handsPlayed.clear();
+    driver.drawAgain = true;
+    ASSERT_TRUE(DrawStandardHand(game, nullptr, yes, driver));
+    const std::vector<std::string> steps = {
+        "draw starting", "draw made",        "draw again?",           "second draw starting",
+        "draw starting", "second draw made", "won, double up offered"};
+    // The aces held win whatever the second draw brings.
+    EXPECT_EQ(driver.steps, steps);
+    EXPECT_GE(game.cards.lastWin, 5);
+    // Three aces pay 15 after the first draw; the second draw takes them and the hand back out.
+    EXPECT_EQ(driver.credits[1], 110);
+    EXPECT_EQ(driver.handsPlayed[1], 1);
+    EXPECT_EQ(driver.credits[3], 95);
+    EXPECT_EQ(driver.handsPlayed[3], 0);
+    EXPECT_EQ(game.settings.credits, 95 + game.cards.lastWin);
+    EXPECT_EQ(game.stats.game.handsPlayed, 1);
+    EXPECT_EQ(game.cards.hand[0], C("AS"));
+    EXPECT_EQ(game.cards.hand[1], C("AH"));
+    EXPECT_TRUE(game.flow.handComplete);
+    EXPECT_FALSE(game.flow.playBusy);
+    EXPECT_TRUE(game.flow.doubleUpOffered);
+}
+
+TEST_F(HandSequence, NotAskedOrDecliningTheSecondDrawTheFirstStands) {
+    for (const std::optional<bool> answer : {std::optional<bool>{}, std::optional<bool>{false}}) {
+        SCOPED_TRACE(answer.has_value() ? "declined" : "not asked");
+        Load(318, "Dbl Draw Bonus");
+        Stack({"AS", "AH", "KC", "7D", "2S", "AC", "9H", "4D", "5C", "6S"});
+        RecordingDriver driver(game);
+        driver.drawAgain = answer;
+        DealStandardHand(game, driver);
+        game.cards.held = {1, 1, 0, 0, 0};
+        ASSERT_TRUE(DrawStandardHand(game, nullptr, yes, driver));
+        EXPECT_EQ(std::count(driver.steps.begin(), driver.steps.end(), "second draw starting"), 0);
+        EXPECT_EQ(driver.steps.back(), "won, double up offered");
+        EXPECT_EQ(game.cards.lastWin, 15);
+        EXPECT_EQ(game.settings.credits, 110);
+        EXPECT_EQ(game.stats.game.handsPlayed, 1);
+    }
+}
+
+TEST_F(HandSequence, ARefusedHoldCheckLeavesTheHandHeldAndTheMoneyAsItWas) {
+    Load(300, "Jacks or Better", 100, kModeWarning);
+    // A pair of aces dealt; holding the king alone is an error.
+    Stack({"AS", "AH", "KC", "7D", "2S", "3C", "9H", "4D", "5C", "6S"});
+    RecordingDriver driver(game);
+    DealStandardHand(game, driver);
+    game.cards.held = {0, 0, 1, 0, 0};
+    driver.steps.clear();
+    NoPrompter no;
+    EXPECT_FALSE(DrawStandardHand(game, nullptr, no, driver));
+    EXPECT_EQ(no.asked, 1);
+    EXPECT_TRUE(driver.steps.empty());
+    EXPECT_FALSE(game.flow.handComplete);
+    EXPECT_EQ(game.settings.credits, 95);
+    EXPECT_EQ(game.stats.game.playErrors, 1);
+    EXPECT_EQ(game.stats.game.handsPlayed, 0);
+    // Asked again, the check no longer counts; answered Yes, the hand is drawn.
+    EXPECT_TRUE(DrawStandardHand(game, nullptr, yes, driver));
+    EXPECT_EQ(game.stats.game.playErrors, 1);
+    EXPECT_EQ(game.stats.game.handsPlayed, 1);
+    EXPECT_TRUE(game.flow.handComplete);
+}
+
+TEST_F(HandSequence, TheBonusStagesAreDrawnOnlyWhenTheDriverHasThem) {
+    Load(354, "Spin Bonus Poker");
+    MachineStages stages;
+    std::deque<int> draws = {2};
+    stages.random = [&draws](int lo, int) {
+        if (draws.empty()) return lo;
+        const int r = draws.front();
+        draws.pop_front();
+        return r;
+    };
+    const std::array<const char*, 10> loser = {"2S", "7H", "9C", "JD", "4S",
+                                               "3C", "5D", "8S", "TH", "QC"};
+    for (MachineStages* given : {static_cast<MachineStages*>(nullptr), &stages}) {
+        Stack(loser);
+        RecordingDriver driver(game);
+        DealStandardHand(game, driver);
+        ASSERT_TRUE(DrawStandardHand(game, given, yes, driver));
+        EXPECT_EQ(game.cards.lastWin, 0);
+        EXPECT_EQ(driver.steps.back(), given != nullptr ? "spin started" : "draw made");
+        EXPECT_EQ(game.flow.inSpin != 0, given != nullptr);
+    }
+    EXPECT_TRUE(draws.empty());
+}
+
+}  // namespace
+}  // namespace quintor
