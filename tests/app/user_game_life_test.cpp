@@ -24,7 +24,7 @@ namespace {
 using testing_app::DataDirTest;
 
 // Answers every question with Yes or OK and every dialog from `names`.
-class YesPrompter final : public ManagerPrompter {
+class YesManagerPrompter final : public ManagerPrompter {
   public:
     void Message(std::string_view text, std::string_view, MessageIcon) override {
         messages.emplace_back(text);
@@ -59,7 +59,7 @@ class ScriptedEditor final : public PayTableEditorUi {
         return user ? user(manager) : false;
     }
     std::function<bool(PayTableManager&)> user;
-    YesPrompter prompter;
+    YesManagerPrompter prompter;
     std::vector<ManagerOpening> openings;
 
   private:
@@ -233,7 +233,7 @@ TEST_F(UserGameLife, UnusualTablesArePlayedAndValuedExactly) {
     };
     int slot = 5;
     for (const Case& c : cases) {
-        YesPrompter prompter;
+        YesManagerPrompter prompter;
         prompter.names = {"Deuces Wild"};
         const int id = 9000 + slot;
         PayTableManager m(*run->play, files, prompter,

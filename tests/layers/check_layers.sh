@@ -2,7 +2,8 @@
 # The folders are layers: a folder may include its own files and the folders below it, never one
 # above it or beside it, and only the Qt layers include Qt. Two classes of one name in one program
 # break the one-definition rule without a word from the linker, so a class name with external
-# linkage is defined once in the whole tree (a class inside an unnamed namespace is the file's own).
+# linkage is defined once in the whole tree; a class inside an unnamed namespace is the file's own
+# and may share its name only with other file-local ones.
 #
 #   check_layers.sh SOURCE_DIR     exit 1, naming file and line, on every breach
 #   check_layers.sh --self-test    plants each kind of breach in a scratch tree and checks that
@@ -118,9 +119,10 @@ check() {
             --depth
         }
     }
-    # A class defined at namespace scope: "class Name", "struct Name final : Base {", a template
-    # on the same line; a forward declaration ends in ";", a nested class is indented or qualified.
-    anonymous == 0 && /^(template[ \t]*<.*>[ \t]*)?(class|struct)[ \t]+[A-Za-z_][A-Za-z0-9_]*([ \t]|$|\{)/ && $0 !~ /;[ \t]*$/ {
+    # A class defined at namespace scope: "class Name", "struct Name final : Base {", "struct
+    # Name {};", a template on the same line; a forward declaration is "class Name;", a nested
+    # class is indented or qualified.
+    /^(template[ \t]*<.*>[ \t]*)?(class|struct)[ \t]+[A-Za-z_][A-Za-z0-9_]*([ \t]|$|\{)/ && !($0 ~ /;[ \t]*$/ && $0 !~ /\{/) {
         line = $0
         sub(/^template[ \t]*<.*>[ \t]*/, "", line)
         sub(/^(class|struct)[ \t]+/, "", line)
@@ -128,13 +130,27 @@ check() {
         rest = substr(line, length(name) + 1)
         if (rest ~ /^::/) next
         where = FILENAME ":" FNR
+        if (anonymous > 0) {
+            local_name[++locals] = name
+            local_where[locals] = where
+            next
+        }
         if (name in defined) {
             fail(where ": class " name " is defined a second time (first at " defined[name] "): give one of them another name, or put a file-local one in an unnamed namespace")
         } else {
             defined[name] = where
         }
     }
-    END { exit failures > 0 }
+    END {
+        # A file-local class may share its name with another file-local one, but not with a class
+        # of external linkage: it would hide that class from the file, or clash with it.
+        for (i = 1; i <= locals; ++i) {
+            if (local_name[i] in defined) {
+                fail(local_where[i] ": file-local class " local_name[i] " has the name of the class at " defined[local_name[i]] ": give it another name")
+            }
+        }
+        exit failures > 0
+    }
     ' $sources
 }
 
@@ -153,7 +169,8 @@ self_test() {
     printf '#pragma once\n' >"$tree/app/qt/app.h"
     printf '#pragma once\n#include "dialogs/box.h"\n#include <QWidget>\n' >"$tree/screen/view.h"
     printf '#pragma once\n#include <QDialog>\n' >"$tree/dialogs/box.h"
-    printf 'namespace quintor {\nnamespace {\nstruct Hand {};\n}  // namespace\n}  // namespace quintor\n' >"$tree/tests/local_test.cpp"
+    printf 'namespace quintor {\nnamespace {\nstruct Row {};\n}  // namespace\n}  // namespace quintor\n' >"$tree/tests/local_test.cpp"
+    printf 'namespace quintor {\nnamespace {\n\nstruct Row {\n};\n}  // namespace\n}  // namespace quintor\n' >"$tree/tests/other_test.cpp"
     local out
     if ! out=$(check "$tree" 2>&1); then
         echo "self-test: a clean tree was refused:"; echo "$out"; return 1
@@ -167,6 +184,7 @@ self_test() {
     printf '#include "hand.h"\n' >"$tree/game/rules.cpp"
     printf 'int x;\n' >"$tree/extra/thing.cpp"
     printf '#pragma once\n\nnamespace quintor::testing {\n\nclass Hand final : public Base {\n};\n}  // namespace quintor::testing\n' >"$tree/tests/fixture.h"
+    printf 'namespace quintor {\nnamespace {\nclass Card {\n};\n}  // namespace\n}  // namespace quintor\n' >"$tree/tests/shadow_test.cpp"
     local expected=(
         'strategy/best.h:3: strategy/ includes "play/machine.h" from play/, which is not below it'
         'cli/main.cpp:1: cli/ includes "dialogs/box.h" from dialogs/'
@@ -175,6 +193,7 @@ self_test() {
         'game/rules.cpp:1: includes "hand.h", which names no layer folder'
         'extra/thing.cpp:1: folder extra/ has no place in the layer order'
         'class Hand is defined a second time (first at game/hand.h:5)'
+        'tests/shadow_test.cpp:3: file-local class Card has the name of the class at cards/card.h:3'
     )
     if out=$(check "$tree" 2>&1); then
         echo "self-test: the planted breaches passed"; return 1

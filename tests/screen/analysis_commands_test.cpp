@@ -29,7 +29,7 @@ namespace quintor {
 
 namespace {
 
-class ScriptedUi final : public MessagePrompter, public FileChooser {
+class ScriptedDialogs final : public MessagePrompter, public FileChooser {
   public:
     void Message(std::string_view text, std::string_view title, MessageIcon) override {
         messages.push_back(std::string(title) + ": " + std::string(text));
@@ -74,7 +74,7 @@ class AnalysisCommandsTest : public QObject {
     std::string InDir(const char* name) const { return (dir->path() + "/" + name).toStdString(); }
 
     std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<ScriptedUi> ui;
+    std::unique_ptr<ScriptedDialogs> ui;
     std::unique_ptr<CQuintorApp> app;
 };
 
@@ -84,7 +84,7 @@ void AnalysisCommandsTest::init() {
     for (const char* name : {"Quintor.114", "Default.114", "Game Analyses.114"}) {
         std::filesystem::copy_file(std::string(QUINTOR_RESOURCE_DIR) + "/" + name, InDir(name));
     }
-    ui = std::make_unique<ScriptedUi>();
+    ui = std::make_unique<ScriptedDialogs>();
     app = std::make_unique<CQuintorApp>(ui.get(), ui.get());
     QVERIFY(app->InitInstance(ProgramFileSet(dir->path().toStdString(), "")));
     QVERIFY(QTest::qWaitForWindowExposed(&app->MainWindow()));

@@ -38,7 +38,7 @@ namespace quintor {
 namespace {
 
 // Message boxes and file dialogs answered from a script, so nothing modal opens.
-class ScriptedUi final : public MessagePrompter, public FileChooser {
+class ScriptedDialogs final : public MessagePrompter, public FileChooser {
   public:
     void Message(std::string_view text, std::string_view, MessageIcon) override {
         messages.emplace_back(text);
@@ -61,14 +61,14 @@ class ScriptedUi final : public MessagePrompter, public FileChooser {
     int dialogs = 0;
 };
 
-struct Shown {
+struct ShownAction {
     QString text;
     bool enabled, checked;
 };
 
 // The actions of a menu as (text, enabled, checked); separators as "-", the submenu by its title.
-std::vector<Shown> Actions(const QMenu* menu) {
-    std::vector<Shown> shown;
+std::vector<ShownAction> Actions(const QMenu* menu) {
+    std::vector<ShownAction> shown;
     for (const QAction* a : menu->actions()) {
         shown.push_back(
             {a->isSeparator() ? QStringLiteral("-") : a->text(), a->isEnabled(), a->isChecked()});
@@ -182,7 +182,7 @@ class MainFrameTest : public QObject {
     std::string InDir(const char* name) const { return (dir->path() + "/" + name).toStdString(); }
 
     std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<ScriptedUi> ui;
+    std::unique_ptr<ScriptedDialogs> ui;
     std::unique_ptr<CQuintorApp> app;
 };
 
@@ -192,7 +192,7 @@ void MainFrameTest::init() {
     for (const char* name : {"Quintor.114", "Default.114", "Game Analyses.114"}) {
         std::filesystem::copy_file(std::string(QUINTOR_RESOURCE_DIR) + "/" + name, InDir(name));
     }
-    ui = std::make_unique<ScriptedUi>();
+    ui = std::make_unique<ScriptedDialogs>();
     app = std::make_unique<CQuintorApp>(ui.get(), ui.get());
     const std::string d = dir->path().toStdString();
     QVERIFY(app->InitInstance(ProgramFileSet(d, "")));
@@ -216,7 +216,7 @@ void MainFrameTest::menuBarHoldsEveryMenu() {
     QCOMPARE(frame.Machine().MessageText(), std::string("PRESS DEAL"));
 
     Prepare(kFileMenu);
-    const std::vector<Shown> file = Actions(Popup(kFileMenu));
+    const std::vector<ShownAction> file = Actions(Popup(kFileMenu));
     QCOMPARE(file.size(), std::size_t{6});
     QCOMPARE(file[0].text, QStringLiteral("&New\tCtrl+N"));
     QCOMPARE(file[1].text, QStringLiteral("&Open...\tCtrl+O"));
@@ -229,7 +229,7 @@ void MainFrameTest::menuBarHoldsEveryMenu() {
     for (int position = 0; position < kMenuCount; ++position) {
         Prepare(position);
         const Menu data = PreparedPopup(position, app->PlayGame());
-        const std::vector<Shown> shown = Actions(Popup(position));
+        const std::vector<ShownAction> shown = Actions(Popup(position));
         QCOMPARE(shown.size(), data.items.size());
         for (std::size_t i = 0; i < shown.size(); ++i) {
             const MenuItem& item = data.items[i];
@@ -578,7 +578,7 @@ void MainFrameTest::aSecondCopyOnTheSameFilesStops() {
     const auto written = std::filesystem::last_write_time(settings);
     QVERIFY(std::filesystem::exists(InDir(kLockFileName)));
     {
-        ScriptedUi second;
+        ScriptedDialogs second;
         CQuintorApp copy(&second, &second);
         QVERIFY(!copy.InitInstance(ProgramFileSet(d, "")));
         QCOMPARE(second.messages.size(), std::size_t{1});
@@ -588,7 +588,7 @@ void MainFrameTest::aSecondCopyOnTheSameFilesStops() {
     QVERIFY(std::filesystem::exists(InDir(kLockFileName)));  // still the first copy's
     app.reset();
     QVERIFY(!std::filesystem::exists(InDir(kLockFileName)));
-    ScriptedUi third;
+    ScriptedDialogs third;
     CQuintorApp again(&third, &third);
     QVERIFY(again.InitInstance(ProgramFileSet(d, "")));
     QVERIFY(third.messages.empty());
