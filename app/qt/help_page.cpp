@@ -33,12 +33,24 @@ turned up at the left, and you pick one of the four others (click it, or press 2
 doubles the amount, lower loses the win, equal is a tie; after a win or a tie you may go on or
 stop. Options, Double Up turns the offer off.</li>
 </ol>
-<p>In <b>Pick 'Em Poker</b> you keep the first two cards and choose one of the two piles at the
+<p>In <b>Pick Em Poker</b> you keep the first two cards and choose one of the two piles at the
 right, of which only the top card shows: the three cards of the pile you choose complete your
 hand.</p>
 <p>Options, Cash Out (O, or a right click on the credits) pays the credits out. A click on the
 credits, or C, shows the meters in dollars instead of credits. Speed sets how fast the cards are
 turned; Options, Sound Effects turns the sounds off.</p>
+
+<h3>The games</h3>
+<p>The Games menu holds Jacks or Better, the bonus poker family (extra pays for some four of a
+kinds), the aces-and-faces games, One-Eyed Jacks, the deuces wild games (every 2 is wild), the
+joker games, the five-aces games and Pick Em Poker, and your own games under User Games. Options,
+More Games holds the others: Aces Bonus Poker, the double draw games (a winning first draw of a
+hand dealt with two aces may be drawn again), Sneak Peak Poker (the first replacement card shows
+before you draw), Red and Black Poker, 5 Card Charlie, Spin Bonus Poker, Target Bonus Poker and
+Super Bonus Poker. Some of them start a bonus round after a hand: Red and Black after five red or
+five black cards (guess red or black, R or B: each right guess adds to the bonus, the first wrong
+one ends the round and pays it), Spin and Target now and then (S spins, 1 to 5 shoot a
+target).</p>
 
 <h3>The four play modes (Play Mode menu)</h3>
 <ul>

@@ -386,6 +386,8 @@ void CommandTableTest::everyMenuItemActsUnlessTheMenuGreysIt() {
          }},
         {330, true, {}, setting([](const Snapshot& s) { return s.gameId; }, 330)},
         {9003, true, {}, setting([](const Snapshot& s) { return s.gameId; }, 9003)},
+        // Options > More Games: a game the Games menu does not show.
+        {352, true, {}, setting([](const Snapshot& s) { return s.gameId; }, 352)},
         // A user game without a table is defined in the pay table manager first.
         {9004, true, {}, opens("Pay Table Manager")},
         {cmd::kCashOut, false, {}, does(Does::kCashOut)},
