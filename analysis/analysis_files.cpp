@@ -82,12 +82,12 @@ ResultTexts FormatResults(const PokerGame& game, const AnalysisFigures& figures)
     fields.push_back(CountFigure(t.finalAllPossible));
     texts.final = Join(fields);
 
-    const int lineCount = ResultLineCount(game.payTable);
+    const int lineCount = ResultLineCount(game.rules->payTable);
     for (int line = 0; line < lineCount; ++line) {
         const LineFigures& f = figures.lines[line];
         fields.clear();
         fields.push_back(
-            NumberText("%li", static_cast<long>(PayColumn(game.payTable.lines[line]))));
+            NumberText("%li", static_cast<long>(PayColumn(game.rules->payTable.lines[line]))));
         for (int d = 0; d < 6; ++d) fields.push_back(CountFigure(t.lineHits[d][line]));
         fields.push_back(CountFigure(t.lineTotal[line]));
         fields.push_back(CountFigure(t.lineAllPossible[line]));
@@ -158,7 +158,7 @@ void AppendDetailLine(std::string& out, const PokerGame& game, long weight) {
     const int best = cards.bestHold & 31;
     for (int p = 0; p < 5; ++p) {
         if (p > 0) out += ' ';
-        if (game.payTable.type == kTypePickEm && p == 2) {
+        if (game.rules->variant.pickEmPiles && p == 2) {
             out += "__";
             continue;
         }
@@ -179,7 +179,7 @@ void AppendDetailLine(std::string& out, const PokerGame& game, long weight) {
     out += std::to_string(holds.holdDraws[best]);
     out += ';';
     out += std::to_string(holds.holdLosers[best]);
-    for (int line = ResultLineCount(game.payTable) - 1; line >= 0; --line) {
+    for (int line = ResultLineCount(game.rules->payTable) - 1; line >= 0; --line) {
         out += ';';
         out += std::to_string(holds.holdLineCounts[best][line]);
     }

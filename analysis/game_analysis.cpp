@@ -286,11 +286,11 @@ void AccumulateHand(PokerGame& game, long weight, std::string* detail) {
         AppendDetailLine(*detail, game, weight);
         *detail += "\r\n";
     }
-    AddToTotals(game.totals, r, ResultLineCount(game.payTable));
+    AddToTotals(game.totals, r, ResultLineCount(game.rules->payTable));
 }
 
 AnalysisFigures ComputeSummaryFigures(PokerGame& game) {
-    const PayTable& table = game.payTable;
+    const PayTable& table = game.rules->payTable;
     AnalysisTotals& t = game.totals;
     AnalysisFigures f;
     const double deck = table.deckSize;
@@ -347,7 +347,7 @@ AnalysisFigures ComputeSummaryFigures(PokerGame& game) {
 
 void GameAnalysis::Run(PokerGame& game, ProgressSink& progress, int tableIndex) {
     const SuitClassCatalogue catalogue;
-    const WalkPlan plan = PlanWalk(game.payTable);
+    const WalkPlan plan = PlanWalk(game.rules->payTable);
     // The workers' copies share the tables.
     PrepareHoldTables(game);
     const std::array<int, 5> savedHand = game.cards.hand;
@@ -364,11 +364,11 @@ void GameAnalysis::Run(PokerGame& game, ProgressSink& progress, int tableIndex) 
     if (game.writeDetailFile != 0) {
         detail.open(folder + "/" + ExportFileName(name, tableIndex, "Detail"),
                     std::ios::binary | std::ios::trunc);
-        if (detail) detail << DetailHeader(game.payTable) << "\r\n";
+        if (detail) detail << DetailHeader(game.rules->payTable) << "\r\n";
     }
     const bool withDetail = detail.is_open();
 
-    const int lineCount = ResultLineCount(game.payTable);
+    const int lineCount = ResultLineCount(game.rules->payTable);
     Merger merger(game.totals, progress, withDetail ? &detail : nullptr, plan.total, lineCount);
     progress.Show("Analyzing game...0%", 0);
     threadsUsed = threads > 0 ? threads : UsableCores();
@@ -383,7 +383,7 @@ void GameAnalysis::Run(PokerGame& game, ProgressSink& progress, int tableIndex) 
 
     figures = ComputeSummaryFigures(game);
     texts = FormatResults(game, figures);
-    summaryLines = SummaryLines(game.payTable, texts);
+    summaryLines = SummaryLines(game.rules->payTable, texts);
 
     if (game.files.store != nullptr) {
         const std::string results = ResultsFileOf(game);

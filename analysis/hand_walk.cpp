@@ -159,7 +159,7 @@ void CanonicalOrder(PokerGame& game, int pairs, int jokersInHand) {
 const SuitClassTable* SelectSuitClasses(const PokerGame& game, const SuitClassCatalogue& catalogue,
                                         const PatternCounts& counts) {
     using K = SuitTableKind;
-    const int type = game.payTable.type;
+    const int type = game.rules->payTable.type;
     const int jokers = counts.jokers;
     const int aces = counts.aces;
     if (type == kTypePickEm) {
@@ -302,7 +302,7 @@ namespace walk_detail {
 
 void PlacePattern(PokerGame& game, const RankPattern& pattern) {
     HandState& cards = game.cards;
-    if (game.payTable.type == kTypePickEm) {
+    if (game.rules->variant.pickEmPiles) {
         cards.cardRank = {pattern.rank[0], pattern.rank[1], 0, pattern.rank[2], pattern.rank[3]};
     } else {
         for (int p = 0; p < 5; ++p) cards.cardRank[p] = pattern.rank[p];
@@ -311,7 +311,7 @@ void PlacePattern(PokerGame& game, const RankPattern& pattern) {
         cards.cardSuit[p] = 0;
         cards.cardWild[p] = IsWildRank(game, cards.cardRank[p]) ? 1 : 0;
     }
-    if (game.payTable.type == kTypePickEm) cards.cardWild[kPickEmHidden] = 0;
+    if (game.rules->variant.pickEmPiles) cards.cardWild[kPickEmHidden] = 0;
 }
 
 void NextPickEmArrangement(PokerGame& game, int arrangement) {

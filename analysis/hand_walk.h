@@ -115,8 +115,8 @@ template <class Visit>
 bool WalkPattern(PokerGame& game, const SuitClassCatalogue& catalogue, const RankPattern& pattern,
                  Visit&& visit) {
     using namespace walk_detail;
-    const int type = game.payTable.type;
-    const int deckJokers = game.payTable.jokers;
+    const int type = game.rules->payTable.type;
+    const int deckJokers = game.rules->payTable.jokers;
     PlacePattern(game, pattern);
     const int arrangements = type == kTypePickEm ? 6 : 1;
     for (int arrangement = 0; arrangement < arrangements; ++arrangement) {
@@ -165,7 +165,7 @@ bool WalkCards(PokerGame& game, std::array<int, 5> start, int hands, Visit&& vis
     for (int h = 0; h < hands; ++h) {
         walk_detail::PlaceCards(game, start);
         if (!visit(1L)) return false;
-        if (!walk_detail::NextCombination(start, game.payTable.deckSize)) break;
+        if (!walk_detail::NextCombination(start, game.rules->payTable.deckSize)) break;
     }
     return true;
 }

@@ -80,7 +80,7 @@ std::uint64_t FineCode(const HoldFacts& f) {
 }
 
 RuleContext ContextOf(const PokerGame& game) {
-    const PayTable& table = game.payTable;
+    const PayTable& table = game.rules->payTable;
     RuleContext context;
     bool pairPays = false;
     for (int l = 0; l < table.payLineCount && l < static_cast<int>(table.lines.size()); ++l) {
@@ -107,7 +107,7 @@ RuleContext ContextOf(const PokerGame& game) {
         }
     }
     if (!pairPays) context.groupLine[0] = -1;
-    const bool oneEyed = VariantOf(game.ident.gameId, game.payTable.type).oneEyedJacks;
+    const bool oneEyed = VariantOf(game.ident.gameId, game.rules->payTable.type).oneEyedJacks;
     const int wildRankCount = static_cast<int>(std::count_if(
         table.wildRanks.begin(), table.wildRanks.end(), [](int r) { return r >= 0; }));
     context.wildGame = table.jokers > 0 || (table.usesWilds != 0 && wildRankCount > 0) || oneEyed;
@@ -295,7 +295,7 @@ class Collector {
 bool WalkAll(const PokerGame& game, const Valuing& valuing, int threads, ProgressSink& progress,
              int progressTop, Collected& out) {
     const SuitClassCatalogue catalogue;
-    const WalkPlan plan = PlanWalk(game.payTable);
+    const WalkPlan plan = PlanWalk(game.rules->payTable);
     const std::size_t count = plan.pieces.size();
     std::vector<std::optional<std::vector<WalkedHand>>> results(count);
     std::mutex mutex;
@@ -611,7 +611,7 @@ void FillTier(const Collected& c, const ranking::RuleSet& rules, const std::vect
 }  // namespace
 
 bool StrategySupported(const PokerGame& game, std::string& why) {
-    const VariantFacts v = VariantOf(game.ident.gameId, game.payTable.type);
+    const VariantFacts v = VariantOf(game.ident.gameId, game.rules->payTable.type);
     if (v.pickEmPiles) {
         why = "Pick 'Em Poker chooses between two piles, not among holds, so no hold rules apply.";
         return false;
@@ -634,11 +634,11 @@ bool StrategySupported(const PokerGame& game, std::string& why) {
             "where its cards lie, which the hold rules cannot describe.";
         return false;
     }
-    if (game.payTable.payLineCount <= 0) {
+    if (game.rules->payTable.payLineCount <= 0) {
         why = "The table has no pay lines.";
         return false;
     }
-    if (!HoldTables::Applies(game.payTable, game.ident.gameId)) {
+    if (!HoldTables::Applies(game.rules->payTable, game.ident.gameId)) {
         why = "This table's holds cannot be valued exactly by the table engine.";
         return false;
     }
@@ -646,7 +646,7 @@ bool StrategySupported(const PokerGame& game, std::string& why) {
 }
 
 std::string StrategyTableKey(const PokerGame& game) {
-    const PayTable& t = game.payTable;
+    const PayTable& t = game.rules->payTable;
     std::string key = "v" + std::to_string(kCardVersion) + ";g" +
                       std::to_string(game.ident.gameId) + ";t" + std::to_string(t.type) + ";d" +
                       std::to_string(t.deckSize) + ";j" + std::to_string(t.jokers) + ";w" +
@@ -686,12 +686,12 @@ StrategyCard GenerateStrategyCard(const PokerGame& original, int tableIndex, Pro
         return card;
     }
     card.context = ContextOf(game);
-    for (int l = 0; l < game.payTable.payLineCount && l < 15; ++l)
+    for (int l = 0; l < game.rules->payTable.payLineCount && l < 15; ++l)
         card.lineNames[static_cast<std::size_t>(l)] =
-            SentenceCase(game.payTable.lines[static_cast<std::size_t>(l)].descr);
+            SentenceCase(game.rules->payTable.lines[static_cast<std::size_t>(l)].descr);
 
     // Hold values are whole numbers: a hold's pay over its draws times lcm / draws.
-    const int left = game.payTable.deckSize - 5;
+    const int left = game.rules->payTable.deckSize - 5;
     std::int64_t lcm = 1;
     for (int k = 0; k <= 5; ++k) {
         const std::int64_t d = Choose(left, k);
@@ -702,11 +702,11 @@ StrategyCard GenerateStrategyCard(const PokerGame& original, int tableIndex, Pro
     valuing.context = card.context;
     for (int k = 0; k <= 5; ++k) valuing.scale[static_cast<std::size_t>(k)] = lcm / Choose(left, k);
     int topPay = 0;
-    for (int l = 0; l < game.payTable.payLineCount; ++l) {
-        const PayLine& p = game.payTable.lines[static_cast<std::size_t>(l)];
+    for (int l = 0; l < game.rules->payTable.payLineCount; ++l) {
+        const PayLine& p = game.rules->payTable.lines[static_cast<std::size_t>(l)];
         topPay = std::max({topPay, p.maxPayout, p.payout * game.settings.bet});
     }
-    const double deckDeals = static_cast<double>(Choose(game.payTable.deckSize, 5));
+    const double deckDeals = static_cast<double>(Choose(game.rules->payTable.deckSize, 5));
     if (static_cast<double>(topPay) * static_cast<double>(lcm) * deckDeals > 4.0e18) {
         card.status = CardStatus::kUnsupported;
         card.reason = "This table pays more than the exact sums of the generator can hold.";

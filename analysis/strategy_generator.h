@@ -30,7 +30,7 @@ struct StrategyOptions {
     int threads = 0;  // worker threads; 0 uses every core
 };
 
-// Builds the card of the game's current table (game.payTable at game.settings.bet) on worker
+// Builds the card of the game's current table (game.rules->payTable at game.settings.bet) on worker
 // threads, each with its own copy of the game, showing progress and stopping at Cancel
 // (status kCancelled). An unsupported game answers kUnsupported at once. The result does not
 // depend on the number of threads.

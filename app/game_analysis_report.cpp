@@ -13,8 +13,6 @@ namespace quintor {
 
 namespace {
 
-constexpr int kSneakPeakId = 351;
-
 bool SameText(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::tolower(static_cast<unsigned char>(x)) ==
@@ -37,9 +35,9 @@ std::string Row(std::string text) {
 }
 
 int LineCount(const PokerGame& game) {
-    return std::clamp(
-        std::min<int>(game.payTable.payLineCount, static_cast<int>(game.payTable.lines.size())), 0,
-        kMaxPayLines);
+    return std::clamp(std::min<int>(game.rules->payTable.payLineCount,
+                                    static_cast<int>(game.rules->payTable.lines.size())),
+                      0, kMaxPayLines);
 }
 
 void LoadShownTable(PokerGame& game) {
@@ -64,7 +62,7 @@ std::string ResultsReport(PokerGame& game) {
     t += "Starting Hands\t\t" + Row(get("InitHands")) + "\r\n";
     t += "Final Hands\t\t" + Row(get("Final")) + "\r\n\r\n";
     for (int i = 0; i < LineCount(game); ++i) {
-        t += game.payTable.lines[i].descr + "\t" +
+        t += game.rules->payTable.lines[i].descr + "\t" +
              Row(Result(game, section, CFormat("Payline%i", i))) + "\r\n";
     }
     t += "NOTHING\t" + Row(get("Nothing")) + "\r\n\r\n";
@@ -76,7 +74,7 @@ std::string NotAnalysedReport(PokerGame& game) {
     LoadShownTable(game);
     std::string t = "Game:\t" + game.ident.gameName + "\r\n\r\n";
     for (int i = 0; i < LineCount(game); ++i) {
-        const PayLine& line = game.payTable.lines[i];
+        const PayLine& line = game.rules->payTable.lines[i];
         const int perCoin = 5 * line.payout < line.maxPayout ? line.maxPayout / 5 : line.payout;
         t += line.descr + "\t" + CFormat("%i", perCoin) + "\r\n";
     }

@@ -18,9 +18,7 @@ bool Complete(const PokerGame& game, const std::array<int, 5>& hand, int firstDr
         if (!Known(game, card)) return false;
     }
     // Pick 'Em's second pile and Sneak Peak's previewed card are the first replacement card.
-    constexpr int kSneakPeakId = 351;
-    const bool needsDraw = game.payTable.type == kTypePickEm || game.ident.gameId == kSneakPeakId;
-    return !needsDraw || Known(game, firstDraw);
+    return !game.rules->variant.dealsFirstReplacementCard || Known(game, firstDraw);
 }
 
 }  // namespace

@@ -97,7 +97,7 @@ CQuintorDoc::CQuintorDoc(PokerGame& play, PokerGame& analysis, ProfileFile& stor
     ReadCurrentGame();
     LoadGame(play_);  // binds the deck to the game's pay table
     LoadSettings(play_);
-    analysis_.deck.Bind(analysis_.payTable.Rules());
+    analysis_.deck.Bind(analysis_.rules->payTable.Rules());
 }
 
 void CQuintorDoc::Connect(ScreenSink& view, MessagePrompter& prompter, FileChooser& chooser) {
@@ -217,7 +217,7 @@ void CQuintorDoc::OnFileNew() {
     PlayerSettings& s = play_.settings;
     s.mode = kModeWarning;
     s.credits = 0;
-    s.bet = std::min(5, play_.payTable.maxBet);
+    s.bet = std::min(5, play_.rules->payTable.maxBet);
     s.dollarIn = 100;
     play_.flow.dealPresetCards = 0;
     ResetStatistics(play_, false);

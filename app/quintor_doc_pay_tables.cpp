@@ -2,6 +2,7 @@
 // it closes.
 
 #include <algorithm>
+#include <utility>
 
 #include "app/pay_table_editor_ui.h"
 #include "app/quintor_doc.h"
@@ -50,14 +51,15 @@ bool CQuintorDoc::RunPayTableManager(const ManagerOpening& opening) {
         UpdateSessionTime(play_, true);
         OnSwitchGame(id);
     } else {
-        PayTable& table = play_.payTable;
+        PayTable table;
         table.Load(
             PayTableSource{play_.files.store, play_.files.settingsFile, play_.files.gameFile},
             play_.ident.gameName, play_.ident.activeTable);
+        play_.rules = WithPayTable(*play_.rules, std::move(table));
+        ReadLineWins(play_);
         if (play_.flow.handComplete != 0) {
-            play_.deck.Bind(table.Rules());
-            play_.deck.Build(table.jokers);
-            play_.ident.gameType = table.type;
+            play_.deck.Bind(play_.rules->Deck());
+            play_.deck.Build(play_.rules->payTable.jokers);
         }
         view_->LayoutChanged(true);
     }

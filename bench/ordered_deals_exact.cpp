@@ -90,8 +90,8 @@ int Pay(PokerGame& game, const std::array<int, 5>& cards) {
 }
 
 bool Prepare(PokerGame& game, Setup& s) {
-    if (game.deck.Size() != kCards || game.payTable.wildCount != 0 ||
-        game.payTable.usesWilds != 0) {
+    if (game.deck.Size() != kCards || game.rules->payTable.wildCount != 0 ||
+        game.rules->payTable.usesWilds != 0) {
         std::fprintf(stderr, "only 52-card games without wild cards\n");
         return false;
     }
@@ -100,8 +100,8 @@ bool Prepare(PokerGame& game, Setup& s) {
         s.suit[i] = game.deck.cards[i].suit;
         if (s.rank[i] == kAce && s.suit[i] >= 1 && s.suit[i] <= 4) s.aceOfSuit[s.suit[i] - 1] = i;
     }
-    for (int l = 0; l < game.payTable.payLineCount; ++l) {
-        s.positional = s.positional || game.payTable.lines[l].rank == kFourAcesBonus;
+    for (int l = 0; l < game.rules->payTable.payLineCount; ++l) {
+        s.positional = s.positional || game.rules->payTable.lines[l].rank == kFourAcesBonus;
     }
     const auto& a = s.aceOfSuit;
     if (s.positional) {
@@ -260,7 +260,7 @@ bool CheckWithOracle(PokerGame& game, const Setup& s) {
             }
             const OracleCounts o = EnumerateDraws(game, mask);
             Int128 paid = 0;
-            for (int l = 0; l < game.payTable.payLineCount; ++l)
+            for (int l = 0; l < game.rules->payTable.payLineCount; ++l)
                 paid += Int128(o.lineCounts[l]) * LinePay(game, l);
             // value / kDenominator == paid / draws
             if (Int128(values[held] + bonus[held]) * o.draws != paid * kDenominator) {

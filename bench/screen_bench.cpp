@@ -74,7 +74,8 @@ void BM_ComputeLayout1920x1080(benchmark::State& state) {
     QtTextMeasurer fonts;
     ScreenLayout layout;
     for (auto _ : state) {
-        ComputeLayout(1920, 1080, static_cast<int>(m.game.payTable.lines.size()), fonts, layout);
+        ComputeLayout(1920, 1080, static_cast<int>(m.game.rules->payTable.lines.size()), fonts,
+                      layout);
         benchmark::DoNotOptimize(layout.fontA);
     }
 }

@@ -25,7 +25,7 @@ void PlanTripBench(benchmark::State& state, int id) {
     HandDistribution hand;
     std::string error;
     if (!ReadHandDistribution(store, QUINTOR_SHIPPED_ANALYSES, game.ident.gameName, 0,
-                              game.payTable, 5, 0.25, hand, error)) {
+                              game.rules->payTable, 5, 0.25, hand, error)) {
         state.SkipWithError(error.c_str());
         return;
     }

@@ -33,7 +33,7 @@ bool ShippedDistribution(int id, HandDistribution& hand, std::string& error) {
     }
     SelectGame(game, id, g->name, 0);
     return ReadHandDistribution(store, QUINTOR_SHIPPED_ANALYSES, game.ident.gameName, 0,
-                                game.payTable, 5, 0.25, hand, error);
+                                game.rules->payTable, 5, 0.25, hand, error);
 }
 
 void Compare(const char* what, double exact, long count, long trips) {

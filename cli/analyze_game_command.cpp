@@ -39,7 +39,7 @@ int RunAnalyzeGameCommand(const std::string& settingsFile, const AnalyzeGameOpti
         return 1;
     }
     const std::string& name = game.ident.gameName;
-    if (!VariantOf(game.ident).wholeGameAnalysis) {
+    if (!game.rules->variant.wholeGameAnalysis) {
         err << "quintor-cli: Game analysis not available for " << name << ".\n";
         return 1;
     }

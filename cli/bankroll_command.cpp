@@ -56,8 +56,8 @@ int RunBankrollCommand(const std::string& settingsFile, const BankrollOptions& o
     }
     HandDistribution hand;
     std::string error;
-    if (!ReadHandDistribution(store, results, game.ident.gameName, options.table, game.payTable,
-                              options.bet, options.coin, hand, error)) {
+    if (!ReadHandDistribution(store, results, game.ident.gameName, options.table,
+                              game.rules->payTable, options.bet, options.coin, hand, error)) {
         err << "quintor-cli: " << error << '\n';
         return 1;
     }
@@ -72,9 +72,9 @@ int RunBankrollCommand(const std::string& settingsFile, const BankrollOptions& o
 
     out << game.ident.gameName << '(' << options.table << "), " << options.bet << " coin"
         << (options.bet == 1 ? "" : "s") << " of " << Dollars(1, coin) << ": return "
-        << NumberText("%.4f", hand.ReturnRatio() * 100.0) << "%, " << game.payTable.lines[0].descr
-        << " 1 hand in " << (top > 0.0 ? NumberText("%.0f", 1.0 / top) : std::string("never"))
-        << '\n';
+        << NumberText("%.4f", hand.ReturnRatio() * 100.0) << "%, "
+        << game.rules->payTable.lines[0].descr << " 1 hand in "
+        << (top > 0.0 ? NumberText("%.0f", 1.0 / top) : std::string("never")) << '\n';
     out << "Bankroll " << Dollars(f.bankroll, coin) << " (" << CountText(f.bankroll)
         << " credits), " << CountText(f.hands) << " hands\n";
     out << "Chance of going broke:       " << Percent(f.brokeChance) << '\n';

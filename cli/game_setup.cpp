@@ -62,12 +62,12 @@ bool LoadRequestedGame(const std::string& settingsFile, const GameRequest& reque
         return false;
     }
     SelectGame(game, id, name, request.table);
-    if (game.payTable.payLineCount <= 0) {
+    if (game.rules->payTable.payLineCount <= 0) {
         err << "quintor-cli: " << name << " has no pay table " << request.table << '\n';
         return false;
     }
-    if (request.bet < 1 || request.bet > game.payTable.maxBet) {
-        err << "quintor-cli: the bet must be 1 to " << game.payTable.maxBet << " coins\n";
+    if (request.bet < 1 || request.bet > game.rules->payTable.maxBet) {
+        err << "quintor-cli: the bet must be 1 to " << game.rules->payTable.maxBet << " coins\n";
         return false;
     }
     if (!IsCoin(request.coin)) {

@@ -313,7 +313,7 @@ bool GameDistribution(const PokerGame& game, HandDistribution& hand, std::string
         results = (std::filesystem::path(DataDirectoryOf(game)) / "Game Analyses.114").string();
     }
     return ReadHandDistribution(*game.files.store, results, game.ident.gameName,
-                                game.ident.activeTable, game.payTable, game.settings.bet,
+                                game.ident.activeTable, game.rules->payTable, game.settings.bet,
                                 game.settings.coinValue, hand, error);
 }
 

@@ -17,7 +17,6 @@
 
 namespace quintor {
 
-
 HandAnalysisDialog::HandAnalysisDialog(PokerGame& analysis, const PokerGame& source,
                                        QWidget* parent)
     : QDialog(parent), analysis_(analysis) {
@@ -51,7 +50,7 @@ HandAnalysisDialog::HandAnalysisDialog(PokerGame& analysis, const PokerGame& sou
         peek_[k]->setStyleSheet(QStringLiteral("background: white"));
         PlaceControl(*peek_[k], units, 140 + k * 24, 162, 22, 37);
         // Sneak Peak Poker shows its previewed card there.
-        peek_[k]->setVisible(VariantOf(analysis_.ident).sneakPeak);
+        peek_[k]->setVisible(analysis_.rules->variant.sneakPeak);
     }
 
     auto* display = new QGroupBox(QStringLiteral("Display"), this);
@@ -105,9 +104,10 @@ void HandAnalysisDialog::SetTabStops() {
     int at = hold;
     stops.push_back(at);
     for (int c = 0; c < 4; ++c) stops.push_back(at += figure);
-    const int lines = std::clamp(std::min<int>(analysis_.payTable.payLineCount,
-                                               static_cast<int>(analysis_.payTable.lines.size())),
-                                 0, kMaxPayLines);
+    const int lines =
+        std::clamp(std::min<int>(analysis_.rules->payTable.payLineCount,
+                                 static_cast<int>(analysis_.rules->payTable.lines.size())),
+                   0, kMaxPayLines);
     for (int l = 0; l < lines; ++l) stops.push_back(at += line);
     quintor::SetTabStops(*table_, DialogUnits(font), stops);
 }
@@ -133,7 +133,7 @@ void HandAnalysisDialog::Fill() {
 void HandAnalysisDialog::DrawHand() {
     const HandState& c = analysis_.cards;
     std::array<int, 5> shown = c.hand;
-    if (analysis_.payTable.type == kTypePickEm) {
+    if (analysis_.rules->variant.pickEmPiles) {
         // The two kept cards, a gap, and the piles' face cards.
         shown = {c.hand[0], c.hand[1], -1, c.hand[2], c.drawCards[0]};
     }

@@ -26,8 +26,6 @@ constexpr int kPrevButton = 2094;
 constexpr int kNextButton = 2093;
 constexpr int kSummaryPane = 2095;
 constexpr int kCardColumns[5] = {10, 28, 46, 64, 82};
-// The one game that previews a draw card beside the hand, in the two framed boxes.
-constexpr int kSneakPeakPoker = 351;
 
 const QColor kBlackInk(20, 20, 20);
 const QColor kRedInk(200, 0, 0);
@@ -122,7 +120,8 @@ ViewErrorLogDialog::ViewErrorLogDialog(PokerGame& play, SuitPicture suitPicture,
         white.setColor(QPalette::Window, Qt::white);
         box->setPalette(white);
         PlaceControl(*box, units, 105, i == 0 ? 17 : 33, 16, 14);
-        box->setVisible(play_.ident.gameId == kSneakPeakPoker);
+        // The previewed draw card is shown beside the hand, in the two framed boxes.
+        box->setVisible(play_.rules->variant.sneakPeak);
         peekBoxes_[i] = box;
     }
 

@@ -17,7 +17,6 @@ namespace {
 // The viewer reads an entry into a buffer of 81 characters.
 constexpr int kEntryBuffer = 81;
 constexpr int kEntryFields = 14;
-constexpr int kFirstPileMask = 28;
 
 bool IsSeparator(char c) {
     return c == ',' || c == ' ' || c == ';' || c == ':';
@@ -65,7 +64,7 @@ char RankLetter(const PokerGame& game, int card) {
 }
 
 bool IsPickEm(const PokerGame& game) {
-    return game.ident.gameType == kTypePickEm;
+    return game.rules->variant.pickEmPiles;
 }
 
 std::string Number(const char* format, double value) {
@@ -145,7 +144,7 @@ std::string ErrorHoldPicture(const PokerGame& game, const PlayErrorEntry& entry,
     if (IsPickEm(game)) {
         picture[0] = RankLetter(game, entry.cards[0]);
         picture[1] = RankLetter(game, entry.cards[1]);
-        if (mask == kFirstPileMask) {
+        if (mask == pick_em::kFirstPileMask) {
             picture[3] = RankLetter(game, entry.cards[2]);
         } else {
             picture[4] = RankLetter(game, entry.cards[5]);

@@ -14,9 +14,9 @@ int NthJoker(const Deck& deck, int nth) {
 }
 
 FixedHandChoice::FixedHandChoice(const PokerGame& game)
-    : pickEm_(game.payTable.type == kTypePickEm),
-      aceOfStars_(game.payTable.type == kTypeFiveAces),
-      jokers_(std::clamp(game.payTable.jokers, 0, kJokerButtons)) {
+    : pickEm_(game.rules->variant.pickEmPiles),
+      aceOfStars_(game.rules->variant.fiveAces),
+      jokers_(std::clamp(game.rules->payTable.jokers, 0, kJokerButtons)) {
     LoadPreset(game);
 }
 

@@ -14,8 +14,8 @@ bool IsHighRank(int rank, int minPair) {
 }
 
 int LineLimit(const PokerGame& game) {
-    const int n =
-        std::min<int>(game.payTable.payLineCount, static_cast<int>(game.payTable.lines.size()));
+    const int n = std::min<int>(game.rules->payTable.payLineCount,
+                                static_cast<int>(game.rules->payTable.lines.size()));
     return std::clamp(n, 0, kMaxPayLines);
 }
 
@@ -30,7 +30,7 @@ int PairStep(int value, int wilds) {
 // Pick 'Em dealt hand: only the pairs the two piles can show are counted.
 void PickEmDealtStats(PokerGame& game) {
     HandStats& s = game.eval.handStats;
-    const int minPair = game.payTable.minPair;
+    const int minPair = game.rules->payTable.minPair;
     const int r0 = game.cards.cardRank[0];
     const int r1 = game.cards.cardRank[1];
     const int r2 = game.cards.cardRank[2];
@@ -153,7 +153,7 @@ bool LineFits(PokerGame& game, const PayLine& line) {
 bool IsWildRank(const PokerGame& game, int rank) {
     if (rank == kJokerRank) return true;
     if (game.eval.wildsAsNatural != 0) return false;
-    for (const int r : game.payTable.wildRanks) {
+    for (const int r : game.rules->payTable.wildRanks) {
         if (r == -1) return false;
         if (r == rank) return true;
     }
@@ -252,7 +252,7 @@ void ComputeHandStats(PokerGame& game, bool useMask, int mask, bool countWilds) 
     std::array<int, 5> rank = game.cards.cardRank;
     std::array<std::uint8_t, 5> wild = game.cards.cardWild;
     const std::array<int, 5>& suit = game.cards.cardSuit;
-    const int minPair = game.payTable.minPair;
+    const int minPair = game.rules->payTable.minPair;
 
     if (useMask) {
         for (int p = 0; p < 5; ++p) {
@@ -272,7 +272,7 @@ void ComputeHandStats(PokerGame& game, bool useMask, int mask, bool countWilds) 
         }
         s.savedWilds = s.wildCards;
         s.wildCards = 0;
-    } else if (game.flow.readyToDeal != 0 && game.payTable.type == kTypePickEm) {
+    } else if (game.flow.readyToDeal != 0 && game.rules->variant.pickEmPiles) {
         PickEmDealtStats(game);
         return;
     }
@@ -334,7 +334,8 @@ void ComputeHandStats(PokerGame& game, bool useMask, int mask, bool countWilds) 
             for (int i = 0; i < 4; ++i) sr[i] = sr[i + 1];
             sr[4] = kAceHigh;
         }
-        const bool endsHere = game.payTable.usesWilds == 0 && sr[0] != -1 && sr[4] - sr[0] > 4;
+        const bool endsHere =
+            game.rules->payTable.usesWilds == 0 && sr[0] != -1 && sr[4] - sr[0] > 4;
         if (!endsHere) {
             for (int i = 0; i < 4; ++i) {
                 if (sr[i] >= 0 && sr[i] + 1 == sr[i + 1]) ++s.straightLinks;
@@ -343,7 +344,7 @@ void ComputeHandStats(PokerGame& game, bool useMask, int mask, bool countWilds) 
     }
 
     const int w = s.wildCards;
-    if (!useMask && game.payTable.usesWilds != 0 && w > 0) {
+    if (!useMask && game.rules->payTable.usesWilds != 0 && w > 0) {
         if (w < 5) {
             if (sr[w] == kAce && sr[4] > 5) {
                 for (int i = w; i < 4; ++i) sr[i] = sr[i + 1];
@@ -384,7 +385,7 @@ void ComputeHoldStats(PokerGame& game, int mask, bool countWilds) {
     s.savedWilds = 0;
     s.jokerWild = 0;
     if (countWilds) {
-        if (game.payTable.type == kTypeOneEyedJacks) {
+        if (game.rules->variant.oneEyedJacks) {
             for (const int su : {kSpades, kHearts}) {
                 if (left[kJack][su] != 0) {
                     ++s.deckWilds;
@@ -438,15 +439,15 @@ void RestoreHandStats(PokerGame& game) {
 }
 
 int LinePay(const PokerGame& game, int line) {
-    const PayLine& l = game.payTable.lines[line];
+    const PayLine& l = game.rules->payTable.lines[line];
     return game.settings.bet == 5 ? l.maxPayout : l.payout * game.settings.bet;
 }
 
 int FindPayLine(PokerGame& game) {
     const int n = LineLimit(game);
-    const bool gameWild = game.payTable.usesWilds != 0;
+    const bool gameWild = game.rules->payTable.usesWilds != 0;
     for (int i = 0; i < n; ++i) {
-        const PayLine& line = game.payTable.lines[i];
+        const PayLine& line = game.rules->payTable.lines[i];
         const bool natural = gameWild && line.wildsOk == 0;
         if (natural) {
             game.eval.wildsAsNatural = 1;

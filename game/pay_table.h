@@ -29,8 +29,6 @@ struct PayLine {
     std::array<int, kRankListPlaces> trailer;     // ranks of the required kicker; -1 unused
     int pairMatches = 0, straightLinks = 0, suitMatches = 0, royalCards = 0, wildsNeeded = 0;
     int wildsOk = 0;
-    long sessionWins = 0;
-    long wins = 0;
 
     PayLine() {
         bonusQuads.fill(-1);
@@ -38,8 +36,8 @@ struct PayLine {
     }
 };
 
-// Where a pay table is read from: the settings file holds the definition, the game file the line
-// win counters of the same section name.
+// Where a pay table is read from: the settings file holds the definition (the game file holds the
+// line win counters of the same section name, which belong to the machine's statistics).
 struct PayTableSource {
     ProfileFile* store = nullptr;
     std::string settingsFile;

@@ -110,22 +110,9 @@ void PayTable::Load(const PayTableSource& source, const std::string& gameName, i
         line.suitMatches = shape.suitMatches;
         line.royalCards = shape.royalCards;
         line.wildsNeeded = shape.wildsNeeded;
-        line.sessionWins = 0;
         lines.push_back(std::move(line));
     }
     payLineCount = static_cast<int>(lines.size());
-
-    // The win counters live in the game file; reading them after the definition keeps the store
-    // from switching files for every line. They are kept by line as loaded, the way the statistics
-    // are saved, so that a refused line does not move the counters of the lines after it.
-    if (!source.gameFile.empty()) {
-        for (int i = 0; i < payLineCount; ++i) {
-            const std::string won =
-                store.GetString(section, Key("Payline", i) + "Won", "0", 32, source.gameFile);
-            const long wins = std::strtol(won.c_str(), nullptr, 10);
-            lines[i].wins = wins >= 0 && wins <= kMaxStoredCount ? wins : 0;
-        }
-    }
 }
 
 }  // namespace quintor

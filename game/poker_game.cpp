@@ -1,7 +1,9 @@
 #include "game/poker_game.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "store/profile_file.h"
 
@@ -67,6 +69,22 @@ void ReadGameCounters(PokerGame& game) {
 
 }  // namespace
 
+void ReadLineWins(PokerGame& game) {
+    game.stats.lineWins.fill(0);
+    game.stats.lineSessionWins.fill(0);
+    if (game.files.store == nullptr || game.files.gameFile.empty()) return;
+    ProfileFile& store = *game.files.store;
+    // Kept by line as loaded, the way the statistics are saved, so that a refused line does not
+    // move the counters of the lines after it.
+    const int lines = game.rules->payTable.payLineCount;
+    for (int i = 0; i < lines && i < kMaxPayLines; ++i) {
+        const std::string won =
+            store.GetString(game.ident.statsSection, "Payline" + std::to_string(i) + "Won", "0", 32,
+                            game.files.gameFile);
+        game.stats.lineWins[i] = CheckedCount(std::strtol(won.c_str(), nullptr, 10));
+    }
+}
+
 void LoadGame(PokerGame& game) {
     game.ident.statsSection = StatsSectionOf(game.ident);
     game.flow.handComplete = 1;
@@ -76,18 +94,20 @@ void LoadGame(PokerGame& game) {
     game.cards.dealtPayLine = -1;
     game.cards.finalPayLine = -1;
 
-    game.payTable.Load(
-        PayTableSource{game.files.store, game.files.settingsFile, game.files.gameFile},
-        game.ident.gameName, game.ident.activeTable);
+    PayTable table;
+    table.Load(PayTableSource{game.files.store, game.files.settingsFile, game.files.gameFile},
+               game.ident.gameName, game.ident.activeTable);
+    game.rules =
+        MakeRules(game.ident.gameId, game.ident.gameName, game.ident.activeTable, std::move(table));
+    ReadLineWins(game);
 
     game.deck.clock = game.files.clock;
-    game.deck.Bind(game.payTable.Rules());
-    game.deck.Build(game.payTable.jokers);
+    game.deck.Bind(game.rules->Deck());
+    game.deck.Build(game.rules->payTable.jokers);
 
     game.stats.session = Counters{};
     game.stats.sessionCreditsEntered = 0;
     game.stats.bonusWon = 0;
-    game.ident.gameType = game.payTable.type;
 
     if (game.files.store != nullptr) {
         ReadGameCounters(game);

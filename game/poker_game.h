@@ -12,7 +12,7 @@
 #include "game/hand_stats.h"
 #include "game/hold_results.h"
 #include "game/pay_table.h"
-#include "game/variants.h"
+#include "game/rules.h"
 
 namespace quintor {
 
@@ -36,13 +36,7 @@ struct GameIdentity {
     std::string gameName = "Jacks or Better";
     int activeTable = 0;
     std::string statsSection;  // "%s(%i)" of gameName and activeTable
-    int gameType = kTypeStandard;
 };
-
-// What makes the game special (game/variants.h).
-inline VariantFacts VariantOf(const GameIdentity& ident) {
-    return VariantOf(ident.gameId, ident.gameType);
-}
 
 // Hold mask bits: position 0 (leftmost) is 16, 1 is 8, 2 is 4, 3 is 2, 4 is 1.
 inline constexpr int HoldBit(int position) {
@@ -140,6 +134,9 @@ struct Statistics {
     std::int64_t sessionStart = 0;  // whole seconds
     long sessionCreditsEntered = 0;
     long bonusWon = 0;  // amount of the current bonus or double-up stage
+    // Hands won on each pay line of this game and table (kept in the game file) and this session.
+    std::array<long, kMaxPayLines> lineWins{};
+    std::array<long, kMaxPayLines> lineSessionWins{};
 };
 
 inline constexpr int kErrorLogSize = 100;
@@ -151,11 +148,15 @@ struct ErrorLogState {
 };
 
 // The whole state of one video poker machine. The program has two: the play game on the screen and
-// the analysis game. A copy is an independent machine: the deck keeps its own copy of the rules.
+// the analysis game. A copy is an independent machine: the deck keeps its own copy of the deck
+// rules, and the shared Rules never change.
 struct PokerGame {
     GameFiles files;
+    // The game and table selected; LoadGame builds rules from it.
     GameIdentity ident;
-    PayTable payTable;
+    // The rules of the loaded game and table, shared with the copies of the machine; replaced,
+    // never changed, when another game or table is loaded.
+    std::shared_ptr<const Rules> rules = EmptyRules();
     Deck deck;
     HandState cards;
     FlowFlags flow;
@@ -177,6 +178,8 @@ struct PokerGame {
 // Loads the pay table of ident.gameName and ident.activeTable, rebuilds the deck and reads the
 // table's statistics from the game file.
 void LoadGame(PokerGame& game);
+// Reads the line win counters of the loaded table from the game file and clears the session's.
+void ReadLineWins(PokerGame& game);
 // Sets the identity, reading the active table from the game file's "ActiveTbl", and loads.
 void SelectGame(PokerGame& game, int id, const std::string& name);
 void SelectGame(PokerGame& game, int id, const std::string& name, int table);

@@ -25,7 +25,7 @@ bool SetUp(PokerGame& game, const AutoplayOptions& options, std::uint32_t& seed)
     } else {
         SelectGame(game, id, options.gameName);
     }
-    if (game.payTable.payLineCount <= 0) return false;
+    if (game.rules->payTable.payLineCount <= 0) return false;
     LoadSettings(game);
     ResetStatistics(game, false);
     game.settings.credits = 0;
@@ -64,7 +64,7 @@ class AutoplayDriver final : public HandDriver {
 };
 
 void DealHand(PokerGame& game, AutoplayDriver& driver, const AutoplayOptions& options) {
-    if (game.ident.gameType != kTypePickEm) {
+    if (!game.rules->variant.pickEmPiles) {
         DealStandardHand(game, driver);
         return;
     }
@@ -75,7 +75,7 @@ void DealHand(PokerGame& game, AutoplayDriver& driver, const AutoplayOptions& op
 
 void DrawHand(PokerGame& game, AutoplayDriver& driver, AutoplayResult& result,
               YesPrompter& prompter) {
-    if (game.ident.gameType == kTypePickEm) {
+    if (game.rules->variant.pickEmPiles) {
         // The first pile keeps all five dealt cards; the second keeps the first two and draws the
         // three pile cards.
         const bool second = game.holds.holdValue[pick_em::kSecondPileMask] >

@@ -59,7 +59,7 @@ int PrizeMultiplier(const PrizeTable& table, int draw) {
 }
 
 BonusTrigger DrawBonusTrigger(const PokerGame& game, const BonusRandom& random) {
-    const PayTable& t = game.payTable;
+    const PayTable& t = game.rules->payTable;
     if (!t.spinBonus && !t.tgtBonus) return BonusTrigger::kNone;
     const int r = random(1, 150);
     if (t.spinBonus && r == 2) return BonusTrigger::kSpin;
@@ -68,7 +68,7 @@ BonusTrigger DrawBonusTrigger(const PokerGame& game, const BonusRandom& random) 
 }
 
 bool RedBlackTriggered(const PokerGame& game) {
-    if (!game.payTable.rbBonus) return false;
+    if (!game.rules->payTable.rbBonus) return false;
     int red = 0, black = 0;
     for (int card : game.cards.hand) {
         if (card < 0 || card >= kDeckSlots || card == kCardBackIndex) return false;

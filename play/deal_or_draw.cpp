@@ -78,7 +78,7 @@ void DealPresetCards(PokerGame& game) {
                                        h.setDraws[0]);
         }
     }
-    if (VariantOf(game.ident).dealsFirstReplacementCard && h.setDraws[0] == -1) {
+    if (game.rules->variant.dealsFirstReplacementCard && h.setDraws[0] == -1) {
         h.drawCards[0] =
             TakeRandomCard(game, h.hand[0], h.hand[1], h.hand[2], h.hand[3], h.hand[4], -1);
     }
@@ -135,7 +135,7 @@ int Deal(PokerGame& game) {
     }
 
     AnalyzeDealtHand(game);
-    ComputeHandStats(game, false, 31, game.payTable.usesWilds != 0);
+    ComputeHandStats(game, false, 31, game.rules->payTable.usesWilds != 0);
     SaveHandStats(game);
     MatchPayLine(game);  // readyToDeal is still set: records dealtPayLine, counts nothing
 
@@ -159,7 +159,7 @@ int Draw(PokerGame& game) {
         LoadHandCard(game, i);
         ++k;
     }
-    ComputeHandStats(game, false, 31, game.payTable.usesWilds != 0);
+    ComputeHandStats(game, false, 31, game.rules->payTable.usesWilds != 0);
     SaveHandStats(game);
     h.lastWin = MatchPayLine(game);
     game.flow.readyToDeal = 1;
@@ -243,11 +243,11 @@ void UndoDrawStatistics(PokerGame& game) {
         s.session.handsPlayed -= 1;
         s.game.handsPlayed -= 1;
         const int line = h.finalPayLine;
-        if (line >= 0 && line < static_cast<int>(game.payTable.lines.size())) {
+        if (line >= 0 && line < static_cast<int>(game.rules->payTable.lines.size())) {
             s.session.handsWon -= 1;
             s.game.handsWon -= 1;
-            game.payTable.lines[line].sessionWins -= 1;
-            game.payTable.lines[line].wins -= 1;
+            s.lineSessionWins[line] -= 1;
+            s.lineWins[line] -= 1;
             s.session.creditsWon -= h.lastWin;
             s.game.creditsWon -= h.lastWin;
             game.settings.credits -= h.lastWin;

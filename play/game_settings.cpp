@@ -45,7 +45,7 @@ void ZeroSession(PokerGame& game) {
     game.stats.sessionBestER = 0.0;
     game.stats.sessionErrCost = 0.0;
     game.stats.sessionCreditsEntered = 0;
-    for (PayLine& line : game.payTable.lines) line.sessionWins = 0;
+    game.stats.lineSessionWins.fill(0);
 }
 
 void WriteStatistics(PokerGame& game) {
@@ -67,9 +67,8 @@ void WriteStatistics(PokerGame& game) {
     store.WriteLong(s, "PlayErrors", c.playErrors, file);
     store.WriteDouble(s, "BestER", game.stats.bestER, "%-12.4f", file);
     store.WriteDouble(s, "ErrCost", game.stats.errCost, "%-12.4f", file);
-    for (std::size_t i = 0; i < game.payTable.lines.size(); ++i) {
-        store.WriteLong(s, "PayLine" + std::to_string(i) + "Won", game.payTable.lines[i].wins,
-                        file);
+    for (std::size_t i = 0; i < game.rules->payTable.lines.size() && i < kMaxPayLines; ++i) {
+        store.WriteLong(s, "PayLine" + std::to_string(i) + "Won", game.stats.lineWins[i], file);
     }
     for (int i = 0; i < 5; ++i) {
         store.WriteInt(s, "SetCard" + std::to_string(i), game.cards.setCards[i], file);
@@ -119,7 +118,7 @@ void LoadSettings(PokerGame& game) {
 
         // A bet the table cannot take is the table's whole bet, the usual bet of the machine.
         p.bet = store.GetInt(kMain, "Bet", 5, file);
-        if (p.bet < 1 || p.bet > game.payTable.maxBet) p.bet = game.payTable.maxBet;
+        if (p.bet < 1 || p.bet > game.rules->payTable.maxBet) p.bet = game.rules->payTable.maxBet;
 
         p.mode = store.GetInt(kMain, "Mode", kModeCasino, file);
         if (p.mode < kModeCasino || p.mode > kModeErrorLog) p.mode = kModeCasino;
@@ -205,10 +204,8 @@ void ResetStatistics(PokerGame& game, bool save) {
     game.stats.errCost = 0.0;
     game.stats.sessionBestER = 0.0;
     game.stats.sessionErrCost = 0.0;
-    for (PayLine& line : game.payTable.lines) {
-        line.wins = 0;
-        line.sessionWins = 0;
-    }
+    game.stats.lineWins.fill(0);
+    game.stats.lineSessionWins.fill(0);
     game.errorLog.nextError = 0;
     game.stats.sessionHours = 0.0;
     game.stats.elapsedHours = 0.0;

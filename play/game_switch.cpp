@@ -29,16 +29,16 @@ SwitchResult SwitchGame(PokerGame& game, int id, ScreenSink& screen) {
 
     bool saved = SaveSettings(game, false);
     game.flow.lineMatched = 0;
-    const int oldType = game.ident.gameType;
+    const bool wasPickEm = game.rules->variant.pickEmPiles;
     SelectGame(game, id, name);  // the active table from the game file's "ActiveTbl"
     // The bet carries over from the game left; a table with a smaller MaxBet takes its whole bet.
-    if (game.settings.bet < 1 || game.settings.bet > game.payTable.maxBet) {
-        game.settings.bet = game.payTable.maxBet;
+    if (game.settings.bet < 1 || game.settings.bet > game.rules->payTable.maxBet) {
+        game.settings.bet = game.rules->payTable.maxBet;
     }
     saved = SaveSettings(game, true) && saved;
 
     screen.UpdateTitle();
-    screen.LayoutChanged(oldType == kTypePickEm || game.ident.gameType == kTypePickEm);
+    screen.LayoutChanged(wasPickEm || game.rules->variant.pickEmPiles);
     GameOver(game, screen);
     return saved ? SwitchResult::kSwitched : SwitchResult::kNotSaved;
 }

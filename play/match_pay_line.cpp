@@ -19,10 +19,9 @@ int MatchPayLine(PokerGame& game) {
         }
         return 0;
     }
-    PayLine& line = game.payTable.lines[i];
     flow.lineMatched = 1;
     int pay = LinePay(game, i);
-    const bool charlie = game.payTable.charlieBonus != 0;
+    const bool charlie = game.rules->payTable.charlieBonus != 0;
     if (charlie) {
         const std::array<int, 5>& r = game.cards.cardRank;
         if (IsTwentyOne(r[0], r[1], r[2], r[3], r[4])) flow.charlie21 = 1;
@@ -32,8 +31,8 @@ int MatchPayLine(PokerGame& game) {
         game.cards.dealtPayLine = i;
     } else {
         if (flow.dealPresetCards == 0) {
-            ++line.sessionWins;
-            ++line.wins;
+            ++game.stats.lineSessionWins[i];
+            ++game.stats.lineWins[i];
             Statistics& st = game.stats;
             ++st.session.handsPlayed;
             ++st.game.handsPlayed;

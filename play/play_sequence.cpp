@@ -34,16 +34,16 @@ bool CanChangeBet(const PokerGame& game) {
 void RaiseBet(PokerGame& game) {
     if (!CanChangeBet(game)) return;
     int& bet = game.settings.bet;
-    bet = bet >= game.payTable.maxBet ? 1 : bet + 1;
+    bet = bet >= game.rules->payTable.maxBet ? 1 : bet + 1;
 }
 
 void SetMaxBet(PokerGame& game) {
     if (!CanChangeBet(game)) return;
-    game.settings.bet = game.payTable.maxBet;
+    game.settings.bet = game.rules->payTable.maxBet;
 }
 
 bool ToggleHold(PokerGame& game, int i) {
-    if (i < 0 || i > 4 || game.flow.handComplete || game.ident.gameType == kTypePickEm) {
+    if (i < 0 || i > 4 || game.flow.handComplete || game.rules->variant.pickEmPiles) {
         return false;
     }
     game.cards.held[i] = game.cards.held[i] ? 0 : 1;
@@ -90,7 +90,7 @@ void FinishDeal(PokerGame& game) {
     for (const int card : game.cards.hand) {
         if (card >= 0 && card < kDeckSlots && game.deck.cards[card].rank == kAce) ++aces;
     }
-    game.flow.drawAgainAllowed = game.ident.gameType == kTypeDoubleDraw && aces < 2 ? 0 : 1;
+    game.flow.drawAgainAllowed = game.rules->variant.doubleDraw && aces < 2 ? 0 : 1;
     if (game.settings.mode == kModeAutoHold) {
         for (int i = 0; i < 5; ++i) {
             game.cards.held[i] = (game.cards.bestHold & HoldBit(i)) != 0 ? 1 : 0;
@@ -99,7 +99,7 @@ void FinishDeal(PokerGame& game) {
 }
 
 bool SecondDrawOffered(const PokerGame& game) {
-    return game.ident.gameType == kTypeDoubleDraw && game.flow.drawAgainAllowed != 0 &&
+    return game.rules->variant.doubleDraw && game.flow.drawAgainAllowed != 0 &&
            game.cards.holdMask != kAllHeld;
 }
 

@@ -85,7 +85,7 @@ std::string HandsPaneText(const PokerGame& game) {
     Line(text, "Total Playing Time (hh:mm):", HoursText(sessionHours), HoursText(gameHours));
     Line(text, "Hands Per Hour:", std::to_string(HandsPerHour(s.handsPlayed, sessionHours)),
          std::to_string(HandsPerHour(g.handsPlayed, gameHours)));
-    if (HasBonus(game.payTable)) {
+    if (HasBonus(game.rules->payTable)) {
         Line(text, "Bonus Attempts:", Count(s.bonusTrys), Count(g.bonusTrys));
     }
     Line(text, "Dbl Up Attempts:", Count(s.dblUpTrys), Count(g.dblUpTrys));
@@ -113,7 +113,7 @@ std::string CreditsPaneText(const PokerGame& game) {
     Line(text, "Credits Entered:", Count(entered(game.stats.sessionCreditsEntered)),
          Count(entered(game.settings.creditsEntered)));
     Line(text, "Credits Won:", Count(s.creditsWon), Count(g.creditsWon));
-    if (HasBonus(game.payTable)) {
+    if (HasBonus(game.rules->payTable)) {
         Line(text, "Bonus Credits Won:", Count(s.bonusCredits), Count(g.bonusCredits));
     }
     Line(text, "Dbl Up Credits Won:", Count(s.dblUpCredits), Count(g.dblUpCredits));
@@ -183,9 +183,12 @@ std::string PayTablePaneText(const PokerGame& game, PayTablePaneMode mode) {
         }
         return std::string();
     };
-    for (const PayLine& line : game.payTable.lines) {
-        text += line.descr + "\t" + value(line, line.sessionWins, s.handsPlayed, s.creditsWon) +
-                "\t" + value(line, line.wins, g.handsPlayed, g.creditsWon) + "\t\r\n";
+    const std::vector<PayLine>& lines = game.rules->payTable.lines;
+    for (std::size_t i = 0; i < lines.size() && i < kMaxPayLines; ++i) {
+        const PayLine& line = lines[i];
+        text += line.descr + "\t" +
+                value(line, game.stats.lineSessionWins[i], s.handsPlayed, s.creditsWon) + "\t" +
+                value(line, game.stats.lineWins[i], g.handsPlayed, g.creditsWon) + "\t\r\n";
     }
     return text;
 }

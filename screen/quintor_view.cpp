@@ -117,7 +117,8 @@ void CQuintorView::Beep() {
 
 void CQuintorView::OnResize(int cx, int cy) {
     ScreenLayout fresh;
-    if (!ComputeLayout(cx, cy, static_cast<int>(game_.payTable.lines.size()), fonts_, fresh)) {
+    if (!ComputeLayout(cx, cy, static_cast<int>(game_.rules->payTable.lines.size()), fonts_,
+                       fresh)) {
         return;
     }
     layout_ = std::move(fresh);
@@ -319,7 +320,7 @@ void CQuintorView::DrawCard(int card, int x, int y, bool onCard) {
     if (wild) DrawTextAt(L.fontB, x + L.labelDx, y + L.labelDy, "WILD", kBlue);
     const int symX = x + (L.cardW - L.largeSymbol) / 2;
     const int symY = y + L.cardH - 10 - L.largeSymbol;
-    if (game_.ident.gameType == kTypeAcesBonus && c.rank == kAce && c.suit >= kSpades &&
+    if (game_.rules->variant.acesBonusOrder && c.rank == kAce && c.suit >= kSpades &&
         c.suit <= kDiamonds) {
         static const char* const kLetters[] = {"A", "C", "E", "$"};
         DrawTextIn(L.fontC, Rect{symX, symY, L.largeSymbol, L.largeSymbol}, kLetters[c.suit - 1],
@@ -423,7 +424,7 @@ void CQuintorView::DrawCoinSign() {
 }
 
 int CQuintorView::LineAmount(int line) const {
-    const PayLine& pl = game_.payTable.lines[line];
+    const PayLine& pl = game_.rules->payTable.lines[line];
     const int bet = game_.settings.bet;
     return bet == 5 ? pl.maxPayout : pl.payout * bet;
 }
@@ -432,7 +433,7 @@ int CQuintorView::LineAmount(int line) const {
 // hand whose Charlie was already dealt and did not win again.
 bool CQuintorView::CharlieShown() const {
     const auto& f = game_.flow;
-    if (!game_.payTable.charlieBonus || !f.charlie21) return false;
+    if (!game_.rules->payTable.charlieBonus || !f.charlie21) return false;
     return !(f.handComplete && f.charlie21Dealt && !f.finalWin);
 }
 
@@ -442,7 +443,7 @@ void CQuintorView::PaintPayLine(int line, bool lit) {
     const Rect& r = L.payLines[line];
     const QColor ground = lit ? kDarkRed : kBlack;
     FillBox(r, ground, ground);
-    DrawTextInArea(L.fontA, L.DescrTextArea(line), game_.payTable.lines[line].descr, kYellow,
+    DrawTextInArea(L.fontA, L.DescrTextArea(line), game_.rules->payTable.lines[line].descr, kYellow,
                    Align::kLeft);
     const int column = std::clamp(game_.settings.bet, 1, 5) - 1;
     const Rect& col = L.columns[column];
@@ -476,7 +477,7 @@ bool CQuintorView::LineSoundWanted() const {
     if (c.dealtPayLine >= 0 && c.finalPayLine >= 0 && c.dealtPayLine != c.finalPayLine) {
         return true;
     }
-    return game_.payTable.charlieBonus && f.charlie21 && !f.charlie21Dealt && f.finalWin;
+    return game_.rules->payTable.charlieBonus && f.charlie21 && !f.charlie21Dealt && f.finalWin;
 }
 
 void CQuintorView::HighlightPayLine(int line) {
@@ -515,7 +516,7 @@ void CQuintorView::DrawPayTable() {
     const ScreenLayout& L = layout_;
     FillBox(L.descrBox, kYellow, kBlack);
     for (const Rect& c : L.columns) FillBox(c, kYellow, kBlack);
-    const auto& lines = game_.payTable.lines;
+    const auto& lines = game_.rules->payTable.lines;
     for (std::size_t k = 0; k < lines.size() && k < L.payLines.size(); ++k) {
         const int line = static_cast<int>(k);
         DrawTextInArea(L.fontA, L.DescrTextArea(line), lines[k].descr, kYellow, Align::kLeft);
@@ -566,7 +567,7 @@ void CQuintorView::Repaint() {
             DrawPickCard(i == 3 ? c.hand[2] : c.drawCards[0], i);
         }
     } else {
-        if (!f.handComplete && VariantOf(game_.ident).sneakPeak) DrawSneakPeak();
+        if (!f.handComplete && game_.rules->variant.sneakPeak) DrawSneakPeak();
         for (int i = 0; i < 5; ++i) {
             if (pickEm && i == 2 && c.hand[2] == kCardBackIndex) {
                 Erase(L.cards[2]);

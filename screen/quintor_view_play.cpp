@@ -59,7 +59,7 @@ bool CQuintorView::Holding() const {
 }
 
 bool CQuintorView::PickEm() const {
-    return game_.ident.gameType == kTypePickEm;
+    return game_.rules->variant.pickEmPiles;
 }
 
 // ---- Messages ----
@@ -196,7 +196,7 @@ class CQuintorView::HandScreen final : public HandDriver {
         }
         // A line lit after the deal is not lit again (nor its sound repeated), unless a Charlie
         // or the second draw paid it anew.
-        const bool charlieWin = v_.game_.payTable.charlieBonus && !f.charlie21Dealt && f.finalWin;
+        const bool charlieWin = v_.game_.rules->payTable.charlieBonus && !f.charlie21Dealt && f.finalWin;
         if (c.finalPayLine != c.dealtPayLine || charlieWin || secondDraw) {
             v_.HighlightPayLine(c.finalPayLine);
         }
@@ -272,7 +272,7 @@ void CQuintorView::ShowDealtLine() {
 
 void CQuintorView::ShowDealFinished() {
     UpdateStatus();
-    if (VariantOf(game_.ident).sneakPeak) DrawSneakPeak();
+    if (game_.rules->variant.sneakPeak) DrawSneakPeak();
     if (game_.settings.mode == kModeAutoHold) {
         for (int i = 0; i < 5; ++i) DrawHeldLabel(i);
     }

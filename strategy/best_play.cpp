@@ -29,7 +29,7 @@ namespace {
 // The value of drawing once more on threshold T or worse, for one hold with two aces or more.
 void RevalueTwoAces(PokerGame& game, int m) {
     HoldResults& h = game.holds;
-    const PayTable& table = game.payTable;
+    const PayTable& table = game.rules->payTable;
     const int n = std::min<int>(table.payLineCount, kMaxPayLines);
     int top = h.heldPayLine[m];
     if (top < 0 || top >= n) top = n - 1;
@@ -102,7 +102,7 @@ void RevalueTwoAces(PokerGame& game, int m) {
 
 void DoubleDrawPass(PokerGame& game) {
     HoldResults& h = game.holds;
-    const bool countWilds = game.payTable.usesWilds != 0;
+    const bool countWilds = game.rules->payTable.usesWilds != 0;
     for (int m = 0; m < kHoldMasks; ++m) {
         ComputeHandStats(game, true, m, countWilds);
         SaveHandStats(game);

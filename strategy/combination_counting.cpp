@@ -36,11 +36,11 @@ class LineCounter {
         : g_(game),
           e_(game.eval),
           s_(game.eval.handStats),
-          line_(game.payTable.lines[line]),
+          line_(game.rules->payTable.lines[line]),
           li_(line),
           d_(game.eval.handStats.drawCount),
           wildsOk_(line_.wildsOk != 0),
-          gameWild_(game.payTable.usesWilds != 0) {}
+          gameWild_(game.rules->payTable.usesWilds != 0) {}
 
     int Count();
     int CountByType();
@@ -97,7 +97,7 @@ class LineCounter {
     // The game's own wild ranks, whatever wildsAsNatural says.
     bool TableWildRank(int row) const {
         const int r = row == kAceHigh ? kAce : row;
-        for (const int w : g_.payTable.wildRanks) {
+        for (const int w : g_.rules->payTable.wildRanks) {
             if (w == -1) return false;
             if (w == r) return true;
         }
@@ -109,7 +109,7 @@ class LineCounter {
         int heldWilds = 0;
         int heldOfSuit = 0;
         int leftOfSuit = 0;
-        for (const int w : g_.payTable.wildRanks) {
+        for (const int w : g_.rules->payTable.wildRanks) {
             if (w == -1) break;
             heldWilds += Held(w);
             heldOfSuit += Held(w, su);
@@ -608,7 +608,7 @@ int LineCounter::TwoPair() {
 
 int LineCounter::Singles(int n, bool lowOnly) const {
     if (n < 0 || n > 4) return 0;
-    const int minPair = g_.payTable.minPair;
+    const int minPair = g_.rules->payTable.minPair;
     std::int64_t e[5] = {1, 0, 0, 0, 0};
     for (int r = 1; r <= kKing; ++r) {
         if (!IsNaturalRow(g_, r) || Held(r) != 0) continue;
@@ -628,7 +628,7 @@ int LineCounter::OnePair() {
         s_.lowPairs > 0 || s_.lowCards == 4) {
         return 0;
     }
-    const int minPair = g_.payTable.minPair;
+    const int minPair = g_.rules->payTable.minPair;
     auto singles = [&](int m) {
         switch (m) {
             case 0:
@@ -896,7 +896,7 @@ int LineCounter::CountByType() {
         default:
             return 0;
     }
-    if (g_.payTable.type == kTypeAcesBonus) {
+    if (g_.rules->variant.acesBonusOrder) {
         c *= Factorial(d_);
         if (line_.rank == kBonusFourOfAKind && line_.trailer[0] == -1) {
             for (const int b : line_.bonusQuads) {
@@ -1027,15 +1027,15 @@ int PatternCount(const PokerGame& game, int code) {
 int WaysInRanks(PokerGame& game, int draws, int low, int high, int maxWilds, int column, int line) {
     HandStatsWork& e = game.eval;
     const HandStats& s = e.handStats;
-    const PayLine& l = game.payTable.lines[line];
+    const PayLine& l = game.rules->payTable.lines[line];
     auto& breakdown = e.lineWildBreakdown[line];
     const bool wildsOk = l.wildsOk != 0;
-    const int firstWildRank = game.payTable.wildRanks[0];
+    const int firstWildRank = game.rules->payTable.wildRanks[0];
     if (wildsOk && s.heldWilds == 4) {
         if (firstWildRank >= 1 && firstWildRank <= kKing && e.heldByRank[firstWildRank][0] == 4) {
             return 0;
         }
-        if (game.payTable.jokers >= 4 && e.heldByRank[kJokerRank][0] >= 4) return 0;
+        if (game.rules->payTable.jokers >= 4 && e.heldByRank[kJokerRank][0] >= 4) return 0;
     }
     int useful = 0;
     if (low == high) {
@@ -1061,12 +1061,12 @@ int WaysInRanks(PokerGame& game, int draws, int low, int high, int maxWilds, int
         int r = 0;
         if (s.deckWilds > 0 && s.heldWilds + s.deckWilds >= 4 && w >= 4 - s.heldWilds) {
             if (hasWildRanks && !jokerHeld) {
-                for (const int wr : game.payTable.wildRanks) {
+                for (const int wr : game.rules->payTable.wildRanks) {
                     if (wr == -1) break;
                     r += WaysRank(game, 4, wr);
                 }
             }
-            if (game.payTable.jokers >= 4) r += Choose(s.deckWilds, w);
+            if (game.rules->payTable.jokers >= 4) r += Choose(s.deckWilds, w);
         }
         return r;
     };
@@ -1106,7 +1106,7 @@ int StraightWays(PokerGame& game, int r0, int r1, int r2, int r3, int r4, int wi
 }
 
 int CountLine(PokerGame& game, int line) {
-    if (line < 0 || line >= static_cast<int>(game.payTable.lines.size())) return 0;
+    if (line < 0 || line >= static_cast<int>(game.rules->payTable.lines.size())) return 0;
     LineCounter counter(game, line);
     return counter.Count();
 }

@@ -10,15 +10,15 @@ namespace quintor {
 namespace {
 
 int LineCount(const PokerGame& game) {
-    return std::clamp(
-        std::min<int>(game.payTable.payLineCount, static_cast<int>(game.payTable.lines.size())), 0,
-        kMaxPayLines);
+    return std::clamp(std::min<int>(game.rules->payTable.payLineCount,
+                                    static_cast<int>(game.rules->payTable.lines.size())),
+                      0, kMaxPayLines);
 }
 
 std::string Picture(const PokerGame& game, int mask) {
     std::string picture(5, '_');
     const HandState& c = game.cards;
-    if (game.payTable.type == kTypePickEm) {
+    if (game.rules->variant.pickEmPiles) {
         picture[0] = RankChar(c.cardRank[0])[0];
         picture[1] = RankChar(c.cardRank[1])[0];
         if (mask == pick_em::kFirstPileMask)
@@ -30,7 +30,7 @@ std::string Picture(const PokerGame& game, int mask) {
     for (int p = 0; p < 5; ++p) {
         if ((mask & HoldBit(p)) != 0) picture[p] = RankChar(c.cardRank[p])[0];
     }
-    if (VariantOf(game.ident).sneakPeak) {
+    if (game.rules->variant.sneakPeak) {
         for (int p = 0; p < 5; ++p) {
             if (game.holds.peekPosition[mask] == HoldBit(p)) picture[p] = 'D';
         }
@@ -39,8 +39,9 @@ std::string Picture(const PokerGame& game, int mask) {
 }
 
 bool TwoAcesDrawAgain(const PokerGame& game, int mask, int line) {
-    return game.payTable.type == kTypeDoubleDraw && mask != 31 && game.holds.heldAces[mask] >= 2 &&
-           game.payTable.lines[line].pairMatches != 0 && game.holds.holdLineCounts[mask][line] != 0;
+    return game.rules->variant.doubleDraw && mask != 31 && game.holds.heldAces[mask] >= 2 &&
+           game.rules->payTable.lines[line].pairMatches != 0 &&
+           game.holds.holdLineCounts[mask][line] != 0;
 }
 
 }  // namespace
@@ -62,9 +63,9 @@ std::string HandAnalysisTable(const PokerGame& game, AnalysisView view) {
     const HoldResults& h = game.holds;
     const int lines = LineCount(game);
     std::string text = "Hand\tExp Ret ($)\tHands\tWinners\tLosers";
-    for (int l = lines - 1; l >= 0; --l) text += "\t" + game.payTable.lines[l].shortDescr;
+    for (int l = lines - 1; l >= 0; --l) text += "\t" + game.rules->payTable.lines[l].shortDescr;
     text += "\r\n\r\n";
-    const bool pickEm = game.payTable.type == kTypePickEm;
+    const bool pickEm = game.rules->variant.pickEmPiles;
     for (const int mask : HoldsByValue(game)) {
         if (pickEm && mask != pick_em::kFirstPileMask && mask != pick_em::kSecondPileMask) continue;
         const long draws = h.holdDraws[mask];

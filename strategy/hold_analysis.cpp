@@ -13,8 +13,8 @@ namespace quintor {
 namespace {
 
 int LineCount(const PokerGame& game) {
-    const int n =
-        std::min<int>(game.payTable.payLineCount, static_cast<int>(game.payTable.lines.size()));
+    const int n = std::min<int>(game.rules->payTable.payLineCount,
+                                static_cast<int>(game.rules->payTable.lines.size()));
     return std::clamp(n, 0, kMaxPayLines);
 }
 
@@ -103,7 +103,7 @@ double EnumeratedHoldValue(PokerGame& game, int mask, int cardsOut) {
             pool[poolSize++] = DrawCard{c.rank, c.suit, c.wild};
         }
     }
-    const bool countWilds = game.payTable.usesWilds != 0;
+    const bool countWilds = game.rules->payTable.usesWilds != 0;
     ComputeHoldStats(game, mask, countWilds);
     const HandStats held = game.eval.handStats;
     const int d = std::clamp(held.drawCount, 0, 5);
@@ -113,11 +113,11 @@ double EnumeratedHoldValue(PokerGame& game, int mask, int cardsOut) {
     for (int p = 0; p < 5; ++p) {
         if ((mask & HoldBit(p)) == 0) open[nOpen++] = p;
     }
-    bool ordered = game.payTable.type == kTypeAcesBonus;
+    bool ordered = game.rules->variant.acesBonusOrder;
     bool orderMatters = false;
     const int lines = LineCount(game);
     for (int l = 0; l < lines; ++l)
-        orderMatters = orderMatters || game.payTable.lines[l].rank == kFourAcesBonus;
+        orderMatters = orderMatters || game.rules->payTable.lines[l].rank == kFourAcesBonus;
     const int factor = ordered ? Factorial(d) : 1;
 
     std::array<int, kMaxPayLines> counts{};
@@ -405,7 +405,7 @@ void SetUpDeckLeft(PokerGame& game) {
 double HoldValue(PokerGame& game, int mask, int cardsOut, bool handIsSet) {
     HoldResults& h = game.holds;
     HandStatsWork& e = game.eval;
-    const bool countWilds = game.payTable.usesWilds != 0;
+    const bool countWilds = game.rules->payTable.usesWilds != 0;
     const int lines = LineCount(game);
     if (mask == 31) {
         if (handIsSet) game.cards.dealtPayLine = -1;
@@ -435,17 +435,17 @@ double HoldValue(PokerGame& game, int mask, int cardsOut, bool handIsSet) {
     BuildPatternCounts(game);
     const HandStats held = e.handStats;
     const int d = held.drawCount;
-    int total = Choose(game.payTable.deckSize - cardsOut, d);
-    if (game.payTable.type == kTypeAcesBonus) total *= Factorial(d);
+    int total = Choose(game.rules->payTable.deckSize - cardsOut, d);
+    if (game.rules->variant.acesBonusOrder) total *= Factorial(d);
 
     double value = 0.0;
     int winners = 0;
-    const bool oneEyed = game.payTable.type == kTypeOneEyedJacks;
+    const bool oneEyed = game.rules->variant.oneEyedJacks;
     for (int i = 0; i < lines; ++i) {
         // Lines made only naturally are counted with the wild cards as natural cards, except
         // four of a kind: natural quads are the quads without a wild card, which the lines of
         // four wild cards and five alike cannot have taken.
-        const PayLine& line = game.payTable.lines[i];
+        const PayLine& line = game.rules->payTable.lines[i];
         const bool natural = countWilds && line.wildsOk == 0 && line.rank != kFourOfAKind;
         if (natural) {
             game.eval.wildsAsNatural = 1;
@@ -517,7 +517,7 @@ void AnalyzePickEm(PokerGame& game, bool handIsSet) {
 void AnalyzeSneakPeak(PokerGame& game, bool handIsSet) {
     HoldResults& h = game.holds;
     HandState& c = game.cards;
-    const bool countWilds = game.payTable.usesWilds != 0;
+    const bool countWilds = game.rules->payTable.usesWilds != 0;
     if (!handIsSet) LoadHandFromDeck(game);
     const HandState dealt = c;
     const int lines = LineCount(game);
@@ -617,13 +617,13 @@ void AnalyzeSneakPeak(PokerGame& game, bool handIsSet) {
 void AnalyzeHand(PokerGame& game, bool handIsSet) {
     ClearResults(game);
     HoldResults& h = game.holds;
-    h.exactEnumeration = !ClosedFormTrusted(game.payTable);
+    h.exactEnumeration = !ClosedFormTrusted(game.rules->payTable);
     if (handIsSet) game.cards.dealtPayLine = -1;
-    if (game.payTable.type == kTypePickEm) {
+    if (game.rules->variant.pickEmPiles) {
         AnalyzePickEm(game, handIsSet);
         return;
     }
-    if (VariantOf(game.ident).sneakPeak) {
+    if (game.rules->variant.sneakPeak) {
         AnalyzeSneakPeak(game, handIsSet);
         return;
     }
@@ -636,7 +636,7 @@ void AnalyzeHand(PokerGame& game, bool handIsSet) {
         h.holdValue[mask] = HoldValue(game, mask, 5, handIsSet);
         UpdateBestHold(game, mask);
     }
-    if (game.payTable.type == kTypeDoubleDraw) DoubleDrawPass(game);
+    if (game.rules->variant.doubleDraw) DoubleDrawPass(game);
 }
 
 }  // namespace quintor

@@ -20,7 +20,7 @@ std::string EntryKey(int slot) {
 std::string BestPlayPicture(const PokerGame& game) {
     const HandState& h = game.cards;
     std::string picture(5, '_');
-    if (game.ident.gameType == kTypePickEm) {
+    if (game.rules->variant.pickEmPiles) {
         picture[0] = RankChar(h.cardRank[0])[0];
         picture[1] = RankChar(h.cardRank[1])[0];
         if (h.bestHold == pick_em::kFirstPileMask) {

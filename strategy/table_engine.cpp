@@ -39,7 +39,7 @@ int LineCount(const PayTable& table) {
 }
 
 TableKey KeyOf(const PokerGame& game) {
-    const PayTable& t = game.payTable;
+    const PayTable& t = game.rules->payTable;
     TableKey key;
     key.gameId = game.ident.gameId;
     key.type = t.type;
@@ -71,7 +71,7 @@ TableKey KeyOf(const PokerGame& game) {
 
 // KeyOf(game) == key, without building the key (it is checked before every hand valued).
 bool KeyMatches(const TableKey& key, const PokerGame& game) {
-    const PayTable& t = game.payTable;
+    const PayTable& t = game.rules->payTable;
     if (key.gameId != game.ident.gameId || key.type != t.type || key.deckSize != t.deckSize ||
         key.usesWilds != t.usesWilds || key.minPair != t.minPair || key.lineCount != LineCount(t) ||
         key.wildRanks != t.wildRanks) {
@@ -99,7 +99,7 @@ bool KeyMatches(const TableKey& key, const PokerGame& game) {
 
 std::array<int, kMaxPayLines> PaysOf(const PokerGame& game) {
     std::array<int, kMaxPayLines> pays{};
-    const int n = LineCount(game.payTable);
+    const int n = LineCount(game.rules->payTable);
     for (int i = 0; i < n; ++i) pays[i] = LinePay(game, i);
     return pays;
 }
@@ -131,10 +131,10 @@ bool NextColex(int* c, int k, int n) {
 // Whether renaming the four suits keeps every final hand's pay: the evaluator reads suits only as
 // equal or not (flushes), except the red/black line; and every card's wild flag follows its rank.
 bool SuitsSymmetric(const PokerGame& game) {
-    if (game.payTable.type == kTypeOneEyedJacks) return false;
-    const int lines = LineCount(game.payTable);
+    if (game.rules->variant.oneEyedJacks) return false;
+    const int lines = LineCount(game.rules->payTable);
     for (int i = 0; i < lines; ++i) {
-        if (game.payTable.lines[i].rank == kAllRedBlack) return false;
+        if (game.rules->payTable.lines[i].rank == kAllRedBlack) return false;
     }
     std::array<int, kKing + 1> wild;
     wild.fill(-1);
@@ -222,12 +222,11 @@ struct HoldTables::Counts {
     int jokerCount = 0;
 };
 
-bool HoldTables::Applies(const PayTable& table, int gameId) {
-    if (VariantOf(gameId, table.type).sneakPeak) return false;
-    if (table.type != kTypeStandard && table.type != kTypeFiveAces &&
-        table.type != kTypeOneEyedJacks) {
-        return false;
-    }
+bool HoldTables::Applies(const Rules& rules) {
+    const VariantFacts& v = rules.variant;
+    // Every final hand is paid once, whatever the order of its cards and with one hand to hold.
+    if (v.sneakPeak || v.pickEmPiles || v.acesBonusOrder || v.doubleDraw) return false;
+    const PayTable& table = rules.payTable;
     if (table.deckSize < 52 || table.deckSize > kMaxDeckSize) return false;
     const int n = LineCount(table);
     for (int i = 0; i < n; ++i) {
@@ -237,13 +236,12 @@ bool HoldTables::Applies(const PayTable& table, int gameId) {
 }
 
 std::shared_ptr<const HoldTables> HoldTables::Build(const PokerGame& game) {
-    if (!Applies(game.payTable, game.ident.gameId) || game.deck.Size() != game.payTable.deckSize)
-        return nullptr;
+    if (!Applies(*game.rules) || game.deck.Size() != game.rules->payTable.deckSize) return nullptr;
     auto counts = std::make_shared<Counts>();
     Counts& t = *counts;
     t.key = KeyOf(game);
-    t.deckSize = game.payTable.deckSize;
-    t.lines = LineCount(game.payTable);
+    t.deckSize = game.rules->payTable.deckSize;
+    t.lines = LineCount(game.rules->payTable);
     const int n = t.deckSize;
     const int lines = std::max(t.lines, 1);
     t.offset[0] = 0;
@@ -269,7 +267,7 @@ std::shared_ptr<const HoldTables> HoldTables::Build(const PokerGame& game) {
     g.flow.readyToDeal = 0;
     g.flow.dealPresetCards = 1;
     g.eval.wildsAsNatural = 0;
-    const bool countWilds = g.payTable.usesWilds != 0;
+    const bool countWilds = g.rules->payTable.usesWilds != 0;
     auto place = [&](int p, int index) {
         const Card& c = g.deck.cards[index];
         g.cards.hand[p] = index;
@@ -512,7 +510,7 @@ std::size_t HoldTables::Bytes() const {
 
 std::shared_ptr<const HoldTables> TablesFor(const PokerGame& game,
                                             std::shared_ptr<const HoldTables> have) {
-    if (!HoldTables::Applies(game.payTable, game.ident.gameId)) return nullptr;
+    if (!HoldTables::Applies(*game.rules)) return nullptr;
     if (have != nullptr && have->CountsFit(game))
         return have->Fits(game) ? have : have->Repriced(game);
     return HoldTables::Build(game);
@@ -540,7 +538,7 @@ void PrepareHoldTables(PokerGame& game) {
 void StartHoldTables(PokerGame& game) {
     TakePendingTables(game, false);
     if (game.pendingTables.valid()) return;  // one build at a time
-    if (!HoldTables::Applies(game.payTable, game.ident.gameId)) return;
+    if (!HoldTables::Applies(*game.rules)) return;
     if (game.holdTables != nullptr && game.holdTables->CountsFit(game)) return;
     PokerGame copy = game;
     copy.holdTables = nullptr;
@@ -612,7 +610,7 @@ bool ValueHolds(PokerGame& game, const HoldTables* tables, bool handIsSet, bool 
         // value, which rounding decides there.
         const double top = h.bestValue;
         const double near = 1e-9 * std::max(1.0, std::abs(top));
-        const int lineCount = LineCount(game.payTable);
+        const int lineCount = LineCount(game.rules->payTable);
         for (int m = 0; m < 31; ++m) {
             if (h.holdValue[m] < top - near) continue;
             tables->LineCounts(hand, m, h.holdLineCounts[m]);
@@ -637,7 +635,7 @@ bool AnalyzeHandByTables(PokerGame& game, bool handIsSet, bool bestLines) {
 }
 
 void AnalyzeDealtHand(PokerGame& game) {
-    if (HoldTables::Applies(game.payTable, game.ident.gameId)) {
+    if (HoldTables::Applies(*game.rules)) {
         if (game.holdTables == nullptr || !game.holdTables->Fits(game)) PrepareHoldTables(game);
         const HoldTables* tables = game.holdTables.get();
         if (tables != nullptr && ValueHolds(game, tables, false, false)) {

@@ -61,7 +61,7 @@ struct TableKey {
 class HoldTables {
   public:
     // Whether the tables value this game's holds (see the top of this file).
-    static bool Applies(const PayTable& table, int gameId);
+    static bool Applies(const Rules& rules);
 
     // Tables for the game's pay table, deck and bet; nullptr when they do not apply or a line pays
     // more than the 32-bit sums hold (over a million credits; the closed form values such a table).

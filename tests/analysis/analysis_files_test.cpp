@@ -10,6 +10,7 @@
 #include "game/pay_table.h"
 #include "store/profile_file.h"
 #include "tests/game/temp_files.h"
+#include "tests/support/edit_rules.h"
 
 namespace quintor {
 namespace {
@@ -28,9 +29,11 @@ PayLine Line(const char* descr, int payout, int maxPayout) {
 PokerGame ConstructedGame() {
     PokerGame game;
     game.ident.gameName = "Test Poker";
-    game.payTable.lines = {Line("ROYAL FLUSH", 250, 4000), Line("JACKS OR BETTER", 1, 5),
-                           Line("NEVER", 2, 0)};
-    game.payTable.payLineCount = 3;
+    EditPayTable(game, [](PayTable& t) {
+        t.lines = {Line("ROYAL FLUSH", 250, 4000), Line("JACKS OR BETTER", 1, 5),
+                   Line("NEVER", 2, 0)};
+        t.payLineCount = 3;
+    });
     game.settings.bet = 5;
     game.settings.coinValue = 0.25;
     AnalysisTotals& t = game.totals;
@@ -71,7 +74,7 @@ TEST(AnalysisFiles, SummaryOfConstructedTotalsByteForByte) {
     EXPECT_DOUBLE_EQ(game.totals.payoutPct, 50.0);
     EXPECT_DOUBLE_EQ(game.totals.finalAllPossible, 19933230517200.0);
     const ResultTexts texts = FormatResults(game, figures);
-    EXPECT_EQ(WithLineEnds(SummaryLines(game.payTable, texts)), kSummary);
+    EXPECT_EQ(WithLineEnds(SummaryLines(game.rules->payTable, texts)), kSummary);
 }
 
 TEST(AnalysisFiles, ResultsSectionHoldsTheSameTextsInOrder) {
@@ -118,12 +121,14 @@ TEST(AnalysisFiles, PayColumnAndCountTexts) {
 
 TEST(AnalysisFiles, DetailHeaderListsTheLinesFromLastToFirst) {
     PokerGame game = ConstructedGame();
-    EXPECT_EQ(DetailHeader(game.payTable),
+    EXPECT_EQ(DetailHeader(game.rules->payTable),
               "Hand;BestPlay;CardsDrawn;ER;SuitCombos;TotHands;Nothing;NEVER;JACKS OR BETTER;"
               "ROYAL FLUSH");
-    game.payTable.lines.clear();
-    game.payTable.payLineCount = 0;
-    EXPECT_EQ(DetailHeader(game.payTable),
+    EditPayTable(game, [](PayTable& t) {
+        t.lines.clear();
+        t.payLineCount = 0;
+    });
+    EXPECT_EQ(DetailHeader(game.rules->payTable),
               "Hand;BestPlay;CardsDrawn;ER;SuitCombos;TotHands;Nothing;");
 }
 
@@ -155,7 +160,7 @@ TEST(AnalysisFiles, DetailLinesWriteCardsHoldAndCounts) {
     EXPECT_EQ(line, "W A$ AH 7C 7D;WAA__;2;0.666667;24;1128;0;0;1128;0");
 
     // Pick 'Em's hidden card.
-    game.payTable.type = kTypePickEm;
+    EditPayTable(game, [](PayTable& t) { t.type = kTypePickEm; });
     game.cards.cardRank = {13, 13, 0, 2, 9};
     game.cards.cardSuit = {1, 2, 0, 3, 4};
     game.cards.bestHold = 26;

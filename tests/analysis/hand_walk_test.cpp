@@ -24,7 +24,7 @@ struct WalkCount {
 template <class OnHand>
 WalkCount Walk(PokerGame& game, OnHand&& onHand) {
     const SuitClassCatalogue catalogue;
-    const WalkPlan plan = PlanWalk(game.payTable);
+    const WalkPlan plan = PlanWalk(game.rules->payTable);
     WalkCount count;
     count.patterns = static_cast<int>(plan.patterns.size());
     for (const WalkPiece& piece : plan.pieces) {
@@ -68,7 +68,7 @@ TEST(HandWalk, WeightsAddUpToEveryDeal) {
             EXPECT_EQ(count.evaluations, c.evaluations);
         }
         EXPECT_EQ(count.weight, c.weight);
-        EXPECT_EQ(PlanWalk(game.payTable).total, static_cast<double>(c.weight));
+        EXPECT_EQ(PlanWalk(game.rules->payTable).total, static_cast<double>(c.weight));
     }
 }
 
@@ -103,7 +103,7 @@ TEST(HandWalk, AcesBonusPlacementsStandForEveryOrder) {
     PokerGame game;
     ASSERT_TRUE(LoadBuiltInGame(game, store, 316));
     int acesLine = 0;
-    while (game.payTable.lines[acesLine].rank != kFourAcesBonus) ++acesLine;
+    while (game.rules->payTable.lines[acesLine].rank != kFourAcesBonus) ++acesLine;
     const char* const kHands[] = {
         "AS AH AC AD KH",  // four aces: in order only with the king at either end
         "AS AH AC 3D 3C",  // three aces and a pair
@@ -292,7 +292,7 @@ TEST(HandWalk, CanonicalOrderPutsEveryPatternInItsTablesShape) {
         ASSERT_TRUE(LoadBuiltInGame(game, store, id));
         int misfits = 0;
         int skipped = 0;
-        for (const RankPattern& pattern : RankPatterns(game.payTable)) {
+        for (const RankPattern& pattern : RankPatterns(game.rules->payTable)) {
             walk_detail::PlacePattern(game, pattern);
             const PatternCounts counts = CountPattern(game.cards.cardRank, -1);
             const SuitClassTable* table = SelectSuitClasses(game, catalogue, counts);

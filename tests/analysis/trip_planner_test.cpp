@@ -31,7 +31,7 @@ HandDistribution ShippedDistribution(int gameId, int bet) {
     HandDistribution hand;
     std::string error;
     EXPECT_TRUE(ReadHandDistribution(store, ShippedAnalyses(), game.ident.gameName, 0,
-                                     game.payTable, bet, 0.25, hand, error))
+                                     game.rules->payTable, bet, 0.25, hand, error))
         << error;
     return hand;
 }

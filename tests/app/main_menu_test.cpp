@@ -224,7 +224,7 @@ TEST_F(PreparedMenu, MoreGamesReachTheGamesTheGamesMenuTakesOut) {
     for (int id : hidden) {
         ASSERT_TRUE(run->doc->OnCommand(id)) << id;
         EXPECT_EQ(play().ident.gameId, id);
-        EXPECT_GT(play().payTable.payLineCount, 0) << id;
+        EXPECT_GT(play().rules->payTable.payLineCount, 0) << id;
         EXPECT_EQ(FindItem(Popup(kGamesMenu), id), nullptr) << id;
         EXPECT_TRUE(FindItem(Popup(kOptionsMenu), id)->checked) << id;
     }

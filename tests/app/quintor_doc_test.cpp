@@ -213,7 +213,7 @@ TEST_F(DataDirTest, ADamagedGameOrSettingsFileStillStarts) {
         EXPECT_EQ(run->play->ident.gameName, "Jacks or Better");
         EXPECT_EQ(run->play->ident.gameId, 300);
         EXPECT_EQ(run->play->ident.activeTable, 0);
-        EXPECT_GT(run->play->payTable.payLineCount, 0);
+        EXPECT_GT(run->play->rules->payTable.payLineCount, 0);
         EXPECT_EQ(run->play->settings.credits, 0);
         EXPECT_EQ(run->play->settings.mode, 1);
         EXPECT_DOUBLE_EQ(run->play->settings.coinValue, 1.0);
@@ -227,7 +227,7 @@ TEST_F(DataDirTest, ADamagedGameOrSettingsFileStillStarts) {
     testing_app::CopyShippedFiles(Dir());
     auto run = Start();
     EXPECT_EQ(run->play->ident.gameName, "Jacks or Better");
-    EXPECT_GT(run->play->payTable.payLineCount, 0);
+    EXPECT_GT(run->play->rules->payTable.payLineCount, 0);
     EXPECT_TRUE(FileExists(InDir("Quintor.old")));
     EXPECT_EQ(Value(InDir("Quintor.ini"), "main", "Ver"), "1");
 }

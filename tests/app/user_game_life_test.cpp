@@ -117,8 +117,8 @@ TEST_F(UserGameLife, DefinedPlayedAnalysedRenamedAndDeleted) {
     PokerGame& play = *run->play;
     EXPECT_EQ(play.ident.gameName, "Life Poker");
     EXPECT_EQ(play.ident.gameId, 9004);
-    EXPECT_EQ(std::to_string(play.payTable.payLineCount), deucesLines);
-    EXPECT_EQ(play.payTable.lines[1].maxPayout, 1250);
+    EXPECT_EQ(std::to_string(play.rules->payTable.payLineCount), deucesLines);
+    EXPECT_EQ(play.rules->payTable.lines[1].maxPayout, 1250);
     EXPECT_EQ(Get("main", "GameName", qgm), "Life Poker");
 
     // Played.
@@ -203,7 +203,7 @@ TEST_F(UserGameLife, AGameOfMoreGamesKeepsItsPlaceWhenAnotherTableIsMadeActive) 
     EXPECT_EQ(play.ident.gameName, "Spin Bonus Poker");
     EXPECT_EQ(play.ident.gameId, 354);
     EXPECT_EQ(play.ident.activeTable, 1);
-    EXPECT_EQ(play.payTable.lines[0].maxPayout, 4700);
+    EXPECT_EQ(play.rules->payTable.lines[0].maxPayout, 4700);
     EXPECT_EQ(Get("main", "GameID", files.defaultGameFile), "354");
 }
 
@@ -255,7 +255,7 @@ TEST_F(UserGameLife, UnusualTablesArePlayedAndValuedExactly) {
             EXPECT_EQ(game.holds.holdLosers[m2], o.losers) << c.what << " hold " << mask;
             // The value priced from the oracle's line counts.
             double value = 0.0;
-            for (int l = 0; l < game.payTable.payLineCount; ++l) {
+            for (int l = 0; l < game.rules->payTable.payLineCount; ++l) {
                 value +=
                     LineValue(game, l, static_cast<int>(o.lineCounts[static_cast<std::size_t>(l)]),
                               static_cast<int>(o.draws));

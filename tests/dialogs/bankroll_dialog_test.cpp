@@ -26,7 +26,7 @@ HandDistribution Shipped(int id, std::string& name) {
     std::string error;
     EXPECT_TRUE(ReadHandDistribution(store,
                                      std::string(QUINTOR_RESOURCE_DIR) + "/Game Analyses.114", name,
-                                     0, game.payTable, 5, 0.25, hand, error))
+                                     0, game.rules->payTable, 5, 0.25, hand, error))
         << error;
     return hand;
 }

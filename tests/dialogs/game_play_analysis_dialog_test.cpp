@@ -42,12 +42,20 @@ class GamePlayAnalysis : public ::testing::Test {
         game.stats.sessionStart = clock.NowSeconds();
     }
 
-    PayLine& Line(const std::string& descr) {
-        for (PayLine& line : game.payTable.lines) {
-            if (line.descr == descr) return line;
+    // The win counters of the line named `descr`.
+    struct LineWins {
+        long& sessionWins;
+        long& wins;
+    };
+    LineWins Line(const std::string& descr) {
+        const std::vector<PayLine>& lines = game.rules->payTable.lines;
+        std::size_t i = 0;
+        while (i < lines.size() && lines[i].descr != descr) ++i;
+        if (i == lines.size()) {
+            ADD_FAILURE() << "no line " << descr;
+            i = 0;
         }
-        ADD_FAILURE() << "no line " << descr;
-        return game.payTable.lines.front();
+        return LineWins{game.stats.lineSessionWins[i], game.stats.lineWins[i]};
     }
 
     testing_files::TempDir dir;
@@ -265,9 +273,9 @@ TEST_F(GamePlayAnalysis, APlayedSessionFitsItsPanes) {
     // The longest line names of the shipped games, with long figures, still fit.
     SelectGame(game, 332, "Deuces Deluxe", 0);
     long won = 0;
-    for (PayLine& line : game.payTable.lines) {
-        line.sessionWins = line.wins = 123456;
-        won += 123456L * line.maxPayout;
+    for (std::size_t i = 0; i < game.rules->payTable.lines.size(); ++i) {
+        game.stats.lineSessionWins[i] = game.stats.lineWins[i] = 123456;
+        won += 123456L * game.rules->payTable.lines[i].maxPayout;
     }
     game.stats.session.handsPlayed = game.stats.game.handsPlayed = 98765432;
     game.stats.session.creditsWon = game.stats.game.creditsWon = won;

@@ -42,15 +42,16 @@ void CheckDistinctCards(const PokerGame& game, const std::array<int, 5>& cards) 
 }
 
 void CheckLoaded(const PokerGame& game) {
-    const PayTable& t = game.payTable;
-    FUZZ_CHECK(t.type >= 1 && t.type <= 6 && game.ident.gameType == t.type);
+    const PayTable& t = game.rules->payTable;
+    FUZZ_CHECK(t.type >= 1 && t.type <= 6 && game.rules->type == t.type);
     FUZZ_CHECK(t.jokers >= 0 && t.jokers <= 5);
     FUZZ_CHECK(t.deckSize >= 52 && t.deckSize <= 57 && game.deck.Size() == t.deckSize);
     FUZZ_CHECK(t.maxBet >= 1 && t.maxBet <= 5);
     FUZZ_CHECK(t.payLineCount >= 0 && t.payLineCount <= kMaxPayLines);
     FUZZ_CHECK(t.lines.size() == static_cast<std::size_t>(t.payLineCount));
-    for (const PayLine& line : t.lines) {
-        FUZZ_CHECK(line.rank >= 0 && line.rank < kHandRankCount && line.wins >= 0);
+    for (std::size_t i = 0; i < t.lines.size(); ++i) {
+        FUZZ_CHECK(t.lines[i].rank >= 0 && t.lines[i].rank < kHandRankCount &&
+                   game.stats.lineWins[i] >= 0);
     }
     FUZZ_CHECK(game.ident.activeTable >= 0);
     FUZZ_CHECK(game.errorLog.nextError >= 0 &&
@@ -65,7 +66,7 @@ void CheckLoaded(const PokerGame& game) {
 void CheckSettings(const PokerGame& game) {
     const PlayerSettings& p = game.settings;
     FUZZ_CHECK(p.mode >= kModeCasino && p.mode <= kModeErrorLog);
-    FUZZ_CHECK(p.bet >= 1 && p.bet <= game.payTable.maxBet);
+    FUZZ_CHECK(p.bet >= 1 && p.bet <= game.rules->payTable.maxBet);
     FUZZ_CHECK(std::find(std::begin(kCoinValues), std::end(kCoinValues), p.coinValue) !=
                std::end(kCoinValues));
     FUZZ_CHECK(p.credits >= 0 && p.creditsEntered >= 0);
@@ -80,7 +81,7 @@ void CheckHolds(const PokerGame& game) {
         FUZZ_CHECK(h.holdDraws[mask] >= 0 && h.holdLosers[mask] >= 0);
         // Every draw pays at most one line: the line counts and the losers share the draws.
         long paid = 0;
-        for (int line = 0; line < game.payTable.payLineCount; ++line) {
+        for (int line = 0; line < game.rules->payTable.payLineCount; ++line) {
             FUZZ_CHECK(h.holdLineCounts[mask][line] >= 0);
             paid += h.holdLineCounts[mask][line];
         }
@@ -110,7 +111,7 @@ void CheckEnumeratedHolds(PokerGame& game) {
         const HoldResults& r = game.holds;
         FUZZ_CHECK(r.holdDraws[mask] > 0 && r.holdLosers[mask] >= 0);
         long paid = 0;
-        for (int line = 0; line < game.payTable.payLineCount; ++line) {
+        for (int line = 0; line < game.rules->payTable.payLineCount; ++line) {
             FUZZ_CHECK(r.holdLineCounts[mask][line] >= 0);
             paid += r.holdLineCounts[mask][line];
         }
@@ -150,7 +151,7 @@ void Deal(PokerGame& game) {
     CheckDistinctCards(game, game.cards.hand);
     FUZZ_CHECK(game.cards.dealtHand == game.cards.hand);
     FUZZ_CHECK(game.cards.dealtPayLine >= -1 &&
-               game.cards.dealtPayLine < game.payTable.payLineCount);
+               game.cards.dealtPayLine < game.rules->payTable.payLineCount);
     CheckHolds(game);
 }
 
@@ -167,7 +168,7 @@ void Draw(PokerGame& game, int mask) {
         if ((mask & HoldBit(i)) != 0) FUZZ_CHECK(game.cards.hand[i] == game.cards.dealtHand[i]);
     }
     FUZZ_CHECK(game.cards.finalPayLine >= -1 &&
-               game.cards.finalPayLine < game.payTable.payLineCount);
+               game.cards.finalPayLine < game.rules->payTable.payLineCount);
     // Preset hands (Fixed Hand, Error Log) are not counted.
     FUZZ_CHECK(game.stats.game.creditsWon == wonBefore + (game.flow.dealPresetCards ? 0 : won));
 }
@@ -204,9 +205,9 @@ void CheckSavedState(const PokerGame& saved, int id) {
     FUZZ_CHECK(saved.errorLog.nextError == back.errorLog.nextError);
     FUZZ_CHECK(saved.cards.setCards == back.cards.setCards);
     FUZZ_CHECK(saved.cards.setDraws == back.cards.setDraws);
-    FUZZ_CHECK(saved.payTable.lines.size() == back.payTable.lines.size());
-    for (std::size_t i = 0; i < saved.payTable.lines.size(); ++i) {
-        FUZZ_CHECK(saved.payTable.lines[i].wins == back.payTable.lines[i].wins);
+    FUZZ_CHECK(saved.rules->payTable.lines.size() == back.rules->payTable.lines.size());
+    for (std::size_t i = 0; i < saved.rules->payTable.lines.size(); ++i) {
+        FUZZ_CHECK(saved.stats.lineWins[i] == back.stats.lineWins[i]);
     }
 }
 
@@ -228,7 +229,7 @@ void CheckErrorLogEntries(PokerGame& game) {
         for (int position = 0; position < 5; ++position) {
             const int card = ShownErrorCard(game, entry, position);
             FUZZ_CHECK(card == kNoCard || IsCard(game, card));
-            if (whole && !(game.ident.gameType == kTypePickEm && position == 2)) {
+            if (whole && !(game.rules->variant.pickEmPiles && position == 2)) {
                 FUZZ_CHECK(IsCard(game, card));
             }
         }
@@ -252,11 +253,12 @@ void Play(ProfileFile& store, const GameFiles& files, int id, const std::string&
     // with (a pay line or a statistics section) and for two games always, the standard one and the
     // one with its own deal. A table the closed-form counting does not trust gets the short check
     // (Pick 'Em and Sneak Peak Poker value their holds their own way).
-    if (!ClosedFormTrusted(game.payTable)) {
-        if (game.ident.gameType != kTypePickEm && id != 351) CheckEnumeratedHolds(game);
+    if (!ClosedFormTrusted(game.rules->payTable)) {
+        if (!game.rules->variant.pickEmPiles && !game.rules->variant.sneakPeak)
+            CheckEnumeratedHolds(game);
         return;
     }
-    if (game.payTable.lines.empty() && id != 300 && id != 351 &&
+    if (game.rules->payTable.lines.empty() && id != 300 && id != 351 &&
         store.GetSection(game.ident.statsSection, files.gameFile).empty()) {
         return;
     }
@@ -268,7 +270,7 @@ void Play(ProfileFile& store, const GameFiles& files, int id, const std::string&
     const std::array<int, 5> draws = game.cards.drawCards;
     const int mask = (holds & 1) != 0 ? game.cards.bestHold : static_cast<int>(holds >> 1) & 31;
     Draw(game, mask);
-    if (game.ident.gameType == kTypeDoubleDraw) {
+    if (game.rules->variant.doubleDraw) {
         // The second draw of a double-draw game: the first draw's win taken back, new
         // replacement cards for the positions not held.
         const long wonBefore = game.stats.game.creditsWon - game.cards.lastWin;

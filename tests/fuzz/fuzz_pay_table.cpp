@@ -119,14 +119,13 @@ void CheckTable(const PayTable& t, int declaredLines) {
         CheckRankList(line.bonusQuads);
         CheckRankList(line.trailer);
         FUZZ_CHECK(line.wildsOk == 0 || line.wildsOk == 1);
-        FUZZ_CHECK(line.wins >= 0 && line.sessionWins == 0);
     }
 }
 
 bool SameLine(const PayLine& a, const PayLine& b) {
     return a.rank == b.rank && a.descr == b.descr && a.shortDescr == b.shortDescr &&
            a.payout == b.payout && a.maxPayout == b.maxPayout && a.bonusQuads == b.bonusQuads &&
-           a.trailer == b.trailer && a.wildsOk == b.wildsOk && a.wins == b.wins;
+           a.trailer == b.trailer && a.wildsOk == b.wildsOk;
 }
 
 bool SameTable(const PayTable& a, const PayTable& b) {

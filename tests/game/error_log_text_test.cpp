@@ -110,7 +110,7 @@ TEST_F(ErrorLogText, ADamagedEntryReadsAsTheEmptyOne) {
 
 TEST_F(ErrorLogText, PickEmShowsTheKeptCardsAndThePile) {
     Load(350, "Pick Em Poker");
-    ASSERT_EQ(game.ident.gameType, kTypePickEm);
+    ASSERT_EQ(game.rules->type, kTypePickEm);
     const int king = Find(kKing, kSpades), queen = Find(kQueen, kHearts);
     const int jack = Find(kJack, kClubs), nine = Find(9, kDiamonds);
     const int other = Find(2, kSpades), replacement = Find(3, kSpades);

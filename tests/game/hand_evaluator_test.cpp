@@ -20,7 +20,7 @@ class Evaluator : public ::testing::Test {
     // Whole-hand statistics of a hand, as the deal computes them.
     const HandStats& Stats(const std::string& hand) {
         EXPECT_TRUE(SetHandText(game, hand)) << hand;
-        ComputeHandStats(game, false, 31, game.payTable.usesWilds != 0);
+        ComputeHandStats(game, false, 31, game.rules->payTable.usesWilds != 0);
         SaveHandStats(game);
         return game.eval.handStats;
     }
@@ -29,7 +29,7 @@ class Evaluator : public ::testing::Test {
     std::string Line(const std::string& hand) {
         Stats(hand);
         const int l = FindPayLine(game);
-        return l < 0 ? "" : game.payTable.lines[l].descr;
+        return l < 0 ? "" : game.rules->payTable.lines[l].descr;
     }
 
     ProfileFile store;
@@ -145,7 +145,7 @@ TEST_F(Evaluator, FindingTheLineOfAFinalHandBooksNothing) {
         EXPECT_EQ(game.settings.credits, before.settings.credits) << c.hand;
         EXPECT_EQ(game.stats.game.handsPlayed, before.stats.game.handsPlayed) << c.hand;
         EXPECT_EQ(game.stats.session.creditsWon, before.stats.session.creditsWon) << c.hand;
-        EXPECT_EQ(game.payTable.lines[0].wins, before.payTable.lines[0].wins) << c.hand;
+        EXPECT_EQ(game.stats.lineWins[0], before.stats.lineWins[0]) << c.hand;
         EXPECT_EQ(game.flow.lineMatched, before.flow.lineMatched) << c.hand;
         EXPECT_EQ(game.cards.finalPayLine, before.cards.finalPayLine) << c.hand;
         EXPECT_EQ(game.eval.wildsAsNatural, 0) << c.hand;

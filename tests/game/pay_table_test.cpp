@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/pay_table.h"
+#include "game/poker_game.h"
 #include "store/profile_file.h"
 #include "temp_files.h"
 
@@ -21,14 +22,20 @@ class PayTableLoad : public ::testing::Test {
         const std::string ini =
             dir.File("Quintor" + n + ".ini", "[Test Game(0)]\n" + sectionBody + "\n");
         const std::string qgm = dir.File("Game" + n + ".qgm", "[Test Game(0)]\n" + gameBody + "\n");
-        PayTable table;
-        table.Load(PayTableSource{&store, ini, qgm}, "Test Game", 0);
-        return table;
+        // The line win counters are the machine's: LoadGame reads them beside the table.
+        PokerGame game;
+        game.files.store = &store;
+        game.files.settingsFile = ini;
+        game.files.gameFile = qgm;
+        SelectGame(game, 9001, "Test Game", 0);
+        wins = game.stats.lineWins;
+        return game.rules->payTable;
     }
 
     TempDir dir;
     ProfileFile store;
     int loads = 0;
+    std::array<long, kMaxPayLines> wins{};
 };
 
 TEST(PayTable, NewTableHasNoLinesAndTheCatalogue) {
@@ -88,9 +95,9 @@ TEST_F(PayTableLoad, LinesDescriptionsListsAndWins) {
                                   t.lines[1].trailer[2], t.lines[1].trailer[3]}),
               (std::array<int, 4>{2, 3, 4, -1}));
     EXPECT_EQ(t.lines[1].pairMatches, 6);
-    EXPECT_EQ(t.lines[1].wins, 17);  // the key is found in any letter case
+    EXPECT_EQ(wins[1], 17);  // the key is found in any letter case
     EXPECT_EQ(t.lines[2].shortDescr, "A VERY LON");
-    EXPECT_EQ(t.lines[2].wins, 0);
+    EXPECT_EQ(wins[2], 0);
     EXPECT_EQ(t.minPair, 11);
 }
 

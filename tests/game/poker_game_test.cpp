@@ -54,14 +54,14 @@ TEST(PokerGameTables, ConstantTablesAndFreshFlags) {
 TEST_F(GameLoad, SelectReadsTableStatisticsAndChecksCardIndices) {
     SelectGame(game, 330, "Deuces Wild");
     EXPECT_EQ(game.ident.statsSection, "Deuces Wild(0)");
-    EXPECT_EQ(game.ident.gameType, 1);
-    EXPECT_EQ(game.payTable.wildCount, 4);
+    EXPECT_EQ(game.rules->type, 1);
+    EXPECT_EQ(game.rules->payTable.wildCount, 4);
     EXPECT_EQ(game.deck.Size(), 52);
     EXPECT_EQ(game.stats.game.creditsPlayed, 500);
     EXPECT_EQ(game.stats.game.handsPlayed, 100);
     EXPECT_EQ(game.stats.game.playErrors, 3);
     EXPECT_DOUBLE_EQ(game.stats.bestER, 12.5);
-    EXPECT_EQ(game.payTable.lines[2].wins, 4);
+    EXPECT_EQ(game.stats.lineWins[2], 4);
     // 52 is past a 52-card deck and -9 is no card: both fall back to their defaults; -1 (a random
     // card in Fixed Hand) is kept.
     EXPECT_EQ(game.cards.setCards, (std::array<int, 5>{7, 1, -1, 3, 4}));
@@ -74,7 +74,7 @@ TEST_F(GameLoad, SelectReadsTableStatisticsAndChecksCardIndices) {
 
 TEST_F(GameLoad, MissingStatisticsGiveDefaultsAndReloadZeroesOnlyTheSession) {
     SelectGame(game, 317, "One-Eyed Jacks");
-    EXPECT_EQ(game.ident.gameType, 3);
+    EXPECT_EQ(game.rules->type, 3);
     EXPECT_EQ(game.stats.game.creditsPlayed, 0);
     EXPECT_EQ(game.cards.setCards, (std::array<int, 5>{0, 1, 2, 3, 4}));
     EXPECT_EQ(game.cards.setDraws, (std::array<int, 5>{5, 6, 7, 8, 9}));
@@ -99,7 +99,7 @@ TEST_F(GameLoad, ACopyIsAnIndependentMachine) {
     SelectGame(copy, 300, "Jacks or Better");
     EXPECT_EQ(copy.deck.Size(), 52);
     EXPECT_EQ(game.deck.Size(), 57);
-    EXPECT_EQ(game.payTable.jokers, 5);
+    EXPECT_EQ(game.rules->payTable.jokers, 5);
     const auto before = game.deck.order;
     copy.deck.Shuffle(3);
     EXPECT_EQ(game.deck.order, before);

@@ -54,10 +54,13 @@ class AutoplayRun : public ::testing::Test {
         EXPECT_EQ(g.creditsPlayed, hands * game.settings.bet);
         long wins = 0;
         long credits = 0;
-        for (const PayLine& line : game.payTable.lines) {
-            EXPECT_EQ(line.sessionWins, line.wins);
-            wins += line.wins;
-            credits += line.wins *
+        const std::vector<PayLine>& lines = game.rules->payTable.lines;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const PayLine& line = lines[i];
+            const long lineWins = game.stats.lineWins[i];
+            EXPECT_EQ(game.stats.lineSessionWins[i], lineWins);
+            wins += lineWins;
+            credits += lineWins *
                        (game.settings.bet == 5 ? line.maxPayout : line.payout * game.settings.bet);
         }
         EXPECT_EQ(g.handsWon, wins);
@@ -195,7 +198,7 @@ TEST_F(AutoplayRun, JacksOrBetterPaysItsKnownReturn) {
     const double bestReturn = 100.0 * game.stats.bestER / dollarsPlayed;
     EXPECT_NEAR(bestReturn, 99.54, 4 * 100.0 * 2.71 / std::sqrt(n));
     std::printf("payout %.2f%%, best-play return %.2f%%, royal flushes %ld\n", payout, bestReturn,
-                game.payTable.lines[0].wins);
+                game.stats.lineWins[0]);
 }
 
 }  // namespace

@@ -111,7 +111,7 @@ TEST_F(Dealing, TheDrawFillsThePositionsNotHeldInOrder) {
     EXPECT_EQ(game.stats.game.handsPlayed, 2);
     EXPECT_EQ(game.stats.game.handsWon, 1);
     EXPECT_EQ(game.stats.game.creditsWon, 5);
-    EXPECT_EQ(game.payTable.lines[8].wins, 1);
+    EXPECT_EQ(game.stats.lineWins[8], 1);
 }
 
 TEST_F(Dealing, FixedHandDealsThePresetCardsWithoutCountingTheBet) {
@@ -260,7 +260,7 @@ TEST_F(Dealing, UndoDrawStatisticsTakesTheFirstDrawBack) {
     ASSERT_EQ(won, 15);
     EXPECT_EQ(game.settings.credits, 115);
     const int line = game.cards.finalPayLine;
-    ASSERT_EQ(game.payTable.lines[line].wins, 1);
+    ASSERT_EQ(game.stats.lineWins[line], 1);
 
     const auto hand = game.cards.hand;
     UndoDrawStatistics(game);
@@ -268,8 +268,8 @@ TEST_F(Dealing, UndoDrawStatisticsTakesTheFirstDrawBack) {
     EXPECT_EQ(game.stats.session.handsPlayed, 0);
     EXPECT_EQ(game.stats.game.handsWon, 0);
     EXPECT_EQ(game.stats.game.creditsWon, 0);
-    EXPECT_EQ(game.payTable.lines[line].wins, 0);
-    EXPECT_EQ(game.payTable.lines[line].sessionWins, 0);
+    EXPECT_EQ(game.stats.lineWins[line], 0);
+    EXPECT_EQ(game.stats.lineSessionWins[line], 0);
     EXPECT_EQ(game.settings.credits, 100);
     EXPECT_EQ(game.cards.lastWin, 0);
     EXPECT_EQ(game.flow.readyToDeal, 0);

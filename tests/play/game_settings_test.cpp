@@ -113,16 +113,16 @@ TEST_F(Settings, SessionTimeIsAddedOnceInWholeMinutes) {
     game.stats.session.handsPlayed = 8;
     game.stats.sessionBestER = 3.0;
     game.stats.sessionCreditsEntered = 100;
-    game.payTable.lines[1].sessionWins = 2;
-    game.payTable.lines[1].wins = 5;
+    game.stats.lineSessionWins[1] = 2;
+    game.stats.lineWins[1] = 5;
     ASSERT_TRUE(SaveSettings(game, true));
     EXPECT_DOUBLE_EQ(game.stats.elapsedHours, 4.25);
     EXPECT_EQ(game.stats.sessionStart, clock.NowSeconds());
     EXPECT_EQ(game.stats.session.handsPlayed, 0);
     EXPECT_DOUBLE_EQ(game.stats.sessionBestER, 0.0);
     EXPECT_EQ(game.stats.sessionCreditsEntered, 0);
-    EXPECT_EQ(game.payTable.lines[1].sessionWins, 0);
-    EXPECT_EQ(game.payTable.lines[1].wins, 5);
+    EXPECT_EQ(game.stats.lineSessionWins[1], 0);
+    EXPECT_EQ(game.stats.lineWins[1], 5);
 }
 
 TEST_F(Settings, SaveWritesEveryKeyInItsFormat) {
@@ -134,7 +134,7 @@ TEST_F(Settings, SaveWritesEveryKeyInItsFormat) {
     game.stats.game.playErrors = 7;
     game.stats.bestER = 12.5;
     game.stats.errCost = 0.125;
-    game.payTable.lines[8].wins = 31;
+    game.stats.lineWins[8] = 31;
     game.cards.setCards = {9, 8, 7, 6, 5};
     game.cards.setDraws = {51, 50, 49, 48, 47};
     game.errorLog.nextError = 42;
@@ -231,7 +231,7 @@ TEST_F(Settings, ResetZeroesStatisticsButKeepsCreditsAndTheFileUntilSaved) {
     EXPECT_EQ(game.stats.game.handsPlayed, 0);
     EXPECT_EQ(game.stats.session.handsPlayed, 0);
     EXPECT_DOUBLE_EQ(game.stats.bestER, 0.0);
-    EXPECT_EQ(game.payTable.lines[3].wins, 0);
+    EXPECT_EQ(game.stats.lineWins[3], 0);
     EXPECT_EQ(game.errorLog.nextError, 0);
     EXPECT_DOUBLE_EQ(game.stats.elapsedHours, 0.0);
     EXPECT_EQ(game.stats.sessionStart, clock.NowSeconds());

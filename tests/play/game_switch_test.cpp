@@ -95,7 +95,7 @@ TEST_F(Switch, SavesTheOldGameLoadsTheNewAtItsTableAndTellsTheScreen) {
     // To and from Pick 'Em the whole window is repainted.
     screen.calls.clear();
     EXPECT_EQ(SwitchGame(game, 350, screen), SwitchResult::kSwitched);
-    EXPECT_EQ(game.ident.gameType, kTypePickEm);
+    EXPECT_EQ(game.rules->type, kTypePickEm);
     EXPECT_EQ(screen.calls.at(1), "layout full");
     screen.calls.clear();
     EXPECT_EQ(SwitchGame(game, 300, screen), SwitchResult::kSwitched);
@@ -121,7 +121,7 @@ TEST_F(Switch, SwitchingToTheSameGameReloadsIt) {
 TEST_F(Switch, UserGamesAndIdentifiersThatNameNoGame) {
     EXPECT_EQ(SwitchGame(game, 9003, screen), SwitchResult::kSwitched);
     EXPECT_EQ(game.ident.gameName, "My Game");
-    EXPECT_EQ(game.payTable.payLineCount, 9);
+    EXPECT_EQ(game.rules->payTable.payLineCount, 9);
 
     screen.calls.clear();
     for (const int id : {0, 299, 357, 9002, 9011}) {
@@ -136,7 +136,7 @@ TEST_F(Switch, ABetTheNewTableCannotTakeBecomesItsWholeBet) {
     store.WriteInt("My Game(0)", "MaxBet", 3, game.files.settingsFile);
     game.settings.bet = 5;
     EXPECT_EQ(SwitchGame(game, 9003, screen), SwitchResult::kSwitched);
-    EXPECT_EQ(game.payTable.maxBet, 3);
+    EXPECT_EQ(game.rules->payTable.maxBet, 3);
     EXPECT_EQ(game.settings.bet, 3);
 }
 

@@ -22,7 +22,7 @@ class Booking : public ::testing::Test {
     // Whole-hand statistics of a hand, as the deal computes them.
     const HandStats& Stats(const std::string& hand) {
         EXPECT_TRUE(SetHandText(game, hand)) << hand;
-        ComputeHandStats(game, false, 31, game.payTable.usesWilds != 0);
+        ComputeHandStats(game, false, 31, game.rules->payTable.usesWilds != 0);
         SaveHandStats(game);
         return game.eval.handStats;
     }
@@ -48,7 +48,7 @@ TEST_F(Booking, FinalHandStatistics) {
     game.flow.dealPresetCards = 1;  // fixed hand: a winner counts nowhere
     EXPECT_EQ(MatchPayLine(game), 4000);
     EXPECT_EQ(game.stats.game.handsPlayed, 0);
-    EXPECT_EQ(game.payTable.lines[0].wins, 0);
+    EXPECT_EQ(game.stats.lineWins[0], 0);
     Stats("2S 5H 8C JD KS");
     game.flow.readyToDeal = 0;
     EXPECT_EQ(MatchPayLine(game), 0);  // a loser counts in handsPlayed even so
@@ -63,7 +63,7 @@ TEST_F(Booking, FinalHandStatistics) {
     EXPECT_EQ(game.stats.game.handsPlayed, 2);
     EXPECT_EQ(game.stats.session.handsWon, 1);
     EXPECT_EQ(game.settings.credits, credits + 4000);
-    EXPECT_EQ(game.payTable.lines[0].wins, 1);
+    EXPECT_EQ(game.stats.lineWins[0], 1);
     EXPECT_EQ(game.cards.finalPayLine, 0);
     EXPECT_EQ(game.flow.finalWin, 1);
 }

@@ -15,7 +15,7 @@ using Steps = testing_play::MachineTest;
 
 TEST_F(Steps, TheBetRisesAndWrapsOnlyBetweenHandsOutsideAStage) {
     Load(300, "Jacks or Better");
-    ASSERT_EQ(game.payTable.maxBet, 5);
+    ASSERT_EQ(game.rules->payTable.maxBet, 5);
     game.settings.bet = 3;
     for (const int expected : {4, 5, 1, 2}) {
         RaiseBet(game);

@@ -106,13 +106,13 @@ TEST_F(StatisticsText, PayTablePaneModes) {
     game.settings.bet = 5;
     game.stats.game.creditsWon = 8000;
     game.stats.game.handsPlayed = 40000;
-    game.payTable.lines[0].wins = 1;
+    game.stats.lineWins[0] = 1;
     const std::string ret = PayTablePaneText(game, PayTablePaneMode::kPercentOfReturn);
     EXPECT_EQ(ret.rfind("Jacks or Better\tSession\tGame\r\n========================\r\n", 0), 0u);
     EXPECT_NE(ret.find("ROYAL FLUSH\t0\t50.00\t\r\n"), std::string::npos);
     const std::string freq = PayTablePaneText(game, PayTablePaneMode::kFrequency);
     EXPECT_NE(freq.find("ROYAL FLUSH\t0\t1:40,000.00\t\r\n"), std::string::npos);
-    game.payTable.lines[0].sessionWins = 2;
+    game.stats.lineSessionWins[0] = 2;
     const std::string hands = PayTablePaneText(game, PayTablePaneMode::kHands);
     EXPECT_NE(hands.find("ROYAL FLUSH\t2\t1\t\r\n"), std::string::npos);
 }

@@ -228,7 +228,7 @@ TEST_F(BonusView, EveryGameOfMoreGamesPlaysAHandAndItsStage) {
         SCOPED_TRACE(c.name);
         game = PokerGame{};  // a fresh machine: the last case may have left a stage running
         Load(c.id, c.name, 100);
-        ASSERT_GT(game.payTable.payLineCount, 0);
+        ASSERT_GT(game.rules->payTable.payLineCount, 0);
         game.settings.bet = 5;
         game.settings.doubleUpEnabled = 0;
         script = c.trigger;

@@ -376,7 +376,7 @@ TEST_F(PlayFlow, AWideWindowCentresTheMachineAndItsHitAreas) {
     EXPECT_LE(std::abs(left - right), 1);
     EXPECT_GT(left, 300);
     EXPECT_EQ(L.descrBox.left, left);
-    ASSERT_EQ(L.payLines.size(), game.payTable.lines.size());
+    ASSERT_EQ(L.payLines.size(), game.rules->payTable.lines.size());
     for (std::size_t k = 0; k < L.payLines.size(); ++k) {
         EXPECT_EQ(L.payLines[k].left, L.descrBox.left + 1) << k;
         EXPECT_EQ(L.payLines[k].Right(), L.descrBox.Right() - 1) << k;

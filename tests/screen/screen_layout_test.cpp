@@ -190,7 +190,8 @@ const std::vector<ShownTable>& BuiltInTables() {
                 game.files.settingsFile = (dir / "Quintor.ini").string();
                 game.files.gameFile = (dir / "Test.qgm").string();
                 SelectGame(game, g.id, g.name);
-                out.push_back({g.id, g.name, game.payTable.charlieBonus != 0, game.payTable.lines});
+                out.push_back({g.id, g.name, game.rules->payTable.charlieBonus != 0,
+                               game.rules->payTable.lines});
             }
         }
         std::error_code ec;

@@ -12,6 +12,7 @@
 #include "tests/support/allocation_counter.h"
 #include "tests/support/builtin_games.h"
 #include "tests/support/draw_oracle.h"
+#include "tests/support/edit_rules.h"
 #include "tests/support/oracle_compare.h"
 
 namespace quintor {
@@ -126,10 +127,12 @@ TEST_F(Analysis, BestPlayTies) {
 
 TEST_F(Analysis, EveryHoldWorthTheSameMakesStandingPatBest) {
     Load(300);
-    for (PayLine& line : game.payTable.lines) {
-        line.payout = 0;
-        line.maxPayout = 0;
-    }
+    EditPayTable(game, [](PayTable& t) {
+        for (PayLine& line : t.lines) {
+            line.payout = 0;
+            line.maxPayout = 0;
+        }
+    });
     Analyze("AH KH QH JH 2C");
     EXPECT_EQ(game.cards.bestHold, 31);
     EXPECT_EQ(H().bestValue, 0.0);
@@ -215,28 +218,28 @@ TEST_F(Analysis, ClosedFormBoundary) {
     // Every built-in table is counted in closed form.
     for (const BuiltInGame& g : kBuiltInGames) {
         Load(g.id);
-        EXPECT_TRUE(ClosedFormTrusted(game.payTable)) << g.name;
+        EXPECT_TRUE(ClosedFormTrusted(game.rules->payTable)) << g.name;
     }
     // Deuces Deluxe with its natural flush below the wild one, or with a joker as well: the
     // natural lines' rules no longer hold.
     Load(332);
-    PayTable natural = game.payTable;
+    PayTable natural = game.rules->payTable;
     std::swap(natural.lines[9], natural.lines[10]);
     EXPECT_FALSE(ClosedFormTrusted(natural));
-    natural = game.payTable;
+    natural = game.rules->payTable;
     natural.jokers = 1;
     EXPECT_FALSE(ClosedFormTrusted(natural));
     // Two lines of a kind: only the kinds whose rules subtract their own kind may repeat.
     Load(300);
-    PayTable twice = game.payTable;
+    PayTable twice = game.rules->payTable;
     twice.lines.insert(twice.lines.begin() + 3, twice.lines[3]);  // a second full house
     twice.payLineCount = static_cast<int>(twice.lines.size());
     EXPECT_FALSE(ClosedFormTrusted(twice));
-    twice = game.payTable;
+    twice = game.rules->payTable;
     twice.lines.insert(twice.lines.begin() + 4, twice.lines[4]);  // a second flush
     twice.payLineCount = static_cast<int>(twice.lines.size());
     EXPECT_TRUE(ClosedFormTrusted(twice));
-    game.payTable = twice;
+    SetPayTable(game, twice);
     Analyze("5H 6H 7H 8H KC");
     EXPECT_EQ(H().holdLineCounts[30][5], 0);  // the first flush line took them all
     EXPECT_TRUE(CompareWithOracle(game, {30, 31, 28, 29}).empty());
@@ -245,35 +248,35 @@ TEST_F(Analysis, ClosedFormBoundary) {
     // rank and kicker repeat: a damaged Double Double Bonus table that broke both once gave line
     // counts that did not share the draws with the losers.
     Load(303);
-    ASSERT_EQ(game.payTable.lines[1].descr, "4 ACES W/2-4");
-    ASSERT_EQ(game.payTable.lines[3].descr, "4 ACES");
-    PayTable quads = game.payTable;
+    ASSERT_EQ(game.rules->payTable.lines[1].descr, "4 ACES W/2-4");
+    ASSERT_EQ(game.rules->payTable.lines[3].descr, "4 ACES");
+    PayTable quads = game.rules->payTable;
     std::swap(quads.lines[1], quads.lines[3]);  // four aces without kicker above the kicker line
     EXPECT_FALSE(ClosedFormTrusted(quads));
-    quads = game.payTable;
+    quads = game.rules->payTable;
     quads.lines.insert(quads.lines.begin() + 2, quads.lines[1]);  // four aces with 2-4 twice
     quads.payLineCount = static_cast<int>(quads.lines.size());
     EXPECT_FALSE(ClosedFormTrusted(quads));
-    quads = game.payTable;
+    quads = game.rules->payTable;
     quads.lines.insert(quads.lines.begin() + 4, quads.lines[3]);  // plain four aces twice: the
     quads.payLineCount = static_cast<int>(quads.lines.size());    // second takes nothing
     EXPECT_TRUE(ClosedFormTrusted(quads));
-    quads = game.payTable;
+    quads = game.rules->payTable;
     std::swap(quads.lines[1], quads.lines[3]);
-    game.payTable = quads;
+    SetPayTable(game, quads);
     Analyze("AS AH AC AD 3S");
     EXPECT_TRUE(H().exactEnumeration);
     EXPECT_TRUE(CompareWithOracle(game, {31, 30, 15}).empty());
 
     Load(300);
-    PayTable swapped = game.payTable;
+    PayTable swapped = game.rules->payTable;
     std::swap(swapped.lines[2], swapped.lines[3]);  // four of a kind and full house: no overlap
     EXPECT_TRUE(ClosedFormTrusted(swapped));
     std::swap(swapped.lines[1], swapped.lines[4]);  // flush above straight flush
     EXPECT_FALSE(ClosedFormTrusted(swapped));
 
     // Such a table is counted by dealing out the draws, and still matches the oracle.
-    game.payTable = swapped;
+    SetPayTable(game, swapped);
     Analyze("5H 6H 7H 8H KC");
     EXPECT_TRUE(H().exactEnumeration);
     EXPECT_EQ(H().holdLineCounts[30][1], 9);  // flushes now take the straight flushes too

@@ -125,9 +125,8 @@ TEST_P(OracleComparison, ClosedFormEqualsEveryDrawDealtOut) {
         // Every hold of one hand the game is about (wild cards, or four to a royal); the holds
         // drawing three cards or fewer of the hands with wild cards; two or fewer of the others.
         const bool wild = HoldsAWildCard(game);
-        const bool full =
-            !fullDone &&
-            (wild || (game.payTable.usesWilds == 0 && std::string(text) == "AH KH QH JH 2C"));
+        const bool full = !fullDone && (wild || (game.rules->payTable.usesWilds == 0 &&
+                                                 std::string(text) == "AH KH QH JH 2C"));
         fullDone = fullDone || full;
         const auto mismatches = CompareWithOracle(game, full ? all : (wild ? upToThree : upToTwo));
         EXPECT_TRUE(mismatches.empty()) << Describe(game, mismatches);

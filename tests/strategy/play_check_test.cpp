@@ -8,6 +8,7 @@
 
 #include "store/profile_file.h"
 #include "tests/game/temp_files.h"
+#include "tests/support/edit_rules.h"
 
 namespace quintor {
 namespace {
@@ -124,7 +125,7 @@ TEST_F(PlayCheck, TheMessageText) {
               "Cost in Coin: 1.2500   \r\n\r\n");
 
     // Pick 'Em: the kept cards, then the chosen pile's face card in place 4 or 5.
-    game.ident.gameType = kTypePickEm;
+    EditPayTable(game, [](PayTable& t) { t.type = kTypePickEm; });
     game.cards.cardRank = {13, 12, 11, 4, 6};
     game.cards.drawRank = {9, 2, 3, 4, 5};
     game.cards.bestHold = 28;
@@ -156,7 +157,7 @@ TEST_F(PlayCheck, TheHundredAndFirstErrorShiftsTheLog) {
 }
 
 TEST_F(PlayCheck, DrawAgainCheck) {
-    game.ident.gameType = kTypeDoubleDraw;
+    EditPayTable(game, [](PayTable& t) { t.type = kTypeDoubleDraw; });
     Hold(24);
     game.holds.drawAgainLine[24] = 5;
     const struct {

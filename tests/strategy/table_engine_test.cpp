@@ -17,6 +17,7 @@
 #include "strategy/table_engine.h"
 #include "tests/support/builtin_games.h"
 #include "tests/support/draw_oracle.h"
+#include "tests/support/edit_rules.h"
 #include "tests/support/oracle_compare.h"
 
 namespace quintor {
@@ -107,16 +108,18 @@ TEST(TableEngineHostile, FlushAboveStraightFlushEqualsTheOracle) {
     ProfileFile store;
     PokerGame game;
     ASSERT_TRUE(LoadBuiltInGame(game, store, 300));
-    std::vector<PayLine>& lines = game.payTable.lines;
+    PayTable table = game.rules->payTable;
+    std::vector<PayLine>& lines = table.lines;
     int flush = -1;
     int straightFlush = -1;
-    for (int l = 0; l < game.payTable.payLineCount; ++l) {
+    for (int l = 0; l < game.rules->payTable.payLineCount; ++l) {
         if (lines[l].rank == kFlush) flush = l;
         if (lines[l].rank == kStraightFlush) straightFlush = l;
     }
     ASSERT_TRUE(flush > straightFlush && straightFlush >= 0);
     std::swap(lines[flush], lines[straightFlush]);
-    ASSERT_FALSE(ClosedFormTrusted(game.payTable));
+    SetPayTable(game, table);
+    ASSERT_FALSE(ClosedFormTrusted(game.rules->payTable));
     PrepareHoldTables(game);
     ASSERT_NE(game.holdTables, nullptr);
     std::mt19937 random(91u);
@@ -134,7 +137,8 @@ TEST(TableEngineHostile, FlushAboveStraightFlushEqualsTheOracle) {
             long pay = 0;
             for (int l = 0; l < kMaxPayLines; ++l) {
                 EXPECT_EQ(counts[l], o.lineCounts[l]) << HandText(game) << " mask " << m;
-                if (l < game.payTable.payLineCount) pay += LinePay(game, l) * o.lineCounts[l];
+                if (l < game.rules->payTable.payLineCount)
+                    pay += LinePay(game, l) * o.lineCounts[l];
             }
             EXPECT_EQ(game.holds.holdDraws[m], o.draws) << HandText(game) << " mask " << m;
             EXPECT_EQ(game.holds.holdLosers[m], o.losers) << HandText(game) << " mask " << m;
@@ -160,14 +164,14 @@ TEST(TableEngineScope, ServesTheGamesWhosePayDependsOnTheFiveCardsAlone) {
         ProfileFile store;
         PokerGame game;
         ASSERT_TRUE(LoadBuiltInGame(game, store, row.id));
-        EXPECT_EQ(HoldTables::Applies(game.payTable, game.ident.gameId), row.applies) << row.id;
+        EXPECT_EQ(HoldTables::Applies(*game.rules), row.applies) << row.id;
     }
     // A standard table with a line reading card positions is left to the closed form.
     ProfileFile store;
     PokerGame game;
     ASSERT_TRUE(LoadBuiltInGame(game, store, 300));
-    game.payTable.lines[1].rank = kFourAcesBonus;
-    EXPECT_FALSE(HoldTables::Applies(game.payTable, game.ident.gameId));
+    EditPayTable(game, [](PayTable& t) { t.lines[1].rank = kFourAcesBonus; });
+    EXPECT_FALSE(HoldTables::Applies(*game.rules));
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ bool LoadBuiltInGame(PokerGame& game, ProfileFile& store, int id, int table) {
     game.files.settingsFile = ShippedSettingsPath();
     game.files.gameFile.clear();
     SelectGame(game, id, g->name, table);
-    return game.payTable.payLineCount > 0;
+    return game.rules->payTable.payLineCount > 0;
 }
 
 void SetHandCards(PokerGame& game, const std::array<int, 5>& hand,

@@ -10,7 +10,7 @@ OracleCounts EnumerateDraws(const PokerGame& source, int mask, const std::vector
     PokerGame game = source;
     // Final hands: the evaluator reads the hand as drawn, not as dealt.
     game.flow.readyToDeal = 0;
-    const bool countWilds = game.payTable.usesWilds != 0;
+    const bool countWilds = game.rules->payTable.usesWilds != 0;
 
     std::vector<int> pool;
     for (int i = 0; i < game.deck.Size(); ++i) {
@@ -22,10 +22,10 @@ OracleCounts EnumerateDraws(const PokerGame& source, int mask, const std::vector
     }
     const int d = static_cast<int>(open.size());
     bool positional = false;
-    for (int l = 0; l < game.payTable.payLineCount; ++l) {
-        positional = positional || game.payTable.lines[l].rank == kFourAcesBonus;
+    for (int l = 0; l < game.rules->payTable.payLineCount; ++l) {
+        positional = positional || game.rules->payTable.lines[l].rank == kFourAcesBonus;
     }
-    const bool ordered = game.payTable.type == kTypeAcesBonus;
+    const bool ordered = game.rules->variant.acesBonusOrder;
     long factorial = 1;
     for (int k = 2; k <= d; ++k) factorial *= k;
 

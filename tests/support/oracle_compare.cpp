@@ -24,8 +24,8 @@ void Report(std::vector<HoldMismatch>& out, const PokerGame& game, int mask, con
     (void)mask;
     report("draws", h.holdDraws[closedMask], o.draws);
     report("losers", h.holdLosers[closedMask], o.losers);
-    for (int l = 0; l < game.payTable.payLineCount && l < kMaxPayLines; ++l) {
-        report("line " + std::to_string(l) + " (" + game.payTable.lines[l].descr + ")",
+    for (int l = 0; l < game.rules->payTable.payLineCount && l < kMaxPayLines; ++l) {
+        report("line " + std::to_string(l) + " (" + game.rules->payTable.lines[l].descr + ")",
                h.holdLineCounts[closedMask][l], o.lineCounts[l]);
     }
 }
@@ -45,27 +45,30 @@ std::vector<HoldMismatch> CompareWithOracle(PokerGame& game, const std::vector<i
     AnalyzeHand(game, false);
     const PokerGame snapshot = game;
     const HandState& c = snapshot.cards;
-    if (snapshot.payTable.type == kTypePickEm) {
+    if (snapshot.rules->variant.pickEmPiles) {
         // Pile A keeps positions 0, 1, 2; pile B positions 0, 1 and the first replacement card in
         // position 4. Both draw from the deck without the four cards seen.
         const std::vector<int> seen{c.hand[0], c.hand[1], c.hand[2], c.drawCards[0]};
-        if (Wanted(masks, 28)) Report(out, snapshot, 28, EnumerateDraws(snapshot, 28, seen), 28);
-        if (Wanted(masks, 25)) {
+        constexpr int kFirst = pick_em::kFirstPileMask;
+        constexpr int kSecond = pick_em::kSecondPileMask;
+        if (Wanted(masks, kFirst))
+            Report(out, snapshot, kFirst, EnumerateDraws(snapshot, kFirst, seen), kFirst);
+        if (Wanted(masks, kSecond)) {
             PokerGame pileB = snapshot;
             pileB.cards.hand[4] = c.drawCards[0];
             pileB.cards.cardRank[4] = c.drawRank[0];
             pileB.cards.cardSuit[4] = c.drawSuit[0];
             pileB.cards.cardWild[4] = c.drawWild[0];
-            Report(out, snapshot, 25, EnumerateDraws(pileB, 25, seen), 25);
+            Report(out, snapshot, kSecond, EnumerateDraws(pileB, kSecond, seen), kSecond);
         }
         for (int m = 0; m < kHoldMasks; ++m) {
-            if (m != 28 && m != 25 && snapshot.holds.holdValue[m] != 0.0) {
+            if (m != kFirst && m != kSecond && snapshot.holds.holdValue[m] != 0.0) {
                 out.push_back({m, "value of an option Pick 'Em does not offer"});
             }
         }
         return out;
     }
-    if (snapshot.ident.gameId == 351) {
+    if (snapshot.rules->variant.sneakPeak) {
         // Sneak Peak: the hold k keeps its cards, the known first replacement card takes the
         // position the analysis filed, and the rest is drawn without the six cards seen.
         for (int k = 0; k < 31; ++k) {
@@ -106,7 +109,7 @@ std::vector<HoldMismatch> CompareTablesWithClosedForm(PokerGame& game) {
     const HoldTables& tables = *game.holdTables;
     HoldSums sums;
     tables.Sums(game.cards.hand, sums);
-    const int lines = std::min(game.payTable.payLineCount, kMaxPayLines);
+    const int lines = std::min(game.rules->payTable.payLineCount, kMaxPayLines);
     auto report = [&](int mask, const std::string& what, long table, long closedForm) {
         if (table != closedForm) {
             out.push_back({mask, what + " tables " + std::to_string(table) + " closed " +
