@@ -107,7 +107,7 @@ RuleContext ContextOf(const PokerGame& game) {
         }
     }
     if (!pairPays) context.groupLine[0] = -1;
-    const bool oneEyed = VariantOf(game.ident.gameId, game.rules->payTable.type).oneEyedJacks;
+    const bool oneEyed = game.rules->variant.oneEyedJacks;
     const int wildRankCount = static_cast<int>(std::count_if(
         table.wildRanks.begin(), table.wildRanks.end(), [](int r) { return r >= 0; }));
     context.wildGame = table.jokers > 0 || (table.usesWilds != 0 && wildRankCount > 0) || oneEyed;
@@ -611,7 +611,7 @@ void FillTier(const Collected& c, const ranking::RuleSet& rules, const std::vect
 }  // namespace
 
 bool StrategySupported(const PokerGame& game, std::string& why) {
-    const VariantFacts v = VariantOf(game.ident.gameId, game.rules->payTable.type);
+    const VariantFacts v = game.rules->variant;
     if (v.pickEmPiles) {
         why = "Pick 'Em Poker chooses between two piles, not among holds, so no hold rules apply.";
         return false;
@@ -638,7 +638,7 @@ bool StrategySupported(const PokerGame& game, std::string& why) {
         why = "The table has no pay lines.";
         return false;
     }
-    if (!HoldTables::Applies(game.rules->payTable, game.ident.gameId)) {
+    if (!HoldTables::Applies(*game.rules)) {
         why = "This table's holds cannot be valued exactly by the table engine.";
         return false;
     }

@@ -9,6 +9,7 @@
 #include "game/game_catalogue.h"
 #include "store/profile_file.h"
 #include "tests/game/temp_files.h"
+#include "tests/support/edit_rules.h"
 
 namespace quintor {
 namespace {
@@ -101,7 +102,7 @@ TEST_F(StrategyCards, JacksOrBetterCardAgreesWithTheWholeGameAnalysis) {
     EXPECT_EQ(FormatCard(loaded, CardTier::k15), FormatCard(card, CardTier::k15));
     EXPECT_EQ(FormatCard(loaded, CardTier::kFull), FormatCard(card, CardTier::kFull));
     PokerGame changed = game;
-    changed.payTable.lines[1].maxPayout += 5;
+    EditPayTable(changed, [](PayTable& t) { t.lines[1].maxPayout += 5; });
     EXPECT_FALSE(LoadCachedCard(changed, 0, loaded));
     const std::string file = StrategyCacheFile(game);
     std::string text = ReadFile(file);
