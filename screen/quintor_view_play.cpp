@@ -179,7 +179,7 @@ class CQuintorView::HandScreen final : public HandDriver {
                 if (!c.held[i]) v_.DrawBackAt(i);
             }
         }
-        if (VariantOf(v_.game_.ident).sneakPeak) v_.EraseSneakPeak();
+        if (v_.game_.rules->variant.sneakPeak) v_.EraseSneakPeak();
         v_.Pause(v_.game_.settings.delayLong);
     }
     void CardsDrawn(bool secondDraw) override {
@@ -196,7 +196,8 @@ class CQuintorView::HandScreen final : public HandDriver {
         }
         // A line lit after the deal is not lit again (nor its sound repeated), unless a Charlie
         // or the second draw paid it anew.
-        const bool charlieWin = v_.game_.rules->payTable.charlieBonus && !f.charlie21Dealt && f.finalWin;
+        const bool charlieWin =
+            v_.game_.rules->payTable.charlieBonus && !f.charlie21Dealt && f.finalWin;
         if (c.finalPayLine != c.dealtPayLine || charlieWin || secondDraw) {
             v_.HighlightPayLine(c.finalPayLine);
         }
