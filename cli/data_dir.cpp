@@ -4,6 +4,10 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/file_set.h"
+#include "game/poker_game.h"
+#include "store/profile_file.h"
+
 namespace quintor::cli {
 
 namespace fs = std::filesystem;
@@ -31,25 +35,38 @@ fs::path UserDataDir() {
     return ProgramDir();
 }
 
+// An installed tool (its shipped files in the share folder) started before the desktop program
+// ever ran: the shipped files are copied into the user's data directory as the desktop program's
+// first start copies them, so that what the tool writes (analysis results, its lock) goes there and
+// never into the installed folders.
+void PlaceInstalledFiles(const fs::path& program, const fs::path& user) {
+    std::error_code ec;
+    if (user == program || fs::exists(user / kSettingsFileName, ec)) return;
+    const fs::path shipped = (program / QUINTOR_INSTALLED_DATA_DIR).lexically_normal();
+    const FileSet files = LocateFileSet(program.string(), shipped.string(), user.string());
+    if (files.dataDir != user.string()) return;
+    ProfileFile store;
+    PokerGame game;
+    game.files.store = &store;
+    game.files.settingsFile = files.settingsFile;
+    Migrate(game, files);
+}
+
 }  // namespace
 
 std::string ResolveDataDir(const std::string& given) {
     if (!given.empty()) return given;
     const fs::path program = ProgramDir();
     if (HoldsSettings(program)) return program.string();
-    return UserDataDir().string();
+    const fs::path user = UserDataDir();
+    PlaceInstalledFiles(program, user);
+    return user.string();
 }
 
 std::string SettingsFileIn(const std::string& dataDir) {
     const fs::path dir(dataDir);
     std::error_code ec;
     if (fs::exists(dir / "Quintor.ini", ec)) return (dir / "Quintor.ini").string();
-    // An installed tool before the desktop program's first run: the shipped file in the share
-    // folder, read only.
-    const fs::path installed = ProgramDir() / QUINTOR_INSTALLED_DATA_DIR / "Quintor.114";
-    if (!fs::exists(dir / "Quintor.114", ec) && fs::exists(installed, ec)) {
-        return installed.lexically_normal().string();
-    }
     return (dir / "Quintor.114").string();
 }
 

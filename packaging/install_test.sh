@@ -1,15 +1,14 @@
 #!/usr/bin/env bash
 # What `cmake --install` lays out, checked by installing the build tree into a scratch prefix:
 # the executables, the shipped files and sounds in the share folder, the desktop entry, the icons
-# and the AppStream metadata; then the installed programs as a new user starts them. quintor-cli
-# reads the shipped settings file from the share folder; the desktop program's first start copies
-# the shipped files into the user's data directory and changes nothing it installed.
+# and the AppStream metadata; then the installed programs as new users start them: whichever starts
+# first copies the shipped files into the user's data directory, and nothing installed changes.
 #   install_test.sh BUILD_DIR WORK_DIR
 set -euo pipefail
 build=$1
 work=$2/install-test
 rm -rf "$work"
-mkdir -p "$work/home"
+mkdir -p "$work/home" "$work/cli-first"
 prefix=$work/usr
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
@@ -47,13 +46,28 @@ if [ "$app" -eq 1 ]; then
 fi
 find "$prefix" -type f -exec sha256sum {} + | sort >"$work/installed.sum"
 
-# A new user: no data directory yet.
-export HOME=$work/home
+same_as_shipped() {
+    local data=$1
+    cmp -s "$data/Quintor.ini" "$prefix/share/quintor/Quintor.114" || fail "settings file not copied"
+    cmp -s "$data/Default.qgm" "$prefix/share/quintor/Default.114" || fail "game file not copied"
+    cmp -s "$data/Game Analyses.ini" "$prefix/share/quintor/Game Analyses.114" ||
+        fail "analysis file not copied"
+}
+
 unset XDG_DATA_HOME
+# A new user whose first start is the command-line tool's: it copies the shipped files into the
+# user's data directory as the desktop program would.
+export HOME=$work/cli-first
 data=$HOME/.local/share/Quintor
 "$prefix/bin/quintor-cli" games >"$work/games.txt" || fail "quintor-cli games failed"
 grep -q 'Jacks or Better' "$work/games.txt" || fail "quintor-cli listed no games"
+same_as_shipped "$data"
+"$prefix/bin/quintor-cli" analyze-hand --game "Jacks or Better" AS KS QS JS 2D >/dev/null ||
+    fail "quintor-cli analyze-hand failed"
 
+# A new user whose first start is the desktop program's.
+export HOME=$work/home
+data=$HOME/.local/share/Quintor
 if [ "$app" -eq 1 ]; then
     QT_QPA_PLATFORM=offscreen "$prefix/bin/quintor" >"$work/quintor.log" 2>&1 &
     pid=$!
@@ -67,10 +81,7 @@ if [ "$app" -eq 1 ]; then
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
     [ "$running" -eq 1 ] || { cat "$work/quintor.log" >&2; fail "the installed quintor stopped at start"; }
-    cmp -s "$data/Quintor.ini" "$prefix/share/quintor/Quintor.114" || fail "settings file not copied"
-    cmp -s "$data/Game Analyses.ini" "$prefix/share/quintor/Game Analyses.114" ||
-        fail "analysis file not copied"
-    # Once the program has its settings file, quintor-cli reads that one.
+    same_as_shipped "$data"
     "$prefix/bin/quintor-cli" games >/dev/null || fail "quintor-cli games failed after the first start"
 fi
 find "$prefix" -type f -exec sha256sum {} + | sort | cmp -s - "$work/installed.sum" ||
