@@ -2,9 +2,11 @@
 # Installs the Debian 12 packages the build needs, only those that are missing.
 set -euo pipefail
 
+# fonts-liberation: the machine screen's bold font; fonts-dejavu-core: the menus' and dialogs'
+# (with Liberation alone a minimal system gives them Liberation Mono).
 packages=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-multimedia-dev libgl-dev fonts-liberation
+    qt6-base-dev qt6-multimedia-dev libgl-dev fonts-liberation fonts-dejavu-core
     libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
 )
