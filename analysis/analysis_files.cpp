@@ -63,8 +63,9 @@ std::string OddsText(double value) {
     return NumberText("%.2f", value);
 }
 
-ResultTexts FormatResults(const PokerGame& game, const AnalysisFigures& figures) {
-    const AnalysisTotals& t = game.totals;
+ResultTexts FormatResults(const PokerGame& game, const AnalysisTotals& totals,
+                          const AnalysisFigures& figures) {
+    const AnalysisTotals& t = totals;
     ResultTexts texts;
     texts.coin = CoinText(game.settings.coinValue);
     texts.er = MoneyText(t.totalReturn);

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/analysis_totals.h"
 #include "game/poker_game.h"
 
 namespace quintor {
@@ -50,7 +51,8 @@ std::string MoneyText(double value);    // "%19.4lf"
 std::string CountFigure(double value);  // "%19.0lf"
 std::string OddsText(double value);     // "%.2f"
 
-ResultTexts FormatResults(const PokerGame& game, const AnalysisFigures& figures);
+ResultTexts FormatResults(const PokerGame& game, const AnalysisTotals& totals,
+                          const AnalysisFigures& figures);
 
 // Writes the keys of section "%s(%i)" in order: Coin, ER, Cost, Payout%, Var, InitHands, Final,
 // Payline0.., Nothing.

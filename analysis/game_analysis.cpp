@@ -280,18 +280,18 @@ void AddToTotals(AnalysisTotals& t, const HandRecord& r, int lineCount) {
     t.initHands[6] += w;
 }
 
-void AccumulateHand(PokerGame& game, long weight, std::string* detail) {
+void AccumulateHand(PokerGame& game, AnalysisTotals& totals, long weight, std::string* detail) {
     const HandRecord r = EvaluatePlacedHand(game, weight);
     if (detail != nullptr) {
         AppendDetailLine(*detail, game, weight);
         *detail += "\r\n";
     }
-    AddToTotals(game.totals, r, ResultLineCount(game.rules->payTable));
+    AddToTotals(totals, r, ResultLineCount(game.rules->payTable));
 }
 
-AnalysisFigures ComputeSummaryFigures(PokerGame& game) {
+AnalysisFigures ComputeSummaryFigures(const PokerGame& game, AnalysisTotals& totals) {
     const PayTable& table = game.rules->payTable;
-    AnalysisTotals& t = game.totals;
+    AnalysisTotals& t = totals;
     AnalysisFigures f;
     const double deck = table.deckSize;
     const bool pickEm = table.type == kTypePickEm;
@@ -351,7 +351,7 @@ void GameAnalysis::Run(PokerGame& game, ProgressSink& progress, int tableIndex) 
     // The workers' copies share the tables.
     PrepareHoldTables(game);
     const std::array<int, 5> savedHand = game.cards.hand;
-    game.totals = AnalysisTotals{};
+    totals = AnalysisTotals{};
     figures = AnalysisFigures{};
     texts = ResultTexts{};
     summaryLines.clear();
@@ -369,7 +369,7 @@ void GameAnalysis::Run(PokerGame& game, ProgressSink& progress, int tableIndex) 
     const bool withDetail = detail.is_open();
 
     const int lineCount = ResultLineCount(game.rules->payTable);
-    Merger merger(game.totals, progress, withDetail ? &detail : nullptr, plan.total, lineCount);
+    Merger merger(totals, progress, withDetail ? &detail : nullptr, plan.total, lineCount);
     progress.Show("Analyzing game...0%", 0);
     threadsUsed = threads > 0 ? threads : UsableCores();
     threadsUsed = std::max(1, std::min<int>(threadsUsed, static_cast<int>(plan.pieces.size())));
@@ -381,8 +381,8 @@ void GameAnalysis::Run(PokerGame& game, ProgressSink& progress, int tableIndex) 
     evaluations = merger.evaluations;
     if (withDetail) detail.close();
 
-    figures = ComputeSummaryFigures(game);
-    texts = FormatResults(game, figures);
+    figures = ComputeSummaryFigures(game, totals);
+    texts = FormatResults(game, totals, figures);
     summaryLines = SummaryLines(game.rules->payTable, texts);
 
     if (game.files.store != nullptr) {

@@ -2,7 +2,7 @@
 
 // Whole-game analysis: the long-run figures of one pay table under perfect play. Every starting
 // hand is valued by the hold engine (best hold and its value), weighted by the real deals it stands
-// for, and added up into game.totals; the payout percentage, the odds and return share of every
+// for, and added up into the run's totals; the payout percentage, the odds and return share of every
 // pay line and the variance follow. Results go to the results file and, when the game's file flags
 // ask for them, to the Summary and Detail files.
 //
@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "analysis/analysis_files.h"
+#include "analysis/analysis_totals.h"
 #include "analysis/progress_sink.h"
 #include "game/poker_game.h"
 
@@ -41,11 +42,12 @@ HandRecord EvaluatePlacedHand(PokerGame& game, long weight);
 // Adds one evaluated hand, weight times, to the totals.
 void AddToTotals(AnalysisTotals& totals, const HandRecord& record, int lineCount);
 // Both on one game: evaluates the placed hand, appends its Detail line to detail when given, and
-// adds it to game.totals.
-void AccumulateHand(PokerGame& game, long weight, std::string* detail = nullptr);
+// adds it to totals.
+void AccumulateHand(PokerGame& game, AnalysisTotals& totals, long weight,
+                    std::string* detail = nullptr);
 
 // The summary figures from the totals: sets totals.payoutPct and the All Possible counts.
-AnalysisFigures ComputeSummaryFigures(PokerGame& game);
+AnalysisFigures ComputeSummaryFigures(const PokerGame& game, AnalysisTotals& totals);
 
 class GameAnalysis {
   public:
@@ -59,6 +61,7 @@ class GameAnalysis {
     void Run(PokerGame& game, ProgressSink& progress, int tableIndex);
 
     // What the last run left, for callers that show it.
+    AnalysisTotals totals;
     AnalysisFigures figures;
     ResultTexts texts;
     std::vector<std::string> summaryLines;

@@ -309,7 +309,7 @@ void PlacePattern(PokerGame& game, const RankPattern& pattern) {
     }
     for (int p = 0; p < 5; ++p) {
         cards.cardSuit[p] = 0;
-        cards.cardWild[p] = IsWildRank(game, cards.cardRank[p]) ? 1 : 0;
+        cards.cardWild[p] = IsWildRank(*game.rules, cards.cardRank[p]) ? 1 : 0;
     }
     if (game.rules->variant.pickEmPiles) cards.cardWild[kPickEmHidden] = 0;
 }

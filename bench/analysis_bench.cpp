@@ -29,12 +29,12 @@ void GameAnalysisRun(benchmark::State& state, int id, bool allCores) {
     SilentProgress quiet;
     for (auto _ : state) analysis.Run(game, quiet, 0);
 
-    state.counters["payout%"] = game.totals.payoutPct;
+    state.counters["payout%"] = analysis.totals.payoutPct;
     state.counters["threads"] = analysis.threadsUsed;
     state.counters["hands/s"] = benchmark::Counter(static_cast<double>(analysis.evaluations),
                                                    benchmark::Counter::kIsIterationInvariantRate);
     // The figure every player of the shipped 9/6 table knows.
-    if (id == 300 && std::lround(game.totals.payoutPct * 100.0) != 9954) {
+    if (id == 300 && std::lround(analysis.totals.payoutPct * 100.0) != 9954) {
         state.SkipWithError("Jacks or Better does not return 99.54%");
     }
 }

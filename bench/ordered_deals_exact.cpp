@@ -76,16 +76,15 @@ struct Setup {
 
 // Pays five deck cards in the given positions.
 int Pay(PokerGame& game, const std::array<int, 5>& cards) {
+    HandCards hand;
     for (int p = 0; p < 5; ++p) {
         const Card& c = game.deck.cards[cards[p]];
         game.cards.hand[p] = cards[p];
-        game.cards.cardRank[p] = c.rank;
-        game.cards.cardSuit[p] = c.suit;
-        game.cards.cardWild[p] = c.wild;
+        hand.rank[p] = c.rank;
+        hand.suit[p] = c.suit;
+        hand.wild[p] = c.wild;
     }
-    ComputeHandStats(game, false, 31, false);
-    SaveHandStats(game);
-    const int line = FindPayLine(game);
+    const int line = FindPayLine(*game.rules, hand, game.eval);
     return line < 0 ? 0 : LinePay(game, line);
 }
 

@@ -68,6 +68,13 @@ class Layout {
 }  // namespace
 
 void Deck::Build(int jokers) {
+    LayOut(jokers);
+    for (int i = 0; i < kDeckSlots; ++i) order[i] = i;
+    Reseed();
+    Shuffle(10);
+}
+
+void Deck::LayOut(int jokers) {
     assert(rules.deckSize >= 52 && rules.deckSize <= kMaxDeckSize);
     jokers = std::clamp(jokers, 0, kMaxJokers);
 
@@ -106,10 +113,6 @@ void Deck::Build(int jokers) {
             card.wild = wild ? 1 : 0;
         }
     }
-
-    for (int i = 0; i < kDeckSlots; ++i) order[i] = i;
-    Reseed();
-    Shuffle(10);
 }
 
 void Deck::Reseed() {

@@ -25,7 +25,9 @@ class Deck {
     // Takes the rules of the pay table just loaded; Build lays the cards out by them.
     void Bind(const DeckRules& newRules) { rules = newRules; }
 
-    void Build(int jokers);  // layout, wild marks, identity order, Reseed, Shuffle(10)
+    void Build(int jokers);  // LayOut, identity order, Reseed, Shuffle(10)
+    // The card table alone: every card at its place by the rules, with its wild mark.
+    void LayOut(int jokers);
     // Seed from the clock in whole seconds, or for a seeded deck from its own stream;
     // shuffleCount = 0.
     void Reseed();

@@ -13,12 +13,6 @@ bool IsHighRank(int rank, int minPair) {
     return rank >= minPair || rank == kAce;
 }
 
-int LineLimit(const PokerGame& game) {
-    const int n = std::min<int>(game.rules->payTable.payLineCount,
-                                static_cast<int>(game.rules->payTable.lines.size()));
-    return std::clamp(n, 0, kMaxPayLines);
-}
-
 // Row r, column w of the pair-step table read as one run of 35 entries, so that five wild cards
 // read the first entry of the next row.
 int PairStep(int value, int wilds) {
@@ -28,13 +22,12 @@ int PairStep(int value, int wilds) {
 }
 
 // Pick 'Em dealt hand: only the pairs the two piles can show are counted.
-void PickEmDealtStats(PokerGame& game) {
-    HandStats& s = game.eval.handStats;
-    const int minPair = game.rules->payTable.minPair;
-    const int r0 = game.cards.cardRank[0];
-    const int r1 = game.cards.cardRank[1];
-    const int r2 = game.cards.cardRank[2];
-    const int x = game.cards.drawRank[0];
+void PickEmDealtStats(const Rules& rules, HandStatsWork& work, int x) {
+    HandStats& s = work.handStats;
+    const int minPair = rules.payTable.minPair;
+    const int r0 = work.cards.rank[0];
+    const int r1 = work.cards.rank[1];
+    const int r2 = work.cards.rank[2];
     auto pair = [&](int rank) {
         ++s.pairMatches;
         if (IsHighRank(rank, minPair))
@@ -63,10 +56,10 @@ bool InRankList(const std::array<int, kRankListPlaces>& list, int rank) {
 }
 
 // The kicker (fifth card) of a four-alike hand must be in the line's Trailer list.
-bool KickerTest(PokerGame& game, const PayLine& line) {
+bool KickerTest(HandStatsWork& work, const PayLine& line) {
     if (line.trailer[0] == -1) return true;
-    SortRanks(game, game.cards.cardRank, game.cards.cardWild);
-    const std::array<int, 5>& s = game.eval.sortedRanks;
+    SortRanks(work, work.cards.rank, work.cards.wild);
+    const std::array<int, 5>& s = work.sortedRanks;
     int kicker = 0;
     int quad = 0;
     if (s[0] != s[1]) {
@@ -81,24 +74,24 @@ bool KickerTest(PokerGame& game, const PayLine& line) {
     return InRankList(line.trailer, kicker) && kicker != quad;
 }
 
-bool AcesInOrder(const PokerGame& game, int first) {
+bool AcesInOrder(const HandCards& cards, int first) {
     for (int k = 0; k < 4; ++k) {
         const int p = first + k;
-        if (game.cards.cardRank[p] != kAce || game.cards.cardSuit[p] != kSpades + k) return false;
+        if (cards.rank[p] != kAce || cards.suit[p] != kSpades + k) return false;
     }
     return true;
 }
 
 // The rank-type test of one line against the current hand statistics.
-bool LineFits(PokerGame& game, const PayLine& line) {
-    const HandStats& s = game.eval.handStats;
+bool LineFits(HandStatsWork& work, const PayLine& line) {
+    const HandStats& s = work.handStats;
+    const HandCards& cards = work.cards;
     if (line.wildsOk == 0 && s.wildCards != 0) return false;
     switch (line.rank) {
         case kFourAcesBonus: {
-            if (AcesInOrder(game, 0)) return true;
-            const bool spadeAceFirst =
-                game.cards.cardRank[0] == kAce && game.cards.cardSuit[0] == kSpades;
-            return !spadeAceFirst && AcesInOrder(game, 1);
+            if (AcesInOrder(cards, 0)) return true;
+            const bool spadeAceFirst = cards.rank[0] == kAce && cards.suit[0] == kSpades;
+            return !spadeAceFirst && AcesInOrder(cards, 1);
         }
         case kAllRedBlack:
             return s.redCards == 5 || s.blackCards == 5;
@@ -111,8 +104,8 @@ bool LineFits(PokerGame& game, const PayLine& line) {
             for (const int r : line.bonusQuads) {
                 if (r == -1) break;
                 int count = 0;
-                for (int p = 0; p < 5; ++p) count += game.cards.cardRank[p] == r;
-                if (count == line.wildsNeeded) return KickerTest(game, line);
+                for (int p = 0; p < 5; ++p) count += cards.rank[p] == r;
+                if (count == line.wildsNeeded) return KickerTest(work, line);
             }
             return false;
         }
@@ -128,12 +121,12 @@ bool LineFits(PokerGame& game, const PayLine& line) {
                 if (r == -1) break;
                 count = 0;
                 for (int p = 0; p < 5; ++p) {
-                    count += game.cards.cardRank[p] == r || game.cards.cardWild[p] != 0;
+                    count += cards.rank[p] == r || cards.wild[p] != 0;
                 }
                 if (count >= 4) break;
             }
             if (count < need) return false;
-            return KickerTest(game, line);
+            return KickerTest(work, line);
         }
     }
     if (line.rank == kOnePair && s.highPairs == 0) return false;
@@ -142,7 +135,7 @@ bool LineFits(PokerGame& game, const PayLine& line) {
     if (line.royalCards != 0 && line.royalCards != s.royalCards) return false;
     if (line.wildsOk == 0 && s.wildCards != 0) return false;
     if (line.rank == kFiveCardCharlie) {
-        const std::array<int, 5>& r = game.cards.cardRank;
+        const std::array<int, 5>& r = cards.rank;
         return IsTwentyOne(r[0], r[1], r[2], r[3], r[4]);
     }
     return true;
@@ -150,10 +143,10 @@ bool LineFits(PokerGame& game, const PayLine& line) {
 
 }  // namespace
 
-bool IsWildRank(const PokerGame& game, int rank) {
+bool IsWildRank(const Rules& rules, int rank, WildView wilds) {
     if (rank == kJokerRank) return true;
-    if (game.eval.wildsAsNatural != 0) return false;
-    for (const int r : game.rules->payTable.wildRanks) {
+    if (wilds == WildView::kNatural) return false;
+    for (const int r : rules.payTable.wildRanks) {
         if (r == -1) return false;
         if (r == rank) return true;
     }
@@ -171,9 +164,9 @@ bool IsTwentyOne(int r0, int r1, int r2, int r3, int r4) {
     return sum == 21 || (ace && sum + 10 == 21);
 }
 
-void SortRanks(PokerGame& game, const std::array<int, 5>& ranks,
+void SortRanks(HandStatsWork& work, const std::array<int, 5>& ranks,
                const std::array<std::uint8_t, 5>& wildFlags) {
-    std::array<int, 5>& s = game.eval.sortedRanks;
+    std::array<int, 5>& s = work.sortedRanks;
     for (int i = 0; i < 5; ++i) s[i] = ranks[i] == -1 ? -1 : (wildFlags[i] != 0 ? 0 : ranks[i]);
     for (int i = 0; i < 4; ++i) {
         for (int j = i + 1; j < 5; ++j) {
@@ -182,10 +175,11 @@ void SortRanks(PokerGame& game, const std::array<int, 5>& ranks,
     }
 }
 
-int CollectDistinctRanks(PokerGame& game, int start, int mode, int& r1, int& r2, int& r3, int& r4) {
+int CollectDistinctRanks(const Rules& rules, const HandStatsWork& work, int start, int mode,
+                         int& r1, int& r2, int& r3, int& r4, WildView wilds) {
     int* out[4] = {&r1, &r2, &r3, &r4};
     for (int* r : out) *r = -1;
-    const std::array<int, 5>& s = game.eval.sortedRanks;
+    const std::array<int, 5>& s = work.sortedRanks;
     int found = 0;
     if (mode == 1) {
         int filled = 0;
@@ -200,7 +194,7 @@ int CollectDistinctRanks(PokerGame& game, int start, int mode, int& r1, int& r2,
     }
     for (int i = std::max(start, 0); i < 5; ++i) {
         const int v = s[i];
-        if (v == -1 || IsWildRank(game, v)) continue;
+        if (v == -1 || IsWildRank(rules, v, wilds)) continue;
         for (int k = 0; k < 4; ++k) {
             if (*out[k] == v) break;
             if (*out[k] == -1) {
@@ -238,8 +232,9 @@ void StraightSpan(int r1, int r2, int r3, int r4, int& low, int& high) {
     }
 }
 
-void ComputeHandStats(PokerGame& game, bool useMask, int mask, bool countWilds) {
-    HandStats& s = game.eval.handStats;
+void ComputeHandStats(const Rules& rules, HandStatsWork& work, bool useMask, int mask,
+                      bool countWilds, WildView wilds, std::optional<int> secondPileRank) {
+    HandStats& s = work.handStats;
     {
         const int heldWilds = s.heldWilds;
         const int deckWilds = s.deckWilds;
@@ -249,10 +244,10 @@ void ComputeHandStats(PokerGame& game, bool useMask, int mask, bool countWilds) 
         s.deckWilds = deckWilds;
         s.jokerWild = jokerWild;
     }
-    std::array<int, 5> rank = game.cards.cardRank;
-    std::array<std::uint8_t, 5> wild = game.cards.cardWild;
-    const std::array<int, 5>& suit = game.cards.cardSuit;
-    const int minPair = game.rules->payTable.minPair;
+    std::array<int, 5> rank = work.cards.rank;
+    std::array<std::uint8_t, 5> wild = work.cards.wild;
+    const std::array<int, 5>& suit = work.cards.suit;
+    const int minPair = rules.payTable.minPair;
 
     if (useMask) {
         for (int p = 0; p < 5; ++p) {
@@ -272,8 +267,8 @@ void ComputeHandStats(PokerGame& game, bool useMask, int mask, bool countWilds) 
         }
         s.savedWilds = s.wildCards;
         s.wildCards = 0;
-    } else if (game.flow.readyToDeal != 0 && game.rules->variant.pickEmPiles) {
-        PickEmDealtStats(game);
+    } else if (secondPileRank.has_value() && rules.variant.pickEmPiles) {
+        PickEmDealtStats(rules, work, *secondPileRank);
         return;
     }
 
@@ -313,14 +308,15 @@ void ComputeHandStats(PokerGame& game, bool useMask, int mask, bool countWilds) 
         if (suit[i] == kSpades || suit[i] == kClubs) ++s.blackCards;
     }
 
-    SortRanks(game, rank, wild);
+    SortRanks(work, rank, wild);
     if (s.flushSuit == 0 || s.heldCount == 0) s.flushPossible = 1;
     s.drawCount = 5 - s.heldCount;
     s.heldNaturals = s.heldCount - s.wildCards;
 
     if (useMask) {
         std::array<int, 4>& d = s.distinctRanks;
-        s.distinctCount = CollectDistinctRanks(game, 5 - s.heldCount, 2, d[0], d[1], d[2], d[3]);
+        s.distinctCount =
+            CollectDistinctRanks(rules, work, 5 - s.heldCount, 2, d[0], d[1], d[2], d[3], wilds);
         StraightSpan(d[0], d[1], d[2], d[3], s.spanLow, s.spanHigh);
     }
     if (s.heldNaturals == 1) {
@@ -328,14 +324,14 @@ void ComputeHandStats(PokerGame& game, bool useMask, int mask, bool countWilds) 
         s.straightLinks = 1;
     }
 
-    std::array<int, 5>& sr = game.eval.sortedRanks;
+    std::array<int, 5>& sr = work.sortedRanks;
     if (s.pairMatches == 0) {
         if (sr[0] == kAce && sr[4] > 9) {
             for (int i = 0; i < 4; ++i) sr[i] = sr[i + 1];
             sr[4] = kAceHigh;
         }
         const bool endsHere =
-            game.rules->payTable.usesWilds == 0 && sr[0] != -1 && sr[4] - sr[0] > 4;
+            rules.payTable.usesWilds == 0 && sr[0] != -1 && sr[4] - sr[0] > 4;
         if (!endsHere) {
             for (int i = 0; i < 4; ++i) {
                 if (sr[i] >= 0 && sr[i] + 1 == sr[i + 1]) ++s.straightLinks;
@@ -344,7 +340,7 @@ void ComputeHandStats(PokerGame& game, bool useMask, int mask, bool countWilds) 
     }
 
     const int w = s.wildCards;
-    if (!useMask && game.rules->payTable.usesWilds != 0 && w > 0) {
+    if (!useMask && rules.payTable.usesWilds != 0 && w > 0) {
         if (w < 5) {
             if (sr[w] == kAce && sr[4] > 5) {
                 for (int i = w; i < 4; ++i) sr[i] = sr[i + 1];
@@ -362,22 +358,23 @@ void ComputeHandStats(PokerGame& game, bool useMask, int mask, bool countWilds) 
     if (useMask) s.wildCards = s.savedWilds;
 }
 
-void ComputeHoldStats(PokerGame& game, int mask, bool countWilds) {
-    ComputeHandStats(game, true, mask, countWilds);
-    game.eval.holdMask = mask;
-    HandStats& s = game.eval.handStats;
-    RankTable& held = game.eval.heldByRank;
-    RankTable& left = game.eval.deckLeft;
+void ComputeHoldStats(const Rules& rules, HandStatsWork& work, int mask, bool countWilds,
+                      WildView wilds) {
+    ComputeHandStats(rules, work, true, mask, countWilds, wilds);
+    work.holdMask = mask;
+    HandStats& s = work.handStats;
+    RankTable& held = work.heldByRank;
+    RankTable& left = work.deckLeft;
     for (auto& row : held) row.fill(0);
     for (int p = 0; p < 5; ++p) {
         if ((mask & HoldBit(p)) == 0) continue;
-        const int r = game.cards.cardRank[p];
-        const int su = game.cards.cardSuit[p];
+        const int r = work.cards.rank[p];
+        const int su = work.cards.suit[p];
         if (r >= 0 && r < kRankRows) {
             ++held[r][0];
             if (su > 0 && su < kRankColumns) ++held[r][su];
         }
-        if (!countWilds) game.cards.cardWild[p] = 0;
+        if (!countWilds) work.cards.wild[p] = 0;
     }
     for (int c = 0; c < 5; ++c) held[kAceHigh][c] = held[kAce][c];
     s.heldWilds = 0;
@@ -385,7 +382,7 @@ void ComputeHoldStats(PokerGame& game, int mask, bool countWilds) {
     s.savedWilds = 0;
     s.jokerWild = 0;
     if (countWilds) {
-        if (game.rules->variant.oneEyedJacks) {
+        if (rules.variant.oneEyedJacks) {
             for (const int su : {kSpades, kHearts}) {
                 if (left[kJack][su] != 0) {
                     ++s.deckWilds;
@@ -401,7 +398,7 @@ void ComputeHoldStats(PokerGame& game, int mask, bool countWilds) {
             }
         } else {
             for (int r = 0; r <= kKing; ++r) {
-                if (!IsWildRank(game, r)) continue;
+                if (!IsWildRank(rules, r, wilds)) continue;
                 s.deckWilds += left[r][0];
                 s.heldWilds += held[r][0];
                 if (r == kJokerRank) ++s.jokerWild;
@@ -416,52 +413,48 @@ void ComputeHoldStats(PokerGame& game, int mask, bool countWilds) {
     }
 }
 
-void SaveHandStats(PokerGame& game) {
-    SavedHandStats& b = game.eval.heldStats;
-    b.stats = game.eval.handStats;
-    b.cardWild = game.cards.cardWild;
-    b.cardRank = game.cards.cardRank;
-    b.cardSuit = game.cards.cardSuit;
-    b.hand = game.cards.hand;
-    b.sortedRanks = game.eval.sortedRanks;
-    b.heldByRank = game.eval.heldByRank;
+void SaveHandStats(HandStatsWork& work) {
+    SavedHandStats& b = work.heldStats;
+    b.stats = work.handStats;
+    b.cards = work.cards;
+    b.sortedRanks = work.sortedRanks;
+    b.heldByRank = work.heldByRank;
 }
 
-void RestoreHandStats(PokerGame& game) {
-    const SavedHandStats& b = game.eval.heldStats;
-    game.eval.handStats = b.stats;
-    game.cards.cardWild = b.cardWild;
-    game.cards.cardRank = b.cardRank;
-    game.cards.cardSuit = b.cardSuit;
-    game.cards.hand = b.hand;
-    game.eval.sortedRanks = b.sortedRanks;
-    game.eval.heldByRank = b.heldByRank;
+void RestoreHandStats(HandStatsWork& work) {
+    const SavedHandStats& b = work.heldStats;
+    work.handStats = b.stats;
+    work.cards = b.cards;
+    work.sortedRanks = b.sortedRanks;
+    work.heldByRank = b.heldByRank;
 }
 
-int LinePay(const PokerGame& game, int line) {
-    const PayLine& l = game.rules->payTable.lines[line];
-    return game.settings.bet == 5 ? l.maxPayout : l.payout * game.settings.bet;
-}
-
-int FindPayLine(PokerGame& game) {
-    const int n = LineLimit(game);
-    const bool gameWild = game.rules->payTable.usesWilds != 0;
+int MatchLines(const Rules& rules, HandStatsWork& work) {
+    const int n = rules.LineCount();
+    const bool gameWild = rules.payTable.usesWilds != 0;
     for (int i = 0; i < n; ++i) {
-        const PayLine& line = game.rules->payTable.lines[i];
+        const PayLine& line = rules.payTable.lines[i];
+        // A line made only naturally sees the wild ranks as the cards they are; the record of the
+        // whole hand comes back from the saved copy for the next line.
         const bool natural = gameWild && line.wildsOk == 0;
         if (natural) {
-            game.eval.wildsAsNatural = 1;
-            ComputeHoldStats(game, 31, false);
-            game.eval.handStats.heldWilds = 0;
+            ComputeHoldStats(rules, work, 31, false, WildView::kNatural);
+            work.handStats.heldWilds = 0;
         }
-        const bool fits = LineFits(game, line);
-        if (natural) {
-            RestoreHandStats(game);
-            game.eval.wildsAsNatural = 0;
-        }
+        const bool fits = LineFits(work, line);
+        if (natural) RestoreHandStats(work);
         if (fits) return i;
     }
     return -1;
+}
+
+int FindPayLine(const Rules& rules, const HandCards& hand, HandStatsWork& work,
+                std::optional<int> secondPileRank) {
+    work.cards = hand;
+    ComputeHandStats(rules, work, false, 31, rules.payTable.usesWilds != 0, WildView::kTable,
+                     secondPileRank);
+    SaveHandStats(work);
+    return MatchLines(rules, work);
 }
 
 }  // namespace quintor

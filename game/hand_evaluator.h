@@ -1,43 +1,57 @@
 #pragma once
 
 // The hand evaluator: reduces a hand (or its held part) to the counts of HandStats and finds the
-// first pay line whose pattern values those counts meet. It books nothing: the machine's
-// MatchPayLine (play/match_pay_line.h) pays and counts the hand. Everything it reads and writes
-// lives in the PokerGame: the hand arrays cards.cardRank / cardSuit / cardWild, the pay table, and
-// the work area game.eval. Nothing allocates.
+// first pay line whose pattern values those counts meet. It is pure: the rules and the cards come
+// in, the line goes out, and everything it writes lives in the work area its caller owns. It books
+// nothing (the machine's MatchPayLine, play/match_pay_line.h, pays and counts the hand) and
+// allocates nothing.
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
-#include "game/poker_game.h"
+#include "game/hand_stats.h"
+#include "game/rules.h"
 
 namespace quintor {
 
-// Fills eval.handStats and eval.sortedRanks. useMask false describes the whole hand (to pay it);
-// true only the positions of `mask` (to value a hold). countWilds says whether wild cards are
-// wild. Leaves heldWilds, deckWilds and jokerWild alone (they belong to ComputeHoldStats). Reads
-// flow.readyToDeal and the game type for the Pick 'Em dealt hand rule.
-void ComputeHandStats(PokerGame& game, bool useMask, int mask, bool countWilds);
+// The first pay line `hand` makes, -1 if none. secondPileRank is given for a dealt Pick 'Em hand
+// only: the rank of the second pile's card (the first replacement card), since that hand is paid
+// on the pairs the two piles can show. Fills work.cards, handStats, heldStats and sortedRanks.
+int FindPayLine(const Rules& rules, const HandCards& hand, HandStatsWork& work,
+                std::optional<int> secondPileRank = std::nullopt);
 
-// ComputeHandStats(true, mask, countWilds), then eval.heldByRank and the wild counts heldWilds,
-// deckWilds, jokerWild, heldNaturals. With countWilds clear the hand's own cardWild flags are
-// cleared (RestoreHandStats brings them back). In a one-eyed jacks game with countWilds set, the
-// wild jacks still in the deck are taken out of eval.deckLeft row 11 (spadeJackWild,
-// heartJackWild say which).
-void ComputeHoldStats(PokerGame& game, int mask, bool countWilds);
+// The first pay line of the hand work.cards already described by ComputeHandStats(false, 31,
+// UsesWilds) and SaveHandStats(): the step the enumerations repeat for millions of hands.
+int MatchLines(const Rules& rules, HandStatsWork& work);
 
-// Copy the live record, cardWild, cardRank, cardSuit, hand, sortedRanks and heldByRank into
-// eval.heldStats, and back.
-void SaveHandStats(PokerGame& game);
-void RestoreHandStats(PokerGame& game);
+// Fills work.handStats and work.sortedRanks from work.cards. useMask false describes the whole
+// hand (to pay it); true only the positions of `mask` (to value a hold). countWilds says whether
+// wild cards are wild. Leaves heldWilds, deckWilds and jokerWild alone (they belong to
+// ComputeHoldStats). secondPileRank as for FindPayLine (whole hands only).
+void ComputeHandStats(const Rules& rules, HandStatsWork& work, bool useMask, int mask,
+                      bool countWilds, WildView wilds = WildView::kTable,
+                      std::optional<int> secondPileRank = std::nullopt);
 
-// Writes eval.sortedRanks: -1 for a rank of -1, 0 for a wild card, else the rank; ascending.
-void SortRanks(PokerGame& game, const std::array<int, 5>& ranks,
+// ComputeHandStats(true, mask, countWilds), then work.heldByRank and the wild counts heldWilds,
+// deckWilds, jokerWild, heldNaturals. With countWilds clear the held cards' wild flags in
+// work.cards are cleared (RestoreHandStats brings them back). In a one-eyed jacks game with
+// countWilds set, the wild jacks still in the deck are taken out of work.deckLeft row 11
+// (spadeJackWild, heartJackWild say which).
+void ComputeHoldStats(const Rules& rules, HandStatsWork& work, int mask, bool countWilds,
+                      WildView wilds = WildView::kTable);
+
+// Copy the live record, the cards, sortedRanks and heldByRank into work.heldStats, and back.
+void SaveHandStats(HandStatsWork& work);
+void RestoreHandStats(HandStatsWork& work);
+
+// Writes work.sortedRanks: -1 for a rank of -1, 0 for a wild card, else the rank; ascending.
+void SortRanks(HandStatsWork& work, const std::array<int, 5>& ranks,
                const std::array<std::uint8_t, 5>& wildFlags);
 
 // Rank 0 (joker) is always wild; other ranks are wild when in the game's wild-rank list, unless
-// the work area's wildsAsNatural is set (a line made only naturally is being matched or counted).
-bool IsWildRank(const PokerGame& game, int rank);
+// `wilds` is kNatural (a line made only naturally is being matched or counted).
+bool IsWildRank(const Rules& rules, int rank, WildView wilds = WildView::kTable);
 
 // Blackjack total of 21, one ace counted as 11 if that helps; jacks to kings count 10.
 bool IsTwentyOne(int r0, int r1, int r2, int r3, int r4);
@@ -45,18 +59,11 @@ bool IsTwentyOne(int r0, int r1, int r2, int r3, int r4);
 // Walks sortedRanks[start..4]. Mode 2: distinct natural ranks (wild ranks and -1 skipped), at most
 // four. Mode 1: the first four values other than -1, duplicates kept; the result counts values
 // that differ from the one before. Returns the count.
-int CollectDistinctRanks(PokerGame& game, int start, int mode, int& r1, int& r2, int& r3, int& r4);
+int CollectDistinctRanks(const Rules& rules, const HandStatsWork& work, int start, int mode,
+                         int& r1, int& r2, int& r3, int& r4, WildView wilds = WildView::kTable);
 
 // Low and high end of ascending held ranks (-1 for none); the ace plays high (14) when every other
 // rank is ten or more.
 void StraightSpan(int r1, int r2, int r3, int r4, int& low, int& high);
-
-// The index of the first pay line the hand makes, -1 if none, with no statistics, flag or line
-// marker touched. Precondition: ComputeHandStats(false, 31, UsesWilds) and SaveHandStats() for
-// the current hand. Used by the enumerations that pay millions of hands.
-int FindPayLine(PokerGame& game);
-
-// Credits a line pays at the current bet: MaxPayout at five coins, else Payout x bet.
-int LinePay(const PokerGame& game, int line);
 
 }  // namespace quintor

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "game/hold_mask.h"
 #include "game/pay_table.h"
 
 namespace quintor {
@@ -12,6 +13,19 @@ namespace quintor {
 inline constexpr int kRankRows = 15;
 inline constexpr int kRankColumns = 6;
 using RankTable = std::array<std::array<int, kRankColumns>, kRankRows>;
+
+// The five cards the evaluator reads, by position: rank and suit codes (cards/card.h), rank -1
+// for an empty place, and whether the card is wild in this game.
+struct HandCards {
+    std::array<int, 5> rank{-1, -1, -1, -1, -1};
+    std::array<int, 5> suit{};
+    std::array<std::uint8_t, 5> wild{};
+};
+
+// Which cards are wild while a hand is described: the table's wild ranks, or only the jokers (a
+// line made only naturally is being matched or counted, and the wild ranks play as the natural
+// cards they are).
+enum class WildView : std::uint8_t { kTable, kNatural };
 
 // The counts that describe a whole hand (to pay it) or its held part (to value a hold).
 struct HandStats {
@@ -46,13 +60,10 @@ struct HandStats {
     std::uint8_t flushPossible = 0;
 };
 
-// The backup copy taken by SaveHandStats: the record and the hand arrays it was computed from.
+// The backup copy taken by SaveHandStats: the record and the cards it was computed from.
 struct SavedHandStats {
     HandStats stats;
-    std::array<std::uint8_t, 5> cardWild{};
-    std::array<int, 5> cardRank{};
-    std::array<int, 5> cardSuit{};
-    std::array<int, 5> hand{};
+    HandCards cards;
     std::array<int, 5> sortedRanks{};
     RankTable heldByRank{};
 };
@@ -91,9 +102,11 @@ struct HoldAccumulators {
     int straightLine = -1;
 };
 
-// The evaluator's and the counting's work area of one machine. Everything is fixed size: valuing
-// a hand allocates nothing.
+// The evaluator's and the counting's work area, owned by its caller (one per thread: a machine
+// has its own, the analysis workers theirs). Everything is fixed size: valuing a hand allocates
+// nothing.
 struct HandStatsWork {
+    HandCards cards;           // the hand being described, copied in by the caller
     HandStats handStats;       // the live record
     SavedHandStats heldStats;  // SaveHandStats / RestoreHandStats
     std::array<int, 5> sortedRanks{-1, -1, -1, -1, -1};
@@ -106,9 +119,9 @@ struct HandStatsWork {
     std::array<StraightWindow, 11> straightWindows{};
     HoldAccumulators accum;
     int holdMask = 31;  // the mask ComputeHoldStats described last
-    // Set while a line made only naturally is matched or counted: the wild ranks play as the
-    // natural cards they are (jokers stay wild).
-    std::uint8_t wildsAsNatural = 0;
+    // The counting's view of the wild cards while it counts the lines of a hold: kNatural while
+    // a line made only naturally is counted (the evaluator takes it as an argument instead).
+    WildView countingWilds = WildView::kTable;
 };
 
 }  // namespace quintor

@@ -2,11 +2,10 @@
 
 #include <array>
 
+#include "game/hold_mask.h"
 #include "game/pay_table.h"
 
 namespace quintor {
-
-inline constexpr int kHoldMasks = 32;
 
 // Results of the hold analysis of one dealt hand, by hold mask (bit 16 = hand position 0 ...
 // 1 = position 4). Overwritten by every AnalyzeHand; the best hold mask itself is

@@ -90,7 +90,6 @@ void LoadGame(PokerGame& game) {
     game.flow.handComplete = 1;
     game.flow.lineMatched = 0;
     game.flow.readyToDeal = 1;
-    game.eval.wildsAsNatural = 0;
     game.cards.dealtPayLine = -1;
     game.cards.finalPayLine = -1;
 

@@ -8,8 +8,8 @@
 
 #include "cards/clock.h"
 #include "cards/deck.h"
-#include "game/analysis_totals.h"
 #include "game/hand_stats.h"
+#include "game/hold_mask.h"
 #include "game/hold_results.h"
 #include "game/pay_table.h"
 #include "game/rules.h"
@@ -38,11 +38,6 @@ struct GameIdentity {
     std::string statsSection;  // "%s(%i)" of gameName and activeTable
 };
 
-// Hold mask bits: position 0 (leftmost) is 16, 1 is 8, 2 is 4, 3 is 2, 4 is 1.
-inline constexpr int HoldBit(int position) {
-    return 16 >> position;
-}
-
 // The cards on the table. Card values are deck indices, -1 for none.
 struct HandState {
     std::array<int, 5> hand{-1, -1, -1, -1, -1};
@@ -63,6 +58,14 @@ struct HandState {
     int finalPayLine = -1;
     int lastWin = 0;
 };
+
+// The cards of the hand, and the replacement cards, as the evaluator reads them.
+inline HandCards DealtCardsOf(const HandState& h) {
+    return HandCards{h.cardRank, h.cardSuit, h.cardWild};
+}
+inline HandCards DrawCardsOf(const HandState& h) {
+    return HandCards{h.drawRank, h.drawSuit, h.drawWild};
+}
 
 struct FlowFlags {
     std::uint8_t readyToDeal = 1;
@@ -165,7 +168,6 @@ struct PokerGame {
     ErrorLogState errorLog;
     HandStatsWork eval;
     HoldResults holds;
-    AnalysisTotals totals;
     // The table engine's tables for this table, deck and bet (strategy/table_engine.h); shared,
     // never changed, by the copies of the game.
     std::shared_ptr<const HoldTables> holdTables;
@@ -174,6 +176,11 @@ struct PokerGame {
     std::uint8_t writeSummaryFile = 0;
     std::uint8_t writeDetailFile = 0;
 };
+
+// Credits line `line` pays at the machine's bet.
+inline int LinePay(const PokerGame& game, int line) {
+    return game.rules->LinePay(line, game.settings.bet);
+}
 
 // Loads the pay table of ident.gameName and ident.activeTable, rebuilds the deck and reads the
 // table's statistics from the game file.

@@ -24,6 +24,10 @@ std::shared_ptr<const Rules> MakeRules(int gameId, std::string gameName, int tab
     rules->type = static_cast<GameType>(payTable.type);
     rules->variant = VariantOf(gameId, payTable.type);
     rules->payTable = std::move(payTable);
+    class Deck deck;
+    deck.Bind(rules->payTable.Rules());
+    deck.LayOut(rules->payTable.jokers);
+    rules->cards = deck.cards;
     return rules;
 }
 

@@ -4,9 +4,11 @@
 // special. Built once when a game or table is selected and shared, never changed, by the machine,
 // the hold engines and the analysis: a new table means new Rules.
 
+#include <array>
 #include <memory>
 #include <string>
 
+#include "cards/deck.h"
 #include "game/game_type.h"
 #include "game/pay_table.h"
 #include "game/variants.h"
@@ -20,12 +22,15 @@ struct Rules {
     GameType type = kTypeStandard;
     PayTable payTable;
     VariantFacts variant;
+    // The deck's card table as its machines lay it out (cards/deck.h): deck index to card.
+    std::array<Card, kDeckSlots> cards{};
 
     // The lines the evaluator and the engines look at: the loaded ones, at most kMaxPayLines.
     int LineCount() const;
     // Credits line `line` pays at `bet` coins: MaxPayout at five coins, else Payout x bet.
     int LinePay(int line, int bet) const;
     DeckRules Deck() const { return payTable.Rules(); }
+    int DeckSize() const { return payTable.deckSize; }
 };
 
 // The rules of `payTable` loaded as table `table` of game `gameId`, `gameName`.

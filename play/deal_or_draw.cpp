@@ -135,8 +135,6 @@ int Deal(PokerGame& game) {
     }
 
     AnalyzeDealtHand(game);
-    ComputeHandStats(game, false, 31, game.rules->payTable.usesWilds != 0);
-    SaveHandStats(game);
     MatchPayLine(game);  // readyToDeal is still set: records dealtPayLine, counts nothing
 
     game.flow.handComplete = 0;
@@ -159,8 +157,6 @@ int Draw(PokerGame& game) {
         LoadHandCard(game, i);
         ++k;
     }
-    ComputeHandStats(game, false, 31, game.rules->payTable.usesWilds != 0);
-    SaveHandStats(game);
     h.lastWin = MatchPayLine(game);
     game.flow.readyToDeal = 1;
     game.flow.handComplete = 1;

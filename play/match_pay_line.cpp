@@ -1,5 +1,7 @@
 #include "play/match_pay_line.h"
 
+#include <optional>
+
 #include "game/hand_evaluator.h"
 
 namespace quintor {
@@ -8,7 +10,10 @@ int MatchPayLine(PokerGame& game) {
     FlowFlags& flow = game.flow;
     flow.lineMatched = 0;
     flow.charlie21 = 0;
-    const int i = FindPayLine(game);
+    // A fresh deal of Pick 'Em is paid on the pairs its two piles can show.
+    const std::optional<int> secondPile =
+        flow.readyToDeal != 0 ? std::optional<int>(game.cards.drawRank[0]) : std::nullopt;
+    const int i = FindPayLine(*game.rules, DealtCardsOf(game.cards), game.eval, secondPile);
     if (i < 0) {
         if (flow.readyToDeal != 0) {
             game.cards.dealtPayLine = -1;

@@ -6,8 +6,8 @@
 
 namespace quintor {
 
-// The payout in credits of the first pay line the hand makes, 0 if none. Precondition:
-// ComputeHandStats(false, 31, UsesWilds) and SaveHandStats() for the current hand. With
+// The payout in credits of the first pay line the hand makes, 0 if none; the evaluator works in
+// game.eval. With
 // flow.readyToDeal set (a fresh deal, and always on the analysis game) it records
 // cards.dealtPayLine only; otherwise it records cards.finalPayLine and counts the hand into the
 // statistics, credits and line win counters (not when flow.dealPresetCards is set, except a

@@ -4,32 +4,34 @@
 
 namespace quintor {
 
-double WinningFraction(const PokerGame& game, int mask) {
-    const int draws = game.holds.holdDraws[mask];
+double WinningFraction(const HoldResults& h, int mask) {
+    const int draws = h.holdDraws[mask];
     if (draws <= 0) return 0.0;
-    return static_cast<double>(draws - game.holds.holdLosers[mask]) / static_cast<double>(draws);
+    return static_cast<double>(draws - h.holdLosers[mask]) / static_cast<double>(draws);
 }
 
-void UpdateBestHold(PokerGame& game, int mask) {
-    HoldResults& h = game.holds;
+void UpdateBestHold(HoldResults& h, std::uint8_t& bestHold, int mask) {
     const double v = h.holdValue[mask];
-    const int best = game.cards.bestHold;
+    const int best = bestHold;
     bool better = v > h.bestValue;
     if (!better && v == h.bestValue) {
-        better = mask == 31 || WinningFraction(game, mask) > WinningFraction(game, best);
+        better = mask == 31 || WinningFraction(h, mask) > WinningFraction(h, best);
     }
     if (better) {
         h.bestValue = v;
-        game.cards.bestHold = static_cast<std::uint8_t>(mask);
+        bestHold = static_cast<std::uint8_t>(mask);
     }
+}
+
+void UpdateBestHold(PokerGame& game, int mask) {
+    UpdateBestHold(game.holds, game.cards.bestHold, mask);
 }
 
 namespace {
 
 // The value of drawing once more on threshold T or worse, for one hold with two aces or more.
-void RevalueTwoAces(PokerGame& game, int m) {
-    HoldResults& h = game.holds;
-    const PayTable& table = game.rules->payTable;
+void RevalueTwoAces(const Rules& rules, int bet, double coin, HoldResults& h, int m) {
+    const PayTable& table = rules.payTable;
     const int n = std::min<int>(table.payLineCount, kMaxPayLines);
     int top = h.heldPayLine[m];
     if (top < 0 || top >= n) top = n - 1;
@@ -50,7 +52,7 @@ void RevalueTwoAces(PokerGame& game, int m) {
         }
         reachable[l] = r;
         q[l] = h.holdLineCounts[m][l] / draws;
-        pay[l] = LinePay(game, l);
+        pay[l] = rules.LinePay(l, bet);
     }
     // Expected credits of a fresh draw with the same line probabilities.
     double again = 0.0;
@@ -86,7 +88,6 @@ void RevalueTwoAces(PokerGame& game, int m) {
     for (int t2 = bestT; t2 <= top; ++t2) {
         if (reachable[t2]) drawAgain += q[t2];
     }
-    const double coin = game.settings.coinValue;
     for (int l = 0; l < n; ++l) {
         const double keepPart = l < bestT ? q[l] : 0.0;
         const double againPart = l <= top && reachable[l] ? drawAgain * q[l] : 0.0;
@@ -100,19 +101,20 @@ void RevalueTwoAces(PokerGame& game, int m) {
 
 }  // namespace
 
-void DoubleDrawPass(PokerGame& game) {
-    HoldResults& h = game.holds;
-    const bool countWilds = game.rules->payTable.usesWilds != 0;
+void DoubleDrawPass(const Rules& rules, const HandCards& hand, int bet, double coinValue,
+                    HandStatsWork& work, HoldResults& h, std::uint8_t& bestHold) {
+    const bool countWilds = rules.payTable.usesWilds != 0;
     for (int m = 0; m < kHoldMasks; ++m) {
-        ComputeHandStats(game, true, m, countWilds);
-        SaveHandStats(game);
-        h.heldPayLine[m] = FindPayLine(game);
-        h.heldAces[m] = game.eval.handStats.aces;
+        work.cards = hand;
+        ComputeHandStats(rules, work, true, m, countWilds);
+        SaveHandStats(work);
+        h.heldPayLine[m] = MatchLines(rules, work);
+        h.heldAces[m] = work.handStats.aces;
         h.drawAgainLine[m] = h.heldPayLine[m];
-        if (h.heldAces[m] >= 2 && m != 31) RevalueTwoAces(game, m);
+        if (h.heldAces[m] >= 2 && m != 31) RevalueTwoAces(rules, bet, coinValue, h, m);
         if (h.holdValue[m] > h.bestValue || (h.holdValue[m] == h.bestValue && m == 31)) {
             h.bestValue = h.holdValue[m];
-            game.cards.bestHold = static_cast<std::uint8_t>(m);
+            bestHold = static_cast<std::uint8_t>(m);
         }
     }
 }

@@ -20,9 +20,9 @@ int PatternIndex(int code) {
 }
 
 // A rank code of the rank tables (1..14) is natural when its rank is not wild.
-bool IsNaturalRow(const PokerGame& game, int row) {
+bool IsNaturalRow(const Rules& rules, const HandStatsWork& work, int row) {
     if (row < 1 || row > kAceHigh) return false;
-    return !IsWildRank(game, row == kAceHigh ? kAce : row);
+    return !IsWildRank(rules, row == kAceHigh ? kAce : row, work.countingWilds);
 }
 
 int Factorial(int n) {
@@ -32,15 +32,15 @@ int Factorial(int n) {
 // Everything the rules of one line read, gathered once.
 class LineCounter {
   public:
-    LineCounter(PokerGame& game, int line)
-        : g_(game),
-          e_(game.eval),
-          s_(game.eval.handStats),
-          line_(game.rules->payTable.lines[line]),
+    LineCounter(const Rules& rules, HandStatsWork& work, int line)
+        : rules_(rules),
+          e_(work),
+          s_(work.handStats),
+          line_(rules.payTable.lines[line]),
           li_(line),
-          d_(game.eval.handStats.drawCount),
+          d_(work.handStats.drawCount),
           wildsOk_(line_.wildsOk != 0),
-          gameWild_(game.rules->payTable.usesWilds != 0) {}
+          gameWild_(rules.payTable.usesWilds != 0) {}
 
     int Count();
     int CountByType();
@@ -48,16 +48,16 @@ class LineCounter {
   private:
     int Left(int r, int c = 0) const { return e_.deckLeft[r][c]; }
     int Held(int r, int c = 0) const { return e_.heldByRank[r][c]; }
-    int R(int k, int r) const { return WaysRank(g_, k, r); }
-    int W(int k) const { return WaysWild(g_, k); }
+    int R(int k, int r) const { return WaysRank(e_, k, r); }
+    int W(int k) const { return WaysWild(e_, k); }
     // Pattern counts are rebuilt only when read after the histogram changed.
     int P(int code) {
         if (stale_) {
-            RebuildPatternCounts(g_);
+            RebuildPatternCounts(e_);
             stale_ = false;
             rebuilt_ = true;
         }
-        return PatternCount(g_, code);
+        return PatternCount(e_, code);
     }
     int D(int i) const { return s_.distinctRanks[i]; }
     int& Breakdown(int w) { return e_.lineWildBreakdown[li_][std::clamp(w, 0, 4)]; }
@@ -73,12 +73,12 @@ class LineCounter {
     // Takes an untouched natural rank out of the histogram (and puts it back) while a rule
     // counts the other ranks.
     void TakeOut(int r) {
-        if (r < 1 || r > kKing || Held(r) != 0 || !IsNaturalRow(g_, r)) return;
+        if (r < 1 || r > kKing || Held(r) != 0 || !IsNaturalRow(rules_, e_, r)) return;
         --e_.rankHistogram[std::clamp(Left(r), 0, 5)];
         stale_ = true;
     }
     void PutBack(int r) {
-        if (r < 1 || r > kKing || Held(r) != 0 || !IsNaturalRow(g_, r)) return;
+        if (r < 1 || r > kKing || Held(r) != 0 || !IsNaturalRow(rules_, e_, r)) return;
         ++e_.rankHistogram[std::clamp(Left(r), 0, 5)];
         stale_ = true;
     }
@@ -86,7 +86,7 @@ class LineCounter {
     int OthersLeft(int r) const {
         int n = 0;
         for (int q = 1; q <= kKing; ++q) {
-            if (q != r && IsNaturalRow(g_, q)) n += Left(q);
+            if (q != r && IsNaturalRow(rules_, e_, q)) n += Left(q);
         }
         return n;
     }
@@ -94,10 +94,10 @@ class LineCounter {
     // A line made only naturally in a wild game: its hold is described with the wild cards as
     // the natural cards they are.
     bool NaturalLine() const { return gameWild_ && !wildsOk_; }
-    // The game's own wild ranks, whatever wildsAsNatural says.
+    // The game's own wild ranks, whatever view of the wild cards the line is counted with.
     bool TableWildRank(int row) const {
         const int r = row == kAceHigh ? kAce : row;
-        for (const int w : g_.rules->payTable.wildRanks) {
+        for (const int w : rules_.payTable.wildRanks) {
             if (w == -1) return false;
             if (w == r) return true;
         }
@@ -109,7 +109,7 @@ class LineCounter {
         int heldWilds = 0;
         int heldOfSuit = 0;
         int leftOfSuit = 0;
-        for (const int w : g_.rules->payTable.wildRanks) {
+        for (const int w : rules_.payTable.wildRanks) {
             if (w == -1) break;
             heldWilds += Held(w);
             heldOfSuit += Held(w, su);
@@ -146,7 +146,7 @@ class LineCounter {
     int FourAcesBonus();
     int AllRedBlack();
 
-    PokerGame& g_;
+    const Rules& rules_;
     HandStatsWork& e_;
     HandStats& s_;
     const PayLine& line_;
@@ -161,7 +161,7 @@ class LineCounter {
 int LineCounter::RoyalFlush() {
     if (!wildsOk_ && s_.heldWilds > 0) return 0;
     for (const int r : kRoyalRanks) {
-        if (!IsNaturalRow(g_, r)) return 0;
+        if (!IsNaturalRow(rules_, e_, r)) return 0;
     }
     int c = 0;
     if (s_.heldCount > 0) {
@@ -190,10 +190,10 @@ int LineCounter::FiveOfAKind() {
     int c = 0;
     if (s_.heldNaturals > 0) {
         if (s_.distinctCount > 1) return 0;
-        c = WaysInRanks(g_, d_, D(0), D(0), 4, 0, li_);
+        c = WaysInRanks(rules_, e_, d_, D(0), D(0), 4, 0, li_);
     } else {
         for (int r = 2; r <= kAceHigh; ++r) {
-            if (IsNaturalRow(g_, r)) c += WaysInRanks(g_, d_, r, r, 4, 0, li_);
+            if (IsNaturalRow(rules_, e_, r)) c += WaysInRanks(rules_, e_, d_, r, r, 4, 0, li_);
         }
     }
     c -= e_.accum.fiveKindTotal;
@@ -254,9 +254,9 @@ int LineCounter::WildRoyalFlush() {
               s_.royalCards == s_.heldCount - s_.heldWilds && s_.flushPossible != 0)) {
             return 0;
         }
-        c = WaysInRanks(g_, d_, 10, kAceHigh, 4, s_.flushSuit, li_);
+        c = WaysInRanks(rules_, e_, d_, 10, kAceHigh, 4, s_.flushSuit, li_);
     } else {
-        for (int su = 1; su <= 4; ++su) c += WaysInRanks(g_, d_, 10, kAceHigh, 4, su, li_);
+        for (int su = 1; su <= 4; ++su) c += WaysInRanks(rules_, e_, d_, 10, kAceHigh, 4, su, li_);
     }
     c -= e_.accum.royalCount;
     Breakdown(0) -= e_.accum.royalCount;
@@ -289,24 +289,24 @@ int LineCounter::StraightFlush() {
         const int first = std::max(1, s_.spanHigh - 4);
         const int last = std::min(s_.spanLow, 9);
         for (int l = first; l <= last; ++l) {
-            if (!IsNaturalRow(g_, l)) continue;
+            if (!IsNaturalRow(rules_, e_, l)) continue;
             if (Held(l, fs) != 0) {
-                window(l, WaysInRanks(g_, d_, l + 1, l + 4, 4, fs, li_));
+                window(l, WaysInRanks(rules_, e_, d_, l + 1, l + 4, 4, fs, li_));
             } else if (Left(l, fs) != 0) {
                 if (d_ == 1) {
                     window(l, 1);
                     Breakdown(s_.heldWilds) += 1;
                     if (s_.heldWilds == 1 && wildsOk_) e_.accum.oneWildSuitedSets[fs] += 1;
                 } else {
-                    window(l, WaysInRanks(g_, d_ - 1, l + 1, l + 4, 4, fs, li_));
+                    window(l, WaysInRanks(rules_, e_, d_ - 1, l + 1, l + 4, 4, fs, li_));
                 }
             }
         }
     } else {
         for (int l = 1; l <= 9; ++l) {
-            if (!IsNaturalRow(g_, l)) continue;
+            if (!IsNaturalRow(rules_, e_, l)) continue;
             for (int su = 1; su <= 4; ++su) {
-                if (Left(l, su) != 0) window(l, WaysInRanks(g_, d_ - 1, l + 1, l + 4, 4, su, li_));
+                if (Left(l, su) != 0) window(l, WaysInRanks(rules_, e_, d_ - 1, l + 1, l + 4, 4, su, li_));
             }
         }
     }
@@ -388,9 +388,9 @@ int LineCounter::Flush() {
     }
     int c = 0;
     if (s_.heldNaturals > 0 && d_ < 5) {
-        c = WaysInRanks(g_, d_, 1, kKing, 2, s_.flushSuit, li_);
+        c = WaysInRanks(rules_, e_, d_, 1, kKing, 2, s_.flushSuit, li_);
     } else {
-        for (int su = 1; su <= 4; ++su) c += WaysInRanks(g_, d_, 1, kKing, 2, su, li_);
+        for (int su = 1; su <= 4; ++su) c += WaysInRanks(rules_, e_, d_, 1, kKing, 2, su, li_);
     }
     const HoldAccumulators& a = e_.accum;
     if (NaturalLine()) {
@@ -431,7 +431,7 @@ void LineCounter::ForEachStraightSet(int m, F&& f) const {
     int heldN = 0;
     for (int i = 0; i < s_.distinctCount; ++i) heldRanks[heldN++] = D(i);
     for (int l = 1; l <= kKing; ++l) {
-        if (!IsNaturalRow(g_, l)) continue;
+        if (!IsNaturalRow(rules_, e_, l)) continue;
         int cand[4];
         int nc = 0;
         if (l == kAce) {
@@ -468,7 +468,7 @@ void LineCounter::ForEachStraightSet(int m, F&& f) const {
             bool ok = true;
             for (int k = 0; k < nc; ++k) {
                 if ((pick >> k & 1) == 0) continue;
-                if (!IsNaturalRow(g_, cand[k])) ok = false;
+                if (!IsNaturalRow(rules_, e_, cand[k])) ok = false;
                 ranks[n++] = cand[k];
             }
             if (ok) f(ranks, n, l);
@@ -481,7 +481,7 @@ void LineCounter::ForEachStraightSet(int m, F&& f) const {
 // suit, none when the held cards are of two suits.
 void LineCounter::SetWays(const int* ranks, int n, int& all, int& suited) const {
     all = 1;
-    for (int k = 0; k < n && all != 0; ++k) all *= WaysRank(g_, 1, ranks[k]);
+    for (int k = 0; k < n && all != 0; ++k) all *= WaysRank(e_, 1, ranks[k]);
     suited = 0;
     if (all == 0) return;
     const bool suitedHold = s_.heldNaturals > 0 && s_.flushPossible != 0;
@@ -489,7 +489,7 @@ void LineCounter::SetWays(const int* ranks, int n, int& all, int& suited) const 
     for (int su = 1; su <= 4; ++su) {
         if (suitedHold && su != s_.flushSuit) continue;
         int p = 1;
-        for (int k = 0; k < n && p != 0; ++k) p *= WaysRankSuit(g_, 1, ranks[k], su);
+        for (int k = 0; k < n && p != 0; ++k) p *= WaysRankSuit(e_, 1, ranks[k], su);
         suited += p;
     }
 }
@@ -608,10 +608,10 @@ int LineCounter::TwoPair() {
 
 int LineCounter::Singles(int n, bool lowOnly) const {
     if (n < 0 || n > 4) return 0;
-    const int minPair = g_.rules->payTable.minPair;
+    const int minPair = rules_.payTable.minPair;
     std::int64_t e[5] = {1, 0, 0, 0, 0};
     for (int r = 1; r <= kKing; ++r) {
-        if (!IsNaturalRow(g_, r) || Held(r) != 0) continue;
+        if (!IsNaturalRow(rules_, e_, r) || Held(r) != 0) continue;
         if (lowOnly && (r >= minPair || r == kAce)) continue;
         const int x = Left(r);
         for (int k = 4; k >= 1; --k) e[k] += e[k - 1] * x;
@@ -628,7 +628,7 @@ int LineCounter::OnePair() {
         s_.lowPairs > 0 || s_.lowCards == 4) {
         return 0;
     }
-    const int minPair = g_.rules->payTable.minPair;
+    const int minPair = rules_.payTable.minPair;
     auto singles = [&](int m) {
         switch (m) {
             case 0:
@@ -649,7 +649,7 @@ int LineCounter::OnePair() {
         c = w0 * singles(d_);
     } else if (w0 != 0) {
         for (int r = std::max(minPair, 2); r <= kAceHigh; ++r) {
-            if (!IsNaturalRow(g_, r)) continue;
+            if (!IsNaturalRow(rules_, e_, r)) continue;
             if (Held(r) + Left(r) < 2) continue;
             const int m = 5 - (2 - Held(r)) - s_.highCards - s_.lowCards - s_.heldWilds;
             if (m < 0) continue;
@@ -683,7 +683,7 @@ int LineCounter::OnePair() {
             if (s_.heldNaturals > 0 && su != s_.flushSuit) continue;
             int avail = 0, availLow = 0;
             for (int r = 1; r <= kKing; ++r) {
-                if (!IsNaturalRow(g_, r) || Held(r, su) != 0 || Held(r) != 0) continue;
+                if (!IsNaturalRow(rules_, e_, r) || Held(r, su) != 0 || Held(r) != 0) continue;
                 avail += Left(r, su);
                 if (!isHigh(r)) availLow += Left(r, su);
             }
@@ -750,7 +750,7 @@ int LineCounter::BonusFiveOfAKind() {
     if (s_.heldNaturals > 0) {
         if (gameWild_ && wildsOk_) {
             if (s_.distinctCount > 1 || !listed(D(0))) return 0;
-            c = WaysInRanks(g_, d_, D(0), D(0), 3, 0, li_);
+            c = WaysInRanks(rules_, e_, d_, D(0), D(0), 3, 0, li_);
         } else if (listed(D(0)) && s_.distinctCount < 2) {
             c = R(5, D(0));
             Breakdown(0) += c;
@@ -759,7 +759,7 @@ int LineCounter::BonusFiveOfAKind() {
         for (const int q : line_.bonusQuads) {
             if (q == -1) break;
             if (q < 1 || q > kKing) continue;
-            c += WaysInRanks(g_, d_, q, q, 3, 0, li_);
+            c += WaysInRanks(rules_, e_, d_, q, q, 3, 0, li_);
         }
     }
     e_.accum.fiveKindTotal += c;
@@ -798,8 +798,8 @@ int LineCounter::FourAcesBonus() {
     if (heldAces + Left(kAce) < 4 || 4 - heldAces > d_) return 0;
     int c = 0;
     if (s_.heldCount > 0) {
-        const std::array<int, 5>& rank = g_.cards.cardRank;
-        const std::array<int, 5>& suit = g_.cards.cardSuit;
+        const std::array<int, 5>& rank = e_.cards.rank;
+        const std::array<int, 5>& suit = e_.cards.suit;
         // Aces of spades, hearts, clubs, diamonds in positions first..first+3; the fifth card is
         // the held odd card or one drawn into the remaining position.
         for (int first = 0; first <= 1; ++first) {
@@ -896,7 +896,7 @@ int LineCounter::CountByType() {
         default:
             return 0;
     }
-    if (g_.rules->variant.acesBonusOrder) {
+    if (rules_.variant.acesBonusOrder) {
         c *= Factorial(d_);
         if (line_.rank == kBonusFourOfAKind && line_.trailer[0] == -1) {
             for (const int b : line_.bonusQuads) {
@@ -942,33 +942,33 @@ bool CountCombinations(int n, int k, std::int64_t& count) {
     return true;
 }
 
-int WaysRank(const PokerGame& game, int k, int r) {
+int WaysRank(const HandStatsWork& work, int k, int r) {
     if (r == -1 || k == 0) return 1;
-    const int held = game.eval.heldByRank[r][0];
+    const int held = work.heldByRank[r][0];
     if (held == k) return 1;
     if (held > k) return 0;
-    return Choose(game.eval.deckLeft[r][0], k - held);
+    return Choose(work.deckLeft[r][0], k - held);
 }
 
-int WaysRankSuit(const PokerGame& game, int k, int r, int s) {
+int WaysRankSuit(const HandStatsWork& work, int k, int r, int s) {
     if (r == -1) return 1;
-    const int heldSuit = game.eval.heldByRank[r][s];
+    const int heldSuit = work.heldByRank[r][s];
     if (heldSuit == k) return 1;
     if (heldSuit > k) return 0;
-    if (heldSuit == 0) return game.eval.deckLeft[r][s];
-    if (game.eval.heldByRank[r][0] >= k) return 0;
-    return Choose(game.eval.deckLeft[r][s], k - heldSuit);
+    if (heldSuit == 0) return work.deckLeft[r][s];
+    if (work.heldByRank[r][0] >= k) return 0;
+    return Choose(work.deckLeft[r][s], k - heldSuit);
 }
 
-int WaysWild(const PokerGame& game, int k) {
-    const HandStats& s = game.eval.handStats;
+int WaysWild(const HandStatsWork& work, int k) {
+    const HandStats& s = work.handStats;
     if (s.heldWilds == k) return 1;
     if (s.heldWilds > k) return 0;
     return Choose(s.deckWilds, k - s.heldWilds);
 }
 
-void RebuildPatternCounts(PokerGame& game) {
-    const std::array<int, 6>& h = game.eval.rankHistogram;
+void RebuildPatternCounts(HandStatsWork& work) {
+    const std::array<int, 6>& h = work.rankHistogram;
     // S(g): ways to take g cards of one untouched rank, over all of them; T and U: the same for
     // two and three groups taken from one rank (removed by inclusion and exclusion).
     auto c = [](int n, int k) -> std::int64_t { return k == 0 ? 1 : Choose(n, k); };
@@ -1005,44 +1005,45 @@ void RebuildPatternCounts(PokerGame& game) {
     v[11] = s3 * s2 - t32;                                                  // 320
     v[12] = s4;                                                             // 400
     v[13] = s4 * s1 - t41;                                                  // 410
-    for (int i = 0; i < 14; ++i) game.eval.patternCounts[i] = static_cast<int>(v[i]);
+    for (int i = 0; i < 14; ++i) work.patternCounts[i] = static_cast<int>(v[i]);
 }
 
-void BuildPatternCounts(PokerGame& game) {
-    std::array<int, 6>& h = game.eval.rankHistogram;
+void BuildPatternCounts(const Rules& rules, HandStatsWork& work) {
+    std::array<int, 6>& h = work.rankHistogram;
     h.fill(0);
     for (int r = 1; r <= kKing; ++r) {
-        if (!IsWildRank(game, r) && game.eval.heldByRank[r][0] == 0) {
-            ++h[std::clamp(game.eval.deckLeft[r][0], 0, 5)];
+        if (!IsWildRank(rules, r, work.countingWilds) && work.heldByRank[r][0] == 0) {
+            ++h[std::clamp(work.deckLeft[r][0], 0, 5)];
         }
     }
-    RebuildPatternCounts(game);
+    RebuildPatternCounts(work);
 }
 
-int PatternCount(const PokerGame& game, int code) {
+int PatternCount(const HandStatsWork& work, int code) {
     const int i = PatternIndex(code);
-    return i < 0 ? 0 : game.eval.patternCounts[i];
+    return i < 0 ? 0 : work.patternCounts[i];
 }
 
-int WaysInRanks(PokerGame& game, int draws, int low, int high, int maxWilds, int column, int line) {
-    HandStatsWork& e = game.eval;
+int WaysInRanks(const Rules& rules, HandStatsWork& work, int draws, int low, int high,
+                int maxWilds, int column, int line) {
+    HandStatsWork& e = work;
     const HandStats& s = e.handStats;
-    const PayLine& l = game.rules->payTable.lines[line];
+    const PayLine& l = rules.payTable.lines[line];
     auto& breakdown = e.lineWildBreakdown[line];
     const bool wildsOk = l.wildsOk != 0;
-    const int firstWildRank = game.rules->payTable.wildRanks[0];
+    const int firstWildRank = rules.payTable.wildRanks[0];
     if (wildsOk && s.heldWilds == 4) {
         if (firstWildRank >= 1 && firstWildRank <= kKing && e.heldByRank[firstWildRank][0] == 4) {
             return 0;
         }
-        if (game.rules->payTable.jokers >= 4 && e.heldByRank[kJokerRank][0] >= 4) return 0;
+        if (rules.payTable.jokers >= 4 && e.heldByRank[kJokerRank][0] >= 4) return 0;
     }
     int useful = 0;
     if (low == high) {
         useful = e.deckLeft[low][column];
     } else {
         for (int r = low; r <= high; ++r) {
-            if (e.heldByRank[r][column] == 0 && IsNaturalRow(game, r))
+            if (e.heldByRank[r][column] == 0 && IsNaturalRow(rules, work, r))
                 useful += e.deckLeft[r][column];
         }
     }
@@ -1061,12 +1062,12 @@ int WaysInRanks(PokerGame& game, int draws, int low, int high, int maxWilds, int
         int r = 0;
         if (s.deckWilds > 0 && s.heldWilds + s.deckWilds >= 4 && w >= 4 - s.heldWilds) {
             if (hasWildRanks && !jokerHeld) {
-                for (const int wr : game.rules->payTable.wildRanks) {
+                for (const int wr : rules.payTable.wildRanks) {
                     if (wr == -1) break;
-                    r += WaysRank(game, 4, wr);
+                    r += WaysRank(work, 4, wr);
                 }
             }
-            if (game.rules->payTable.jokers >= 4) r += Choose(s.deckWilds, w);
+            if (rules.payTable.jokers >= 4) r += Choose(s.deckWilds, w);
         }
         return r;
     };
@@ -1088,26 +1089,26 @@ int WaysInRanks(PokerGame& game, int draws, int low, int high, int maxWilds, int
     return result;
 }
 
-int StraightWays(PokerGame& game, int r0, int r1, int r2, int r3, int r4, int wildSlots,
+int StraightWays(const HandStatsWork& work, int r0, int r1, int r2, int r3, int r4, int wildSlots,
                  int wildWays) {
-    const HandStats& s = game.eval.handStats;
+    const HandStats& s = work.handStats;
     if (s.heldWilds > wildSlots) return 0;
     const int ranks[5] = {r0, r1, r2, r3, r4};
     int product = wildWays;
-    for (const int r : ranks) product *= WaysRank(game, 1, r);
+    for (const int r : ranks) product *= WaysRank(work, 1, r);
     const bool nothingNatural = s.drawCount == 5 || s.heldCount == s.heldWilds;
     for (int su = 1; su <= 4; ++su) {
         if (!nothingNatural && (s.flushPossible == 0 || su != s.flushSuit)) continue;
         int p = wildWays;
-        for (const int r : ranks) p *= WaysRankSuit(game, 1, r, su);
+        for (const int r : ranks) p *= WaysRankSuit(work, 1, r, su);
         product -= p;
     }
     return product;
 }
 
-int CountLine(PokerGame& game, int line) {
-    if (line < 0 || line >= static_cast<int>(game.rules->payTable.lines.size())) return 0;
-    LineCounter counter(game, line);
+int CountLine(const Rules& rules, HandStatsWork& work, int line) {
+    if (line < 0 || line >= static_cast<int>(rules.payTable.lines.size())) return 0;
+    LineCounter counter(rules, work, line);
     return counter.Count();
 }
 

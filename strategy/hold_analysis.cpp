@@ -12,18 +12,11 @@ namespace quintor {
 
 namespace {
 
-int LineCount(const PokerGame& game) {
-    const int n = std::min<int>(game.rules->payTable.payLineCount,
-                                static_cast<int>(game.rules->payTable.lines.size()));
-    return std::clamp(n, 0, kMaxPayLines);
-}
-
 int Factorial(int n) {
     return n <= 1 ? 1 : static_cast<int>(kFactorials[n] + 0.5);
 }
 
-void ClearResults(PokerGame& game) {
-    HoldResults& h = game.holds;
+void ClearResults(HoldResults& h) {
     h.holdValue.fill(0.0);
     h.holdDraws.fill(0);
     h.holdLosers.fill(0);
@@ -35,8 +28,8 @@ void ClearResults(PokerGame& game) {
     h.peekPosition.fill(0);
 }
 
-void TakeOut(PokerGame& game, int rank, int suit) {
-    RankTable& left = game.eval.deckLeft;
+void TakeOut(HandStatsWork& work, int rank, int suit) {
+    RankTable& left = work.deckLeft;
     if (rank < 0 || rank > kKing) return;
     --left[rank][0];
     if (rank != kJokerRank && suit > 0 && suit < kRankColumns) --left[rank][suit];
@@ -44,12 +37,12 @@ void TakeOut(PokerGame& game, int rank, int suit) {
 }
 
 // The full deck by rank and suit.
-void SetUpFullDeck(PokerGame& game) {
-    RankTable& left = game.eval.deckLeft;
+void SetUpFullDeck(const Rules& rules, HandStatsWork& work) {
+    RankTable& left = work.deckLeft;
     for (auto& row : left) row.fill(0);
-    const int n = game.deck.Size();
+    const int n = std::clamp(rules.DeckSize(), 0, kMaxDeckSize);
     for (int i = 0; i < n; ++i) {
-        const Card& c = game.deck.cards[i];
+        const Card& c = rules.cards[i];
         if (c.rank < 0 || c.rank > kKing) continue;
         ++left[c.rank][0];
         if (c.rank != kJokerRank && c.suit > 0 && c.suit < kRankColumns) ++left[c.rank][c.suit];
@@ -59,8 +52,8 @@ void SetUpFullDeck(PokerGame& game) {
 
 // One-eyed jacks: the wild jacks ComputeHoldStats took out of the deck table go back (and out
 // again), so that lines counted with natural cards see them as jacks.
-void PutBackWildJacks(PokerGame& game, const HandStats& s, int sign) {
-    RankTable& left = game.eval.deckLeft;
+void PutBackWildJacks(HandStatsWork& work, const HandStats& s, int sign) {
+    RankTable& left = work.deckLeft;
     if (s.spadeJackWild != 0) {
         left[kJack][kSpades] += sign;
         left[kJack][0] += sign;
@@ -78,23 +71,20 @@ struct DrawCard {
     std::uint8_t wild;
 };
 
-// Counts one hold by dealing out every draw from the cards of eval.deckLeft. Used for the tables
+// Counts one hold by dealing out every draw from the cards of work.deckLeft. Used for the tables
 // the closed form cannot be trusted on; in Type 5 games the drawn cards' order counts, so a draw
 // whose final hand could show the four aces in order is placed every way, any other counts
-// drawCount! times.
-double EnumeratedHoldValue(PokerGame& game, int mask, int cardsOut) {
-    (void)cardsOut;
-    const RankTable leftSaved = game.eval.deckLeft;
-    const std::array<int, 5> rank0 = game.cards.cardRank;
-    const std::array<int, 5> suit0 = game.cards.cardSuit;
-    const std::array<std::uint8_t, 5> wild0 = game.cards.cardWild;
+// drawCount! times. Each final hand is a copy of `hand` with the draw placed: the hand itself is
+// never changed.
+double EnumeratedHoldValue(const Rules& rules, const HoldInput& input, const HandCards& hand,
+                           int mask, HandStatsWork& work, HoldResults& h) {
     std::array<DrawCard, kMaxDeckSize> pool{};
     int poolSize = 0;
     {
-        RankTable left = leftSaved;
-        const int n = game.deck.Size();
+        RankTable left = work.deckLeft;
+        const int n = std::clamp(rules.DeckSize(), 0, kMaxDeckSize);
         for (int i = 0; i < n && poolSize < kMaxDeckSize; ++i) {
-            const Card& c = game.deck.cards[i];
+            const Card& c = rules.cards[i];
             if (c.rank < 0 || c.rank > kKing) continue;
             const int col = c.rank == kJokerRank ? 0 : c.suit;
             if (col == 0 ? left[c.rank][0] <= 0 : left[c.rank][col] <= 0) continue;
@@ -103,9 +93,11 @@ double EnumeratedHoldValue(PokerGame& game, int mask, int cardsOut) {
             pool[poolSize++] = DrawCard{c.rank, c.suit, c.wild};
         }
     }
-    const bool countWilds = game.rules->payTable.usesWilds != 0;
-    ComputeHoldStats(game, mask, countWilds);
-    const HandStats held = game.eval.handStats;
+    // The hold's own record, which the caller reads after (its draw count above all).
+    const bool countWilds = rules.payTable.usesWilds != 0;
+    work.cards = hand;
+    ComputeHoldStats(rules, work, mask, countWilds);
+    const HandStats held = work.handStats;
     const int d = std::clamp(held.drawCount, 0, 5);
 
     std::array<int, 5> open{};
@@ -113,30 +105,26 @@ double EnumeratedHoldValue(PokerGame& game, int mask, int cardsOut) {
     for (int p = 0; p < 5; ++p) {
         if ((mask & HoldBit(p)) == 0) open[nOpen++] = p;
     }
-    bool ordered = game.rules->variant.acesBonusOrder;
+    const bool ordered = rules.variant.acesBonusOrder;
     bool orderMatters = false;
-    const int lines = LineCount(game);
+    const int lines = rules.LineCount();
     for (int l = 0; l < lines; ++l)
-        orderMatters = orderMatters || game.rules->payTable.lines[l].rank == kFourAcesBonus;
+        orderMatters = orderMatters || rules.payTable.lines[l].rank == kFourAcesBonus;
     const int factor = ordered ? Factorial(d) : 1;
 
     std::array<int, kMaxPayLines> counts{};
     int total = 0;
     int winners = 0;
-    const std::uint8_t ready = game.flow.readyToDeal;
-    game.flow.readyToDeal = 0;  // final hands: no Pick 'Em dealt-hand rule
-    game.cards.cardWild = wild0;
+    HandCards final = hand;
 
     auto place = [&](const std::array<int, 5>& pick, int weight) {
         for (int k = 0; k < nOpen; ++k) {
             const DrawCard& c = pool[pick[k]];
-            game.cards.cardRank[open[k]] = c.rank;
-            game.cards.cardSuit[open[k]] = c.suit;
-            game.cards.cardWild[open[k]] = c.wild;
+            final.rank[open[k]] = c.rank;
+            final.suit[open[k]] = c.suit;
+            final.wild[open[k]] = c.wild;
         }
-        ComputeHandStats(game, false, 31, countWilds);
-        SaveHandStats(game);
-        const int line = FindPayLine(game);
+        const int line = FindPayLine(rules, final, work);
         total += weight;
         if (line >= 0) {
             counts[line] += weight;
@@ -151,7 +139,7 @@ double EnumeratedHoldValue(PokerGame& game, int mask, int cardsOut) {
             int aces = 0;
             if (ordered && orderMatters) {
                 for (int p = 0; p < 5; ++p) {
-                    if ((mask & HoldBit(p)) != 0 && rank0[p] == kAce) ++aces;
+                    if ((mask & HoldBit(p)) != 0 && hand.rank[p] == kAce) ++aces;
                 }
                 for (int k = 0; k < d; ++k) aces += pool[pick[k]].rank == kAce;
             }
@@ -171,23 +159,19 @@ double EnumeratedHoldValue(PokerGame& game, int mask, int cardsOut) {
             for (int j = k + 1; j < d; ++j) pick[j] = pick[j - 1] + 1;
         }
     }
-    game.flow.readyToDeal = ready;
-    game.cards.cardRank = rank0;
-    game.cards.cardSuit = suit0;
-    game.cards.cardWild = wild0;
-    game.eval.deckLeft = leftSaved;
+    // One-eyed jacks: the wild jacks ComputeHoldStats took out of the deck table go back.
+    PutBackWildJacks(work, held, +1);
 
-    HoldResults& h = game.holds;
     double value = 0.0;
     for (int l = 0; l < lines; ++l) {
         h.holdLineCounts[mask][l] = counts[l];
-        value += LineValue(game, l, counts[l], total);
+        value += LineValue(rules, input.bet, l, counts[l], total);
     }
     h.holdDraws[mask] = total;
     h.holdLosers[mask] = total - winners;
     h.holdCardsDrawn[mask] = d;
-    game.eval.handStats = held;
-    return value * game.settings.coinValue;
+    work.handStats = held;
+    return value * input.coinValue;
 }
 
 // Precedence of line kinds: a closed-form rule subtracts only what lines of the kinds named in it
@@ -363,9 +347,9 @@ bool ClosedFormTrusted(const PayTable& table) {
     return true;
 }
 
-double LineValue(const PokerGame& game, int line, int count, int total) {
+double LineValue(const Rules& rules, int bet, int line, int count, int total) {
     if (total == 0) return 0.0;
-    return static_cast<double>(LinePay(game, line)) * count / total;
+    return static_cast<double>(rules.LinePay(line, bet)) * count / total;
 }
 
 void LoadHandFromDeck(PokerGame& game) {
@@ -397,23 +381,17 @@ void LoadHandFromDeck(PokerGame& game) {
     }
 }
 
-void SetUpDeckLeft(PokerGame& game) {
-    SetUpFullDeck(game);
-    for (int p = 0; p < 5; ++p) TakeOut(game, game.cards.cardRank[p], game.cards.cardSuit[p]);
+void SetUpDeckLeft(const Rules& rules, const HandCards& hand, HandStatsWork& work) {
+    SetUpFullDeck(rules, work);
+    for (int p = 0; p < 5; ++p) TakeOut(work, hand.rank[p], hand.suit[p]);
 }
 
-double HoldValue(PokerGame& game, int mask, int cardsOut, bool handIsSet) {
-    HoldResults& h = game.holds;
-    HandStatsWork& e = game.eval;
-    const bool countWilds = game.rules->payTable.usesWilds != 0;
-    const int lines = LineCount(game);
+double HoldValue(const Rules& rules, const HoldInput& input, const HandCards& hand, int mask,
+                 int cardsOut, HandStatsWork& work, HoldResults& h) {
+    const bool countWilds = rules.payTable.usesWilds != 0;
+    const int lines = rules.LineCount();
     if (mask == 31) {
-        if (handIsSet) game.cards.dealtPayLine = -1;
-        ComputeHandStats(game, false, 31, countWilds);
-        SaveHandStats(game);
-        const int line = FindPayLine(game);
-        game.flow.lineMatched = line >= 0 ? 1 : 0;
-        if (game.flow.readyToDeal != 0) game.cards.dealtPayLine = line;
+        const int line = FindPayLine(rules, hand, work);
         h.holdLineCounts[31].fill(0);
         h.holdDraws[31] = 1;
         h.holdCardsDrawn[31] = 0;
@@ -423,104 +401,99 @@ double HoldValue(PokerGame& game, int mask, int cardsOut, bool handIsSet) {
         }
         h.holdLosers[31] = 0;
         h.holdLineCounts[31][line] = 1;
-        return LineValue(game, line, 1, 1) * game.settings.coinValue;
+        return LineValue(rules, input.bet, line, 1, 1) * input.coinValue;
     }
-    if (h.exactEnumeration) return EnumeratedHoldValue(game, mask, cardsOut);
+    if (h.exactEnumeration) return EnumeratedHoldValue(rules, input, hand, mask, work, h);
 
-    ComputeHoldStats(game, mask, countWilds);
-    SaveHandStats(game);
-    for (auto& row : e.lineWildBreakdown) row.fill(0);
-    for (auto& row : e.rankKickerCounts) row.fill(0);
-    e.accum = HoldAccumulators{};
-    BuildPatternCounts(game);
-    const HandStats held = e.handStats;
+    work.cards = hand;
+    work.countingWilds = WildView::kTable;
+    ComputeHoldStats(rules, work, mask, countWilds);
+    SaveHandStats(work);
+    for (auto& row : work.lineWildBreakdown) row.fill(0);
+    for (auto& row : work.rankKickerCounts) row.fill(0);
+    work.accum = HoldAccumulators{};
+    BuildPatternCounts(rules, work);
+    const HandStats held = work.handStats;
     const int d = held.drawCount;
-    int total = Choose(game.rules->payTable.deckSize - cardsOut, d);
-    if (game.rules->variant.acesBonusOrder) total *= Factorial(d);
+    int total = Choose(rules.DeckSize() - cardsOut, d);
+    if (rules.variant.acesBonusOrder) total *= Factorial(d);
 
     double value = 0.0;
     int winners = 0;
-    const bool oneEyed = game.rules->variant.oneEyedJacks;
+    const bool oneEyed = rules.variant.oneEyedJacks;
     for (int i = 0; i < lines; ++i) {
         // Lines made only naturally are counted with the wild cards as natural cards, except
         // four of a kind: natural quads are the quads without a wild card, which the lines of
         // four wild cards and five alike cannot have taken.
-        const PayLine& line = game.rules->payTable.lines[i];
+        const PayLine& line = rules.payTable.lines[i];
         const bool natural = countWilds && line.wildsOk == 0 && line.rank != kFourOfAKind;
         if (natural) {
-            game.eval.wildsAsNatural = 1;
-            if (oneEyed) PutBackWildJacks(game, held, +1);
-            ComputeHoldStats(game, mask, false);
-            e.handStats.heldWilds = 0;
-            e.handStats.deckWilds = 0;
-            BuildPatternCounts(game);
+            work.countingWilds = WildView::kNatural;
+            if (oneEyed) PutBackWildJacks(work, held, +1);
+            ComputeHoldStats(rules, work, mask, false, WildView::kNatural);
+            work.handStats.heldWilds = 0;
+            work.handStats.deckWilds = 0;
+            BuildPatternCounts(rules, work);
         }
-        const int count = CountLine(game, i);
-        value += LineValue(game, i, count, total);
+        const int count = CountLine(rules, work, i);
+        value += LineValue(rules, input.bet, i, count, total);
         winners += count;
         if (natural) {
-            RestoreHandStats(game);
-            game.eval.wildsAsNatural = 0;
-            if (oneEyed) PutBackWildJacks(game, held, -1);
-            BuildPatternCounts(game);
+            RestoreHandStats(work);
+            work.countingWilds = WildView::kTable;
+            if (oneEyed) PutBackWildJacks(work, held, -1);
+            BuildPatternCounts(rules, work);
         }
         h.holdLineCounts[mask][i] = count;
     }
     h.holdCardsDrawn[mask] = d;
     h.holdDraws[mask] = total;
     h.holdLosers[mask] = total - winners;
-    if (oneEyed) PutBackWildJacks(game, held, +1);
-    return value * game.settings.coinValue;
+    if (oneEyed) PutBackWildJacks(work, held, +1);
+    return value * input.coinValue;
 }
 
 namespace {
 
-void AnalyzePickEm(PokerGame& game, bool handIsSet) {
-    HoldResults& h = game.holds;
-    HandState& c = game.cards;
-    if (!handIsSet) {
-        LoadHandFromDeck(game);
-        const HandState saved = c;
-        SetUpFullDeck(game);
-        for (int p = 0; p < 3; ++p) TakeOut(game, c.cardRank[p], c.cardSuit[p]);
-        TakeOut(game, c.drawRank[0], c.drawSuit[0]);
-        h.holdValue[pick_em::kFirstPileMask] = HoldValue(game, pick_em::kFirstPileMask, 4, false);
-        h.bestValue = h.holdValue[pick_em::kFirstPileMask];
-        c.bestHold = pick_em::kFirstPileMask;
-        c.hand[4] = c.drawCards[0];
-        c.cardRank[4] = c.drawRank[0];
-        c.cardSuit[4] = c.drawSuit[0];
-        c.cardWild[4] = c.drawWild[0];
-        h.holdValue[pick_em::kSecondPileMask] = HoldValue(game, pick_em::kSecondPileMask, 4, false);
-        if (h.holdValue[pick_em::kSecondPileMask] > h.bestValue) {
-            h.bestValue = h.holdValue[pick_em::kSecondPileMask];
-            c.bestHold = pick_em::kSecondPileMask;
-        }
-        const std::uint8_t best = c.bestHold;
-        c = saved;
-        c.bestHold = best;
-        return;
-    }
-    SetUpFullDeck(game);
-    for (const int p : {0, 1, 3, 4}) TakeOut(game, c.cardRank[p], c.cardSuit[p]);
-    h.holdValue[pick_em::kPlacedFirstPileMask] =
-        HoldValue(game, pick_em::kPlacedFirstPileMask, 4, false);
-    h.bestValue = h.holdValue[pick_em::kPlacedFirstPileMask];
-    c.bestHold = pick_em::kPlacedFirstPileMask;
-    h.holdValue[pick_em::kSecondPileMask] = HoldValue(game, pick_em::kSecondPileMask, 4, false);
-    if (h.holdValue[pick_em::kSecondPileMask] > h.bestValue) {
-        h.bestValue = h.holdValue[pick_em::kSecondPileMask];
-        c.bestHold = pick_em::kSecondPileMask;
-    }
+// The card at `from` of one hand put at place p of another.
+void PutCard(HandCards& to, int p, const HandCards& from, int q) {
+    to.rank[p] = from.rank[q];
+    to.suit[p] = from.suit[q];
+    to.wild[p] = from.wild[q];
 }
 
-void AnalyzeSneakPeak(PokerGame& game, bool handIsSet) {
-    HoldResults& h = game.holds;
-    HandState& c = game.cards;
-    const bool countWilds = game.rules->payTable.usesWilds != 0;
-    if (!handIsSet) LoadHandFromDeck(game);
-    const HandState dealt = c;
-    const int lines = LineCount(game);
+HoldChoice AnalyzePickEm(const Rules& rules, const HoldInput& in, HandStatsWork& work,
+                         HoldResults& h) {
+    HoldChoice choice;
+    const HandCards& c = in.hand;
+    const auto value = [&](const HandCards& hand, int mask) {
+        h.holdValue[mask] = HoldValue(rules, in, hand, mask, 4, work, h);
+        if (choice.bestHold == 0 || h.holdValue[mask] > h.bestValue) {
+            h.bestValue = h.holdValue[mask];
+            choice.bestHold = static_cast<std::uint8_t>(mask);
+        }
+    };
+    SetUpFullDeck(rules, work);
+    if (!in.placed) {
+        // The dealt hand's first three cards and the second pile's card are out of the deck.
+        for (int p = 0; p < 3; ++p) TakeOut(work, c.rank[p], c.suit[p]);
+        TakeOut(work, in.draw.rank[0], in.draw.suit[0]);
+        value(c, pick_em::kFirstPileMask);
+        HandCards second = c;
+        PutCard(second, 4, in.draw, 0);
+        value(second, pick_em::kSecondPileMask);
+        return choice;
+    }
+    for (const int p : {0, 1, 3, 4}) TakeOut(work, c.rank[p], c.suit[p]);
+    value(c, pick_em::kPlacedFirstPileMask);
+    value(c, pick_em::kSecondPileMask);
+    return choice;
+}
+
+HoldChoice AnalyzeSneakPeak(const Rules& rules, const HoldInput& in, HandStatsWork& work,
+                            HoldResults& h) {
+    const HandCards& dealt = in.hand;
+    const int lines = rules.LineCount();
 
     struct Option {
         double value = 0.0;
@@ -530,113 +503,129 @@ void AnalyzeSneakPeak(PokerGame& game, bool handIsSet) {
         int peek = 0;
         std::array<int, kMaxPayLines> counts{};
     };
-    std::array<Option, kHoldMasks> work{};
+    std::array<Option, kHoldMasks> options{};
 
-    ComputeHandStats(game, false, 31, countWilds);
-    SaveHandStats(game);
-    const int dealtLine = FindPayLine(game);
+    HoldChoice choice;
+    const int dealtLine = FindPayLine(rules, dealt, work);
     const bool dealtPays = dealtLine >= 0;
-    const double dealtValue = dealtPays ? LinePay(game, dealtLine) * game.settings.coinValue : 0.0;
-    h.bestValue = dealtValue;
-    c.bestHold = 31;
+    const double dealtValue =
+        dealtPays ? rules.LinePay(dealtLine, in.bet) * in.coinValue : 0.0;
 
     double bestOption = -1.0;
     int bestOptionMask = 0;
     for (int p = 0; p < 5; ++p) {
         const int b = HoldBit(p);
-        c = dealt;
-        SetUpFullDeck(game);
-        TakeOut(game, c.cardRank[p], c.cardSuit[p]);
-        c.hand[p] = c.drawCards[0];
-        c.cardRank[p] = c.drawRank[0];
-        c.cardSuit[p] = c.drawSuit[0];
-        c.cardWild[p] = c.drawWild[0];
-        for (int q = 0; q < 5; ++q) TakeOut(game, c.cardRank[q], c.cardSuit[q]);
+        // The previewed card replaces the card at p: the deck lacks the dealt hand and it.
+        HandCards changed = dealt;
+        PutCard(changed, p, in.draw, 0);
+        SetUpFullDeck(rules, work);
+        TakeOut(work, dealt.rank[p], dealt.suit[p]);
+        for (int q = 0; q < 5; ++q) TakeOut(work, changed.rank[q], changed.suit[q]);
         for (int m = 1; m < kHoldMasks; ++m) {
             if ((m & b) == 0) continue;
             const int k = m & ~b;
             Option option;
             if (m != 31) {
-                option.value = HoldValue(game, m, 6, false);
+                option.value = HoldValue(rules, in, changed, m, 6, work, h);
                 option.draws = h.holdDraws[m];
                 option.losers = h.holdLosers[m];
                 option.cardsDrawn = h.holdCardsDrawn[m];
                 option.counts = h.holdLineCounts[m];
             } else {
-                ComputeHandStats(game, false, 31, countWilds);
-                SaveHandStats(game);
                 // The changed hand held whole: its payout, or a loser.
-                const int line = FindPayLine(game);
+                const int line = FindPayLine(rules, changed, work);
                 option.draws = 1;
                 option.cardsDrawn = 0;
                 if (line < 0) {
                     option.losers = 1;
                 } else {
-                    option.value = LinePay(game, line) * game.settings.coinValue;
+                    option.value = rules.LinePay(line, in.bet) * in.coinValue;
                     option.counts[line] = 1;
                 }
             }
             option.peek = b;
-            if (option.value >= work[k].value) work[k] = option;
+            if (option.value >= options[k].value) options[k] = option;
             if (option.value >= bestOption) {
                 bestOption = option.value;
                 bestOptionMask = k;
             }
         }
     }
-    c = dealt;
-    SetUpDeckLeft(game);
+    SetUpDeckLeft(rules, dealt, work);
     h.bestValue = dealtValue;
-    c.bestHold = 31;
+    choice.bestHold = 31;
     if (!dealtPays || bestOption > dealtValue) {
         h.bestValue = bestOption;
-        c.bestHold = static_cast<std::uint8_t>(bestOptionMask);
+        choice.bestHold = static_cast<std::uint8_t>(bestOptionMask);
     }
     // The hold-all entry is the dealt hand itself.
-    Option& all = work[31];
+    Option& all = options[31];
     all = Option{};
     all.value = dealtValue;
     all.draws = 1;
     all.losers = dealtPays ? 0 : 1;
     if (dealtPays) all.counts[dealtLine] = 1;
     for (int m = 0; m < kHoldMasks; ++m) {
-        h.holdValue[m] = work[m].value;
-        h.holdDraws[m] = work[m].draws;
-        h.holdLosers[m] = work[m].losers;
-        h.holdCardsDrawn[m] = work[m].cardsDrawn;
-        h.peekPosition[m] = work[m].peek;
+        h.holdValue[m] = options[m].value;
+        h.holdDraws[m] = options[m].draws;
+        h.holdLosers[m] = options[m].losers;
+        h.holdCardsDrawn[m] = options[m].cardsDrawn;
+        h.peekPosition[m] = options[m].peek;
         for (int l = 0; l < kMaxPayLines; ++l)
-            h.holdLineCounts[m][l] = l < lines ? work[m].counts[l] : 0;
+            h.holdLineCounts[m][l] = l < lines ? options[m].counts[l] : 0;
     }
-    if (game.flow.readyToDeal != 0) c.dealtPayLine = dealtLine;
-    game.flow.lineMatched = dealtPays ? 1 : 0;
+    choice.patLine = dealtLine;
+    choice.patLineKnown = true;
+    return choice;
 }
 
 }  // namespace
 
-void AnalyzeHand(PokerGame& game, bool handIsSet) {
-    ClearResults(game);
-    HoldResults& h = game.holds;
-    h.exactEnumeration = !ClosedFormTrusted(game.rules->payTable);
-    if (handIsSet) game.cards.dealtPayLine = -1;
-    if (game.rules->variant.pickEmPiles) {
-        AnalyzePickEm(game, handIsSet);
-        return;
-    }
-    if (game.rules->variant.sneakPeak) {
-        AnalyzeSneakPeak(game, handIsSet);
-        return;
-    }
-    if (!handIsSet) LoadHandFromDeck(game);
-    SetUpDeckLeft(game);
-    h.bestValue = HoldValue(game, 0, 5, handIsSet);
-    h.holdValue[0] = h.bestValue;
-    game.cards.bestHold = 0;
+HoldChoice AnalyzeHand(const Rules& rules, const HoldInput& input, HandStatsWork& work,
+                       HoldResults& out) {
+    ClearResults(out);
+    out.exactEnumeration = !ClosedFormTrusted(rules.payTable);
+    if (rules.variant.pickEmPiles) return AnalyzePickEm(rules, input, work, out);
+    if (rules.variant.sneakPeak) return AnalyzeSneakPeak(rules, input, work, out);
+    HoldChoice choice;
+    SetUpDeckLeft(rules, input.hand, work);
+    out.bestValue = HoldValue(rules, input, input.hand, 0, 5, work, out);
+    out.holdValue[0] = out.bestValue;
     for (int mask = 1; mask < kHoldMasks; ++mask) {
-        h.holdValue[mask] = HoldValue(game, mask, 5, handIsSet);
-        UpdateBestHold(game, mask);
+        out.holdValue[mask] = HoldValue(rules, input, input.hand, mask, 5, work, out);
+        UpdateBestHold(out, choice.bestHold, mask);
     }
-    if (game.rules->variant.doubleDraw) DoubleDrawPass(game);
+    if (rules.variant.doubleDraw) {
+        DoubleDrawPass(rules, input.hand, input.bet, input.coinValue, work, out, choice.bestHold);
+    }
+    choice.patLineKnown = true;
+    for (int l = 0; l < kMaxPayLines; ++l) {
+        if (out.holdLineCounts[31][l] != 0) choice.patLine = l;
+    }
+    return choice;
+}
+
+HoldInput HoldInputOf(const PokerGame& game, bool placed) {
+    const HandState& c = game.cards;
+    HoldInput input;
+    input.hand = DealtCardsOf(c);
+    input.draw = DrawCardsOf(c);
+    input.bet = game.settings.bet;
+    input.coinValue = game.settings.coinValue;
+    input.placed = placed;
+    return input;
+}
+
+void AnalyzeHand(PokerGame& game, bool handIsSet) {
+    if (handIsSet) game.cards.dealtPayLine = -1;
+    if (!handIsSet) LoadHandFromDeck(game);
+    const HoldChoice choice =
+        AnalyzeHand(*game.rules, HoldInputOf(game, handIsSet), game.eval, game.holds);
+    game.cards.bestHold = choice.bestHold;
+    if (choice.patLineKnown) {
+        game.flow.lineMatched = choice.patLine >= 0 ? 1 : 0;
+        if (game.flow.readyToDeal != 0) game.cards.dealtPayLine = choice.patLine;
+    }
 }
 
 }  // namespace quintor

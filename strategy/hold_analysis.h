@@ -1,34 +1,70 @@
 #pragma once
 
-// The hold expected-value engine: for each of the 32 holds of the dealt hand, its value in dollars
-// at the current bet, its number of draws, losers and draws per pay line, and best play. Results go
-// to game.holds (and the best hold mask to game.cards.bestHold); the work tables are game.eval.
-// Nothing allocates.
+// The hold expected-value engine: for each of the 32 holds of a hand, its value in dollars at the
+// bet, its number of draws, losers and draws per pay line, and best play. It is pure: the rules,
+// the hand (and the replacement card a variant shows) and a work area that belongs to the caller
+// (one per thread) come in, the results go out. Nothing allocates.
 
+#include <cstdint>
+
+#include "game/hand_stats.h"
+#include "game/hold_results.h"
 #include "game/poker_game.h"
+#include "game/rules.h"
 
 namespace quintor {
 
-// Analyses the current hand. handIsSet false: cardRank, cardSuit, cardWild and drawRank,
-// drawSuit, drawWild are first loaded from the deck records of cards.hand and cards.drawCards
-// (play, hand analysis); true: the caller placed ranks, suits and wild flags in the hand arrays
-// (whole-game analysis) and cards.dealtPayLine is reset to -1. Pick 'Em (Type 4) and Sneak Peak
-// Poker have their own procedures (game/variants.h); double-draw games (Type 6) get the
-// double-draw pass. Leaves the hand arrays loaded and eval.deckLeft set up for the hand.
+// What the engine values.
+struct HoldInput {
+    HandCards hand;  // the dealt cards, or the cards the whole-game walk placed
+    // The first replacement card: Pick 'Em's second pile, Sneak Peak's previewed card (a rank of
+    // -1 for none).
+    HandCards draw;
+    int bet = 5;
+    double coinValue = 1.0;
+    // The whole-game walk placed the hand itself: a Pick 'Em hand then holds its first pile's card
+    // at position 3 and its second pile's card at position 4 (game/variants.h).
+    bool placed = false;
+};
+
+// The engine's choice beside the per-hold results.
+struct HoldChoice {
+    std::uint8_t bestHold = 0;
+    // The line the hand held whole makes, -1 none; Pick 'Em, whose hands are never held whole,
+    // leaves patLineKnown false.
+    int patLine = -1;
+    bool patLineKnown = false;
+};
+
+// Analyses input.hand into `out`. Pick 'Em and Sneak Peak Poker have their own procedures
+// (game/variants.h); double-draw games get the double-draw pass. Leaves work.deckLeft set up for
+// the hand.
+HoldChoice AnalyzeHand(const Rules& rules, const HoldInput& input, HandStatsWork& work,
+                       HoldResults& out);
+
+// The machine's analysis of its hand: handIsSet false loads the hand arrays (cards.cardRank ...
+// and cards.drawRank ...) from the deck records of cards.hand and cards.drawCards first (play,
+// hand analysis); true takes the hand arrays as the caller placed them (whole-game analysis) and
+// resets cards.dealtPayLine. Results to game.holds and cards.bestHold, the work area game.eval;
+// sets flow.lineMatched and, on a fresh deal, cards.dealtPayLine from the hand held whole.
 void AnalyzeHand(PokerGame& game, bool handIsSet);
 
-// The value in dollars of one hold; fills that mask's holdDraws, holdLosers, holdLineCounts and
-// holdCardsDrawn. cardsOut is the number of cards no longer in the deck: 5 normally, 4 for a
-// Pick 'Em pile, 6 for a Sneak Peak option. Precondition (mask other than 31): eval.deckLeft set
-// up for the cards out.
-double HoldValue(PokerGame& game, int mask, int cardsOut, bool handIsSet);
+// The engine's input from the machine's hand arrays, bet and coin.
+HoldInput HoldInputOf(const PokerGame& game, bool placed);
 
-// pay x count / total in credits, pay being the line's credits at the current bet.
-double LineValue(const PokerGame& game, int line, int count, int total);
+// The value in dollars of holding `mask` of `hand`; fills that mask's holdDraws, holdLosers,
+// holdLineCounts and holdCardsDrawn. cardsOut is the number of cards no longer in the deck: 5
+// normally, 4 for a Pick 'Em pile, 6 for a Sneak Peak option. Precondition (mask other than 31):
+// work.deckLeft set up for the cards out, and out.exactEnumeration set for the table.
+double HoldValue(const Rules& rules, const HoldInput& input, const HandCards& hand, int mask,
+                 int cardsOut, HandStatsWork& work, HoldResults& out);
 
-// eval.deckLeft: the full deck by rank and suit, less the cards of the hand arrays (positions whose
-// rank is -1 are skipped); row 14 copies row 1.
-void SetUpDeckLeft(PokerGame& game);
+// pay x count / total in credits, pay being the line's credits at `bet`.
+double LineValue(const Rules& rules, int bet, int line, int count, int total);
+
+// work.deckLeft: the full deck by rank and suit, less the cards of `hand` (places whose rank is -1
+// are skipped); row 14 copies row 1.
+void SetUpDeckLeft(const Rules& rules, const HandCards& hand, HandStatsWork& work);
 
 // Ranks, suits and wild flags of cards.hand and cards.drawCards from the deck records.
 void LoadHandFromDeck(PokerGame& game);

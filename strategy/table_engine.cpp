@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <memory>
 #include <utility>
 
 #include "game/hand_evaluator.h"
@@ -262,24 +263,17 @@ std::shared_ptr<const HoldTables> HoldTables::Build(const PokerGame& game) {
         }
     }
 
-    // Every final hand, paid once. Final hands count as a preset hand: nothing is booked.
-    PokerGame g = game;
-    g.flow.readyToDeal = 0;
-    g.flow.dealPresetCards = 1;
-    g.eval.wildsAsNatural = 0;
-    const bool countWilds = g.rules->payTable.usesWilds != 0;
+    // Every final hand, paid once.
+    const Rules& rules = *game.rules;
+    const auto work = std::make_unique<HandStatsWork>();
+    HandCards hand;
     auto place = [&](int p, int index) {
-        const Card& c = g.deck.cards[index];
-        g.cards.hand[p] = index;
-        g.cards.cardRank[p] = c.rank;
-        g.cards.cardSuit[p] = c.suit;
-        g.cards.cardWild[p] = c.wild;
+        const Card& c = game.deck.cards[index];
+        hand.rank[p] = c.rank;
+        hand.suit[p] = c.suit;
+        hand.wild[p] = c.wild;
     };
-    auto evaluate = [&] {
-        ComputeHandStats(g, false, 31, countWilds);
-        SaveHandStats(g);
-        return FindPayLine(g);
-    };
+    auto evaluate = [&] { return FindPayLine(rules, hand, *work); };
     // When renaming the four suits cannot change a pay, hands that differ only so are paid once.
     SuitMemo memo(SuitsSymmetric(game));
     std::int32_t* four = t.lineCounts.data() + static_cast<std::size_t>(t.offset[4]) * lines;
@@ -298,7 +292,7 @@ std::shared_ptr<const HoldTables> HoldTables::Build(const PokerGame& game) {
                         std::size_t slot = 0;
                         int line = SuitMemo::kUnknown;
                         if (memo.on) {
-                            key = SuitMemo::KeyOf(g.deck.cards, c);
+                            key = SuitMemo::KeyOf(game.deck.cards, c);
                             line = memo.Find(key, slot);
                         }
                         if (line == SuitMemo::kUnknown) {
@@ -595,9 +589,9 @@ bool ValueHolds(PokerGame& game, const HoldTables* tables, bool handIsSet, bool 
     h.holdValue[31] = 0.0;
     if (line >= 0) {
         h.holdLineCounts[31][line] = 1;
-        h.holdValue[31] = LineValue(game, line, 1, 1) * coin;
+        h.holdValue[31] = LineValue(*game.rules, game.settings.bet, line, 1, 1) * coin;
     }
-    SetUpDeckLeft(game);
+    SetUpDeckLeft(*game.rules, HoldInputOf(game, handIsSet).hand, game.eval);
 
     h.bestValue = h.holdValue[0];
     c.bestHold = 0;
@@ -616,7 +610,8 @@ bool ValueHolds(PokerGame& game, const HoldTables* tables, bool handIsSet, bool 
             tables->LineCounts(hand, m, h.holdLineCounts[m]);
             double value = 0.0;
             for (int l = 0; l < lineCount; ++l)
-                value += LineValue(game, l, h.holdLineCounts[m][l], h.holdDraws[m]);
+                value += LineValue(*game.rules, game.settings.bet, l, h.holdLineCounts[m][l],
+                                   h.holdDraws[m]);
             h.holdValue[m] = value * coin;
         }
         h.bestValue = h.holdValue[0];

@@ -26,17 +26,9 @@ PayLine Line(const char* descr, int payout, int maxPayout) {
 // A 52-card game at five quarters with three lines, the last one never made, and totals filled by
 // hand: 1,000 pat hands (4 royal flushes) and every other hand drawing five cards, a quarter of the
 // draws paying the second line.
-PokerGame ConstructedGame() {
-    PokerGame game;
-    game.ident.gameName = "Test Poker";
-    EditPayTable(game, [](PayTable& t) {
-        t.lines = {Line("ROYAL FLUSH", 250, 4000), Line("JACKS OR BETTER", 1, 5),
-                   Line("NEVER", 2, 0)};
-        t.payLineCount = 3;
-    });
-    game.settings.bet = 5;
-    game.settings.coinValue = 0.25;
-    AnalysisTotals& t = game.totals;
+// The totals filled by hand, beside the game they were "walked" on.
+AnalysisTotals ConstructedTotals() {
+    AnalysisTotals t;
     const double drawing = 2598960.0 - 1000.0;
     const double draws = drawing * 1533939.0;
     t.totalReturn = 1624350.0;
@@ -48,6 +40,19 @@ PokerGame ConstructedGame() {
     t.nothingTotal = 996 + draws * 3 / 4;
     t.finalHands = {1000, 0, 0, 0, 0, draws};
     t.finalTotal = 1000 + draws;
+    return t;
+}
+
+PokerGame ConstructedGame() {
+    PokerGame game;
+    game.ident.gameName = "Test Poker";
+    EditPayTable(game, [](PayTable& t) {
+        t.lines = {Line("ROYAL FLUSH", 250, 4000), Line("JACKS OR BETTER", 1, 5),
+                   Line("NEVER", 2, 0)};
+        t.payLineCount = 3;
+    });
+    game.settings.bet = 5;
+    game.settings.coinValue = 0.25;
     return game;
 }
 
@@ -69,11 +74,12 @@ const char kSummary[] =
 
 TEST(AnalysisFiles, SummaryOfConstructedTotalsByteForByte) {
     PokerGame game = ConstructedGame();
-    const AnalysisFigures figures = ComputeSummaryFigures(game);
+    AnalysisTotals totals = ConstructedTotals();
+    const AnalysisFigures figures = ComputeSummaryFigures(game, totals);
     EXPECT_DOUBLE_EQ(figures.cost, 3248700.0);
-    EXPECT_DOUBLE_EQ(game.totals.payoutPct, 50.0);
-    EXPECT_DOUBLE_EQ(game.totals.finalAllPossible, 19933230517200.0);
-    const ResultTexts texts = FormatResults(game, figures);
+    EXPECT_DOUBLE_EQ(totals.payoutPct, 50.0);
+    EXPECT_DOUBLE_EQ(totals.finalAllPossible, 19933230517200.0);
+    const ResultTexts texts = FormatResults(game, totals, figures);
     EXPECT_EQ(WithLineEnds(SummaryLines(game.rules->payTable, texts)), kSummary);
 }
 
@@ -81,7 +87,8 @@ TEST(AnalysisFiles, ResultsSectionHoldsTheSameTextsInOrder) {
     testing_files::TempDir dir;
     const std::string file = dir.File("Game Analyses.ini", "[Other(0)]\nER=1\n\n");
     PokerGame game = ConstructedGame();
-    const ResultTexts texts = FormatResults(game, ComputeSummaryFigures(game));
+    AnalysisTotals totals = ConstructedTotals();
+    const ResultTexts texts = FormatResults(game, totals, ComputeSummaryFigures(game, totals));
     ProfileFile store;
     WriteResultsSection(store, file, "Test Poker(0)", texts);
     WriteResultsSection(store, file, "test poker(0)", texts);  // a second run overwrites

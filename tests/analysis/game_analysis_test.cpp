@@ -144,7 +144,7 @@ TEST_F(GameAnalysisRun, CancelledThenCompleteRunOfJacksOrBetter) {
     cancelling.cancelAt = 30;
     analysis.Run(game, cancelling, 0);
     ASSERT_TRUE(analysis.cancelled);
-    const double partialPct = game.totals.payoutPct;
+    const double partialPct = analysis.totals.payoutPct;
     const long partialEvaluations = analysis.evaluations;
     EXPECT_LT(partialEvaluations, 135746);
     EXPECT_EQ(Section("Jacks or Better(0)"), ExpectedSection(analysis.texts));
@@ -157,7 +157,7 @@ TEST_F(GameAnalysisRun, CancelledThenCompleteRunOfJacksOrBetter) {
     RecordingProgress progress;
     analysis.Run(game, progress, 0);
     ASSERT_FALSE(analysis.cancelled);
-    const AnalysisTotals& t = game.totals;
+    const AnalysisTotals& t = analysis.totals;
     EXPECT_EQ(analysis.evaluations, 135746);
     EXPECT_EQ(t.initHands[6], 2598960.0);
     EXPECT_EQ(t.finalAllPossible, 19933230517200.0);
@@ -230,7 +230,7 @@ TEST_F(GameAnalysisRun, ThreadCountChangesNotAByte) {
         EXPECT_EQ(a4.threadsUsed, 4);
         EXPECT_EQ(a4.cancelled, a1.cancelled);
         EXPECT_EQ(a4.evaluations, a1.evaluations);
-        EXPECT_EQ(std::memcmp(&one.totals, &four.totals, sizeof(AnalysisTotals)), 0);
+        EXPECT_EQ(std::memcmp(&a1.totals, &a4.totals, sizeof(AnalysisTotals)), 0);
         EXPECT_EQ(Section(name + "(0)"), section1);
         EXPECT_EQ(ReadFile(base + "Detail.txt"), detail1);
         EXPECT_EQ(ReadFile(base + "Summary.txt"), summary1);

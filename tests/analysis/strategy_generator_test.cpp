@@ -44,7 +44,7 @@ class StrategyCards : public ::testing::Test {
         analysis.threads = 3;
         SilentProgress quiet;
         analysis.Run(game, quiet, 0);
-        return game.totals.payoutPct;
+        return analysis.totals.payoutPct;
     }
 
     testing_files::TempDir dir_;

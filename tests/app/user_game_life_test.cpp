@@ -257,7 +257,7 @@ TEST_F(UserGameLife, UnusualTablesArePlayedAndValuedExactly) {
             double value = 0.0;
             for (int l = 0; l < game.rules->payTable.payLineCount; ++l) {
                 value +=
-                    LineValue(game, l, static_cast<int>(o.lineCounts[static_cast<std::size_t>(l)]),
+                    LineValue(*game.rules, game.settings.bet, l, static_cast<int>(o.lineCounts[static_cast<std::size_t>(l)]),
                               static_cast<int>(o.draws));
             }
             value *= game.settings.coinValue;

@@ -102,11 +102,13 @@ void CheckEnumeratedHolds(PokerGame& game) {
     }
     CheckDistinctCards(game, h.hand);
     LoadHandFromDeck(game);
-    SetUpDeckLeft(game);
+    const HoldInput input = HoldInputOf(game, false);
+    SetUpDeckLeft(*game.rules, input.hand, game.eval);
     game.holds.exactEnumeration = true;
     for (int mask = 0; mask < kHoldMasks - 1; ++mask) {
         if (std::popcount(static_cast<unsigned>(mask)) < 3) continue;
-        const double value = HoldValue(game, mask, 5, false);
+        const double value =
+            HoldValue(*game.rules, input, input.hand, mask, 5, game.eval, game.holds);
         FUZZ_CHECK(std::isfinite(value) && value >= 0.0);
         const HoldResults& r = game.holds;
         FUZZ_CHECK(r.holdDraws[mask] > 0 && r.holdLosers[mask] >= 0);

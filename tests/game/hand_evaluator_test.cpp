@@ -20,15 +20,16 @@ class Evaluator : public ::testing::Test {
     // Whole-hand statistics of a hand, as the deal computes them.
     const HandStats& Stats(const std::string& hand) {
         EXPECT_TRUE(SetHandText(game, hand)) << hand;
-        ComputeHandStats(game, false, 31, game.rules->payTable.usesWilds != 0);
-        SaveHandStats(game);
+        game.eval.cards = DealtCardsOf(game.cards);
+        ComputeHandStats(*game.rules, game.eval, false, 31, game.rules->payTable.usesWilds != 0);
+        SaveHandStats(game.eval);
         return game.eval.handStats;
     }
 
     // The description of the line a final hand is paid on, "" for none.
     std::string Line(const std::string& hand) {
-        Stats(hand);
-        const int l = FindPayLine(game);
+        EXPECT_TRUE(SetHandText(game, hand)) << hand;
+        const int l = FindPayLine(*game.rules, DealtCardsOf(game.cards), game.eval);
         return l < 0 ? "" : game.rules->payTable.lines[l].descr;
     }
 
@@ -94,11 +95,15 @@ TEST_F(Evaluator, NaturalRoyalFlushOnlyWithoutADeuce) {
 TEST_F(Evaluator, PickEmDealtHandCountsOnlyThePilesPairs) {
     Load(350);
     ASSERT_TRUE(SetHandText(game, "9S 9H 4C 5D 6S", "KC"));
-    ComputeHandStats(game, false, 31, false);
+    game.eval.cards = DealtCardsOf(game.cards);
+    ComputeHandStats(*game.rules, game.eval, false, 31, false, WildView::kTable,
+                     game.cards.drawRank[0]);
     EXPECT_EQ(game.eval.handStats.pairMatches, 1);
     // Positions 0 and 2 alike, position 1 and the first replacement alike: still one pair.
     ASSERT_TRUE(SetHandText(game, "9S KH 9C 5D 6S", "KC"));
-    ComputeHandStats(game, false, 31, false);
+    game.eval.cards = DealtCardsOf(game.cards);
+    ComputeHandStats(*game.rules, game.eval, false, 31, false, WildView::kTable,
+                     game.cards.drawRank[0]);
     EXPECT_EQ(game.eval.handStats.pairMatches, 1);
     EXPECT_EQ(game.eval.handStats.highPairs, 2);
 }
@@ -148,7 +153,7 @@ TEST_F(Evaluator, FindingTheLineOfAFinalHandBooksNothing) {
         EXPECT_EQ(game.stats.lineWins[0], before.stats.lineWins[0]) << c.hand;
         EXPECT_EQ(game.flow.lineMatched, before.flow.lineMatched) << c.hand;
         EXPECT_EQ(game.cards.finalPayLine, before.cards.finalPayLine) << c.hand;
-        EXPECT_EQ(game.eval.wildsAsNatural, 0) << c.hand;
+        EXPECT_EQ(game.eval.countingWilds, WildView::kTable) << c.hand;
     }
 }
 
@@ -161,7 +166,8 @@ TEST_F(Evaluator, TwentyOne) {
 TEST_F(Evaluator, HoldStatisticsOfAHeldPart) {
     Load(330);
     ASSERT_TRUE(SetHandText(game, "2S 5H 6H KC 2D"));
-    ComputeHoldStats(game, 16 | 8 | 4 | 1, true);  // the deuces, 5 and 6 of hearts
+    game.eval.cards = DealtCardsOf(game.cards);
+    ComputeHoldStats(*game.rules, game.eval, 16 | 8 | 4 | 1, true);  // the deuces, 5 and 6 of hearts
     const HandStats& s = game.eval.handStats;
     EXPECT_EQ(s.heldCount, 4);
     EXPECT_EQ(s.heldWilds, 2);
@@ -186,11 +192,12 @@ TEST_F(Evaluator, OneEyedJacksAreWildOnlyWhileCounted) {
     ASSERT_TRUE(SetHandText(game, "JS JH JC 4D 9S"));
     game.eval.deckLeft = {};
     game.eval.deckLeft[kJack][0] = 0;
-    ComputeHoldStats(game, 31, true);
+    game.eval.cards = DealtCardsOf(game.cards);
+    ComputeHoldStats(*game.rules, game.eval, 31, true);
     EXPECT_EQ(game.eval.handStats.heldWilds, 2);
     EXPECT_EQ(game.eval.heldByRank[kJack][0], 1);
-    EXPECT_TRUE(IsWildRank(game, kJokerRank));
-    EXPECT_FALSE(IsWildRank(game, kJack));
+    EXPECT_TRUE(IsWildRank(*game.rules, kJokerRank));
+    EXPECT_FALSE(IsWildRank(*game.rules, kJack));
 }
 
 }  // namespace

@@ -291,9 +291,9 @@ TEST_F(Analysis, CountingPrimitives) {
     EXPECT_EQ(Choose(13, 5), 1287);
     Load(313);  // five aces deck
     game.eval.rankHistogram = {0, 0, 0, 0, 4, 1};
-    RebuildPatternCounts(game);
-    EXPECT_EQ(PatternCount(game, 410), 148);
-    EXPECT_EQ(PatternCount(game, 100), 21);
+    RebuildPatternCounts(game.eval);
+    EXPECT_EQ(PatternCount(game.eval, 410), 148);
+    EXPECT_EQ(PatternCount(game.eval, 100), 21);
 }
 
 TEST_F(Analysis, ValuingAHandAllocatesNothing) {

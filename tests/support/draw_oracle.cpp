@@ -8,9 +8,9 @@ namespace quintor::testing_support {
 
 OracleCounts EnumerateDraws(const PokerGame& source, int mask, const std::vector<int>& outCards) {
     PokerGame game = source;
-    // Final hands: the evaluator reads the hand as drawn, not as dealt.
-    game.flow.readyToDeal = 0;
-    const bool countWilds = game.rules->payTable.usesWilds != 0;
+    // Each final hand paid by the evaluator alone, in a work area of its own.
+    HandStatsWork work;
+    HandCards final = DealtCardsOf(game.cards);
 
     std::vector<int> pool;
     for (int i = 0; i < game.deck.Size(); ++i) {
@@ -33,14 +33,11 @@ OracleCounts EnumerateDraws(const PokerGame& source, int mask, const std::vector
     auto pay = [&](const std::vector<int>& cards, long weight) {
         for (int k = 0; k < d; ++k) {
             const Card& c = game.deck.cards[cards[k]];
-            game.cards.hand[open[k]] = cards[k];
-            game.cards.cardRank[open[k]] = c.rank;
-            game.cards.cardSuit[open[k]] = c.suit;
-            game.cards.cardWild[open[k]] = c.wild;
+            final.rank[open[k]] = c.rank;
+            final.suit[open[k]] = c.suit;
+            final.wild[open[k]] = c.wild;
         }
-        ComputeHandStats(game, false, 31, countWilds);
-        SaveHandStats(game);
-        const int line = FindPayLine(game);
+        const int line = FindPayLine(*game.rules, final, work);
         result.draws += weight;
         if (line < 0)
             result.losers += weight;
