@@ -339,7 +339,7 @@ void CQuintorDoc::OnEnterCredits(const std::function<bool(unsigned& amount)>& as
     view_->RedrawMeters();
 }
 
-void CQuintorDoc::OnPlayMode(int mode) {
+void CQuintorDoc::OnPlayMode(PlayMode mode) {
     play_.settings.mode = mode;
     play_.flow.dealPresetCards = 0;
     ScreenGameOver();
@@ -415,7 +415,7 @@ bool CQuintorDoc::OnCommand(int id) {
         case cmd::kModeCasino:
         case cmd::kModeWarning:
         case cmd::kModeAutoHold:
-            OnPlayMode(id - 499);
+            OnPlayMode(static_cast<PlayMode>(id - 499));
             return true;
         case cmd::kModeErrorLog:
             OnErrorLogMode();

@@ -70,7 +70,7 @@ class CQuintorDoc {
     // A user game; one without its first table is defined in the pay table manager first.
     void OnSelectUserGame(int id);
     void OnSwitchGame(int id);
-    void OnPlayMode(int mode);
+    void OnPlayMode(PlayMode mode);
     void OnErrorLogMode();
     void OnFixedHand();
     void ChangeCoin(double newValue);

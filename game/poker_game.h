@@ -68,31 +68,31 @@ inline HandCards DrawCardsOf(const HandState& h) {
 }
 
 struct FlowFlags {
-    std::uint8_t readyToDeal = 1;
-    std::uint8_t handComplete = 1;
-    std::uint8_t dealPresetCards = 0;
-    std::uint8_t lineMatched = 0;
-    std::uint8_t finalWin = 0;
-    std::uint8_t charlie21 = 0;
-    std::uint8_t charlie21Dealt = 0;
+    bool readyToDeal = true;
+    bool handComplete = true;
+    bool dealPresetCards = false;
+    bool lineMatched = false;
+    bool finalWin = false;
+    bool charlie21 = false;
+    bool charlie21Dealt = false;
     // Screen and bonus-stage state shared by the document and the view.
-    std::uint8_t playBusy = 0;
-    std::uint8_t inDoubleUp = 0;
-    std::uint8_t doubleUpPicked = 1;
-    std::uint8_t doubleUpOffered = 0;
-    std::uint8_t inRedBlack = 0;
-    std::uint8_t inSpin = 0;
-    std::uint8_t inTarget = 0;
-    std::uint8_t inSecondDraw = 0;
+    bool playBusy = false;
+    bool inDoubleUp = false;
+    bool doubleUpPicked = true;
+    bool doubleUpOffered = false;
+    bool inRedBlack = false;
+    bool inSpin = false;
+    bool inTarget = false;
+    bool inSecondDraw = false;
     // The hand's first hold check counts into the play-error statistics; a refused draw clears it.
-    std::uint8_t firstDrawCheck = 0;
+    bool firstDrawCheck = false;
     // A double-draw hand may still take its second draw (dealt two aces, not drawn again yet).
-    std::uint8_t drawAgainAllowed = 0;
+    bool drawAgainAllowed = false;
 };
 
 // Settings and money, stored in section "main" of the game file.
 struct PlayerSettings {
-    int mode = kModeCasino;
+    PlayMode mode = kModeCasino;
     int bet = 5;
     double coinValue = 1.0;
     int credits = 0;
@@ -173,8 +173,8 @@ struct PokerGame {
     std::shared_ptr<const HoldTables> holdTables;
     // Tables being built on a worker thread (StartHoldTables), taken by the next deal.
     std::shared_future<std::shared_ptr<const HoldTables>> pendingTables;
-    std::uint8_t writeSummaryFile = 0;
-    std::uint8_t writeDetailFile = 0;
+    bool writeSummaryFile = false;
+    bool writeDetailFile = false;
 };
 
 // Credits line `line` pays at the machine's bet.

@@ -120,8 +120,9 @@ void LoadSettings(PokerGame& game) {
         p.bet = store.GetInt(kMain, "Bet", 5, file);
         if (p.bet < 1 || p.bet > game.rules->payTable.maxBet) p.bet = game.rules->payTable.maxBet;
 
-        p.mode = store.GetInt(kMain, "Mode", kModeCasino, file);
-        if (p.mode < kModeCasino || p.mode > kModeErrorLog) p.mode = kModeCasino;
+        const int mode = store.GetInt(kMain, "Mode", kModeCasino, file);
+        p.mode = mode >= kModeCasino && mode <= kModeErrorLog ? static_cast<PlayMode>(mode)
+                                                               : kModeCasino;
 
         p.coinValue = CheckedCoin(store.GetDouble(kMain, "Coin", 1.0, file));
         p.changeCents = CheckedChange(store.GetDouble(kMain, "CoinChange", 0.0, file));

@@ -92,7 +92,7 @@ TEST_F(PreparedMenu, AHandHeldInCasinoModeGreysTheFileCommandsTheGamesAndTheMode
     };
     for (const Case& c : {Case{"between hands", 1, 0, true}, Case{"hand held", 0, 0, false},
                           Case{"preset cards held", 0, 1, true}}) {
-        play().settings.mode = 1;
+        play().settings.mode = kModeCasino;
         play().flow.handComplete = static_cast<std::uint8_t>(c.handComplete);
         play().flow.dealPresetCards = static_cast<std::uint8_t>(c.dealPresetCards);
         const Menu file = Popup(kFileMenu);
@@ -122,7 +122,7 @@ TEST_F(PreparedMenu, AHandHeldInCasinoModeGreysTheFileCommandsTheGamesAndTheMode
 // A double-up or bonus stage is finished first: everything a held hand greys is greyed, and so are
 // Cash Out, Reset Statistics, Assign Fixed Hand and the coins; the rest stays usable.
 TEST_F(PreparedMenu, AStageGreysWhatWouldLeaveOrChangeItsMoney) {
-    std::uint8_t FlowFlags::*stages[] = {&FlowFlags::inDoubleUp, &FlowFlags::inSpin,
+    bool FlowFlags::*stages[] = {&FlowFlags::inDoubleUp, &FlowFlags::inSpin,
                                          &FlowFlags::inTarget, &FlowFlags::inRedBlack};
     const std::vector<std::pair<int, int>> greyed = {{kFileMenu, cmd::kFileNew},
                                                      {kFileMenu, cmd::kFileOpen},
@@ -205,7 +205,7 @@ TEST_F(PreparedMenu, MoreGamesReachTheGamesTheGamesMenuTakesOut) {
     for (int current : {300, 316, 356}) {
         for (const bool held : {false, true}) {
             play().ident.gameId = current;
-            play().settings.mode = 1;
+            play().settings.mode = kModeCasino;
             play().flow.handComplete = held ? 0 : 1;
             const Menu options = Popup(kOptionsMenu);
             ASSERT_EQ(options.items.back().kind, MenuItemKind::kSubmenu);

@@ -82,7 +82,7 @@ TEST_F(Document, SaveAsOntoTheCurrentFileKeepsItsStatistics) {
 
 TEST_F(Document, NewStartsAFreshMachineInANewFileThatTheNextStartContinues) {
     play().settings.credits = 90;
-    play().settings.mode = 1;
+    play().settings.mode = kModeCasino;
     play().settings.bet = 2;
     play().stats.game.handsPlayed = 5;
     play().flow.dealPresetCards = 1;
@@ -298,7 +298,7 @@ TEST_F(Document, AStageRefusesAGameSwitchAModeAndACoinChange) {
     play().settings.mode = kModeCasino;
     play().flow.handComplete = 1;
     play().stats.bonusWon = 30;
-    for (std::uint8_t FlowFlags::*stage : {&FlowFlags::inDoubleUp, &FlowFlags::inSpin,
+    for (bool FlowFlags::*stage : {&FlowFlags::inDoubleUp, &FlowFlags::inSpin,
                                            &FlowFlags::inTarget, &FlowFlags::inRedBlack}) {
         play().flow.*stage = 1;
         ui().calls.clear();

@@ -18,7 +18,7 @@ namespace quintor::testing_play {
 class MachineTest : public ::testing::Test {
   protected:
     // Game `id` at its first table, a bet of 5 and 100 credits, between hands.
-    void Load(int id, const std::string& name, int credits = 100, int mode = kModeCasino) {
+    void Load(int id, const std::string& name, int credits = 100, PlayMode mode = kModeCasino) {
         game = PokerGame{};
         game.files.store = &store;
         game.files.settingsFile = testing_files::ShippedSettingsFile();

@@ -48,7 +48,7 @@ TEST(Money, CashOutPaysEverythingAndWaitsForAStage) {
     game.stats.sessionCreditsEntered = 20;
     game.flow.doubleUpOffered = 1;
     game.flow.handComplete = 1;
-    for (std::uint8_t FlowFlags::*stage : {&FlowFlags::inDoubleUp, &FlowFlags::inSpin,
+    for (bool FlowFlags::*stage : {&FlowFlags::inDoubleUp, &FlowFlags::inSpin,
                                            &FlowFlags::inTarget, &FlowFlags::inRedBlack}) {
         game.flow.*stage = 1;
         const CashOutResult refused = CashOut(game);

@@ -27,7 +27,7 @@ TEST_F(Steps, TheBetRisesAndWrapsOnlyBetweenHandsOutsideAStage) {
     struct Case {
         const char* what;
         std::uint8_t handComplete;
-        std::uint8_t FlowFlags::*stage;
+        bool FlowFlags::*stage;
     };
     for (const Case& c :
          {Case{"hand held", 0, nullptr}, Case{"double up", 1, &FlowFlags::inDoubleUp},

@@ -269,7 +269,7 @@ void MainFrameTest::popupsFollowTheMachine() {
     QVERIFY(ActionOf(userGames->menu(), 9004)->isEnabled());  // no table yet: opens the manager
 
     // A hand held in Casino mode greys the file commands, the games and the modes.
-    play.settings.mode = 1;
+    play.settings.mode = kModeCasino;
     play.flow.handComplete = 0;
     for (int position : {kFileMenu, kGamesMenu, kPlayModeMenu}) Prepare(position);
     for (int id : {cmd::kFileNew, cmd::kFileOpen, cmd::kFileSave, cmd::kFileSaveAs}) {
