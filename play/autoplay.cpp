@@ -63,26 +63,21 @@ class AutoplayDriver final : public HandDriver {
     int passes_;
 };
 
-void DealHand(PokerGame& game, AutoplayDriver& driver, const AutoplayOptions& options) {
-    if (!game.rules->variant.pickEmPiles) {
+void DealHand(PokerGame& game, AutoplayDriver& driver) {
+    if (game.rules->variant.pickEmPiles) {
+        DealPickEm(game, driver);
+    } else {
         DealStandardHand(game, driver);
-        return;
     }
-    StartHand(game);
-    game.deck.Shuffle(options.passesBetweenHands);
-    DealOrDraw(game);
 }
 
 void DrawHand(PokerGame& game, AutoplayDriver& driver, AutoplayResult& result,
               YesPrompter& prompter) {
     if (game.rules->variant.pickEmPiles) {
-        // The first pile keeps all five dealt cards; the second keeps the first two and draws the
-        // three pile cards.
+        // The pile is best play's own choice, taken unchecked.
         const bool second = game.holds.holdValue[pick_em::kSecondPileMask] >
                             game.holds.holdValue[pick_em::kFirstPileMask];
-        HoldPileForDraw(game, !second);
-        DealOrDraw(game);
-        EndHand(game);
+        PickPile(game, !second, nullptr, driver);
     } else {
         // Best play is held, so the check only counts; its dialog answers Yes.
         const long asked = prompter.asked;
@@ -110,7 +105,7 @@ AutoplayResult Autoplay(PokerGame& game, const AutoplayOptions& options, Progres
         if (betweenHands) {
             if (stopping) break;
             PutInMoneyIfShort(game);
-            DealHand(game, driver, options);
+            DealHand(game, driver);
         } else {
             DrawHand(game, driver, result, prompter);
         }

@@ -34,4 +34,31 @@ bool DrawStandardHand(PokerGame& game, MachineStages* stages, Prompter& checks,
     return true;
 }
 
+bool DealPickEm(PokerGame& game, HandDriver& driver) {
+    if (!game.flow.handComplete) return false;
+    StartHand(game);
+    driver.DealStarting();
+    DealOrDraw(game);
+    driver.CardsDealt();
+    return true;
+}
+
+bool PickPile(PokerGame& game, bool firstPile, Prompter* checks, HandDriver& driver) {
+    if (game.flow.handComplete) return false;
+    if (checks != nullptr && ChecksHold(game)) {
+        HoldPileForCheck(game, firstPile);
+        if (!CheckHold(game, *checks)) {
+            HoldNothing(game);
+            return false;
+        }
+    }
+    HoldPileForDraw(game, firstPile);
+    driver.DrawStarting();
+    DealOrDraw(game);
+    driver.CardsDrawn(false);
+    if (game.flow.lineMatched) driver.HandWon(OfferDoubleUp(game));
+    EndHand(game);
+    return true;
+}
+
 }  // namespace quintor

@@ -45,4 +45,14 @@ void DealStandardHand(PokerGame& game, HandDriver& driver);
 // offer of a winning hand, the bonus stages when `stages` is given (autoplay plays none), EndHand.
 bool DrawStandardHand(PokerGame& game, MachineStages* stages, Prompter& checks, HandDriver& driver);
 
+// Pick 'Em, the deal: the bet, then the two cards kept and the top cards of the two piles. False,
+// and nothing changes, while a hand is held.
+bool DealPickEm(PokerGame& game, HandDriver& driver);
+
+// Pick 'Em, a pile taken (firstPile: the first). With `checks`, the modes that check a hold check
+// the pile first; a refusal leaves no holds and the piles on offer, and returns false. Then the
+// draw (reported as CardsDrawn), the double-up offer of a winning hand, EndHand. False, and
+// nothing changes, between hands.
+bool PickPile(PokerGame& game, bool firstPile, Prompter* checks, HandDriver& driver);
+
 }  // namespace quintor

@@ -157,6 +157,7 @@ class CQuintorView : public QWidget, public ScreenSink {
     };
     class CheckPrompter;
     class HandScreen;
+    class PickEmScreen;
 
     // Input.
     void Receive(const Input& in);

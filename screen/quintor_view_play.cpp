@@ -310,68 +310,82 @@ void CQuintorView::ShowPickPiles() {
     DrawPickCard(c.drawCards[0], 4);
 }
 
+// The Pick 'Em hand (play/hand_sequence.h) told to the screen: the piles lifted, the pile taken
+// drawn in, the payout.
+class CQuintorView::PickEmScreen final : public HandDriver {
+  public:
+    explicit PickEmScreen(CQuintorView& v) : v_(v) {}
+
+    void DealStarting() override {
+        const ScreenLayout& L = v_.layout_;
+        v_.DrawCreditsMeter();
+        v_.ShowMessage("GOOD LUCK!");
+        for (int i = 0; i < 3; ++i) v_.Erase(L.cards[i]);
+        v_.ErasePileArea(3);
+        v_.ErasePileArea(4);
+        v_.Erase(L.dblUp);
+        v_.Pause(v_.game_.settings.delayLong);
+    }
+    void CardsDealt() override {
+        v_.ShowPickPiles();
+        if (v_.game_.flow.lineMatched) v_.HighlightPayLine(v_.game_.cards.dealtPayLine);
+        v_.UpdateStatus();
+    }
+    void DrawStarting() override {
+        v_.ErasePileArea(3);
+        v_.ErasePileArea(4);
+    }
+    void CardsDrawn(bool) override {
+        const auto& s = v_.game_.settings;
+        const auto& c = v_.game_.cards;
+        v_.DrawPosition(2);
+        if (s.speed != kFast) {
+            v_.Pause(s.delayShort);
+            v_.DrawBackAt(3);
+            v_.Pause(s.delayShort);
+            v_.DrawBackAt(4);
+            v_.Pause(s.delayLong);
+        }
+        v_.DrawPosition(3);
+        v_.Pause(s.delayShort);
+        v_.DrawPosition(4);
+        if (!v_.game_.flow.lineMatched) {
+            if (c.dealtPayLine >= 0) v_.RestorePayLine(c.dealtPayLine);
+            v_.UpdateStatus();
+            return;
+        }
+        if (c.dealtPayLine >= 0 && c.dealtPayLine != c.finalPayLine) {
+            v_.RestorePayLine(c.dealtPayLine);
+        }
+        v_.HighlightPayLine(c.finalPayLine);
+        v_.UpdateStatus();
+        if (s.speed == kFast) {
+            v_.DrawCreditsMeter();
+        } else {
+            v_.CountUpPayout();
+        }
+    }
+    void HandWon(bool doubleUpOffered) override {
+        if (doubleUpOffered) v_.DrawButton(ButtonKind::kDblUp, v_.layout_.dblUp, false);
+    }
+
+  private:
+    CQuintorView& v_;
+};
+
 void CQuintorView::PlayPickEm(int choice) {
     Sequence seq(*this);
-    auto& f = game_.flow;
-    auto& s = game_.settings;
-    auto& c = game_.cards;
+    const auto& f = game_.flow;
+    PickEmScreen screen(*this);
     if (choice == 0) {
-        if (!f.handComplete) return;
-        if (f.lineMatched) RestorePayLine(c.finalPayLine);
-        StartHand(game_);
-        DrawCreditsMeter();
-        ShowMessage("GOOD LUCK!");
-        for (int i = 0; i < 3; ++i) Erase(layout_.cards[i]);
-        ErasePileArea(3);
-        ErasePileArea(4);
-        Erase(layout_.dblUp);
-        Pause(s.delayLong);
-        DealOrDraw(game_);
-        ShowPickPiles();
-        if (f.lineMatched) HighlightPayLine(c.dealtPayLine);
-        UpdateStatus();
+        // The lit line goes before the bet is taken.
+        if (f.handComplete && f.lineMatched) RestorePayLine(game_.cards.finalPayLine);
+        DealPickEm(game_, screen);
         return;
     }
     if (f.handComplete || (choice != 3 && choice != 4)) return;
     DrawButton(ButtonKind::kHoldCancel, layout_.holdButtons[choice], false);
-    const bool firstPile = choice == 3;
-    if (ChecksHold(game_)) {
-        HoldPileForCheck(game_, firstPile);
-        if (!CheckHold(game_, *checkPrompter_)) {
-            HoldNothing(game_);
-            return;
-        }
-    }
-    HoldPileForDraw(game_, firstPile);
-    ErasePileArea(3);
-    ErasePileArea(4);
-    DealOrDraw(game_);
-    DrawPosition(2);
-    if (s.speed != kFast) {
-        Pause(s.delayShort);
-        DrawBackAt(3);
-        Pause(s.delayShort);
-        DrawBackAt(4);
-        Pause(s.delayLong);
-    }
-    DrawPosition(3);
-    Pause(s.delayShort);
-    DrawPosition(4);
-    if (f.lineMatched) {
-        if (c.dealtPayLine >= 0 && c.dealtPayLine != c.finalPayLine) RestorePayLine(c.dealtPayLine);
-        HighlightPayLine(c.finalPayLine);
-        UpdateStatus();
-        if (s.speed == kFast) {
-            DrawCreditsMeter();
-        } else {
-            CountUpPayout();
-        }
-        if (OfferDoubleUp(game_)) DrawButton(ButtonKind::kDblUp, layout_.dblUp, false);
-    } else {
-        if (c.dealtPayLine >= 0) RestorePayLine(c.dealtPayLine);
-        UpdateStatus();
-    }
-    EndHand(game_);
+    PickPile(game_, choice == 3, checkPrompter_.get(), screen);
 }
 
 // ---- Preset cards: Fixed Hand and Error Log ----

@@ -165,5 +165,45 @@ TEST_F(HandSequence, TheBonusStagesAreDrawnOnlyWhenTheDriverHasThem) {
     EXPECT_TRUE(draws.empty());
 }
 
+TEST_F(HandSequence, APickEmPileCheckedRefusedThenTakenPaysTheFinalHand) {
+    Load(350, "Pick Em Poker", 100, kModeWarning);
+    // Kept: two aces; the first pile shows the 2C, the second a third ace (AC KH KC: a full house).
+    Stack({"AS", "AH", "2C", "7D", "9S", "AC", "KH", "KC", "5C", "6S"});
+    RecordingDriver driver(game);
+    NoPrompter no;
+    EXPECT_FALSE(PickPile(game, true, &no, driver));  // between hands: no pile to take
+    ASSERT_TRUE(DealPickEm(game, driver));
+    EXPECT_EQ(driver.steps, (std::vector<std::string>{"deal starting", "cards dealt"}));
+    EXPECT_EQ(driver.credits, (std::vector<int>{95, 95}));
+    EXPECT_FALSE(DealPickEm(game, driver));  // the piles are on offer
+    EXPECT_EQ(game.settings.credits, 95);
+
+    // The first pile is worse than the second: the check asks, and No leaves the piles on offer.
+    driver.steps.clear();
+    driver.credits.clear();
+    EXPECT_FALSE(PickPile(game, true, &no, driver));
+    EXPECT_EQ(no.asked, 1);
+    EXPECT_TRUE(driver.steps.empty());
+    EXPECT_EQ(game.cards.held, (std::array<std::uint8_t, 5>{0, 0, 0, 0, 0}));
+    EXPECT_FALSE(game.flow.handComplete);
+    EXPECT_EQ(game.stats.game.playErrors, 1);
+    EXPECT_EQ(game.settings.credits, 95);
+
+    ASSERT_TRUE(PickPile(game, false, &no, driver));
+    EXPECT_EQ(no.asked, 1);  // best play needs no question
+    EXPECT_EQ(driver.steps,
+              (std::vector<std::string>{"draw starting", "draw made", "won, double up offered"}));
+    EXPECT_EQ(game.cards.hand[2], C("AC"));
+    EXPECT_EQ(game.cards.hand[4], C("KC"));
+    EXPECT_EQ(game.cards.hand[2], C("AC"));
+    EXPECT_EQ(game.cards.hand[4], C("KC"));
+    ASSERT_GT(game.cards.lastWin, 0);
+    EXPECT_EQ(driver.credits[1], 95 + game.cards.lastWin);
+    EXPECT_EQ(game.settings.credits, 95 + game.cards.lastWin);
+    EXPECT_EQ(game.stats.game.handsPlayed, 1);
+    EXPECT_TRUE(game.flow.handComplete);
+    EXPECT_FALSE(game.flow.playBusy);
+}
+
 }  // namespace
 }  // namespace quintor
