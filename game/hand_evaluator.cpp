@@ -143,16 +143,6 @@ bool LineFits(HandStatsWork& work, const PayLine& line) {
 
 }  // namespace
 
-bool IsWildRank(const Rules& rules, int rank, WildView wilds) {
-    if (rank == kJokerRank) return true;
-    if (wilds == WildView::kNatural) return false;
-    for (const int r : rules.payTable.wildRanks) {
-        if (r == -1) return false;
-        if (r == rank) return true;
-    }
-    return false;
-}
-
 bool IsTwentyOne(int r0, int r1, int r2, int r3, int r4) {
     const int ranks[5] = {r0, r1, r2, r3, r4};
     int sum = 0;
@@ -330,8 +320,7 @@ void ComputeHandStats(const Rules& rules, HandStatsWork& work, bool useMask, int
             for (int i = 0; i < 4; ++i) sr[i] = sr[i + 1];
             sr[4] = kAceHigh;
         }
-        const bool endsHere =
-            rules.payTable.usesWilds == 0 && sr[0] != -1 && sr[4] - sr[0] > 4;
+        const bool endsHere = rules.payTable.usesWilds == 0 && sr[0] != -1 && sr[4] - sr[0] > 4;
         if (!endsHere) {
             for (int i = 0; i < 4; ++i) {
                 if (sr[i] >= 0 && sr[i] + 1 == sr[i + 1]) ++s.straightLinks;

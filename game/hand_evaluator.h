@@ -50,8 +50,17 @@ void SortRanks(HandStatsWork& work, const std::array<int, 5>& ranks,
                const std::array<std::uint8_t, 5>& wildFlags);
 
 // Rank 0 (joker) is always wild; other ranks are wild when in the game's wild-rank list, unless
-// `wilds` is kNatural (a line made only naturally is being matched or counted).
-bool IsWildRank(const Rules& rules, int rank, WildView wilds = WildView::kTable);
+// `wilds` is kNatural (a line made only naturally is being matched or counted). Inline: the
+// counting asks it for every rank of every hold.
+inline bool IsWildRank(const Rules& rules, int rank, WildView wilds = WildView::kTable) {
+    if (rank == kJokerRank) return true;
+    if (wilds == WildView::kNatural) return false;
+    for (const int r : rules.payTable.wildRanks) {
+        if (r == -1) return false;
+        if (r == rank) return true;
+    }
+    return false;
+}
 
 // Blackjack total of 21, one ace counted as 11 if that helps; jacks to kings count 10.
 bool IsTwentyOne(int r0, int r1, int r2, int r3, int r4);
