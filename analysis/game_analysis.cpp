@@ -294,12 +294,12 @@ AnalysisFigures ComputeSummaryFigures(const PokerGame& game, AnalysisTotals& tot
     AnalysisTotals& t = totals;
     AnalysisFigures f;
     const double deck = table.deckSize;
-    const bool pickEm = table.type == kTypePickEm;
+    const bool pickEm = game.rules->variant.pickEmPiles;
 
     const double starting = pickEm ? Choose(deck, 4) : Choose(deck, 5);
     f.cost = starting * 5.0 * game.settings.coinValue;
     if (pickEm) f.cost *= 6.0;
-    if (table.type == kTypeAcesBonus) f.cost *= 120.0;  // every order of every hand
+    if (game.rules->variant.acesBonusOrder) f.cost *= 120.0;  // every order of every hand
     t.payoutPct = f.cost > 0.0 ? t.totalReturn / f.cost * 100.0 : 0.0;
 
     // Every starting hand counts the final hands of its best hold as a share of one common number
@@ -347,7 +347,7 @@ AnalysisFigures ComputeSummaryFigures(const PokerGame& game, AnalysisTotals& tot
 
 void GameAnalysis::Run(PokerGame& game, ProgressSink& progress, int tableIndex) {
     const SuitClassCatalogue catalogue;
-    const WalkPlan plan = PlanWalk(game.rules->payTable);
+    const WalkPlan plan = PlanWalk(*game.rules);
     // The workers' copies share the tables.
     PrepareHoldTables(game);
     const std::array<int, 5> savedHand = game.cards.hand;

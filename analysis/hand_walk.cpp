@@ -54,9 +54,10 @@ std::string PickEmShape(const std::array<int, 5>& ranks) {
 
 }  // namespace
 
-std::vector<RankPattern> RankPatterns(const PayTable& table) {
+std::vector<RankPattern> RankPatterns(const Rules& rules) {
+    const PayTable& table = rules.payTable;
     std::vector<RankPattern> patterns;
-    const bool pickEm = table.type == kTypePickEm;
+    const bool pickEm = rules.variant.pickEmPiles;
     auto low = [&](int place, int previous) {
         const int floor = table.jokers > place ? 0 : 1;
         return std::max(previous, floor);
@@ -75,7 +76,7 @@ std::vector<RankPattern> RankPatterns(const PayTable& table) {
                     for (r[4] = low(4, r[3]); r[4] <= 13; ++r[4]) {
                         // Five natural cards of one rank exist only as the five aces.
                         if (r[0] == r[4] && r[0] != 0 &&
-                            !(r[0] == kAce && table.type == kTypeFiveAces)) {
+                            !(r[0] == kAce && rules.variant.fiveAces)) {
                             continue;
                         }
                         RankPattern p;
@@ -159,16 +160,16 @@ void CanonicalOrder(PokerGame& game, int pairs, int jokersInHand) {
 const SuitClassTable* SelectSuitClasses(const PokerGame& game, const SuitClassCatalogue& catalogue,
                                         const PatternCounts& counts) {
     using K = SuitTableKind;
-    const int type = game.rules->payTable.type;
+    const VariantFacts& variant = game.rules->variant;
     const int jokers = counts.jokers;
     const int aces = counts.aces;
-    if (type == kTypePickEm) {
+    if (variant.pickEmPiles) {
         // The tables of Pick 'Em follow which shown positions hold equal ranks; it has no jokers.
         if (jokers > 0) return nullptr;
         return catalogue.Find(PickEmShape(game.cards.cardRank), K::kPickEm);
     }
-    const bool fiveAces = type == kTypeFiveAces;
-    const bool acesBonus = type == kTypeAcesBonus;
+    const bool fiveAces = variant.fiveAces;
+    const bool acesBonus = variant.acesBonusOrder;
     auto standard = [&](const char* shape) { return catalogue.Find(shape, K::kStandard); };
     auto five = [&](const char* shape) { return catalogue.Find(shape, K::kFiveAces); };
     auto bonus = [&](const char* shape) { return catalogue.Find(shape, K::kAcesBonus); };
@@ -255,19 +256,19 @@ bool ShapeFits(const SuitClassTable& table, const std::array<int, 5>& ranks) {
     return true;
 }
 
-WalkPlan PlanWalk(const PayTable& table, int patternsPerPiece, int handsPerPiece) {
+WalkPlan PlanWalk(const Rules& rules, int patternsPerPiece, int handsPerPiece) {
+    const PayTable& table = rules.payTable;
     WalkPlan plan;
-    plan.gameType = table.type;
-    plan.cardWalk = table.type == kTypeOneEyedJacks;
+    plan.cardWalk = rules.variant.oneEyedJacks;
     const double n = table.deckSize;
     auto choose = [](double total, int k) {
         double c = 1.0;
         for (int i = 1; i <= k; ++i) c = c * (total - k + i) / i;
         return c;
     };
-    if (table.type == kTypePickEm)
+    if (rules.variant.pickEmPiles)
         plan.total = choose(n, 4) * 6.0;
-    else if (table.type == kTypeAcesBonus)
+    else if (rules.variant.acesBonusOrder)
         plan.total = choose(n, 5) * 120.0;
     else
         plan.total = choose(n, 5);
@@ -287,7 +288,7 @@ WalkPlan PlanWalk(const PayTable& table, int patternsPerPiece, int handsPerPiece
         }
         return plan;
     }
-    plan.patterns = RankPatterns(table);
+    plan.patterns = RankPatterns(rules);
     const int count = static_cast<int>(plan.patterns.size());
     for (int first = 0; first < count; first += patternsPerPiece) {
         WalkPiece piece;

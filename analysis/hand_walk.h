@@ -37,7 +37,7 @@ struct PatternCounts {
 // The rank patterns in walk order: ascending lexicographic, jokers (0) allowed in the first k
 // places of a deck with k jokers, five natural cards of one rank only as the five aces of a
 // five-aces game; Pick 'Em walks four ranks, four of a kind included.
-std::vector<RankPattern> RankPatterns(const PayTable& table);
+std::vector<RankPattern> RankPatterns(const Rules& rules);
 
 // The pattern of the placed hand. hiddenPosition (-1 for none) is left out.
 PatternCounts CountPattern(const std::array<int, 5>& ranks, int hiddenPosition);
@@ -67,7 +67,6 @@ struct WalkPiece {
 
 struct WalkPlan {
     bool cardWalk = false;
-    int gameType = kTypeStandard;
     std::vector<RankPattern> patterns;
     std::vector<WalkPiece> pieces;
     double total = 0.0;  // the dealing events the walk covers, for the progress figure
@@ -75,7 +74,7 @@ struct WalkPlan {
 
 // Pieces of about patternsPerPiece patterns or handsPerPiece hands; the cut does not change what
 // is evaluated or in which order.
-WalkPlan PlanWalk(const PayTable& table, int patternsPerPiece = 16, int handsPerPiece = 4096);
+WalkPlan PlanWalk(const Rules& rules, int patternsPerPiece = 16, int handsPerPiece = 4096);
 
 namespace walk_detail {
 
@@ -115,17 +114,17 @@ template <class Visit>
 bool WalkPattern(PokerGame& game, const SuitClassCatalogue& catalogue, const RankPattern& pattern,
                  Visit&& visit) {
     using namespace walk_detail;
-    const int type = game.rules->payTable.type;
+    const VariantFacts& variant = game.rules->variant;
     const int deckJokers = game.rules->payTable.jokers;
     PlacePattern(game, pattern);
-    const int arrangements = type == kTypePickEm ? 6 : 1;
+    const int arrangements = variant.pickEmPiles ? 6 : 1;
     for (int arrangement = 0; arrangement < arrangements; ++arrangement) {
         if (arrangement > 0) NextPickEmArrangement(game, arrangement);
         const PatternCounts counts =
-            CountPattern(game.cards.cardRank, type == kTypePickEm ? 2 : -1);
+            CountPattern(game.cards.cardRank, variant.pickEmPiles ? 2 : -1);
         const SuitClassTable* table = SelectSuitClasses(game, catalogue, counts);
         if (table == nullptr) continue;
-        if (counts.pairMatches > 0 && type != kTypePickEm) {
+        if (counts.pairMatches > 0 && !variant.pickEmPiles) {
             CanonicalOrder(game, counts.pairMatches, counts.jokers);
         }
         // Jokers are one kind of card to the tables; a hand with some of several jokers stands for
@@ -139,7 +138,7 @@ bool WalkPattern(PokerGame& game, const SuitClassCatalogue& catalogue, const Ran
             for (int p = 0; p < 5; ++p) game.cards.cardSuit[p] = entry.suits[p];
             if (deckJokers >= 2) {
                 if (!visit(static_cast<long>(entry.weight) * jokerFactor)) return false;
-            } else if (type == kTypeAcesBonus) {
+            } else if (variant.acesBonusOrder) {
                 // Every order of the hand is dealt: one placement per group of orders alike.
                 std::array<int, 5> suits{};
                 for (int p = 0; p < 5; ++p) suits[p] = entry.suits[p];

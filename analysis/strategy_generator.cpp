@@ -295,7 +295,7 @@ class Collector {
 bool WalkAll(const PokerGame& game, const Valuing& valuing, int threads, ProgressSink& progress,
              int progressTop, Collected& out) {
     const SuitClassCatalogue catalogue;
-    const WalkPlan plan = PlanWalk(game.rules->payTable);
+    const WalkPlan plan = PlanWalk(*game.rules);
     const std::size_t count = plan.pieces.size();
     std::vector<std::optional<std::vector<WalkedHand>>> results(count);
     std::mutex mutex;

@@ -247,7 +247,7 @@ TEST_F(GameAnalysisRun, PlacedHandsAreValuedLikeDealtCards) {
         Load(game, name);
         PokerGame dealt = game;
         const SuitClassCatalogue catalogue;
-        const std::vector<RankPattern> patterns = RankPatterns(game.rules->payTable);
+        const std::vector<RankPattern> patterns = RankPatterns(*game.rules);
         int compared = 0;
         for (std::size_t p = 0; p < patterns.size(); p += 37) {
             WalkPattern(game, catalogue, patterns[p], [&](long) {

@@ -24,7 +24,7 @@ struct WalkCount {
 template <class OnHand>
 WalkCount Walk(PokerGame& game, OnHand&& onHand) {
     const SuitClassCatalogue catalogue;
-    const WalkPlan plan = PlanWalk(game.rules->payTable);
+    const WalkPlan plan = PlanWalk(*game.rules);
     WalkCount count;
     count.patterns = static_cast<int>(plan.patterns.size());
     for (const WalkPiece& piece : plan.pieces) {
@@ -68,7 +68,7 @@ TEST(HandWalk, WeightsAddUpToEveryDeal) {
             EXPECT_EQ(count.evaluations, c.evaluations);
         }
         EXPECT_EQ(count.weight, c.weight);
-        EXPECT_EQ(PlanWalk(game.rules->payTable).total, static_cast<double>(c.weight));
+        EXPECT_EQ(PlanWalk(*game.rules).total, static_cast<double>(c.weight));
     }
 }
 
@@ -292,7 +292,7 @@ TEST(HandWalk, CanonicalOrderPutsEveryPatternInItsTablesShape) {
         ASSERT_TRUE(LoadBuiltInGame(game, store, id));
         int misfits = 0;
         int skipped = 0;
-        for (const RankPattern& pattern : RankPatterns(game.rules->payTable)) {
+        for (const RankPattern& pattern : RankPatterns(*game.rules)) {
             walk_detail::PlacePattern(game, pattern);
             const PatternCounts counts = CountPattern(game.cards.cardRank, -1);
             const SuitClassTable* table = SelectSuitClasses(game, catalogue, counts);
