@@ -34,6 +34,30 @@ bool DrawStandardHand(PokerGame& game, MachineStages* stages, Prompter& checks,
     return true;
 }
 
+bool DealPresetHand(PokerGame& game, Prompter& checks, HandDriver& driver) {
+    const bool again = !game.flow.handComplete;
+    if (again) {
+        if (ChecksPresetHold(game) && !CheckHold(game, checks)) return false;
+        driver.DrawStarting();
+    }
+    if (game.settings.mode == kModeErrorLog && !ErrorLogHandReady(game)) {
+        if (game.files.store != nullptr) driver.ErrorLogEmpty();
+        return false;
+    }
+    if (again) {
+        RestartPresetHand(game);
+        HoldNothing(game);
+    } else {
+        StartPresetHand(game);
+    }
+    driver.DealStarting();
+    DealOrDraw(game);
+    driver.CardsDealt();
+    FinishDeal(game);
+    driver.DealFinished();
+    return true;
+}
+
 bool DealPickEm(PokerGame& game, HandDriver& driver) {
     if (!game.flow.handComplete) return false;
     StartHand(game);

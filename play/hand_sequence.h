@@ -35,6 +35,8 @@ class HandDriver {
     virtual void HandWon(bool doubleUpOffered) { (void)doubleUpOffered; }
     // The bonus draws after the hand started these stages.
     virtual void BonusStagesStarted(const BonusStarts& started) { (void)started; }
+    // Error Log mode with no entry to replay: nothing is dealt.
+    virtual void ErrorLogEmpty() {}
 };
 
 // Deals a standard hand (not Pick 'Em, not preset cards): StartHand, the deal, FinishDeal.
@@ -44,6 +46,12 @@ void DealStandardHand(PokerGame& game, HandDriver& driver);
 // the hand held and returns false), the draw, the second draw when offered and taken, the double-up
 // offer of a winning hand, the bonus stages when `stages` is given (autoplay plays none), EndHand.
 bool DrawStandardHand(PokerGame& game, MachineStages* stages, Prompter& checks, HandDriver& driver);
+
+// Fixed Hand and Error Log (not Pick 'Em): deals the preset hand, taking no bet. While it is held,
+// a press deals it again after the hold check of the modes that check preset hands (a refusal
+// returns false; once it passed the driver hears DrawStarting). In Error Log mode a log with no
+// entry to replay deals nothing (ErrorLogEmpty when the machine has its files) and returns false.
+bool DealPresetHand(PokerGame& game, Prompter& checks, HandDriver& driver);
 
 // Pick 'Em, the deal: the bet, then the two cards kept and the top cards of the two piles. False,
 // and nothing changes, while a hand is held.

@@ -158,6 +158,7 @@ class CQuintorView : public QWidget, public ScreenSink {
     class CheckPrompter;
     class HandScreen;
     class PickEmScreen;
+    class PresetScreen;
 
     // Input.
     void Receive(const Input& in);
@@ -175,7 +176,6 @@ class CQuintorView : public QWidget, public ScreenSink {
     void TakeFocusBack();
 
     // Sequences.
-    void AfterDeal();
     void ShowDealtLine();
     void ShowDealFinished();
     void ShowPickPiles();

@@ -279,12 +279,6 @@ void CQuintorView::ShowDealFinished() {
     }
 }
 
-void CQuintorView::AfterDeal() {
-    ShowDealtLine();
-    FinishDeal(game_);
-    ShowDealFinished();
-}
-
 // ---- Pick 'Em ----
 
 void CQuintorView::ShowPickPiles() {
@@ -398,49 +392,64 @@ bool CQuintorView::CheckErrorLogHand() {
     return false;
 }
 
+// The preset hand (Fixed Hand, Error Log) told to the screen. `again`: the hand held is dealt
+// anew.
+class CQuintorView::PresetScreen final : public HandDriver {
+  public:
+    PresetScreen(CQuintorView& v, bool again) : v_(v), again_(again) {}
+
+    void DrawStarting() override {
+        if (v_.game_.flow.lineMatched) v_.RestorePayLine(v_.game_.cards.dealtPayLine);
+    }
+    void ErrorLogEmpty() override {
+        v_.Log("dialog No errors in log");
+        v_.prompts_->Message("No errors in log", "Play Error Log", MessageIcon::kExclamation);
+    }
+    void DealStarting() override {
+        const auto& s = v_.game_.settings;
+        const auto& c = v_.game_.cards;
+        if (again_) {
+            if (c.dealtPayLine >= 0) v_.RestorePayLine(c.dealtPayLine);
+            for (int i = 0; i < 5; ++i) {
+                v_.DrawHeldLabel(i);
+                v_.DrawBackAt(i);
+            }
+            v_.EraseSneakPeak();
+        } else {
+            if (v_.game_.flow.lineMatched) v_.RestorePayLine(c.finalPayLine);
+            if (c.dealtPayLine >= 0) v_.RestorePayLine(c.dealtPayLine);
+            v_.DrawCreditsMeter();
+            v_.ShowMessage("GOOD LUCK!");
+            for (int i = 0; i < 5; ++i) {
+                v_.EraseHeldLabel(i);
+                if (s.speed != kFast) v_.DrawBackAt(i);
+            }
+        }
+        v_.Pause(s.delayLong);
+    }
+    void CardsDealt() override {
+        for (int i = 0; i < 5; ++i) {
+            v_.DrawPosition(i);
+            v_.Pause(v_.game_.settings.delayShort);
+        }
+        v_.ShowDealtLine();
+    }
+    void DealFinished() override { v_.ShowDealFinished(); }
+
+  private:
+    CQuintorView& v_;
+    bool again_;
+};
+
 void CQuintorView::PlayPresetHand() {
     Sequence seq(*this);
-    auto& f = game_.flow;
-    auto& s = game_.settings;
-    auto& c = game_.cards;
     if (PickEm()) {
         BeginPresetPickEm(game_);
         PlayPresetPickEm(0);
         return;
     }
-    const bool errorLog = s.mode == kModeErrorLog;
-    if (f.handComplete) {
-        if (errorLog && !CheckErrorLogHand()) return;
-        if (f.lineMatched) RestorePayLine(c.finalPayLine);
-        if (c.dealtPayLine >= 0) RestorePayLine(c.dealtPayLine);
-        DrawCreditsMeter();
-        ShowMessage("GOOD LUCK!");
-        for (int i = 0; i < 5; ++i) {
-            EraseHeldLabel(i);
-            if (s.speed != kFast) DrawBackAt(i);
-        }
-        StartPresetHand(game_);
-        Pause(s.delayLong);
-    } else {
-        if (ChecksPresetHold(game_) && !CheckHold(game_, *checkPrompter_)) return;
-        if (f.lineMatched) RestorePayLine(c.dealtPayLine);
-        if (errorLog && !CheckErrorLogHand()) return;
-        RestartPresetHand(game_);
-        HoldNothing(game_);
-        if (c.dealtPayLine >= 0) RestorePayLine(c.dealtPayLine);
-        for (int i = 0; i < 5; ++i) {
-            DrawHeldLabel(i);
-            DrawBackAt(i);
-        }
-        EraseSneakPeak();
-        Pause(s.delayLong);
-    }
-    DealOrDraw(game_);
-    for (int i = 0; i < 5; ++i) {
-        DrawPosition(i);
-        Pause(s.delayShort);
-    }
-    AfterDeal();
+    PresetScreen screen(*this, !game_.flow.handComplete);
+    DealPresetHand(game_, *checkPrompter_, screen);
 }
 
 void CQuintorView::PlayPresetPickEm(int choice) {

@@ -33,6 +33,7 @@ class RecordingDriver final : public HandDriver {
     void BonusStagesStarted(const BonusStarts& started) override {
         Note(started.wheel == BonusTrigger::kSpin ? "spin started" : "no stage");
     }
+    void ErrorLogEmpty() override { Note("error log empty"); }
 
     std::optional<bool> drawAgain;
     std::vector<std::string> steps;
@@ -203,6 +204,40 @@ TEST_F(HandSequence, APickEmPileCheckedRefusedThenTakenPaysTheFinalHand) {
     EXPECT_EQ(game.stats.game.handsPlayed, 1);
     EXPECT_TRUE(game.flow.handComplete);
     EXPECT_FALSE(game.flow.playBusy);
+}
+
+TEST_F(HandSequence, APresetHandIsDealtWithoutABetAndAgainWhileHeld) {
+    Load(300, "Jacks or Better");
+    game.flow.dealPresetCards = true;
+    game.cards.setCards = {C("AS"), C("KS"), C("QS"), C("JS"), C("9H")};
+    game.cards.setDraws = {C("TS"), C("2C"), C("3C"), C("4C"), C("5C")};
+    RecordingDriver driver(game);
+    ASSERT_TRUE(DealPresetHand(game, yes, driver));
+    EXPECT_EQ(driver.steps,
+              (std::vector<std::string>{"deal starting", "cards dealt", "deal finished"}));
+    EXPECT_EQ(game.cards.hand, game.cards.setCards);
+    EXPECT_EQ(game.settings.credits, 100);  // preset play takes no bet
+    EXPECT_FALSE(game.flow.handComplete);
+
+    // Pressed again while held: the same hand anew, the holds gone.
+    game.cards.held = {1, 1, 1, 1, 0};
+    driver.steps.clear();
+    ASSERT_TRUE(DealPresetHand(game, yes, driver));
+    EXPECT_EQ(driver.steps, (std::vector<std::string>{"draw starting", "deal starting",
+                                                      "cards dealt", "deal finished"}));
+    EXPECT_EQ(game.cards.hand, game.cards.setCards);
+    EXPECT_EQ(game.cards.held, (std::array<std::uint8_t, 5>{0, 0, 0, 0, 0}));
+    EXPECT_EQ(game.settings.credits, 100);
+
+    // Error Log mode with an empty log deals nothing.
+    Load(300, "Jacks or Better", 100, kModeErrorLog);
+    game.flow.dealPresetCards = true;
+    const auto hand = game.cards.hand;
+    RecordingDriver empty(game);
+    EXPECT_FALSE(DealPresetHand(game, yes, empty));
+    EXPECT_EQ(empty.steps, (std::vector<std::string>{"error log empty"}));
+    EXPECT_EQ(game.cards.hand, hand);
+    EXPECT_TRUE(game.flow.handComplete);
 }
 
 }  // namespace
