@@ -1,0 +1,43 @@
+// quintor-cli strategy: the errors a player can make, and the games no card describes, answered
+// before anything is generated.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "cli/strategy_command.h"
+
+namespace quintor::cli {
+namespace {
+
+const std::string kSettings = std::string(QUINTOR_RESOURCE_DIR) + "/Quintor.114";
+
+TEST(StrategyCommand, RefusesWhatItCannotPrint) {
+    struct Case {
+        const char* game;
+        const char* tier;
+        int table;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"Jacks or Better", "20", 0, "bad tier \"20\"; use 15, 30, 60 or full"},
+        {"No Such Game", "15", 0, "No Such Game"},
+        {"Jacks or Better", "full", 7, "table"},
+        {"Pick Em Poker", "15", 0,
+         "no strategy card for Pick Em Poker: Pick 'Em Poker chooses between two piles"},
+        {"Dbl Draw Bonus", "30", 0, "second draw"},
+        {"Aces Bonus Poker", "60", 0, "positions"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.game);
+        std::ostringstream out, err, progress;
+        const int status =
+            RunStrategyCommand(kSettings, {c.game, c.table, c.tier, 1}, out, err, progress, false);
+        EXPECT_EQ(status, 1);
+        EXPECT_TRUE(out.str().empty());
+        EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
+    }
+}
+
+}  // namespace
+}  // namespace quintor::cli

@@ -1,0 +1,178 @@
+#include "strategy/hold_rule.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "strategy/strategy_card.h"
+
+namespace quintor {
+namespace {
+
+// "KH QH JH TH 2S" as dealt cards; "W" a joker, a 2 wild when deucesWild.
+DealtCards Cards(const std::string& text, bool deucesWild = false, int line = -1) {
+    DealtCards d;
+    for (int p = 0; p < 5; ++p) {
+        const char r = text[static_cast<std::size_t>(p * 3)];
+        const char s = r == 'W' ? ' ' : text[static_cast<std::size_t>(p * 3 + 1)];
+        const std::string ranks = "WA23456789TJQK";
+        const std::string suits = " SHCD";
+        d.rank[static_cast<std::size_t>(p)] = static_cast<int>(ranks.find(r));
+        d.suit[static_cast<std::size_t>(p)] = static_cast<int>(suits.find(s));
+        d.wild[static_cast<std::size_t>(p)] =
+            r == 'W' || (deucesWild && r == '2') ? std::uint8_t{1} : std::uint8_t{0};
+    }
+    d.dealtLine = line;
+    return d;
+}
+
+RuleContext Jacks() {
+    RuleContext c;
+    c.highRankMin = 11;
+    c.groupLine = {8, 7, 6, 3, 2, -1};
+    return c;
+}
+
+RuleContext Deuces() {
+    RuleContext c;
+    c.highRankMin = 15;
+    c.wildGame = true;
+    c.wildName = "deuce";
+    c.wildPlural = "deuces";
+    return c;
+}
+
+// The facts of holds: shapes, windows (runs of five ranks holding the cards), high cards, the
+// highest rank, wild cards, groups and the line they make.
+TEST(HoldRule, DescribesHoldsByTheRolesOfTheirCards) {
+    struct Case {
+        const char* hand;
+        int mask;
+        bool deuces;
+        HoldKind kind;
+        DrawShape draw;
+        int naturals, wilds, windows, high, top;
+    };
+    const Case cases[] = {
+        {"KH QH JH TH 2S", 30, false, HoldKind::kDraw, DrawShape::kRoyal, 4, 0, 2, 3, 13},
+        {"AS KC 5D 7C 9H", 16, false, HoldKind::kDraw, DrawShape::kHighCards, 1, 0, 2, 1, 14},
+        {"5H 6C 7D 8S KH", 30, false, HoldKind::kDraw, DrawShape::kStraight, 4, 0, 2, 0, 8},
+        {"AH 2C 3D 4S KH", 30, false, HoldKind::kDraw, DrawShape::kStraight, 4, 0, 1, 1, 14},
+        {"9H 7H 5H 3C KD", 28, false, HoldKind::kDraw, DrawShape::kStraightFlush, 3, 0, 1, 0, 9},
+        {"9H 7H 4H 3C KD", 28, false, HoldKind::kDraw, DrawShape::kFlush, 3, 0, 0, 0, 9},
+        {"QS JD 4C 8H 3S", 24, false, HoldKind::kDraw, DrawShape::kStraight, 2, 0, 3, 2, 12},
+        {"KS 2D 2C 8H 3S", 28, true, HoldKind::kDraw, DrawShape::kHighCards, 1, 2, 2, 0, 13},
+        {"W  2D 6D 7D 9C", 30, true, HoldKind::kDraw, DrawShape::kStraightFlush, 2, 2, 4, 0, 7},
+        {"KH QH JH TH 2S", 0, false, HoldKind::kDiscardAll, DrawShape::kHighCards, 0, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.hand) + " mask " + std::to_string(c.mask));
+        const HoldFacts f =
+            DescribeHold(c.deuces ? Deuces() : Jacks(), Cards(c.hand, c.deuces), c.mask);
+        EXPECT_EQ(f.kind, c.kind);
+        if (c.kind != HoldKind::kDraw) continue;
+        EXPECT_EQ(f.draw, c.draw);
+        EXPECT_EQ(f.naturals, c.naturals);
+        EXPECT_EQ(f.wilds, c.wilds);
+        EXPECT_EQ(f.windows, c.windows);
+        EXPECT_EQ(f.high, c.high);
+        EXPECT_EQ(f.topRank, c.top);
+    }
+
+    const HoldFacts twoPair = DescribeHold(Jacks(), Cards("JH JS 4C 4D 9S"), 30);
+    EXPECT_EQ(twoPair.kind, HoldKind::kGroups);
+    EXPECT_EQ(twoPair.groups, GroupShape::kTwoPair);
+    EXPECT_EQ(twoPair.groupRank, 11);
+    EXPECT_EQ(twoPair.madeLine, 7);
+    const HoldFacts lowPair = DescribeHold(Jacks(), Cards("4C 4D 9S JH 2S"), 24);
+    EXPECT_EQ(lowPair.groups, GroupShape::kPair);
+    EXPECT_EQ(lowPair.madeLine, -1);  // a low pair pays nothing
+    const HoldFacts pat = DescribeHold(Jacks(), Cards("9S TS JS QS KS", false, 1), 31);
+    EXPECT_EQ(pat.kind, HoldKind::kPat);
+    EXPECT_EQ(pat.line, 1);
+}
+
+// Every hold fits its own exact rule, which survives the cache's text; "2 pair or better (made)"
+// takes held groups that pay and pat hands, not a low pair; damaged rule texts are refused.
+TEST(HoldRule, ExactRulesFitAndReadBack) {
+    for (const char* hand :
+         {"KH QH JH TH 2S", "JH JS 4C 4D 9S", "W  2D 6D 7D 9C", "AS AD AC 2H 2D"}) {
+        for (int mask = 0; mask < 32; ++mask) {
+            const HoldFacts f =
+                DescribeHold(Deuces(), Cards(hand, true, mask == 31 ? 3 : -1), mask);
+            const HoldRule exact = ExactRule(f);
+            EXPECT_TRUE(RuleFits(exact, f)) << hand << " " << mask;
+            HoldRule back;
+            ASSERT_TRUE(DecodeRule(EncodeRule(exact), back));
+            EXPECT_EQ(back, exact);
+        }
+    }
+    HoldRule made;
+    made.kind = HoldKind::kPat;
+    made.line = 7;
+    made.orBetter = true;
+    made.made = true;
+    EXPECT_TRUE(RuleFits(made, DescribeHold(Jacks(), Cards("JH JS 4C 4D 9S"), 30)));
+    EXPECT_TRUE(RuleFits(made, DescribeHold(Jacks(), Cards("9S TS JS QS KS", false, 1), 31)));
+    EXPECT_TRUE(RuleFits(made, DescribeHold(Jacks(), Cards("4C 4D 4S JH 2S"), 28)));
+    EXPECT_FALSE(RuleFits(made, DescribeHold(Jacks(), Cards("4C 4D 9S JH 2S"), 24)));
+    EXPECT_FALSE(RuleFits(made, DescribeHold(Jacks(), Cards("JH JS 4C 4D 9S"), 31)));
+    EXPECT_EQ(RuleName(made, Jacks(), {"", "", "", "", "", "", "", "Two pair"}),
+              "Two pair or better (made)");
+
+    HoldRule rule;
+    for (const char* bad : {"", "1", "1.2.3", "9.0.0.-1.0.0.0.2.14.0.0.0.4.-1.0.5.0.5.0.14",
+                            "0.0.0.-1.0.0.0.2.14.0.0.0.4.-1.0.5.0.5.0.14.0.x"}) {
+        EXPECT_FALSE(DecodeRule(bad, rule)) << bad;
+    }
+}
+
+// The names a player reads.
+TEST(HoldRule, NamesSayWhatIsKept) {
+    const std::array<std::string, 15> lines{};
+    HoldRule r;
+    EXPECT_EQ(RuleName(r, Jacks(), lines), "Discard everything");
+    r = ExactRule(DescribeHold(Jacks(), Cards("KH QH JH TH 2S"), 30));
+    r.windowsMin = 0, r.windowsMax = 5, r.highMin = 0, r.highMax = 5, r.topMin = 0, r.topMax = 14;
+    EXPECT_EQ(RuleName(r, Jacks(), lines), "4 to a royal flush");
+    r = ExactRule(DescribeHold(Jacks(), Cards("KH KS JH TH 2S"), 24));
+    r.rankMin = 11;
+    r.rankMax = 14;
+    EXPECT_EQ(RuleName(r, Jacks(), lines), "High pair (J-A)");
+    r = ExactRule(DescribeHold(Deuces(), Cards("W  2D 6D 7D 9C", true), 30));
+    r.windowsMin = 4;
+    r.topMin = 0, r.topMax = 14;
+    EXPECT_EQ(RuleName(r, Deuces(), lines), "2 deuces: 2 to a straight flush, open");
+}
+
+// The trainer's question on a small card: the rule the player's hold and the best hold follow,
+// and what the card itself keeps.
+TEST(HoldRule, ExplainsAHoldByTheCard) {
+    StrategyCard card;
+    card.status = CardStatus::kReady;
+    card.context = Jacks();
+    CardTierResult& tier = card.tiers[static_cast<int>(CardTier::k15)];
+    HoldRule royal = ExactRule(DescribeHold(Jacks(), Cards("KH QH JH TH 2S"), 30));
+    royal.windowsMin = 0, royal.windowsMax = 5, royal.highMin = 0, royal.highMax = 5;
+    royal.topMin = 0, royal.topMax = 14;
+    HoldRule pair = ExactRule(DescribeHold(Jacks(), Cards("KH KS JH TH 2S"), 24));
+    pair.rankMin = 11;
+    pair.rankMax = 14;
+    tier.rules = {{royal, "4 to a royal flush"},
+                  {pair, "High pair (J-A)"},
+                  {HoldRule{}, "Discard everything"}};
+    const DealtCards dealt = Cards("KH QH JH TH KS");
+    const HoldExplanation why = ExplainHold(card, CardTier::k15, dealt, 16 | 1, 30);
+    EXPECT_EQ(why.played.place, 2);
+    EXPECT_EQ(why.played.name, "High pair (J-A)");
+    EXPECT_EQ(why.best.place, 1);
+    EXPECT_EQ(why.cardPlay.place, 1);
+    EXPECT_EQ(why.cardHold, 30);
+    EXPECT_EQ(RuleOfHold(card, CardTier::k15, dealt, 4).place, 0);  // one jack: no rule
+    EXPECT_EQ(RuleOfHold(card, CardTier::k15, dealt, 0).name, "Discard everything");
+    card.status = CardStatus::kCancelled;
+    EXPECT_EQ(ExplainHold(card, CardTier::k15, dealt, 16 | 1, 30).played.place, 0);
+}
+
+}  // namespace
+}  // namespace quintor
