@@ -34,7 +34,7 @@ namespace {
 using ranking::Wide;
 
 // Bumped whenever the rules or the ranking change what a card says, so old caches are rebuilt.
-constexpr int kCardVersion = 1;
+constexpr int kCardVersion = 2;
 constexpr int kFullListCap = 120;
 
 int UsableCores() {
@@ -130,15 +130,10 @@ RuleContext ContextOf(const PokerGame& game) {
     return context;
 }
 
-// "FULL HOUSE" as "Full house": pay line names are often written in capitals.
-std::string SentenceCase(std::string text) {
-    bool first = true;
-    for (char& ch : text) {
-        const auto u = static_cast<unsigned char>(ch);
-        if (std::isalpha(u) == 0) continue;
-        ch = static_cast<char>(first ? std::toupper(u) : std::tolower(u));
-        first = false;
-    }
+// "FULL HOUSE" as "full house": pay line names are often written in capitals, and the card
+// names them inside its rules ("Pat full house").
+std::string LowerCase(std::string text) {
+    for (char& ch : text) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
     return text;
 }
 
@@ -195,10 +190,8 @@ bool WalkHand(const PokerGame& game, const Valuing& v, std::int64_t weight, Walk
         order[static_cast<std::size_t>(m)] = m;
     }
     std::sort(order.begin(), order.end(), [&](int a, int b) {
-        const auto& fa = facts[static_cast<std::size_t>(a)];
-        const auto& fb = facts[static_cast<std::size_t>(b)];
-        if (fa.pickOrder != fb.pickOrder) return fa.pickOrder < fb.pickOrder;
-        return a < b;
+        return PicksBefore(facts[static_cast<std::size_t>(a)], a,
+                           facts[static_cast<std::size_t>(b)], b);
     });
     out.weight = weight;
     out.count = 0;
@@ -439,6 +432,15 @@ std::vector<HoldRule> Generalisations(const HoldFacts& f, const RuleContext& con
             b.topMin = 0;
             b.topMax = kRuleAce;
             out.push_back(b);
+            if (f.naturals > 0) {
+                // The highest card at most or at least this rank ("ten with a jack to king").
+                HoldRule below = b;
+                below.topMax = f.topRank;
+                out.push_back(below);
+                HoldRule above = b;
+                above.topMin = f.topRank;
+                out.push_back(above);
+            }
             HoldRule c = b;
             c.windowsMin = 0;
             c.windowsMax = 5;
@@ -503,7 +505,36 @@ std::vector<HoldRule> Generalisations(const HoldFacts& f, const RuleContext& con
             break;
         }
     }
+    // In wild games, the same with this many wild cards or more ("1-4 jokers: ...").
+    if (context.wildGame && f.kind != HoldKind::kDiscardAll) {
+        const std::size_t n = out.size();
+        for (std::size_t k = 1; k < n; ++k) {
+            HoldRule more = out[k];
+            more.wildsMax = 4;
+            out.push_back(more);
+            if (f.wilds > 0) {
+                more.wildsMin = 0;
+                out.push_back(more);
+            }
+        }
+    }
     return out;
+}
+
+// How little a rule asks: the fields left open. Of rules that play alike the most open one is
+// kept, since it reads simplest.
+int Generality(const HoldRule& r) {
+    int open = 0;
+    open += r.line < 0;
+    open += r.orBetter;
+    open += r.rankMin <= 2 && r.rankMax >= kRuleAce;
+    open += r.kickersMin == 0 && r.kickersMax >= 5;
+    open += r.suited < 0;
+    open += r.windowsMin == 0 && r.windowsMax >= 5;
+    open += r.highMin == 0 && r.highMax >= 5;
+    open += r.topMin == 0 && r.topMax >= kRuleAce;
+    open += r.draw == DrawShape::kHighCards;
+    return open;
 }
 
 std::string CardText(const WalkedHand& h, int mask) {
@@ -524,9 +555,7 @@ std::string CardText(const WalkedHand& h, int mask) {
     return text;
 }
 
-double Percent(Wide value, double denominator) {
-    return static_cast<double>(value) / denominator * 100.0;
-}
+using ranking::Percent;
 
 // Fills a tier's figures from the list played over every hand.
 void FillTier(const Collected& c, const ranking::RuleSet& rules, const std::vector<HoldRule>& defs,
@@ -666,29 +695,34 @@ std::string StrategyTableKey(const PokerGame& game) {
     return key;
 }
 
-StrategyCard GenerateStrategyCard(const PokerGame& original, int tableIndex, ProgressSink& progress,
-                                  const StrategyOptions& options) {
-    StrategyCard card;
-    card.gameName = original.ident.gameName;
-    card.tableIndex = tableIndex;
-    card.tableKey = StrategyTableKey(original);
-    if (!StrategySupported(original, card.reason)) {
-        card.status = CardStatus::kUnsupported;
-        return card;
-    }
+namespace {
+
+// Every starting hand of a table valued and described: what the ranking and the figures start
+// from.
+struct WalkedTable {
+    RuleContext context;
+    std::array<std::string, 15> lineNames{};
+    std::int64_t lcm = 1;
+    Collected collected;
+    double deals = 0.0;
+    double denominator = 0.0;  // deals * lcm * bet: a sum of weighted values over it is a return
+};
+
+CardStatus WalkTable(const PokerGame& original, ProgressSink& progress, int threads,
+                     int progressTop, WalkedTable& out, std::string& reason) {
+    if (!StrategySupported(original, reason)) return CardStatus::kUnsupported;
     PokerGame game = original;
     game.files.store = nullptr;
     progress.Show("Building strategy card...0%", 0);
     PrepareHoldTables(game);
     if (game.holdTables == nullptr) {
-        card.status = CardStatus::kUnsupported;
-        card.reason = "This table pays more than the exact hold tables can hold.";
-        return card;
+        reason = "This table pays more than the exact hold tables can hold.";
+        return CardStatus::kUnsupported;
     }
-    card.context = ContextOf(game);
+    out.context = ContextOf(game);
     for (int l = 0; l < game.rules->payTable.payLineCount && l < 15; ++l)
-        card.lineNames[static_cast<std::size_t>(l)] =
-            SentenceCase(game.rules->payTable.lines[static_cast<std::size_t>(l)].descr);
+        out.lineNames[static_cast<std::size_t>(l)] =
+            LowerCase(game.rules->payTable.lines[static_cast<std::size_t>(l)].descr);
 
     // Hold values are whole numbers: a hold's pay over its draws times lcm / draws.
     const int left = game.rules->payTable.deckSize - 5;
@@ -697,9 +731,10 @@ StrategyCard GenerateStrategyCard(const PokerGame& original, int tableIndex, Pro
         const std::int64_t d = Choose(left, k);
         lcm = lcm / Gcd(lcm, d) * d;
     }
+    out.lcm = lcm;
     Valuing valuing;
     valuing.tables = game.holdTables.get();
-    valuing.context = card.context;
+    valuing.context = out.context;
     for (int k = 0; k <= 5; ++k) valuing.scale[static_cast<std::size_t>(k)] = lcm / Choose(left, k);
     int topPay = 0;
     for (int l = 0; l < game.rules->payTable.payLineCount; ++l) {
@@ -708,22 +743,92 @@ StrategyCard GenerateStrategyCard(const PokerGame& original, int tableIndex, Pro
     }
     const double deckDeals = static_cast<double>(Choose(game.rules->payTable.deckSize, 5));
     if (static_cast<double>(topPay) * static_cast<double>(lcm) * deckDeals > 4.0e18) {
-        card.status = CardStatus::kUnsupported;
-        card.reason = "This table pays more than the exact sums of the generator can hold.";
-        return card;
+        reason = "This table pays more than the exact sums of the generator can hold.";
+        return CardStatus::kUnsupported;
     }
+    if (!WalkAll(game, valuing, threads, progress, progressTop, out.collected))
+        return CardStatus::kCancelled;
+    if (out.collected.failed || out.collected.hands.Hands() == 0) {
+        reason = "Some starting hands of this deck could not be valued.";
+        return CardStatus::kUnsupported;
+    }
+    for (const std::int64_t w : out.collected.hands.weight) out.deals += static_cast<double>(w);
+    out.denominator = out.deals * static_cast<double>(lcm) * game.settings.bet;
+    return CardStatus::kReady;
+}
 
+// The fines each rule fits. Rules and fines meet only with equal kind, wild cards and natural
+// cards (and made rules with rank groups).
+ranking::RuleSet FitsOf(const std::vector<HoldRule>& defs,
+                        const std::vector<HoldFacts>& fineFacts) {
+    ranking::RuleSet set;
+    set.fitsOf.resize(defs.size());
+    std::map<std::tuple<int, int, int>, std::vector<int>> finesByBucket;
+    for (std::size_t f = 0; f < fineFacts.size(); ++f) {
+        const HoldFacts& x = fineFacts[f];
+        finesByBucket[{static_cast<int>(x.kind), x.wilds,
+                       x.kind == HoldKind::kDraw ? x.naturals : 0}]
+            .push_back(static_cast<int>(f));
+    }
+    for (std::size_t r = 0; r < defs.size(); ++r) {
+        const HoldRule& rule = defs[r];
+        for (int w = rule.wildsMin; w <= rule.wildsMax; ++w) {
+            std::vector<std::tuple<int, int, int>> buckets{
+                {static_cast<int>(rule.kind), w, rule.kind == HoldKind::kDraw ? rule.cards : 0}};
+            if (rule.kind == HoldKind::kPat && rule.made)
+                buckets.emplace_back(static_cast<int>(HoldKind::kGroups), w, 0);
+            for (const auto& bucket : buckets) {
+                const auto it = finesByBucket.find(bucket);
+                if (it == finesByBucket.end()) continue;
+                for (const int f : it->second) {
+                    if (RuleFits(rule, fineFacts[static_cast<std::size_t>(f)]))
+                        set.fitsOf[r].push_back(f);
+                }
+            }
+        }
+        std::sort(set.fitsOf[r].begin(), set.fitsOf[r].end());
+    }
+    return set;
+}
+
+}  // namespace
+
+bool EvaluateRuleList(const PokerGame& game, const std::vector<HoldRule>& rules,
+                      ProgressSink& progress, const StrategyOptions& options, CardTierResult& out,
+                      std::string& reason) {
     const int threads = options.threads > 0 ? options.threads : UsableCores();
-    Collected collected;
-    if (!WalkAll(game, valuing, threads, progress, 50, collected)) {
-        card.status = CardStatus::kCancelled;
-        return card;
+    WalkedTable walked;
+    if (WalkTable(game, progress, threads, 100, walked, reason) != CardStatus::kReady) {
+        if (reason.empty()) reason = "cancelled";
+        return false;
     }
-    if (collected.failed) {
-        card.status = CardStatus::kUnsupported;
-        card.reason = "Some starting hands of this deck could not be valued.";
-        return card;
-    }
+    std::vector<HoldRule> defs = rules;
+    if (defs.empty() || !(defs.back() == HoldRule{})) defs.push_back(HoldRule{});
+    const ranking::RuleSet set = FitsOf(defs, walked.collected.fineFacts);
+    std::vector<int> order(defs.size());
+    std::iota(order.begin(), order.end(), 0);
+    StrategyCard card;
+    card.context = walked.context;
+    card.lineNames = walked.lineNames;
+    out = CardTierResult{};
+    out.tier = CardTier::kFull;
+    FillTier(walked.collected, set, defs, order, card, walked.denominator, walked.deals, out);
+    return true;
+}
+
+StrategyCard GenerateStrategyCard(const PokerGame& original, int tableIndex, ProgressSink& progress,
+                                  const StrategyOptions& options) {
+    StrategyCard card;
+    card.gameName = original.ident.gameName;
+    card.tableIndex = tableIndex;
+    card.tableKey = StrategyTableKey(original);
+    const int threads = options.threads > 0 ? options.threads : UsableCores();
+    WalkedTable walked;
+    card.status = WalkTable(original, progress, threads, 50, walked, card.reason);
+    if (card.status != CardStatus::kReady) return card;
+    card.context = walked.context;
+    card.lineNames = walked.lineNames;
+    const Collected& collected = walked.collected;
 
     // The candidate rules and the fines each fits.
     std::vector<HoldRule> defs;
@@ -736,56 +841,44 @@ StrategyCard GenerateStrategyCard(const PokerGame& original, int tableIndex, Pro
             if (inserted) defs.push_back(rules[i]);
         }
     }
-    ranking::RuleSet coarse;
-    coarse.fitsOf.resize(defs.size());
+    // Rules that fit the same holds of this table play alike: the one that says least stays.
     {
-        // Rules and fines meet only with equal kind, wild cards and natural cards.
-        std::map<std::tuple<int, int, int>, std::vector<int>> finesByBucket;
-        for (std::size_t f = 0; f < collected.fineFacts.size(); ++f) {
-            const HoldFacts& x = collected.fineFacts[f];
-            finesByBucket[{static_cast<int>(x.kind), x.wilds,
-                           x.kind == HoldKind::kDraw ? x.naturals : 0}]
-                .push_back(static_cast<int>(f));
-        }
+        const ranking::RuleSet all = FitsOf(defs, collected.fineFacts);
+        std::map<std::vector<std::int32_t>, int> bySet;
         for (std::size_t r = 0; r < defs.size(); ++r) {
-            const HoldRule& rule = defs[r];
-            for (int w = rule.wildsMin; w <= rule.wildsMax; ++w) {
-                std::vector<std::tuple<int, int, int>> buckets{
-                    {static_cast<int>(rule.kind), w,
-                     rule.kind == HoldKind::kDraw ? rule.cards : 0}};
-                if (rule.kind == HoldKind::kPat && rule.made)
-                    buckets.emplace_back(static_cast<int>(HoldKind::kGroups), w, 0);
-                for (const auto& bucket : buckets) {
-                    const auto it = finesByBucket.find(bucket);
-                    if (it == finesByBucket.end()) continue;
-                    for (const int f : it->second) {
-                        if (RuleFits(rule, collected.fineFacts[static_cast<std::size_t>(f)]))
-                            coarse.fitsOf[r].push_back(f);
-                    }
-                }
-            }
-            std::sort(coarse.fitsOf[r].begin(), coarse.fitsOf[r].end());
+            if (all.fitsOf[r].empty()) continue;
+            const auto [it, inserted] = bySet.try_emplace(all.fitsOf[r], static_cast<int>(r));
+            if (!inserted &&
+                Generality(defs[r]) > Generality(defs[static_cast<std::size_t>(it->second)]))
+                it->second = static_cast<int>(r);
         }
+        std::vector<int> keep;
+        for (const auto& [fits, r] : bySet) keep.push_back(r);
+        std::sort(keep.begin(), keep.end());
+        std::vector<HoldRule> kept;
+        for (const int r : keep) kept.push_back(defs[static_cast<std::size_t>(r)]);
+        defs = std::move(kept);
     }
-    HoldRule discard;  // fits every dealt hand (the empty hold)
-    const auto discardIt = known.find(EncodeRule(discard));
-    if (discardIt == known.end()) {
+    const ranking::RuleSet coarse = FitsOf(defs, collected.fineFacts);
+    int discardRule = -1;
+    for (std::size_t r = 0; r < defs.size(); ++r) {
+        if (defs[r] == HoldRule{}) discardRule = static_cast<int>(r);  // fits every dealt hand
+    }
+    if (discardRule < 0) {
         card.status = CardStatus::kUnsupported;
         card.reason = "No starting hand was found.";
         return card;
     }
-    const int discardRule = discardIt->second;
 
-    double deals = 0.0;
-    for (const std::int64_t w : collected.hands.weight) deals += static_cast<double>(w);
-    const double denominator = deals * static_cast<double>(lcm) * game.settings.bet;
+    const double deals = walked.deals;
+    const double denominator = walked.denominator;
     card.startingHands = deals;
     card.handClasses = collected.classes;
 
     std::atomic<bool>& stop = progress.cancelled;
     int lastPercent = -1;
     auto greedyProgress = [&](double share) {
-        const int percent = 50 + static_cast<int>(share * 49.0);
+        const int percent = 50 + static_cast<int>(std::clamp(share, 0.0, 1.0) * 49.0);
         if (percent != lastPercent) {
             lastPercent = percent;
             progress.Show(CFormat("Building strategy card...%i%%", percent), percent);
@@ -795,11 +888,51 @@ StrategyCard GenerateStrategyCard(const PokerGame& original, int tableIndex, Pro
     // The full list is the greedy list grown until no rule gains (or kFullListCap rules); what
     // it still misses are its exceptions.
     const std::vector<int> limits{kTierLimits[0], kTierLimits[1], kTierLimits[2], kFullListCap};
-    const std::vector<std::vector<int>> lists = ranking::GreedyLists(
-        collected.hands, coarse, {discardRule}, limits, threads, stop, greedyProgress);
+    auto greedyPart = [&](double from, double to) {
+        return [&, from, to](double share) { greedyProgress(from + share * (to - from)); };
+    };
+    std::vector<std::vector<int>> lists = ranking::GreedyLists(
+        collected.hands, coarse, {discardRule}, limits, threads, stop, greedyPart(0.0, 0.5));
     if (stop.load() || lists.size() != limits.size()) {
         card.status = CardStatus::kCancelled;
         return card;
+    }
+    // A second start, from the top: each next rule the one that misses least where it decides;
+    // then trimmed to each length. Each tier keeps whichever list returns more.
+    std::vector<int> topDown =
+        ranking::TopDownList(collected.hands, coarse, discardRule, kFullListCap, stop);
+    ranking::Reposition(collected.hands, coarse, topDown, 3, stop);
+    const std::vector<int> down{kFullListCap, kTierLimits[2], kTierLimits[1], kTierLimits[0]};
+    const std::vector<std::vector<int>> trimmed = ranking::GreedyLists(
+        collected.hands, coarse, topDown, down, threads, stop, greedyPart(0.5, 0.9));
+    if (stop.load() || trimmed.size() != down.size()) {
+        card.status = CardStatus::kCancelled;
+        return card;
+    }
+    // And the longest forward list trimmed as well.
+    const std::vector<int> shorter{kTierLimits[2], kTierLimits[1], kTierLimits[0]};
+    const std::vector<std::vector<int>> trimmedForward = ranking::GreedyLists(
+        collected.hands, coarse, lists.back(), shorter, threads, stop, greedyPart(0.9, 1.0));
+    if (stop.load() || trimmedForward.size() != shorter.size()) {
+        card.status = CardStatus::kCancelled;
+        return card;
+    }
+    // Each tier takes the best list that fits its length, from any start (a shorter list fits a
+    // longer tier too).
+    std::vector<std::vector<int>> pool = lists;
+    pool.insert(pool.end(), trimmed.begin(), trimmed.end());
+    pool.insert(pool.end(), trimmedForward.begin(), trimmedForward.end());
+    std::vector<ranking::Wide> totals;
+    for (const std::vector<int>& l : pool)
+        totals.push_back(ranking::PlayList(collected.hands, coarse, l).total);
+    for (std::size_t t = 0; t < lists.size(); ++t) {
+        int best = -1;
+        for (std::size_t i = 0; i < pool.size(); ++i) {
+            if (static_cast<int>(pool[i].size()) > limits[t]) continue;
+            if (best < 0 || totals[i] > totals[static_cast<std::size_t>(best)])
+                best = static_cast<int>(i);
+        }
+        if (best >= 0) lists[t] = pool[static_cast<std::size_t>(best)];
     }
 
     for (int t = 0; t < kCardTiers; ++t)

@@ -10,6 +10,7 @@
 // with the key of the table they were built for, and rebuilt when the table changes.
 
 #include <string>
+#include <vector>
 
 #include "analysis/progress_sink.h"
 #include "game/poker_game.h"
@@ -36,6 +37,13 @@ struct StrategyOptions {
 // depend on the number of threads.
 StrategyCard GenerateStrategyCard(const PokerGame& game, int tableIndex, ProgressSink& progress,
                                   const StrategyOptions& options = {});
+
+// What a ranked list of rules of one's own returns on the game's current table: its figures as a
+// tier's (use and cost per rule; "Discard everything" is added at the end when missing). False
+// with the reason when the game is not supported or the walk was cancelled.
+bool EvaluateRuleList(const PokerGame& game, const std::vector<HoldRule>& rules,
+                      ProgressSink& progress, const StrategyOptions& options, CardTierResult& out,
+                      std::string& reason);
 
 // The cache file of the game's data directory.
 std::string StrategyCacheFile(const PokerGame& game);

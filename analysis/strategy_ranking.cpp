@@ -61,7 +61,43 @@ class ListState {
         for (int f = 0; f < hands_.fines; ++f) RefreshFine(f);
         chosen_.assign(static_cast<std::size_t>(hands_.Hands()), -1);
         value_.assign(static_cast<std::size_t>(hands_.Hands()), 0);
+        if (slots_ > 0) {
+            gains_.assign(
+                static_cast<std::size_t>(rules_.Rules()) * static_cast<std::size_t>(slots_), 0);
+            slotOf_.assign(static_cast<std::size_t>(rules_.Rules()), -1);
+            freeSlots_.clear();
+            for (int slot = slots_ - 1; slot >= 0; --slot) freeSlots_.push_back(slot);
+            for (const int r : order_) TakeSlot(r);
+        }
         for (int h = 0; h < hands_.Hands(); ++h) Choose(h, -1);
+    }
+
+    // From now on keeps, for every rule, what it would gain in the hands decided by each rule on
+    // the list (at most `slots` rules): the best addition is then read, not counted again.
+    void TrackGains(int slots, int threads) {
+        slots_ = slots;
+        threads_ = std::max(1, threads);
+        gainStamp_.assign(static_cast<std::size_t>(rules_.Rules()), -1);
+        Reset(order_);
+    }
+
+    // Rule r (not on the list) put at place `at` gains this much; summed by place from the end.
+    // Writes the best place and gain; false when no place gains.
+    bool BestAdditionOf(int r, int& bestAt, std::int64_t& best) const {
+        const int n = static_cast<int>(order_.size());
+        const std::int64_t* row =
+            gains_.data() + static_cast<std::size_t>(r) * static_cast<std::size_t>(slots_);
+        std::int64_t suffix = 0;
+        bool found = false;
+        for (int p = n - 1; p >= 0; --p) {
+            suffix += row[slotOf_[static_cast<std::size_t>(order_[static_cast<std::size_t>(p)])]];
+            if (suffix > best) {
+                best = suffix;
+                bestAt = p;
+                found = true;
+            }
+        }
+        return found;
     }
 
     const std::vector<int>& Order() const { return order_; }
@@ -121,8 +157,90 @@ class ListState {
         int rule = -1;
         std::int64_t value = 0;
         Decide(h, skip, rule, value);
-        chosen_[static_cast<std::size_t>(h)] = rule;
-        value_[static_cast<std::size_t>(h)] = value;
+        const auto hs = static_cast<std::size_t>(h);
+        if (slots_ > 0 && (rule != chosen_[hs] || value != value_[hs])) {
+            Contribute(h, chosen_[hs], value_[hs], -1, gains_.data(), gainStamp_, gainStampValue_);
+            Contribute(h, rule, value, 1, gains_.data(), gainStamp_, gainStampValue_);
+        }
+        chosen_[hs] = rule;
+        value_[hs] = value;
+    }
+
+    // Decides the hands again; many of them on several threads, each adding its changes of the
+    // gains up apart, summed afterwards (whole numbers: the sum does not depend on the split).
+    void ChooseAll(const std::vector<int>& touched) {
+        const std::size_t count = touched.size();
+        if (slots_ <= 0 || threads_ <= 1 || count < 4096) {
+            for (const int h : touched) Choose(h, -1);
+            return;
+        }
+        const std::size_t size = gains_.size();
+        std::vector<std::vector<std::int64_t>> deltas(static_cast<std::size_t>(threads_) - 1);
+        auto work = [&](int t) {
+            std::int64_t* target = gains_.data();
+            std::vector<int> stamp(static_cast<std::size_t>(rules_.Rules()), -1);
+            int stampValue = 0;
+            if (t > 0) {
+                deltas[static_cast<std::size_t>(t) - 1].assign(size, 0);
+                target = deltas[static_cast<std::size_t>(t) - 1].data();
+            }
+            const std::size_t first = count * static_cast<std::size_t>(t) / threads_;
+            const std::size_t end = count * static_cast<std::size_t>(t + 1) / threads_;
+            for (std::size_t i = first; i < end; ++i) {
+                const int h = touched[i];
+                const auto hs = static_cast<std::size_t>(h);
+                int rule = -1;
+                std::int64_t value = 0;
+                Decide(h, -1, rule, value);
+                if (rule == chosen_[hs] && value == value_[hs]) continue;
+                Contribute(h, chosen_[hs], value_[hs], -1, target, stamp, stampValue);
+                Contribute(h, rule, value, 1, target, stamp, stampValue);
+                chosen_[hs] = rule;
+                value_[hs] = value;
+            }
+        };
+        std::vector<std::thread> pool;
+        for (int t = 1; t < threads_; ++t) pool.emplace_back(work, t);
+        work(0);
+        for (std::thread& th : pool) th.join();
+        for (const auto& delta : deltas) {
+            for (std::size_t i = 0; i < size; ++i) gains_[i] += delta[i];
+        }
+    }
+
+    // What hand h, decided by `decider` keeping `kept`, adds to the gains of every rule fitting
+    // one of its holds (their first fitting hold against the kept one).
+    void Contribute(int h, int decider, std::int64_t kept, int sign, std::int64_t* gains,
+                    std::vector<int>& stamp, int& stampValue) const {
+        if (decider < 0) return;
+        const auto slot = static_cast<std::size_t>(slotOf_[static_cast<std::size_t>(decider)]);
+        const auto hs = static_cast<std::size_t>(h);
+        const std::int64_t w = hands_.weight[hs] * sign;
+        ++stampValue;
+        for (int e = hands_.begin[hs]; e < hands_.begin[hs + 1]; ++e) {
+            const auto f = static_cast<std::size_t>(hands_.fine[static_cast<std::size_t>(e)]);
+            const std::int64_t gain = w * (hands_.value[static_cast<std::size_t>(e)] - kept);
+            for (const std::int32_t r : index_.rulesOf[f]) {
+                const auto rs = static_cast<std::size_t>(r);
+                if (stamp[rs] == stampValue) continue;
+                stamp[rs] = stampValue;
+                gains[rs * static_cast<std::size_t>(slots_) + slot] += gain;
+            }
+        }
+    }
+
+    void TakeSlot(int r) {
+        if (slots_ <= 0 || slotOf_[static_cast<std::size_t>(r)] >= 0) return;
+        slotOf_[static_cast<std::size_t>(r)] = freeSlots_.back();
+        freeSlots_.pop_back();
+    }
+
+    void FreeSlot(int r) {
+        if (slots_ <= 0) return;
+        const int slot = slotOf_[static_cast<std::size_t>(r)];
+        if (slot < 0) return;
+        freeSlots_.push_back(slot);
+        slotOf_[static_cast<std::size_t>(r)] = -1;
     }
 
     // The hands holding a fine that rule r fits, each once.
@@ -163,10 +281,11 @@ class ListState {
         const int old = pos_[static_cast<std::size_t>(r)];
         if (old >= 0) order_.erase(order_.begin() + old);
         order_.insert(order_.begin() + at, r);
+        TakeSlot(r);
         for (std::size_t i = 0; i < order_.size(); ++i)
             pos_[static_cast<std::size_t>(order_[i])] = static_cast<int>(i);
         for (const std::int32_t f : rules_.fitsOf[static_cast<std::size_t>(r)]) RefreshFine(f);
-        for (const int h : touched) Choose(h, -1);
+        ChooseAll(touched);
     }
 
     // Takes rule r off the list and decides again the hands it touches.
@@ -179,7 +298,8 @@ class ListState {
         for (std::size_t i = 0; i < order_.size(); ++i)
             pos_[static_cast<std::size_t>(order_[i])] = static_cast<int>(i);
         for (const std::int32_t f : rules_.fitsOf[static_cast<std::size_t>(r)]) RefreshFine(f);
-        for (const int h : touched) Choose(h, -1);
+        ChooseAll(touched);
+        FreeSlot(r);
     }
 
     // The best place for rule r (on the list, not last): per hand it touches, the place of the
@@ -235,6 +355,14 @@ class ListState {
     std::vector<std::int64_t> value_;
     std::vector<int> stamp_;
     int stampValue_ = 0;
+    // Gains kept up to date (TrackGains): per rule and slot of a deciding rule.
+    int slots_ = 0;
+    int threads_ = 1;
+    std::vector<std::int64_t> gains_;
+    std::vector<int> slotOf_;
+    std::vector<int> freeSlots_;
+    std::vector<int> gainStamp_;
+    int gainStampValue_ = 0;
 };
 
 void RepositionState(ListState& state, int passes, const std::atomic<bool>& stop) {
@@ -308,69 +436,24 @@ std::vector<std::vector<int>> GreedyLists(const HandSet& hands, const RuleSet& r
     const Index index = BuildIndex(hands, rules);
     ListState state(hands, rules, index, std::move(order));
     std::vector<std::vector<int>> lists;
-    const int most = limits.empty() ? 0 : limits.back();
-    const auto stride = static_cast<std::size_t>(most + 1);
-    const auto ruleCount = static_cast<std::size_t>(rules.Rules());
-    threads = std::max(1, threads);
-    std::vector<std::vector<std::int64_t>> diffs(static_cast<std::size_t>(threads));
-    std::vector<std::vector<int>> stamps(static_cast<std::size_t>(threads));
     std::vector<int> touched;
     std::size_t next = 0;
-
-    auto accumulate = [&](int t, int first, int end) {
-        auto& diff = diffs[static_cast<std::size_t>(t)];
-        auto& stamp = stamps[static_cast<std::size_t>(t)];
-        diff.assign(ruleCount * stride, 0);
-        stamp.assign(ruleCount, -1);
-        const std::vector<int>& pos = state.Pos();
-        for (int h = first; h < end; ++h) {
-            const int chosen = state.Chosen(h);
-            const int q = chosen >= 0 ? pos[static_cast<std::size_t>(chosen)] : most;
-            const std::int64_t v0 = state.Value(h);
-            const std::int64_t w = hands.weight[static_cast<std::size_t>(h)];
-            for (int e = hands.begin[static_cast<std::size_t>(h)];
-                 e < hands.begin[static_cast<std::size_t>(h) + 1]; ++e) {
-                const auto f = static_cast<std::size_t>(hands.fine[static_cast<std::size_t>(e)]);
-                const std::int64_t gain = w * (hands.value[static_cast<std::size_t>(e)] - v0);
-                for (const std::int32_t r : index.rulesOf[f]) {
-                    if (pos[static_cast<std::size_t>(r)] >= 0 ||
-                        stamp[static_cast<std::size_t>(r)] == h)
-                        continue;
-                    stamp[static_cast<std::size_t>(r)] = h;
-                    diff[static_cast<std::size_t>(r) * stride + static_cast<std::size_t>(q)] +=
-                        gain;
-                }
-            }
-        }
-    };
+    const auto ruleCount = static_cast<std::size_t>(rules.Rules());
+    const int most = std::max(*std::max_element(limits.begin(), limits.end()),
+                              static_cast<int>(state.Order().size()));
+    state.TrackGains(most + 2, threads);
 
     // The rule not on the list and the place that gain the most; false when none gains.
     auto bestAddition = [&](int& bestRule, int& bestAt) {
-        const int n = static_cast<int>(state.Order().size());
-        const int count = hands.Hands();
-        std::vector<std::thread> pool;
-        for (int t = 1; t < threads; ++t) {
-            pool.emplace_back(accumulate, t,
-                              static_cast<int>(static_cast<long>(count) * t / threads),
-                              static_cast<int>(static_cast<long>(count) * (t + 1) / threads));
-        }
-        accumulate(0, 0, count / threads);
-        for (std::thread& th : pool) th.join();
         bestRule = -1;
         bestAt = -1;
         std::int64_t best = 0;
         for (std::size_t r = 0; r < ruleCount; ++r) {
             if (state.Pos()[r] >= 0) continue;
-            std::int64_t suffix = 0;
-            for (int p = n - 1; p >= 0; --p) {
-                for (int t = 0; t < threads; ++t)
-                    suffix += diffs[static_cast<std::size_t>(t)]
-                                   [r * stride + static_cast<std::size_t>(p)];
-                if (suffix > best) {
-                    best = suffix;
-                    bestRule = static_cast<int>(r);
-                    bestAt = p;
-                }
+            int at = -1;
+            if (state.BestAdditionOf(static_cast<int>(r), at, best)) {
+                bestRule = static_cast<int>(r);
+                bestAt = at;
             }
         }
         return bestRule >= 0;
@@ -379,7 +462,8 @@ std::vector<std::vector<int>> GreedyLists(const HandSet& hands, const RuleSet& r
     // Each rule in turn is taken off and the best addition made instead (often the same rule):
     // never worse, and it undoes an early choice that later rules made a poor one.
     auto polish = [&]() {
-        for (int round = 0; round < 4; ++round) {
+        const int rounds = state.Order().size() <= 31 ? 4 : 1;
+        for (int round = 0; round < rounds; ++round) {
             bool changed = false;
             const std::vector<int> rules(state.Order().begin(), state.Order().end() - 1);
             for (const int r : rules) {
@@ -429,8 +513,40 @@ std::vector<std::vector<int>> GreedyLists(const HandSet& hands, const RuleSet& r
         }
         return pick;
     };
+    // Moves that can be taken back: (rule, place before the move, place after; -1 off the list).
+    struct Move {
+        int rule, from, to;
+    };
+    std::vector<Move> log;
+    auto takeOff = [&](int r) {
+        log.push_back({r, state.Pos()[static_cast<std::size_t>(r)], -1});
+        state.Remove(r, touched);
+    };
+    auto putOn = [&](int r, int at) {
+        log.push_back({r, state.Pos()[static_cast<std::size_t>(r)], at});
+        state.HandsOf(r, touched);
+        state.Place(r, at, touched);
+    };
+    auto undo = [&]() {
+        for (auto it = log.rbegin(); it != log.rend(); ++it) {
+            if (it->from < 0) {
+                state.Remove(it->rule, touched);
+            } else {
+                state.HandsOf(it->rule, touched);
+                state.Place(it->rule, it->from, touched);
+            }
+        }
+        log.clear();
+    };
+    auto addBest = [&]() {
+        int add = -1, at = -1;
+        if (!bestAddition(add, at)) return false;
+        putOn(add, at);
+        return true;
+    };
     // Two rules for one: each rule in turn is taken off, the two best additions made and the
-    // cheapest rule taken off again; kept when the list gains.
+    // cheapest rule taken off again; and two neighbours taken off for the two best additions (a
+    // merge of two rules into one frees a place). Kept when the list gains.
     auto exchange = [&]() {
         bool changed = true;
         for (int round = 0; round < 3 && changed; ++round) {
@@ -439,66 +555,61 @@ std::vector<std::vector<int>> GreedyLists(const HandSet& hands, const RuleSet& r
             for (const int r : rules0) {
                 if (stop.load()) return;
                 if (state.Pos()[static_cast<std::size_t>(r)] < 0) continue;
-                const std::vector<int> before = state.Order();
                 const Wide was = total();
-                state.Remove(r, touched);
-                bool ok = true;
-                for (int k = 0; k < 2 && ok; ++k) {
-                    int add = -1, at = -1;
-                    ok = bestAddition(add, at);
-                    if (ok) {
-                        state.HandsOf(add, touched);
-                        state.Place(add, at, touched);
-                    }
-                }
+                log.clear();
+                takeOff(r);
+                bool ok = addBest() && addBest();
                 if (ok) {
                     const int drop = cheapest();
-                    if (drop >= 0) state.Remove(drop, touched);
+                    if (drop >= 0) takeOff(drop);
                 }
                 if (ok && total() > was) {
                     changed = true;
+                    log.clear();
                     continue;
                 }
-                state.Reset(before);  // back to the list as it was
+                undo();
             }
-            // Two neighbours off, the two best additions on (a merge of two rules into one
-            // frees a place).
             for (std::size_t i = 0; i + 2 < state.Order().size(); ++i) {
+                const std::size_t j = i + 1;
                 if (stop.load()) return;
-                const std::vector<int> before = state.Order();
                 const Wide was = total();
-                const int a = before[i], b = before[i + 1];
-                state.Remove(a, touched);
-                state.Remove(b, touched);
-                bool ok = true;
-                for (int k = 0; k < 2 && ok; ++k) {
-                    int add = -1, at = -1;
-                    ok = bestAddition(add, at);
-                    if (ok) {
-                        state.HandsOf(add, touched);
-                        state.Place(add, at, touched);
-                    }
-                }
+                const int a = state.Order()[i], b = state.Order()[j];
+                log.clear();
+                takeOff(a);
+                takeOff(b);
+                addBest();
+                addBest();
                 if (total() > was) {
                     changed = true;
+                    log.clear();
                     continue;
                 }
-                state.Reset(before);
+                undo();
             }
         }
     };
 
+    // Limits in either order: a list longer than the next limit loses its cheapest rules, a
+    // shorter one grows by the best additions (until nothing gains: then every longer list is
+    // this one).
     while (next < limits.size() && !stop.load()) {
         const int n = static_cast<int>(state.Order().size());
-        if (progress) progress(static_cast<double>(n) / most);
+        if (progress) progress(static_cast<double>(next) / static_cast<double>(limits.size()));
+        if (n > limits[next]) {
+            const int drop = cheapest();
+            if (drop < 0) break;
+            state.Remove(drop, touched);
+            continue;
+        }
         int add = -1, at = -1;
-        const bool full = n >= limits[next];
+        const bool full = n == limits[next];
         if (full || !bestAddition(add, at)) {
             polish();
-            if (full && n <= 30) exchange();
+            if (n <= 30) exchange();
             if (stop.load()) break;
-            // Nothing gains any more: every longer list is this one.
-            const std::size_t upTo = full ? next + 1 : limits.size();
+            const bool growing = next + 1 < limits.size() && limits[next + 1] > limits[next];
+            const std::size_t upTo = full || !growing ? next + 1 : limits.size();
             while (next < upTo) {
                 lists.push_back(state.Order());
                 ++next;
@@ -509,6 +620,66 @@ std::vector<std::vector<int>> GreedyLists(const HandSet& hands, const RuleSet& r
         state.Place(add, at, touched);
     }
     return lists;
+}
+
+std::vector<int> TopDownList(const HandSet& hands, const RuleSet& rules, int lastRule, int cap,
+                             const std::atomic<bool>& stop) {
+    const Index index = BuildIndex(hands, rules);
+    const auto ruleCount = static_cast<std::size_t>(rules.Rules());
+    std::vector<Wide> loss(ruleCount, 0);
+    std::vector<std::int64_t> cover(ruleCount, 0);
+    std::vector<int> stamp(ruleCount, -1);
+    // Adds (sign 1) or takes away (-1) what hand h does to each rule fitting one of its holds: the
+    // rule's pick (its first fitting entry) against the best hold.
+    auto account = [&](int h, int sign) {
+        const auto hs = static_cast<std::size_t>(h);
+        const std::int64_t w = hands.weight[hs];
+        for (int e = hands.begin[hs]; e < hands.begin[hs + 1]; ++e) {
+            const auto f = static_cast<std::size_t>(hands.fine[static_cast<std::size_t>(e)]);
+            const Wide miss =
+                static_cast<Wide>(w) * (hands.best[hs] - hands.value[static_cast<std::size_t>(e)]);
+            for (const std::int32_t r : index.rulesOf[f]) {
+                if (stamp[static_cast<std::size_t>(r)] == h * 2 + (sign > 0 ? 0 : 1)) continue;
+                stamp[static_cast<std::size_t>(r)] = h * 2 + (sign > 0 ? 0 : 1);
+                loss[static_cast<std::size_t>(r)] += sign * miss;
+                cover[static_cast<std::size_t>(r)] += sign * w;
+            }
+        }
+    };
+    for (int h = 0; h < hands.Hands(); ++h) account(h, 1);
+    std::vector<char> covered(static_cast<std::size_t>(hands.Hands()), 0);
+    std::vector<char> used(ruleCount, 0);
+    std::vector<int> order;
+    std::vector<int> touched;
+    std::vector<int> handStamp(static_cast<std::size_t>(hands.Hands()), -1);
+    while (static_cast<int>(order.size()) + 1 < cap && !stop.load()) {
+        // The rule that loses least per hand it would decide among the hands still open.
+        int pick = -1;
+        for (std::size_t r = 0; r < ruleCount; ++r) {
+            if (used[r] != 0 || static_cast<int>(r) == lastRule || cover[r] <= 0) continue;
+            if (pick < 0) {
+                pick = static_cast<int>(r);
+                continue;
+            }
+            const auto p = static_cast<std::size_t>(pick);
+            const Wide a = loss[r] * cover[p], b = loss[p] * cover[r];
+            if (a < b || (a == b && cover[r] > cover[p])) pick = static_cast<int>(r);
+        }
+        if (pick < 0) break;
+        used[static_cast<std::size_t>(pick)] = 1;
+        order.push_back(pick);
+        for (const std::int32_t f : rules.fitsOf[static_cast<std::size_t>(pick)]) {
+            for (int i = index.handsBegin[static_cast<std::size_t>(f)];
+                 i < index.handsBegin[static_cast<std::size_t>(f) + 1]; ++i) {
+                const int h = index.handsOf[static_cast<std::size_t>(i)];
+                if (covered[static_cast<std::size_t>(h)] != 0) continue;
+                covered[static_cast<std::size_t>(h)] = 1;
+                account(h, -1);
+            }
+        }
+    }
+    order.push_back(lastRule);
+    return order;
 }
 
 }  // namespace quintor::ranking

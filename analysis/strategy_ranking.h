@@ -44,16 +44,27 @@ struct ListResult {
     std::vector<std::int64_t> chosenValue;
 };
 
+inline double Percent(Wide value, double denominator) {
+    return static_cast<double>(value) / denominator * 100.0;
+}
+
 ListResult PlayList(const HandSet& hands, const RuleSet& rules, const std::vector<int>& order);
 
 // Greedy choice of rules: starts from `order` (which must end with a rule fitting every hand, kept
-// last) and adds, one at a time, the rule and place that gain the most, up to each limit in
-// `limits` (ascending); after each addition the rules already placed are moved to their best
-// places. Returns one order per limit. Stops early (returning what it has) when `stop` is set.
+// last) and, for each limit in `limits` in turn, adds the rule and place that gain the most one
+// at a time (or takes off the rule that costs least, when the list is longer than the limit);
+// at each limit the list is polished (rules moved to better places, exchanged for better ones).
+// Returns one order per limit. Stops early (returning what it has) when `stop` is set.
 std::vector<std::vector<int>> GreedyLists(const HandSet& hands, const RuleSet& rules,
                                           std::vector<int> order, const std::vector<int>& limits,
                                           int threads, const std::atomic<bool>& stop,
                                           const std::function<void(double)>& progress);
+
+// A list built from the top: each next rule is the one that loses least against the best hold
+// per hand it would decide among the hands no rule above decides; `lastRule` (fitting every
+// hand) ends it. At most `cap` rules.
+std::vector<int> TopDownList(const HandSet& hands, const RuleSet& rules, int lastRule, int cap,
+                             const std::atomic<bool>& stop);
 
 // Moves each rule of the list (but the last) to its best place, repeatedly, until no move gains or
 // `passes` passes are done.

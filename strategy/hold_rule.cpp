@@ -144,8 +144,7 @@ std::string DrawName(const HoldRule& rule, const RuleContext& context) {
             break;
     }
     std::vector<std::string> details;
-    const bool straightShape =
-        rule.draw == DrawShape::kStraightFlush || rule.draw == DrawShape::kStraight;
+    const bool straightShape = rule.draw != DrawShape::kFlush;
     if (straightShape && (rule.windowsMin > 1 || rule.windowsMax < 5)) {
         const int open = std::max(1, 6 - n);  // windows of n cards in a row away from the ace
         if (rule.windowsMin >= open)
@@ -315,6 +314,17 @@ HoldFacts DescribeHold(const RuleContext& context, const DealtCards& dealt, int 
     return f;
 }
 
+bool PicksBefore(const HoldFacts& a, int maskA, const HoldFacts& b, int maskB) {
+    // Made hands: the one that pays more (the earlier line) first, so a full house is kept whole.
+    const int madeA = a.madeLine >= 0 ? a.madeLine : 99, madeB = b.madeLine >= 0 ? b.madeLine : 99;
+    if (madeA != madeB) return madeA < madeB;
+    // Wild cards are kept where the rule allows.
+    if (a.wilds != b.wilds) return a.wilds > b.wilds;
+
+    if (a.pickOrder != b.pickOrder) return a.pickOrder < b.pickOrder;
+    return maskA < maskB;
+}
+
 HoldRule ExactRule(const HoldFacts& f) {
     HoldRule r;
     r.kind = f.kind;
@@ -354,14 +364,14 @@ std::string RuleName(const HoldRule& rule, const RuleContext& context,
             if (rule.line >= 0 && rule.line < static_cast<int>(lineNames.size()) &&
                 !lineNames[static_cast<std::size_t>(rule.line)].empty())
                 line = lineNames[static_cast<std::size_t>(rule.line)];
-            if (rule.made) {
-                if (!line.empty())
-                    line[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(line[0])));
-                return WildPrefix(rule, context) + line +
-                       (rule.orBetter && rule.line > 0 ? " or better" : "") + " (made)";
-            }
-            return WildPrefix(rule, context) + "Pat " + line +
-                   (rule.orBetter && rule.line > 0 ? " or better" : "");
+            std::string name = rule.made ? "Made " : "Pat ";
+            if (rule.line < 0)
+                name += "paying hand";
+            else if (rule.orBetter && rule.line > 0)
+                name += "hand paying at least " + line;
+            else
+                name += line;
+            return WildPrefix(rule, context) + name;
         }
         case HoldKind::kGroups:
             return WildPrefix(rule, context) + GroupName(rule, context);

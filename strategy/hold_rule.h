@@ -24,8 +24,9 @@
 // A rule (HoldRule) accepts a range of those facts. Every hold of every dealt hand fits at least
 // one rule that the generator can produce (the exact description of the hold is itself a rule),
 // and "Discard everything" fits every dealt hand. When several holds of one dealt hand fit a rule,
-// the rule keeps the one with the lowest cards (compared highest card first, wild cards last):
-// of three high cards K, Q and J, "2 high cards" keeps Q and J.
+// the rule keeps the made hand that pays the most (a full house whole, not its three of a kind),
+// else the draw with the most straights open, else the lowest cards (compared highest card first,
+// wild cards last): of three high cards K, Q and J, "2 high cards" keeps Q and J.
 //
 // These are plain values with no reference to a game: the facts of a hold are computed from the
 // dealt hand's ranks, suits and wild flags and the RuleContext of its table.
@@ -144,6 +145,10 @@ struct DealtCards {
     int dealtLine = -1;
 };
 HoldFacts DescribeHold(const RuleContext& context, const DealtCards& dealt, int mask);
+
+// The pick among several holds of one dealt hand that fit one rule: whether hold a (mask maskA)
+// comes before hold b. See the top of this file.
+bool PicksBefore(const HoldFacts& a, int maskA, const HoldFacts& b, int maskB);
 
 // The exact description of a hold as a rule (the finest rule that fits it).
 HoldRule ExactRule(const HoldFacts& facts);

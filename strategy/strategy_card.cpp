@@ -7,13 +7,6 @@ namespace quintor {
 
 namespace {
 
-// The pick among holds of equal standing: the lowest cards, compared highest card first; equal
-// cards by the lower mask, so the choice is always the same.
-bool PicksBefore(const HoldFacts& a, int maskA, const HoldFacts& b, int maskB) {
-    if (a.pickOrder != b.pickOrder) return a.pickOrder < b.pickOrder;
-    return maskA < maskB;
-}
-
 int FirstFitting(const CardTierResult& tier, const HoldFacts& facts) {
     for (std::size_t i = 0; i < tier.rules.size(); ++i) {
         if (RuleFits(tier.rules[i].rule, facts)) return static_cast<int>(i);
@@ -124,8 +117,9 @@ std::string FormatCard(const StrategyCard& card, CardTier tier) {
     const CardTierResult& t = card.Tier(tier);
     out += "Optimal play returns " + Fixed(card.optimalReturnPct, 4) + "%.\n";
     out +=
-        "Keep the hold of the first rule that fits the dealt hand; where several holds fit one\n"
-        "rule, keep the lowest cards.\n\n";
+        "Keep the hold of the first rule that fits the dealt hand. Where several holds fit one\n"
+        "rule, keep the made hand that pays more, else the draw with more straights open, else\n"
+        "the lowest cards.\n\n";
     std::size_t width = 4;
     for (const CardRule& r : t.rules) width = std::max(width, r.name.size());
     out += " #  " + Padded("Rule", width) + "     Used    Cost %\n";

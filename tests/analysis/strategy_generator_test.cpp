@@ -55,7 +55,7 @@ class StrategyCards : public ::testing::Test {
 // The card of 9/6 Jacks or Better: best play over its walk is the whole-game analysis's return;
 // the full list with its exceptions played best returns exactly that, its rules alone no more;
 // longer tiers never return less, every tier's figures add up, and a rule's costs sum to the
-// tier's cost. The 15-rule tier must come close to the known simple list's 99.46%.
+// tier's cost.
 TEST_F(StrategyCards, JacksOrBetterCardAgreesWithTheWholeGameAnalysis) {
     PokerGame game;
     Load(game, "Jacks or Better");
@@ -93,7 +93,9 @@ TEST_F(StrategyCards, JacksOrBetterCardAgreesWithTheWholeGameAnalysis) {
         EXPECT_EQ(tier.rules.back().name, "Discard everything");
     }
     EXPECT_GE(full.rulesOnlyReturnPct, card.Tier(CardTier::k60).returnPct);
-    EXPECT_GE(card.Tier(CardTier::k15).returnPct, 99.45);
+    // The known simple list returns 99.46% to two places; the 15-rule tier returns 99.4598%.
+    EXPECT_GE(card.Tier(CardTier::k15).returnPct, 99.4595);
+    EXPECT_LT(card.Tier(CardTier::k30).costPct, 0.005);
 
     // The cache gives the same card back, and refuses it for a changed table or a damaged file.
     ASSERT_TRUE(SaveCachedCard(game, 0, card));
@@ -113,6 +115,27 @@ TEST_F(StrategyCards, JacksOrBetterCardAgreesWithTheWholeGameAnalysis) {
     std::ofstream(file, std::ios::binary) << text;
     EXPECT_FALSE(LoadCachedCard(game, 0, loaded));
 }
+
+// Full-pay Deuces Wild and Joker Poker (kings or better): the full list with its exceptions
+// returns what the whole-game analysis returns, and the 30-rule tier comes within 0.05% of it.
+class WildStrategyCards : public StrategyCards,
+                          public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(WildStrategyCards, FullListIsOptimalAndThirtyRulesComeClose) {
+    PokerGame game;
+    Load(game, GetParam());
+    SilentProgress quiet;
+    const StrategyCard card = GenerateStrategyCard(game, 0, quiet, {3});
+    ASSERT_EQ(card.status, CardStatus::kReady) << card.reason;
+    EXPECT_TRUE(card.context.wildGame);
+    EXPECT_NEAR(card.optimalReturnPct, AnalysisReturn(game), 1e-9);
+    EXPECT_EQ(card.Tier(CardTier::kFull).returnPct, card.optimalReturnPct);
+    EXPECT_LE(card.Tier(CardTier::k30).costPct, 0.05);
+    EXPECT_GE(card.Tier(CardTier::k30).costPct, 0.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(FullPay, WildStrategyCards,
+                         ::testing::Values("Deuces Wild", "Joker Poker - Kings or Better"));
 
 // Games whose holds the rules cannot describe say so and build nothing.
 TEST_F(StrategyCards, UnsupportedGamesSaySo) {

@@ -92,7 +92,8 @@ TEST(HoldRule, DescribesHoldsByTheRolesOfTheirCards) {
     EXPECT_EQ(pat.line, 1);
 }
 
-// Every hold fits its own exact rule, which survives the cache's text; "2 pair or better (made)"
+// Every hold fits its own exact rule, which survives the cache's text; "Made hand paying at least
+// two pair"
 // takes held groups that pay and pat hands, not a low pair; damaged rule texts are refused.
 TEST(HoldRule, ExactRulesFitAndReadBack) {
     for (const char* hand :
@@ -117,8 +118,8 @@ TEST(HoldRule, ExactRulesFitAndReadBack) {
     EXPECT_TRUE(RuleFits(made, DescribeHold(Jacks(), Cards("4C 4D 4S JH 2S"), 28)));
     EXPECT_FALSE(RuleFits(made, DescribeHold(Jacks(), Cards("4C 4D 9S JH 2S"), 24)));
     EXPECT_FALSE(RuleFits(made, DescribeHold(Jacks(), Cards("JH JS 4C 4D 9S"), 31)));
-    EXPECT_EQ(RuleName(made, Jacks(), {"", "", "", "", "", "", "", "Two pair"}),
-              "Two pair or better (made)");
+    EXPECT_EQ(RuleName(made, Jacks(), {"", "", "", "", "", "", "", "two pair"}),
+              "Made hand paying at least two pair");
 
     HoldRule rule;
     for (const char* bad : {"", "1", "1.2.3", "9.0.0.-1.0.0.0.2.14.0.0.0.4.-1.0.5.0.5.0.14",
