@@ -210,12 +210,19 @@ bool WalkHand(const PokerGame& game, const Valuing& v, std::int64_t weight, Walk
     return true;
 }
 
+// The cards of a starting hand and its best hold.
+struct HandCards {
+    std::array<std::int8_t, 5> rank{};
+    std::array<std::int8_t, 5> suit{};
+    std::uint8_t bestMask = 0;
+};
+
 // The evaluated hands of the whole walk, merged in walk order: fines interned, equal hands (the
 // same fines with the same values) added up.
 struct Collected {
     ranking::HandSet hands;
     std::vector<HoldFacts> fineFacts;
-    std::vector<WalkedHand> firstOf;  // per hand: cards and best mask (codes not kept)
+    std::vector<HandCards> firstOf;  // per hand: the cards of its first class, for the exceptions
     long classes = 0;
     bool failed = false;
 };
@@ -267,11 +274,10 @@ class Collector {
             c_.hands.value.push_back(w.value[static_cast<std::size_t>(i)]);
         }
         c_.hands.begin.push_back(static_cast<std::int32_t>(c_.hands.fine.size()));
-        WalkedHand first;
-        first.bestMask = w.bestMask;
+        HandCards first;
+        first.bestMask = static_cast<std::uint8_t>(w.bestMask);
         first.rank = w.rank;
         first.suit = w.suit;
-        first.wild = w.wild;
         c_.firstOf.push_back(first);
     }
 
@@ -537,7 +543,7 @@ int Generality(const HoldRule& r) {
     return open;
 }
 
-std::string CardText(const WalkedHand& h, int mask) {
+std::string CardText(const HandCards& h, int mask) {
     std::string text;
     for (int p = 0; p < 5; ++p) {
         if (mask >= 0 && (mask & (16 >> p)) == 0) continue;
@@ -615,7 +621,7 @@ void FillTier(const Collected& c, const ranking::RuleSet& rules, const std::vect
         });
         tier.exceptions.clear();
         for (std::size_t i = 0; i < misses.size() && i < kMaxListedExceptions; ++i) {
-            const WalkedHand& h = c.firstOf[static_cast<std::size_t>(misses[i].hand)];
+            const HandCards& h = c.firstOf[static_cast<std::size_t>(misses[i].hand)];
             CardException e;
             e.hand = CardText(h, -1);
             e.bestHold = CardText(h, h.bestMask);
