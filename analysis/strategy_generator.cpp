@@ -1013,6 +1013,10 @@ bool SaveCachedCard(const PokerGame& game, int tableIndex, const StrategyCard& c
     if (!Clean(card.context.wildName) || !Clean(card.context.wildPlural)) return false;
     put("WildName", card.context.wildName);
     put("WildPlural", card.context.wildPlural);
+    std::string groupLines;
+    for (const std::int8_t l : card.context.groupLine)
+        groupLines += (groupLines.empty() ? "" : "|") + std::to_string(l);
+    put("GroupLines", groupLines);
     for (std::size_t l = 0; l < card.lineNames.size(); ++l) {
         if (!Clean(card.lineNames[l])) return false;
         put("Line" + std::to_string(l), card.lineNames[l]);
@@ -1089,6 +1093,13 @@ bool LoadCachedCard(const PokerGame& game, int tableIndex, StrategyCard& out) {
     card.context.wildGame = number != 0;
     if (!get("WildName", card.context.wildName) || !get("WildPlural", card.context.wildPlural))
         return false;
+    if (!get("GroupLines", value)) return false;
+    const std::vector<std::string> groupLines = SplitBar(value);
+    if (groupLines.size() != card.context.groupLine.size()) return false;
+    for (std::size_t g = 0; g < groupLines.size(); ++g) {
+        if (!ReadLong(groupLines[g], number, -1, 14)) return false;
+        card.context.groupLine[g] = static_cast<std::int8_t>(number);
+    }
     for (std::size_t l = 0; l < card.lineNames.size(); ++l) {
         if (!get("Line" + std::to_string(l), card.lineNames[l])) return false;
     }

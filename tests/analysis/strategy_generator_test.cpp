@@ -103,6 +103,20 @@ TEST_F(StrategyCards, JacksOrBetterCardAgreesWithTheWholeGameAnalysis) {
     ASSERT_TRUE(LoadCachedCard(game, 0, loaded));
     EXPECT_EQ(FormatCard(loaded, CardTier::k15), FormatCard(card, CardTier::k15));
     EXPECT_EQ(FormatCard(loaded, CardTier::kFull), FormatCard(card, CardTier::kFull));
+    // The trainer's answers too: three of a kind is a made hand on the card.
+    DealtCards trips;
+    trips.rank = {7, 7, 7, 13, 2};
+    trips.suit = {1, 2, 3, 4, 1};
+    for (int tier = 0; tier < kCardTiers; ++tier) {
+        const auto t = static_cast<CardTier>(tier);
+        const HoldExplanation a = ExplainHold(card, t, trips, 28, 28);
+        const HoldExplanation b = ExplainHold(loaded, t, trips, 28, 28);
+        EXPECT_GT(a.played.place, 0);
+        EXPECT_EQ(a.played.place, b.played.place);
+        EXPECT_EQ(a.played.name, b.played.name);
+        EXPECT_EQ(a.cardHold, 28);
+        EXPECT_EQ(b.cardHold, 28);
+    }
     PokerGame changed = game;
     EditPayTable(changed, [](PayTable& t) { t.lines[1].maxPayout += 5; });
     EXPECT_FALSE(LoadCachedCard(changed, 0, loaded));
