@@ -211,7 +211,7 @@ bool WalkHand(const PokerGame& game, const Valuing& v, std::int64_t weight, Walk
 }
 
 // The cards of a starting hand and its best hold.
-struct HandCards {
+struct ExceptionCards {
     std::array<std::int8_t, 5> rank{};
     std::array<std::int8_t, 5> suit{};
     std::uint8_t bestMask = 0;
@@ -222,7 +222,8 @@ struct HandCards {
 struct Collected {
     ranking::HandSet hands;
     std::vector<HoldFacts> fineFacts;
-    std::vector<HandCards> firstOf;  // per hand: the cards of its first class, for the exceptions
+    std::vector<ExceptionCards>
+        firstOf;  // per hand: the cards of its first class, for the exceptions
     long classes = 0;
     bool failed = false;
 };
@@ -274,7 +275,7 @@ class Collector {
             c_.hands.value.push_back(w.value[static_cast<std::size_t>(i)]);
         }
         c_.hands.begin.push_back(static_cast<std::int32_t>(c_.hands.fine.size()));
-        HandCards first;
+        ExceptionCards first;
         first.bestMask = static_cast<std::uint8_t>(w.bestMask);
         first.rank = w.rank;
         first.suit = w.suit;
@@ -543,7 +544,7 @@ int Generality(const HoldRule& r) {
     return open;
 }
 
-std::string CardText(const HandCards& h, int mask) {
+std::string CardText(const ExceptionCards& h, int mask) {
     std::string text;
     for (int p = 0; p < 5; ++p) {
         if (mask >= 0 && (mask & (16 >> p)) == 0) continue;
@@ -621,7 +622,7 @@ void FillTier(const Collected& c, const ranking::RuleSet& rules, const std::vect
         });
         tier.exceptions.clear();
         for (std::size_t i = 0; i < misses.size() && i < kMaxListedExceptions; ++i) {
-            const HandCards& h = c.firstOf[static_cast<std::size_t>(misses[i].hand)];
+            const ExceptionCards& h = c.firstOf[static_cast<std::size_t>(misses[i].hand)];
             CardException e;
             e.hand = CardText(h, -1);
             e.bestHold = CardText(h, h.bestMask);
