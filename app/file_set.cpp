@@ -168,7 +168,7 @@ void UpgradeGameFile(PokerGame& game, const std::string& file,
     ProfileFile& store = *game.files.store;
     const std::string name =
         store.GetString(kMain, "GameName", "Jacks or Better", kMaxNameChars + 1, file);
-    const int id = NameToId(game, name);  // reads the settings file
+    const int id = PlayableGameId(game, name);  // reads the settings file
     store.WriteInt(kMain, "GameID", id, file);
 
     for (const std::string& builtIn : builtInNames) {

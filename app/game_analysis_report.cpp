@@ -41,7 +41,7 @@ int LineCount(const PokerGame& game) {
 }
 
 void LoadShownTable(PokerGame& game) {
-    game.ident.gameId = NameToId(game, game.ident.gameName);
+    game.ident.gameId = PlayableGameId(game, game.ident.gameName);
     SelectGame(game, game.ident.gameId, game.ident.gameName, game.ident.activeTable);
     LoadSettings(game);
 }
@@ -107,7 +107,7 @@ std::vector<std::string> AnalysisGameList(PokerGame& game) {
 }
 
 bool TableAnalysed(PokerGame& game) {
-    game.ident.gameId = NameToId(game, game.ident.gameName);
+    game.ident.gameId = PlayableGameId(game, game.ident.gameName);
     const std::string er =
         game.files.store->GetString(Section(game), "ER", "not found", 256, ResultsFileOf(game));
     return !SameText(er, "not Found");

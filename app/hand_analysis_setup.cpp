@@ -25,7 +25,7 @@ bool Complete(const PokerGame& game, const std::array<int, 5>& hand, int firstDr
 
 void PrepareHandAnalysis(PokerGame& analysis, const PokerGame& source) {
     const std::string name = source.ident.gameName;
-    int id = NameToId(analysis, name);
+    int id = PlayableGameId(analysis, name);
     if (id == 0) id = source.ident.gameId;
     SelectGame(analysis, id, name, source.ident.activeTable);
     LoadSettings(analysis);

@@ -8,7 +8,7 @@
 
 namespace quintor {
 
-// Loads `analysis` with source's game and active table (its identifier from NameToId), its
+// Loads `analysis` with source's game and active table (its identifier from PlayableGameId), its
 // settings from the game file, then source's bet and coin. The hand and its replacement cards
 // become source's last dealt hand and preset replacement cards (the cards of that deal after a
 // normal deal); the preset hand becomes that hand too.

@@ -233,7 +233,7 @@ void PayTableManager::LoadForm(const std::string& name, int table, bool ownChain
     form.spin.enabled = isUserGame_;
     form.target.enabled = isUserGame_;
 
-    form.index.text = NameToId(play_, gameName_) == gameId_ ? std::to_string(tableIndex_) : "";
+    form.index.text = PlayableGameId(play_, gameName_) == gameId_ ? std::to_string(tableIndex_) : "";
 
     const int lines = std::clamp(store_.GetInt(section, "PayLines", 0, file), 0, kMaxPayLines);
     for (int L = 0; L < kMaxPayLines; ++L) {
@@ -321,7 +321,7 @@ bool PayTableManager::Validate() {
         return Refuse(problem, ptm::kName);
     }
     if (isNew_ && isUserGame_ && HasPayLines(name, 0)) {
-        const int id = NameToId(play_, name);
+        const int id = PlayableGameId(play_, name);
         if (id > 0 && id < kFirstUserGameId) {
             return Refuse("\"" + name +
                               "\" already exists. A user-defined game can not have the same name "
@@ -635,7 +635,7 @@ void PayTableManager::RepairGameFilesAfterDelete(bool wholeGame, int deleted) {
 
 bool PayTableManager::RenameGame() {
     if (!Validate()) return false;
-    const int id = NameToId(play_, gameName_);
+    const int id = PlayableGameId(play_, gameName_);
     if (id < kFirstUserGameId) {
         prompter_.Message("You can not rename a pre-defined game", "Error", MessageIcon::kStop);
         return false;
@@ -727,7 +727,7 @@ bool PayTableManager::ChangeGame() {
     if (!prompter_.SelectGame(SelectableGames(play_), name)) return false;
     isNew_ = false;
     gameName_ = name;
-    gameId_ = NameToId(play_, name);
+    gameId_ = PlayableGameId(play_, name);
     const int active = store_.GetInt(kActiveTbl, name, 0, play_.files.gameFile);
     tableIndex_ = IsLink(active) ? active : 0;
     SetIdentity(gameId_);

@@ -132,7 +132,7 @@ void CQuintorDoc::ReadCurrentGame() {
     }
     // The identifier follows the name, which names the sections; a stale GameID would only put the
     // Games menu's check on the wrong entry.
-    if (const int byName = NameToId(play_, name); byName != 0) id = byName;
+    if (const int byName = PlayableGameId(play_, name); byName != 0) id = byName;
 
     play_.ident.gameId = id;
     play_.ident.gameName = name;

@@ -38,9 +38,9 @@ bool CQuintorDoc::RunPayTableManager(const ManagerOpening& opening) {
 
     if (play_.ident.gameName != oldName || play_.ident.activeTable != oldTable) {
         // Read the new game and table's own counters before the switch saves them back.
-        int id = NameToId(play_, play_.ident.gameName);
-        // The games only More Games reaches are in neither lookup; one the manager only gave
-        // another active table keeps its identifier.
+        int id = PlayableGameId(play_, play_.ident.gameName);
+        // A game no lookup knows (a user slot emptied behind the machine's back) that the
+        // manager only gave another active table keeps its identifier.
         if (id == 0 && play_.ident.gameName == oldName) id = oldId;
         if (id == 0) {
             play_.ident.gameName = IdToName(play_, 300);
@@ -71,13 +71,13 @@ void CQuintorDoc::OnEditPayTable() {
     std::string name = play_.ident.gameName;
     if (!editor_->SelectGame(SelectableGames(play_), name)) return;
     RunPayTableManager(
-        ManagerOpening{name, ActiveTableOf(play_, name), false, NameToId(play_, name)});
+        ManagerOpening{name, ActiveTableOf(play_, name), false, PlayableGameId(play_, name)});
 }
 
 void CQuintorDoc::OnPayTableManager() {
     const std::string name = play_.ident.gameName;
     RunPayTableManager(
-        ManagerOpening{name, ActiveTableOf(play_, name), false, NameToId(play_, name)});
+        ManagerOpening{name, ActiveTableOf(play_, name), false, PlayableGameId(play_, name)});
 }
 
 void CQuintorDoc::OnCreatePayTable() {

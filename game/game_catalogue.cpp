@@ -53,6 +53,14 @@ int NameToId(PokerGame& game, std::string_view name) {
     return 0;
 }
 
+int PlayableGameId(PokerGame& game, std::string_view name) {
+    if (const int id = NameToId(game, name); id != 0) return id;
+    for (const BuiltInGame& g : kBuiltInGames) {
+        if (g.menuOnly && SameIgnoringCase(g.name, name)) return g.id;
+    }
+    return 0;
+}
+
 std::string IdToName(PokerGame& game, int id) {
     if (const BuiltInGame* g = FindBuiltInGame(id)) {
         if (g->hidden) return {};

@@ -69,6 +69,10 @@ const BuiltInGame* FindBuiltInGame(int id);
 // The identifier of a game name, compared without regard to case: the built-in games (not the
 // menu-only ones), then the user games 9001..9010 in order; 0 when nothing matches.
 int NameToId(PokerGame& game, std::string_view name);
+// The identifier of the game a name plays: NameToId's answer, else the menu-only built-in game of
+// that name (the menus reach it, so it is played, analysed and managed under its own identifier);
+// 0 when nothing matches. NameToId itself keeps leaving the menu-only games out.
+int PlayableGameId(PokerGame& game, std::string_view name);
 // The name of an identifier, or an empty name. The hidden built-in games and the menu-only games
 // answer an empty name; other identifiers are looked up among the user games (the last match wins).
 std::string IdToName(PokerGame& game, int id);

@@ -19,7 +19,7 @@ namespace {
 constexpr unsigned kDollarsPutIn = 100;
 
 bool SetUp(PokerGame& game, const AutoplayOptions& options, std::uint32_t& seed) {
-    const int id = NameToId(game, options.gameName);
+    const int id = PlayableGameId(game, options.gameName);
     if (options.table >= 0) {
         SelectGame(game, id, options.gameName, options.table);
     } else {

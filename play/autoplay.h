@@ -41,7 +41,7 @@ struct AutoplayResult {
     std::uint32_t seed = 0;  // the deck's seed: the one given or the one drawn
 };
 
-// Sets up the analysis game for the named game and table (its identifier from NameToId; its bet
+// Sets up the analysis game for the named game and table (its identifier from PlayableGameId; its bet
 // and coin from the game file), resets its statistics (the file keeps its counters until a save;
 // only ElapsedTime of that table is zeroed in the store, as every reset does), empties the credits,
 // starts a new session in AutoHold mode and plays options.hands hands. Deals from the deck only

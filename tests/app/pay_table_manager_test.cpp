@@ -268,6 +268,11 @@ TEST_F(ManagerTest, ValidateRefusesWithEachMessage) {
          "\"deuces wild\" already exists. A user-defined game can not have the same name as a "
          "pre-defined game.",
          ptm::kName},
+        // Only More Games lists it, but its tables are a built-in game's all the same.
+        {"menu-only built-in name", [](PayTableForm& f) { f.name.text = "Spin Bonus Poker"; },
+         "\"Spin Bonus Poker\" already exists. A user-defined game can not have the same name as "
+         "a pre-defined game.",
+         ptm::kName},
         {"jokers", [](PayTableForm& f) { f.jokers.text = "6"; },
          "Number of jokers must be numberic and not greater than 5", ptm::kJokers},
         {"six wilds", [](PayTableForm& f) { f.wildRanks.text = "2,3,4,5,6,7"; },

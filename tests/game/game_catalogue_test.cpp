@@ -24,6 +24,12 @@ TEST(GameCatalogue, NamesAndIdentifiers) {
     EXPECT_EQ(NameToId(game, "Sneak Peak Poker"), 351);
     EXPECT_EQ(NameToId(game, "my game"), 9003);
     EXPECT_EQ(NameToId(game, "Nothing"), 0);
+    // The played game's lookup adds the menu-only games, in any case, to NameToId's answers.
+    EXPECT_EQ(PlayableGameId(game, "red and black poker"), 352);
+    EXPECT_EQ(PlayableGameId(game, "SUPER BONUS POKER"), 356);
+    EXPECT_EQ(PlayableGameId(game, "Jacks or Better"), 300);
+    EXPECT_EQ(PlayableGameId(game, "my game"), 9003);
+    EXPECT_EQ(PlayableGameId(game, "Super Bonus"), 0);
     EXPECT_EQ(IdToName(game, 316), "");
     EXPECT_EQ(IdToName(game, 356), "");
     EXPECT_EQ(IdToName(game, 351), "");
