@@ -87,6 +87,11 @@ std::vector<std::string> SelectableGames(PokerGame& play) {
         std::string name = IdToName(play, id);
         if (!name.empty()) games.push_back(std::move(name));
     }
+    // The games the Games menu hides are played through More Games, so their tables are edited
+    // too; the lookup of names leaves them out, the list names them after the others.
+    for (const BuiltInGame& g : kBuiltInGames) {
+        if (g.hidden) games.emplace_back(g.name);
+    }
     ProfileFile& store = *play.files.store;
     for (int slot = 1; slot <= kUserGameSlots; ++slot) {
         int id = 0;
@@ -233,7 +238,8 @@ void PayTableManager::LoadForm(const std::string& name, int table, bool ownChain
     form.spin.enabled = isUserGame_;
     form.target.enabled = isUserGame_;
 
-    form.index.text = PlayableGameId(play_, gameName_) == gameId_ ? std::to_string(tableIndex_) : "";
+    form.index.text =
+        PlayableGameId(play_, gameName_) == gameId_ ? std::to_string(tableIndex_) : "";
 
     const int lines = std::clamp(store_.GetInt(section, "PayLines", 0, file), 0, kMaxPayLines);
     for (int L = 0; L < kMaxPayLines; ++L) {

@@ -44,8 +44,8 @@ class ManagerPrompter : public MessageSink, public GameChooser {
     virtual void Focus(int control) = 0;
 };
 
-// The games a Select Game list offers: the built-in names for 300..398 in identifier order, then
-// the user games whose first table has pay lines.
+// The games a Select Game list offers: the built-in names for 300..398 in identifier order, the
+// games only More Games reaches, then the user games whose first table has pay lines.
 std::vector<std::string> SelectableGames(PokerGame& play);
 
 // Why a game name cannot be used, or empty when it can. A name becomes section names of the

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -51,22 +52,25 @@ class AddingPrompter final : public ManagerPrompter {
     }
     Answer AskYesNoCancel(std::string_view, std::string_view) override { return Answer::kNo; }
     bool AskOkCancel(std::string_view, std::string_view) override { return true; }
-    bool SelectGame(const std::vector<std::string>&, std::string& name) override {
-        if (names.empty()) return false;
+    bool SelectGame(const std::vector<std::string>& games, std::string& name) override {
+        offered = games;
+        // The window's list lets the player choose only a game it offers.
+        if (names.empty() || std::find(games.begin(), games.end(), names.front()) == games.end())
+            return false;
         name = names.front();
         names.erase(names.begin());
         return true;
     }
     bool RenameGame(std::string&) override { return false; }
     void Focus(int) override {}
-    std::vector<std::string> messages, names;
+    std::vector<std::string> messages, names, offered;
 };
 
 class ScriptedEditor final : public PayTableEditorUi {
   public:
     ScriptedEditor(PokerGame& play, const FileSet& files) : play_(play), files_(files) {}
-    bool SelectGame(const std::vector<std::string>&, std::string& name) override {
-        return prompter.SelectGame({}, name);
+    bool SelectGame(const std::vector<std::string>& games, std::string& name) override {
+        return prompter.SelectGame(games, name);
     }
     bool RunPayTableManager(const ManagerOpening& opening) override {
         openings.push_back(opening);
@@ -161,12 +165,13 @@ TEST_F(MenuOnlyGames, EveryPathByNameGivesTheGameItsOwnIdentifier) {
             EXPECT_EQ(shown.rules->gameId, g.id);
         }
 
-        // The pay table manager opened on the play game: its identity, and the table index shown.
+        // Edit Pay Table on the game: its identity in the manager, and the table index shown.
         editor->user = nullptr;
         editor->openings.clear();
         editor->managerIds.clear();
         editor->shownIndex.clear();
-        run->doc->OnPayTableManager();
+        editor->prompter.names = {g.name};
+        run->doc->OnEditPayTable();
         ASSERT_EQ(editor->openings.size(), 1u);
         EXPECT_EQ(editor->openings[0].gameId, g.id);
         EXPECT_EQ(editor->managerIds[0], g.id);
@@ -195,11 +200,13 @@ TEST_F(MenuOnlyGames, TheManagersTableChangeReloadsTheGameAndTable) {
             run->doc->OnSwitchGame(300);
             store.WriteInt("ActiveTbl", g.name, 0, play.files.gameFile);
             if (!fromJacks) run->doc->OnSwitchGame(g.id);
-            editor->prompter.names = {g.name};
+            // Edit Pay Table on Jacks or Better, then Change Game; or on the game itself.
+            editor->prompter.names = fromJacks ? std::vector<std::string>{"Jacks or Better", g.name}
+                                               : std::vector<std::string>{g.name};
             editor->user = [fromJacks](PayTableManager& m) {
                 return (!fromJacks || m.ChangeGame()) && AddDearerTableAndMakeItActive(m);
             };
-            run->doc->OnPayTableManager();
+            run->doc->OnEditPayTable();
             EXPECT_EQ(play.ident.gameName, g.name);
             EXPECT_EQ(play.ident.gameId, g.id);
             EXPECT_EQ(play.ident.activeTable, fromJacks ? 2 : 3);
