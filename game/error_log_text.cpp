@@ -4,6 +4,8 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <map>
+#include <tuple>
 #include <vector>
 
 #include "game/number_text.h"
@@ -16,6 +18,9 @@ namespace {
 
 // The viewer reads an entry into a buffer of 81 characters.
 constexpr int kEntryBuffer = 81;
+// Rule names are short; this holds two long ones and the cards with room to spare.
+constexpr int kRulesBuffer = 256;
+constexpr char kRulesSeparator = '|';
 constexpr int kEntryFields = 14;
 
 bool IsSeparator(char c) {
@@ -75,19 +80,133 @@ double Ratio(double numerator, double divisor, double scale = 1.0) {
     return divisor != 0.0 ? numerator / divisor * scale : 0.0;
 }
 
+std::string CleanRuleName(std::string_view name) {
+    std::string clean(name);
+    for (char& c : clean) {
+        if (c == kRulesSeparator || c == '\r' || c == '\n' || c == '\0') c = ' ';
+    }
+    return clean;
+}
+
+// "2. High pair"; a hold that no rule of the card fits has no place.
+std::string PlacedRule(int place, const std::string& rule) {
+    return place > 0 ? std::to_string(place) + ". " + rule : "no rule of the card";
+}
+
+std::string HandKey(const std::array<int, 5>& hand) {
+    return CFormat("%i.%i.%i.%i.%i", hand[0], hand[1], hand[2], hand[3], hand[4]);
+}
+
+std::vector<std::string_view> SplitRules(std::string_view text) {
+    std::vector<std::string_view> fields;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        if (i == text.size() || text[i] == kRulesSeparator) {
+            fields.push_back(text.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    return fields;
+}
+
 }  // namespace
 
 std::string ErrorLogKey(int slot) {
     return "Error" + std::to_string(slot);
 }
 
-std::string ReadErrorLogText(PokerGame& game, int slot) {
+std::string ErrorRulesKey(int slot) {
+    return "ErrorRule" + std::to_string(slot);
+}
+
+std::string ErrorRulesText(const std::array<int, 5>& hand, const ErrorRules& rules) {
+    const std::string bar(1, kRulesSeparator);
+    return HandKey(hand) + bar + std::to_string(rules.bestPlace) + bar +
+           CleanRuleName(rules.bestRule) + bar + std::to_string(rules.playerPlace) + bar +
+           CleanRuleName(rules.playerRule);
+}
+
+bool ParseErrorRules(std::string_view text, const PlayErrorEntry& entry, ErrorRules& rules) {
+    rules = ErrorRules{};
+    const std::vector<std::string_view> fields = SplitRules(text);
+    if (fields.size() != 5) return false;
+    std::array<int, 5> hand{};
+    for (std::size_t i = 0; i < hand.size(); ++i) hand[i] = entry.cards[i];
+    if (fields[0] != HandKey(hand)) return false;
+    ErrorRules read;
+    if (!ParseInt(fields[1], read.bestPlace) || !ParseInt(fields[3], read.playerPlace)) {
+        return false;
+    }
+    // A hold that no rule of the card fits has no place and no name; a placed rule has both.
+    if (read.bestPlace < 0 || read.playerPlace < 0 || (read.bestPlace > 0) == fields[2].empty() ||
+        (read.playerPlace > 0) == fields[4].empty()) {
+        return false;
+    }
+    read.bestRule = std::string(fields[2]);
+    read.playerRule = std::string(fields[4]);
+    rules = std::move(read);
+    return true;
+}
+
+bool ReadErrorRules(const PokerGame& game, int slot, const PlayErrorEntry& entry,
+                    ErrorRules& rules) {
+    rules = ErrorRules{};
+    if (slot < 0 || slot >= game.errorLog.errorLogSize || game.files.store == nullptr) return false;
+    const std::string text = game.files.store->GetString(
+        game.ident.statsSection, ErrorRulesKey(slot), "", kRulesBuffer, game.files.gameFile);
+    return ParseErrorRules(text, entry, rules);
+}
+
+std::vector<RuleErrors> ErrorsPerRule(const PokerGame& game, long& unnamed) {
+    unnamed = 0;
+    // Rules not on the card (place 0) sort after every placed rule.
+    using Key = std::tuple<bool, int, std::string>;
+    std::map<Key, RuleErrors> byRule;
+    for (int slot = 0; slot < game.errorLog.errorLogSize; ++slot) {
+        const std::string text = ReadErrorLogText(game, slot);
+        if (text.empty()) break;  // the log has no gaps
+        PlayErrorEntry entry;
+        if (!ParsePlayErrorEntry(game, text, entry)) continue;
+        ErrorRules rules;
+        if (!ReadErrorRules(game, slot, entry, rules)) {
+            ++unnamed;
+            continue;
+        }
+        RuleErrors& r = byRule[Key{rules.bestPlace == 0, rules.bestPlace, rules.bestRule}];
+        r.place = rules.bestPlace;
+        r.rule = rules.bestRule;
+        r.errors += 1;
+        r.cost += entry.bestValue - entry.playerValue;
+    }
+    std::vector<RuleErrors> out;
+    out.reserve(byRule.size());
+    for (auto& [key, r] : byRule) out.push_back(std::move(r));
+    return out;
+}
+
+std::string ErrorsPerRuleText(const PokerGame& game) {
+    long unnamed = 0;
+    const std::vector<RuleErrors> rules = ErrorsPerRule(game, unnamed);
+    if (rules.empty() && unnamed == 0) return "No play errors are logged.";
+    std::string text = "Rule best play follows\tErrors\tCost ($)";
+    for (const RuleErrors& r : rules) {
+        text += "\r\n" + PlacedRule(r.place, r.rule) + "\t" + CountText(r.errors) + "\t" +
+                Number("%.4f", r.cost);
+    }
+    if (unnamed > 0) {
+        text +=
+            "\r\n" + std::string("Errors logged without a strategy card\t") + CountText(unnamed);
+    }
+    return text;
+}
+
+std::string ReadErrorLogText(const PokerGame& game, int slot) {
     if (slot < 0 || slot >= game.errorLog.errorLogSize || game.files.store == nullptr) return {};
     return game.files.store->GetString(game.ident.statsSection, ErrorLogKey(slot), "", kEntryBuffer,
                                        game.files.gameFile);
 }
 
-bool HasErrorLogEntry(PokerGame& game, int slot) {
+bool HasErrorLogEntry(const PokerGame& game, int slot) {
     return !ReadErrorLogText(game, slot).empty();
 }
 
@@ -170,6 +289,12 @@ std::string ErrorEntryPaneText(const PokerGame& game, const PlayErrorEntry& entr
     text += "Cost ($)\t" + Number("%.4f", cost) + "\r\n";
     text += "Cost in Coin\t" + Number("%.4f", coin > 0.0 ? cost / coin : 0.0);
     return text;
+}
+
+std::string ErrorRulesPaneText(const ErrorRules* rules) {
+    if (rules == nullptr) return "No strategy card was at hand when this error was logged.";
+    return "Best play follows\t" + PlacedRule(rules->bestPlace, rules->bestRule) +
+           "\r\nYour hold follows\t" + PlacedRule(rules->playerPlace, rules->playerRule);
 }
 
 std::string ErrorLogSummaryText(const PokerGame& game) {

@@ -9,6 +9,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cards/card.h"
 #include "game/poker_game.h"
@@ -25,15 +26,63 @@ struct PlayErrorEntry {
     double playerValue = 0.0;
 };
 
+// The strategy-card rules of a logged error: the rule best play follows and the rule the
+// player's hold follows, each with its place on the card (1 is the top rule; 0 and no name when
+// no rule of the card fits the hold). They are kept under their own key beside the entry
+// ("ErrorRule%i" beside "Error%i"), so the entry itself is as it always was. An error logged while
+// no card was at hand, and every entry of a file from before rules were named, has none.
+struct ErrorRules {
+    int bestPlace = 0;
+    std::string bestRule;
+    int playerPlace = 0;
+    std::string playerRule;
+};
+
 // "Error%i" of a slot.
 std::string ErrorLogKey(int slot);
+// "ErrorRule%i" of a slot.
+std::string ErrorRulesKey(int slot);
+
+// The stored text of the rules of an error whose dealt cards are `hand`: the five deck indices
+// joined by ".", then "|" and the best place, name, the player's place and name, "|" between them
+// ("3.17.29.41.50|2|High pair|9|4 to a flush"). The cards tie the rules to their entry, so rules
+// left behind by a program that shifted the entries without them are not shown with another hand.
+// A "|" or a line break inside a name becomes a blank.
+std::string ErrorRulesText(const std::array<int, 5>& hand, const ErrorRules& rules);
+
+// Reads a rules text for the entry it belongs to; false (and empty rules) when the text is empty,
+// damaged, or names other dealt cards than the entry's.
+bool ParseErrorRules(std::string_view text, const PlayErrorEntry& entry, ErrorRules& rules);
+
+// The rules stored beside the entry of a slot, when there are any and they belong to `entry`.
+bool ReadErrorRules(const PokerGame& game, int slot, const PlayErrorEntry& entry,
+                    ErrorRules& rules);
+
+// The logged errors of one rule that best play followed.
+struct RuleErrors {
+    int place = 0;
+    std::string rule;
+    long errors = 0;
+    double cost = 0.0;  // dollars
+};
+
+// The errors of the game's log counted by the rule best play follows, in the order of the rules'
+// places on the card (holds that no rule fits last). `unnamed` counts the logged errors
+// that name no rule.
+std::vector<RuleErrors> ErrorsPerRule(const PokerGame& game, long& unnamed);
+
+// The same as the text the Game Play Analysis shows: a heading line, then one line per rule (its
+// place and name, a tab, the errors, a tab, their cost in dollars), then a line for the errors
+// that name no rule when there are any; "\r\n" between lines, none after the last. Without any
+// logged error it says so.
+std::string ErrorsPerRuleText(const PokerGame& game);
 
 // The stored text of a slot of the game's log, cut to 80 characters; empty when the slot is
 // outside the log, absent, or the game has no store.
-std::string ReadErrorLogText(PokerGame& game, int slot);
+std::string ReadErrorLogText(const PokerGame& game, int slot);
 
 // Whether the log holds a (non-empty) entry at slot, a slot of the log.
-bool HasErrorLogEntry(PokerGame& game, int slot);
+bool HasErrorLogEntry(const PokerGame& game, int slot);
 
 // Reads an entry's text. Fields end at ",", " ", ";" or ":"; the text after the last of them is
 // the player's value. True when the entry is whole: fourteen well-formed numbers, masks of five
@@ -54,6 +103,11 @@ std::string ErrorHoldPicture(const PokerGame& game, const PlayErrorEntry& entry,
 // The entry pane: both pictures, both values, the cost in dollars and in coins; "\r\n" between
 // lines, none after the last.
 std::string ErrorEntryPaneText(const PokerGame& game, const PlayErrorEntry& entry);
+
+// The rules of an entry as the viewer shows them: the rule of best play and that of the player's
+// hold, each with its place on the card ("2. High pair"), on two lines; without rules, a line
+// saying that the error was logged while no strategy card was at hand.
+std::string ErrorRulesPaneText(const ErrorRules* rules);
 
 // The game summary of the error figures (the game's totals, not the session's): nine lines, each
 // ending in "\r\n". A ratio whose divisor is 0 shows as 0.

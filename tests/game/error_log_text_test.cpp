@@ -179,5 +179,114 @@ TEST_F(ErrorLogText, ReadsSlotsOfTheLogOnly) {
     EXPECT_FALSE(HasErrorLogEntry(game, 0));
 }
 
+TEST_F(ErrorLogText, RulesRoundTripBesideTheirEntryAndOldEntriesHaveNone) {
+    PlayErrorEntry entry;
+    ASSERT_TRUE(ParsePlayErrorEntry(game, kExample, entry));
+    const ErrorRules rules{2, "High pair (J-A)", 9, "4 to a flush"};
+    const std::string text = ErrorRulesText({3, 17, 29, 41, 50}, rules);
+    EXPECT_EQ(text, "3.17.29.41.50|2|High pair (J-A)|9|4 to a flush");
+
+    // Through the file: an entry as it always was, its rules under their own key.
+    const std::string& file = game.files.gameFile;
+    const char* section = game.ident.statsSection.c_str();
+    store.WriteString(section, "Error0", kExample, file);
+    store.WriteString(section, "ErrorRule0", text.c_str(), file);
+    store.WriteString(section, "Error1", kExample, file);  // logged before rules were named
+    ASSERT_TRUE(store.Flush());
+    ProfileFile disk;
+    game.files.store = &disk;
+    ErrorRules read;
+    ASSERT_TRUE(ReadErrorRules(game, 0, entry, read));
+    EXPECT_EQ(read.bestPlace, 2);
+    EXPECT_EQ(read.bestRule, "High pair (J-A)");
+    EXPECT_EQ(read.playerPlace, 9);
+    EXPECT_EQ(read.playerRule, "4 to a flush");
+    EXPECT_EQ(ReadErrorLogText(game, 0), kExample);
+    EXPECT_FALSE(ReadErrorRules(game, 1, entry, read));
+    EXPECT_TRUE(read.bestRule.empty());
+    EXPECT_TRUE(ParsePlayErrorEntry(game, ReadErrorLogText(game, 1), entry));
+
+    // The viewer's rules pane.
+    EXPECT_EQ(Lines(ErrorRulesPaneText(&rules)),
+              "Best play follows\t2. High pair (J-A)|Your hold follows\t9. 4 to a flush");
+    const ErrorRules offCard{1, "Pat flush", 0, ""};
+    EXPECT_EQ(Lines(ErrorRulesPaneText(&offCard)),
+              "Best play follows\t1. Pat flush|Your hold follows\tno rule of the card");
+    ASSERT_TRUE(ParseErrorRules(ErrorRulesText({3, 17, 29, 41, 50}, offCard), entry, read));
+    EXPECT_EQ(read.playerPlace, 0);
+    EXPECT_TRUE(read.playerRule.empty());
+    EXPECT_EQ(ErrorRulesPaneText(nullptr),
+              "No strategy card was at hand when this error was logged.");
+
+    // A name cannot break the record apart.
+    ASSERT_TRUE(
+        ParseErrorRules(ErrorRulesText({3, 17, 29, 41, 50}, {1, "a|b", 2, "c\nd"}), entry, read));
+    EXPECT_EQ(read.bestRule, "a b");
+    EXPECT_EQ(read.playerRule, "c d");
+
+    const char* damaged[] = {
+        "",
+        "3.17.29.41.50|2|High pair|9",               // a field short
+        "3.17.29.41.50|2|High pair|9|Flush|x",       // a field too many
+        "3.17.29.41.51|2|High pair|9|4 to a flush",  // the rules of another hand
+        "3.17.29.41.50|-2|High pair|9|4 to a flush",
+        "3.17.29.41.50|two|High pair|9|4 to a flush",
+        "3.17.29.41.50|2||9|4 to a flush",  // no name
+    };
+    for (const char* bad : damaged) {
+        read.bestPlace = 5;
+        EXPECT_FALSE(ParseErrorRules(bad, entry, read)) << bad;
+        EXPECT_EQ(read.bestPlace, 0) << bad;
+        EXPECT_TRUE(read.bestRule.empty()) << bad;
+    }
+}
+
+TEST_F(ErrorLogText, ErrorsAreCountedByTheRuleOfBestPlay) {
+    const std::string& file = game.files.gameFile;
+    const char* section = game.ident.statsSection.c_str();
+    EXPECT_EQ(ErrorsPerRuleText(game), "No play errors are logged.");
+    struct Logged {
+        const char* entry;
+        const char* rules;  // nullptr: none kept
+    };
+    const Logged log[] = {
+        {"3,17,29,41,50,8,12,22,35,47,24,16,1.2500,0.8750",
+         "3.17.29.41.50|9|4 to a flush|12|Low pair"},
+        {"1,2,3,4,5,8,12,22,35,47,24,16,2.0000,1.0000", "1.2.3.4.5|2|High pair|0|"},
+        {"6,7,8,9,10,8,12,22,35,47,24,16,1.5000,1.2500", "6.7.8.9.10|2|High pair|4|Two pair"},
+        {"11,12,13,14,15,8,12,22,35,47,24,16,1.0000,0.5000", nullptr},
+        // Rules left behind for another hand are not this entry's.
+        {"16,17,18,19,20,8,12,22,35,47,24,16,1.0000,0.9000", "1.2.3.4.5|2|High pair|0|"},
+        {"21,22,23,24,25,8,12,22,35,47,24,16,0.5000,0.2500", "21.22.23.24.25|0||1|Pat flush"},
+    };
+    for (int slot = 0; slot < 6; ++slot) {
+        store.WriteString(section, ErrorLogKey(slot).c_str(), log[slot].entry, file);
+        if (log[slot].rules != nullptr) {
+            store.WriteString(section, ErrorRulesKey(slot).c_str(), log[slot].rules, file);
+        }
+    }
+    // Past the end of the log (no entry in slot 6) nothing counts.
+    store.WriteString(section, "Error7", log[0].entry, file);
+    store.WriteString(section, "ErrorRule7", log[0].rules, file);
+
+    long unnamed = -1;
+    const std::vector<RuleErrors> counts = ErrorsPerRule(game, unnamed);
+    EXPECT_EQ(unnamed, 2);
+    ASSERT_EQ(counts.size(), 3u);
+    EXPECT_EQ(counts[0].place, 2);
+    EXPECT_EQ(counts[0].rule, "High pair");
+    EXPECT_EQ(counts[0].errors, 2);
+    EXPECT_DOUBLE_EQ(counts[0].cost, 1.25);
+    EXPECT_EQ(counts[1].place, 9);
+    EXPECT_EQ(counts[1].errors, 1);
+    EXPECT_DOUBLE_EQ(counts[1].cost, 0.375);
+    EXPECT_EQ(counts[2].place, 0);  // no rule fits best play: last
+    EXPECT_EQ(counts[2].rule, "");
+    EXPECT_EQ(Lines(ErrorsPerRuleText(game)),
+              "Rule best play follows\tErrors\tCost ($)|2. High pair\t2\t1.2500|"
+              "9. 4 to a flush\t1\t0.3750|no rule of the card\t1\t0.2500|"
+              "Errors logged without a strategy card\t2");
+}
+
 }  // namespace
 }  // namespace quintor
