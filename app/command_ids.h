@@ -58,6 +58,7 @@ inline constexpr int kAnalyzeGamePlay = 700;
 inline constexpr int kAnalyzeHand = 701;
 inline constexpr int kAnalyzeGame = 702;
 inline constexpr int kAnalyzeBankroll = 703;
+inline constexpr int kAnalyzeStrategy = 704;
 
 // Speed: Fast (3), Normal (2), Slow (1).
 inline constexpr int kSpeedFast = 800;

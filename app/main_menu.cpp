@@ -251,7 +251,8 @@ std::vector<Menu> MenuBarResource() {
     bar.push_back(
         {"&Analyze",
          {Command(cmd::kAnalyzeGamePlay, "Game Play"), Command(cmd::kAnalyzeHand, "Hand"),
-          Command(cmd::kAnalyzeGame, "Game"), Command(cmd::kAnalyzeBankroll, "Bankroll")}});
+          Command(cmd::kAnalyzeGame, "Game"), Command(cmd::kAnalyzeStrategy, "Strategy"),
+          Command(cmd::kAnalyzeBankroll, "Bankroll")}});
     bar.push_back(
         {"&Help",
          {Command(cmd::kHelpIndex, "Help Index"), Command(cmd::kAppAbout, "&About Quintor...")}});

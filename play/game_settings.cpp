@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "game/error_log_text.h"
 #include "store/profile_file.h"
 
 namespace quintor {
@@ -230,7 +231,8 @@ bool ClearErrorLog(PokerGame& game) {
     const std::string& s = game.ident.statsSection;
     store.WriteInt(s, "NextError", 0, file);
     for (int i = 0; i < game.errorLog.errorLogSize; ++i) {
-        store.WriteString(s.c_str(), ("Error" + std::to_string(i)).c_str(), "", file);
+        store.WriteString(s.c_str(), ErrorLogKey(i).c_str(), "", file);
+        store.WriteString(s.c_str(), ErrorRulesKey(i).c_str(), nullptr, file);
     }
     store.WriteInt(s, "PlayErrors", 0, file);
     store.WriteDouble(s, "BestER", 0.0, "%3.2f", file);

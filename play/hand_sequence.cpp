@@ -18,7 +18,7 @@ bool DrawStandardHand(PokerGame& game, MachineStages* stages, Prompter& checks,
                       HandDriver& driver) {
     bool secondDraw = false;
     for (;;) {
-        if (ChecksHold(game) && !CheckHold(game, checks)) return false;
+        if (ChecksHold(game) && !CheckHold(game, checks, driver.CardAtHand())) return false;
         driver.DrawStarting();
         DealOrDraw(game);
         driver.CardsDrawn(secondDraw);
@@ -37,7 +37,7 @@ bool DrawStandardHand(PokerGame& game, MachineStages* stages, Prompter& checks,
 bool DealPresetHand(PokerGame& game, Prompter& checks, HandDriver& driver) {
     const bool again = !game.flow.handComplete;
     if (again) {
-        if (ChecksPresetHold(game) && !CheckHold(game, checks)) return false;
+        if (ChecksPresetHold(game) && !CheckHold(game, checks, driver.CardAtHand())) return false;
         driver.DrawStarting();
     }
     if (game.settings.mode == kModeErrorLog && !ErrorLogHandReady(game)) {

@@ -37,6 +37,9 @@ class HandDriver {
     virtual void BonusStagesStarted(const BonusStarts& started) { (void)started; }
     // Error Log mode with no entry to replay: nothing is dealt.
     virtual void ErrorLogEmpty() {}
+    // The strategy card of the game's table when one is at hand (never made on the spot): with it
+    // the hold check names the rules of the player's hold and of best play.
+    virtual const StrategyCard* CardAtHand() { return nullptr; }
 };
 
 // Deals a standard hand (not Pick 'Em, not preset cards): StartHand, the deal, FinishDeal.

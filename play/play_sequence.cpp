@@ -73,12 +73,14 @@ bool ChecksPresetHold(const PokerGame& game) {
     return ChecksHold(game) || game.settings.mode == kModeErrorLog;
 }
 
-bool CheckHoldKeepingCount(PokerGame& game, Prompter& prompter) {
-    return CheckPlay(game, game.flow.firstDrawCheck != 0, false, DrawAgainAnswer::kNone, prompter);
+bool CheckHoldKeepingCount(PokerGame& game, Prompter& prompter, const StrategyCard* card) {
+    return CheckPlay(game, game.flow.firstDrawCheck != 0, false, DrawAgainAnswer::kNone, prompter,
+                     card);
 }
 
-bool CheckHold(PokerGame& game, Prompter& prompter) {
-    if (CheckPlay(game, game.flow.firstDrawCheck != 0, false, DrawAgainAnswer::kNone, prompter)) {
+bool CheckHold(PokerGame& game, Prompter& prompter, const StrategyCard* card) {
+    if (CheckPlay(game, game.flow.firstDrawCheck != 0, false, DrawAgainAnswer::kNone, prompter,
+                  card)) {
         return true;
     }
     game.flow.firstDrawCheck = 0;

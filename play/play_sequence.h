@@ -45,11 +45,12 @@ bool ChecksHold(const PokerGame& game);
 // Fixed Hand and Error Log check the hold in Error Log mode too.
 bool ChecksPresetHold(const PokerGame& game);
 // The hold check before a draw: true to draw. Only the first check of a hand counts (a refused
-// draw leaves the next check uncounted).
-bool CheckHold(PokerGame& game, Prompter& prompter);
+// draw leaves the next check uncounted). `card`, the strategy card of the game's table when one is
+// at hand, lets the question and the log name the rules of the two holds.
+bool CheckHold(PokerGame& game, Prompter& prompter, const StrategyCard* card = nullptr);
 // The same check, a refusal leaving the next check counted as this one was (the preset Pick 'Em
 // piles).
-bool CheckHoldKeepingCount(PokerGame& game, Prompter& prompter);
+bool CheckHoldKeepingCount(PokerGame& game, Prompter& prompter, const StrategyCard* card = nullptr);
 
 // After the deal: a double-draw game offers its second draw only to a hand dealt two aces; in
 // AutoHold mode best play is held.

@@ -74,6 +74,10 @@ void CQuintorView::SetHandAnalysis(std::function<void(QWidget* over)> open) {
     realPrompts_->SetHandAnalysis(std::move(open));
 }
 
+const StrategyCard* CQuintorView::CardForCheck() {
+    return cardAtHand_ ? cardAtHand_() : nullptr;
+}
+
 void CQuintorView::InitialUpdate() {
     ShowCardBacks(game_);
     messageText_ = "PRESS DEAL";

@@ -27,6 +27,7 @@
 #include "screen/screen_layout.h"
 #include "screen/screen_prompts.h"
 #include "screen/sound_player.h"
+#include "strategy/strategy_card.h"
 
 class QPainter;
 
@@ -45,6 +46,11 @@ class CQuintorView : public QWidget, public ScreenSink {
     void SetPrompts(ScreenPrompts* prompts);
     // What the Best Play Error dialog's "Analysis" button opens (the hand analysis), over `over`.
     void SetHandAnalysis(std::function<void(QWidget* over)> open);
+    // Where the play-error check finds the strategy card of the play game's table: a card at hand,
+    // or nullptr (never one made on the spot). Without it the check names no rules.
+    void SetStrategyCards(std::function<const StrategyCard*()> cardAtHand) {
+        cardAtHand_ = std::move(cardAtHand);
+    }
 
     // Five card backs, "PRESS DEAL", a fresh seed for the view's random source. Also after a
     // document is created or opened.
@@ -224,6 +230,8 @@ class CQuintorView : public QWidget, public ScreenSink {
     bool LineSoundWanted() const;
     void DrawMessageBox();
     void Log(std::string entry);
+    // The strategy card of the play game's table, when one is at hand.
+    const StrategyCard* CardForCheck();
 
     PokerGame& game_;
     ScreenLayout layout_;
@@ -240,6 +248,7 @@ class CQuintorView : public QWidget, public ScreenSink {
     SoundPlayer* sounds_;
     ScreenPrompts* prompts_;
     std::unique_ptr<CheckPrompter> checkPrompter_;
+    std::function<const StrategyCard*()> cardAtHand_;
 
     // Play state of the view.
     std::string messageText_ = "PRESS DEAL";

@@ -155,6 +155,8 @@ class CQuintorView::HandScreen final : public HandDriver {
   public:
     explicit HandScreen(CQuintorView& v) : v_(v) {}
 
+    const StrategyCard* CardAtHand() override { return v_.CardForCheck(); }
+
     void DealStarting() override {
         const auto& s = v_.game_.settings;
         if (v_.game_.flow.lineMatched) v_.RestorePayLine(v_.game_.cards.finalPayLine);
@@ -398,6 +400,8 @@ class CQuintorView::PresetScreen final : public HandDriver {
   public:
     PresetScreen(CQuintorView& v, bool again) : v_(v), again_(again) {}
 
+    const StrategyCard* CardAtHand() override { return v_.CardForCheck(); }
+
     void DrawStarting() override {
         if (v_.game_.flow.lineMatched) v_.RestorePayLine(v_.game_.cards.dealtPayLine);
     }
@@ -464,7 +468,8 @@ void CQuintorView::PlayPresetPickEm(int choice) {
         const bool firstPile = choice == 3;
         HoldPileForCheck(game_, firstPile);
         // Preset Pick 'Em leaves the first-check flag as the preset play found it.
-        if (ChecksPresetHold(game_) && !CheckHoldKeepingCount(game_, *checkPrompter_)) {
+        if (ChecksPresetHold(game_) &&
+            !CheckHoldKeepingCount(game_, *checkPrompter_, CardForCheck())) {
             HoldNothing(game_);
             return;
         }

@@ -10,8 +10,19 @@ namespace {
 
 constexpr int kShiftChars = 256;
 
-std::string EntryKey(int slot) {
-    return "Error" + std::to_string(slot);
+// A slot's rules follow its entry; an empty text deletes them.
+void WriteRules(ProfileFile& store, const std::string& section, int slot, const std::string& text,
+                const std::string& file) {
+    const std::string key = ErrorRulesKey(slot);
+    store.WriteString(section.c_str(), key.c_str(), text.empty() ? nullptr : text.c_str(), file);
+}
+
+// "rule 3 of 27, High pair"; the length only when given.
+std::string RuleLine(const RulePlace& rule, int rules) {
+    if (rule.place == 0) return "no rule of the card keeps it";
+    std::string text = "rule " + std::to_string(rule.place);
+    if (rules > 0) text += " of " + std::to_string(rules) + " on the card";
+    return text + ", " + rule.name;
 }
 
 // One character per hand position: the rank letter of each position of best play, else "_". In
@@ -36,7 +47,7 @@ std::string BestPlayPicture(const PokerGame& game) {
     return picture;
 }
 
-bool StandardCheck(PokerGame& game, bool countIt, Prompter& prompter) {
+bool StandardCheck(PokerGame& game, bool countIt, Prompter& prompter, const StrategyCard* card) {
     const int mask = PlayerHoldMask(game);
     const bool counting = countIt && game.settings.mode != kModeErrorLog;
     const double best = game.holds.bestValue;
@@ -47,12 +58,15 @@ bool StandardCheck(PokerGame& game, bool countIt, Prompter& prompter) {
     }
     if (yours == best) return true;  // an equally good hold is no error
 
+    ErrorReasons reasons;
+    const bool explained = ExplainError(game, card, mask, reasons);
     if (counting) {
         game.stats.session.playErrors += 1;
         game.stats.game.playErrors += 1;
         game.stats.sessionErrCost += best - yours;
         game.stats.errCost += best - yours;
-        AppendErrorLogEntry(game, ErrorLogEntry(game, mask));
+        const ErrorRules rules = explained ? LoggedRules(reasons) : ErrorRules{};
+        AppendErrorLogEntry(game, ErrorLogEntry(game, mask), explained ? &rules : nullptr);
         if (ProfileFile* store = game.files.store) {
             const std::string& s = game.ident.statsSection;
             const std::string& file = game.files.gameFile;
@@ -63,7 +77,7 @@ bool StandardCheck(PokerGame& game, bool countIt, Prompter& prompter) {
             store->Flush();
         }
     }
-    return prompter.AskYesNo(BestPlayMessage(game, mask));
+    return prompter.AskYesNo(BestPlayMessage(game, mask, explained ? &reasons : nullptr));
 }
 
 bool DoubleDrawCheck(PokerGame& game, DrawAgainAnswer answer, Prompter& prompter) {
@@ -103,7 +117,34 @@ std::string ErrorLogEntry(const PokerGame& game, int playerMask) {
     return entry;
 }
 
-std::string BestPlayMessage(const PokerGame& game, int playerMask) {
+bool ExplainError(const PokerGame& game, const StrategyCard* card, int playerMask,
+                  ErrorReasons& reasons) {
+    reasons = ErrorReasons{};
+    if (card == nullptr || card->status != CardStatus::kReady) return false;
+    const HandState& h = game.cards;
+    DealtCards dealt;
+    for (std::size_t i = 0; i < 5; ++i) {
+        dealt.rank[i] = h.cardRank[i];
+        dealt.suit[i] = h.cardSuit[i];
+        dealt.wild[i] = h.cardWild[i];
+    }
+    dealt.dealtLine = h.dealtPayLine;
+    reasons.why = ExplainHold(*card, CardTier::kFull, dealt, playerMask & 31, h.bestHold & 31);
+    reasons.rules = static_cast<int>(card->Tier(CardTier::kFull).rules.size());
+    reasons.exception = game.holds.holdValue[reasons.why.cardHold & 31] < game.holds.bestValue;
+    return true;
+}
+
+ErrorRules LoggedRules(const ErrorReasons& reasons) {
+    ErrorRules rules;
+    rules.bestPlace = reasons.why.best.place;
+    rules.bestRule = reasons.why.best.place > 0 ? reasons.why.best.name : std::string();
+    rules.playerPlace = reasons.why.played.place;
+    rules.playerRule = reasons.why.played.place > 0 ? reasons.why.played.name : std::string();
+    return rules;
+}
+
+std::string BestPlayMessage(const PokerGame& game, int playerMask, const ErrorReasons* reasons) {
     const double best = game.holds.bestValue;
     const double yours = game.holds.holdValue[playerMask & 31];
     const double cost = best - yours;
@@ -113,10 +154,24 @@ std::string BestPlayMessage(const PokerGame& game, int playerMask) {
     text += CFormat("Your Play Return ($): %-9.4f\r\n", yours);
     text += CFormat("Cost of error ($): %-9.4f\r\n", cost);
     text += CFormat("Cost in Coin: %-9.4f\r\n\r\n", coin > 0.0 ? cost / coin : 0.0);
+    if (reasons != nullptr) {
+        const HoldExplanation& why = reasons->why;
+        text += "Best play: " + RuleLine(why.best, reasons->rules) + ".\r\n";
+        if (why.played.place != 0 && why.played.place == why.best.place) {
+            // One rule fits both; it keeps the lowest cards that fit it.
+            text += "Your hold: the same rule, which keeps other cards.\r\n";
+        } else {
+            text += "Your hold: " + RuleLine(why.played, 0) + ".\r\n";
+        }
+        if (reasons->exception && why.cardPlay.place > 0) {
+            text += "This hand is an exception: the card's rule " +
+                    std::to_string(why.cardPlay.place) + " is not best play here.\r\n";
+        }
+    }
     return text;
 }
 
-void AppendErrorLogEntry(PokerGame& game, const std::string& entry) {
+void AppendErrorLogEntry(PokerGame& game, const std::string& entry, const ErrorRules* rules) {
     ErrorLogState& log = game.errorLog;
     if (log.nextError < 0 || log.nextError >= log.errorLogSize) log.nextError = 0;
     ProfileFile* store = game.files.store;
@@ -125,22 +180,27 @@ void AppendErrorLogEntry(PokerGame& game, const std::string& entry) {
         const std::string& file = game.files.gameFile;
         const int last = log.errorLogSize - 1;
         if (log.nextError == last &&
-            !store->GetString(s, EntryKey(last), "", kShiftChars, file).empty()) {
+            !store->GetString(s, ErrorLogKey(last), "", kShiftChars, file).empty()) {
             for (int i = 0; i < last; ++i) {
                 const std::string next =
-                    store->GetString(s, EntryKey(i + 1), "", kShiftChars, file);
-                store->WriteString(s.c_str(), EntryKey(i).c_str(), next.c_str(), file);
+                    store->GetString(s, ErrorLogKey(i + 1), "", kShiftChars, file);
+                store->WriteString(s.c_str(), ErrorLogKey(i).c_str(), next.c_str(), file);
+                WriteRules(*store, s, i,
+                           store->GetString(s, ErrorRulesKey(i + 1), "", kShiftChars, file), file);
             }
         }
-        store->WriteString(s.c_str(), EntryKey(log.nextError).c_str(), entry.c_str(), file);
+        store->WriteString(s.c_str(), ErrorLogKey(log.nextError).c_str(), entry.c_str(), file);
+        WriteRules(*store, s, log.nextError,
+                   rules != nullptr ? ErrorRulesText(game.cards.hand, *rules) : std::string(),
+                   file);
     }
     if (log.nextError + 1 < log.errorLogSize) log.nextError += 1;
 }
 
 bool CheckPlay(PokerGame& game, bool countIt, bool drawAgainAsked, DrawAgainAnswer answer,
-               Prompter& prompter) {
+               Prompter& prompter, const StrategyCard* card) {
     if (drawAgainAsked) return DoubleDrawCheck(game, answer, prompter);
-    return StandardCheck(game, countIt, prompter);
+    return StandardCheck(game, countIt, prompter, card);
 }
 
 }  // namespace quintor

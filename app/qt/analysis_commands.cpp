@@ -10,8 +10,9 @@
 
 namespace quintor {
 
-AnalysisCommands::AnalysisCommands(CQuintorDoc& doc, CMainFrame& frame, MessagePrompter& prompter)
-    : doc_(doc), frame_(frame), prompter_(prompter) {}
+AnalysisCommands::AnalysisCommands(CQuintorDoc& doc, CMainFrame& frame, MessagePrompter& prompter,
+                                   StrategyCardShelf& strategyCards)
+    : doc_(doc), frame_(frame), prompter_(prompter), strategyCards_(strategyCards) {}
 
 bool AnalysisCommands::Run(int id) {
     switch (id) {
@@ -34,6 +35,9 @@ bool AnalysisCommands::Run(int id) {
             return true;
         case cmd::kAnalyzeGame:
             AnalyzeGame();
+            return true;
+        case cmd::kAnalyzeStrategy:
+            Strategy();
             return true;
         default:
             return false;

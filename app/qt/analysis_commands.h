@@ -2,10 +2,13 @@
 
 // The commands that open the analysis dialogs: Calculate Combinations, Autoplay, Assign Fixed Hand
 // and Fixed Hand (assigning), Analyze Hand (also the H key and the Best Play Error dialog's
-// Analysis button) and Analyze Game. Autoplay, the hand analysis and the game analysis work on the
-// analysis game; the play game on the screen is only read, except by Assign Fixed Hand.
+// Analysis button), Analyze Game and Analyze Strategy. Autoplay, the hand analysis and the game
+// analysis work on the analysis game; the play game on the screen is only read, except by Assign
+// Fixed Hand.
 
 #include <functional>
+
+#include "strategy/strategy_card.h"
 
 class QWidget;
 
@@ -14,10 +17,13 @@ namespace quintor {
 class CMainFrame;
 class CQuintorDoc;
 class MessagePrompter;
+class StrategyCardShelf;
+struct PokerGame;
 
 class AnalysisCommands {
   public:
-    AnalysisCommands(CQuintorDoc& doc, CMainFrame& frame, MessagePrompter& prompter);
+    AnalysisCommands(CQuintorDoc& doc, CMainFrame& frame, MessagePrompter& prompter,
+                     StrategyCardShelf& strategyCards);
 
     // Carries out one of the commands above; false for any other identifier (and for Fixed Hand
     // while preset play is on, which the document turns off).
@@ -35,11 +41,19 @@ class AnalysisCommands {
     // Plays the asked number of hands on the analysis game by best play, under the progress
     // meter, then shows what the run's statistics say.
     void Autoplay();
+    // Analyze > Strategy: the strategy card of the play game's game and table, at once when one
+    // is at hand, otherwise made on a worker thread under the progress meter (Cancel stops it)
+    // and kept in the cache; a game the cards cannot describe is refused with the reason.
+    void Strategy();
 
   private:
+    StrategyCard MakeStrategyCard(const PokerGame& game);
+
     CQuintorDoc& doc_;
     CMainFrame& frame_;
     MessagePrompter& prompter_;
+    StrategyCardShelf& strategyCards_;
+    CardTier strategyTier_ = CardTier::k15;  // the tier the card last showed
 };
 
 }  // namespace quintor

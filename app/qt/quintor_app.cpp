@@ -76,10 +76,12 @@ bool CQuintorApp::InitInstance(const FileSet& files) {
         if (id == cmd::kHelpIndex) OnHelpIndex();
     });
     frame_->setWindowIcon(ProgramIcon());
-    analysisCommands_ = std::make_unique<AnalysisCommands>(*doc_, *frame_, *prompter_);
+    analysisCommands_ =
+        std::make_unique<AnalysisCommands>(*doc_, *frame_, *prompter_, strategyCards_);
     frame_->AddCommandHandler([this](int id) { return analysisCommands_->Run(id); });
     frame_->Machine().SetHandAnalysis(
         [this](QWidget* over) { analysisCommands_->HandAnalysis(over); });
+    frame_->Machine().SetStrategyCards([this] { return strategyCards_.CardFor(*play_); });
     qtPrompter_->SetOwner(frame_.get());
     doc_->Connect(*frame_, *prompter_, *chooser_);
     payTableEditor_ = std::make_unique<QtPayTableEditor>(*doc_, frame_.get());

@@ -14,6 +14,7 @@
 #include "app/data_dir_lock.h"
 #include "app/file_set.h"
 #include "app/idle_work.h"
+#include "app/qt/strategy_card_shelf.h"
 
 namespace quintor {
 
@@ -56,6 +57,8 @@ class CQuintorApp final : public QObject {
     ProfileFile& Store() { return *store_; }
     CQuintorDoc& Doc() { return *doc_; }
     CMainFrame& MainWindow() { return *frame_; }
+    // The strategy cards at hand, for Analyze > Strategy and the play-error check.
+    StrategyCardShelf& StrategyCards() { return strategyCards_; }
     // Idle steps run since start-up.
     long IdleSteps() const { return idleSteps_; }
 
@@ -73,6 +76,7 @@ class CQuintorApp final : public QObject {
     std::unique_ptr<PokerGame> analysis_;
     std::unique_ptr<ProfileFile> store_;
     IdleWork idle_;
+    StrategyCardShelf strategyCards_;
     std::unique_ptr<QtPrompter> qtPrompter_;
     MessagePrompter* prompter_;
     FileChooser* chooser_;

@@ -249,6 +249,7 @@ TEST_F(Settings, ResetZeroesStatisticsButKeepsCreditsAndTheFileUntilSaved) {
 TEST_F(Settings, ClearErrorLogEmptiesEntriesAndCounters) {
     Open(
         "[Jacks or Better(0)]\nError0=1,2,3,4,5,6,7,8,9,10,24,16,1.2500,0.8750\nError99=x\n"
+        "ErrorRule0=1.2.3.4.5|2|High pair|9|4 to a flush\n"
         "NextError=2\nPlayErrors=2\nBestER=5\nErrCost=1\n");
     game.errorLog.replayError = 5;
     ASSERT_TRUE(ClearErrorLog(game));
@@ -257,6 +258,7 @@ TEST_F(Settings, ClearErrorLogEmptiesEntriesAndCounters) {
     EXPECT_EQ(game.stats.game.playErrors, 0);
     EXPECT_EQ(Stored("Jacks or Better(0)", "Error0"), "");
     EXPECT_EQ(Stored("Jacks or Better(0)", "Error99"), "");
+    EXPECT_EQ(Stored("Jacks or Better(0)", "ErrorRule0"), "<none>");
     EXPECT_EQ(Stored("Jacks or Better(0)", "PlayErrors"), "0");
     EXPECT_EQ(Stored("Jacks or Better(0)", "BestER"), "0.00");
     EXPECT_EQ(Stored("Jacks or Better(0)", "NextError"), "0");

@@ -6,7 +6,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QtTest>
 #include <filesystem>
@@ -17,13 +19,16 @@
 
 #include "app/command_ids.h"
 #include "app/document_ui.h"
+#include "app/main_menu.h"
 #include "app/qt/quintor_app.h"
 #include "app/quintor_doc.h"
 #include "dialogs/progress_meter.h"
+#include "dialogs/strategy_card_dialog.h"
 #include "game/poker_game.h"
 #include "screen/main_frame.h"
 #include "screen/quintor_view.h"
 #include "tests/screen/app_session.h"
+#include "tests/support/strategy_card_fixture.h"
 
 namespace quintor {
 
@@ -69,6 +74,7 @@ class AnalysisCommandsTest : public QObject {
     void handAnalysisOpensFromTheMenuTheKeyAndTheErrorDialog();
     void fixedHandIsAssignedThenDealt();
     void analyzeGameRunsTheAnalysisUnderTheMeterAndShowsTheDialogAgain();
+    void strategyOpensACardAtHandAtOnceAndCancelKeepsNone();
 
   private:
     std::string InDir(const char* name) const { return (dir->path() + "/" + name).toStdString(); }
@@ -322,6 +328,66 @@ void AnalysisCommandsTest::analyzeGameRunsTheAnalysisUnderTheMeterAndShowsTheDia
     QVERIFY(first.startsWith("Game:\tJacks or Better\n"));
     QVERIFY(again.startsWith("Game:\tJacks or Better\n"));
     QCOMPARE(app->AnalysisGame().ident.activeTable, play.ident.activeTable);
+}
+
+void AnalysisCommandsTest::strategyOpensACardAtHandAtOnceAndCancelKeepsNone() {
+    CMainFrame& frame = app->MainWindow();
+    PokerGame& play = app->PlayGame();
+    StrategyCardShelf& shelf = app->StrategyCards();
+    QCOMPARE(play.ident.gameName, std::string("Jacks or Better"));
+    QVERIFY(IsCommandEnabled(play, cmd::kAnalyzeStrategy));
+
+    // No card yet: it is made under the meter, whose Cancel stops it; no card is kept or shown.
+    int meterShown = 0;
+    {
+        ModalScript script({{"Progress Meter", [&](QWidget* w) {
+                                 ++meterShown;
+                                 w->findChild<QPushButton*>("2")->click();
+                             }}});
+        frame.RunCommand(cmd::kAnalyzeStrategy);
+        QVERIFY(script.Done());
+    }
+    QCOMPARE(meterShown, 1);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QCOMPARE(shelf.CardFor(play), nullptr);
+    QVERIFY(ui->messages.empty());
+
+    // A card at hand opens at once, on the tier shown last.
+    shelf.Keep(play, testing_support::SmallJacksCard());
+    QString page;
+    {
+        ModalScript script({{"Strategy Card", [&](QWidget* w) {
+                                 auto* dialog = qobject_cast<StrategyCardDialog*>(w);
+                                 QVERIFY(dialog != nullptr);
+                                 page = dialog->Page()->toPlainText();
+                                 dialog->TierButton(CardTier::k30)->click();
+                                 Screenshot(w, "strategy_card_from_menu.png");
+                                 dialog->CloseButton()->click();
+                             }}});
+        frame.RunCommand(cmd::kAnalyzeStrategy);
+        QVERIFY(script.Done());
+    }
+    QVERIFY(page.contains("High pair (J-A)"));
+    QVERIFY(page.contains("At most 15 rules"));
+    QString again;
+    {
+        ModalScript script({{"Strategy Card", [&](QWidget* w) {
+                                 again =
+                                     qobject_cast<StrategyCardDialog*>(w)->Page()->toPlainText();
+                                 Reject(w);
+                             }}});
+        frame.RunCommand(cmd::kAnalyzeStrategy);
+        QVERIFY(script.Done());
+    }
+    QVERIFY(again.contains("At most 30 rules"));
+
+    // A game the rules cannot describe: the reason, and nothing opens.
+    frame.RunCommand(350);  // Pick Em Poker
+    QCOMPARE(play.ident.gameName, std::string("Pick Em Poker"));
+    frame.RunCommand(cmd::kAnalyzeStrategy);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QCOMPARE(ui->messages.size(), std::size_t{1});
+    QVERIFY(ui->messages.back().starts_with("Strategy Card Not Available: "));
 }
 
 }  // namespace quintor

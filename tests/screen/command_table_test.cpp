@@ -441,6 +441,8 @@ void CommandTableTest::everyMenuItemActsUnlessTheMenuGreysIt() {
         {cmd::kAnalyzeGamePlay, false, {}, opens("Game Play Analysis")},
         {cmd::kAnalyzeHand, false, {}, opens("Hand Analysis")},
         {cmd::kAnalyzeGame, false, {}, opens("Game Analysis")},
+        // No card is at hand yet: it is made under the meter (closed here, which cancels it).
+        {cmd::kAnalyzeStrategy, false, {}, opens("Progress Meter")},
         {cmd::kAnalyzeBankroll, false, {}, opens("Bankroll")},
         {cmd::kHelpIndex, false, {}, opens("Quintor Help")},
         {cmd::kAppAbout, false, {}, opens("About Quintor")},

@@ -13,7 +13,7 @@ if(TARGET quintor_app)
             AUTOMOC ON
             RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
         target_link_libraries(test_${name} PRIVATE quintor_app quintor_frame quintor_screen
-                              Qt6::Test)
+                              quintor_dialogs quintor_test_support Qt6::Test)
         target_compile_definitions(test_${name} PRIVATE
             QUINTOR_RESOURCE_DIR="${quintor_source_root}/resources"
             QUINTOR_SCREENSHOT_DIR="${QUINTOR_SCREENSHOT_DIR}")

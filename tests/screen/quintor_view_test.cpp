@@ -14,6 +14,7 @@
 
 #include "dialogs/enter_dollar_amount_dialog.h"
 #include "play/game_settings.h"
+#include "tests/support/strategy_card_fixture.h"
 #include "view_fixture.h"
 
 namespace quintor {
@@ -171,6 +172,33 @@ TEST_F(PlayFlow, WarningModeRefusesAWrongHoldOnceAndTheSecondCheckCountsNothing)
     EXPECT_TRUE(game.flow.handComplete);
     EXPECT_EQ(game.stats.game.playErrors, 1);
     EXPECT_EQ(game.stats.errCost, errCost);
+}
+
+TEST_F(PlayFlow, WarningModeNamesTheRulesWhenTheTablesCardIsAtHand) {
+    Load(300, "Jacks or Better", 100);
+    game.settings.mode = kModeWarning;
+    const StrategyCard card = testing_support::SmallJacksCard();
+    view->SetStrategyCards([&card] { return &card; });
+    Stack({"JS", "JH", "5S", "8S", "2S", "2C", "3D", "4H", "8H", "TC"});
+    view->PressDealDraw();
+    HoldPositions({1, 3, 4, 5});  // the flush draw instead of the jacks
+    prompts.bestPlayAnswers = {false};
+    view->PressDealDraw();
+    ASSERT_EQ(prompts.asked.size(), 1u);
+    const std::string& message = prompts.lastBestPlayMessage;
+    EXPECT_NE(message.find("Best play: rule 1 of 5 on the card, High pair (J-A).\r\n"),
+              std::string::npos)
+        << message;
+    EXPECT_NE(message.find("Your hold: rule 2, 4 to a flush.\r\n"), std::string::npos) << message;
+    const std::string rules =
+        store.GetString(game.ident.statsSection, "ErrorRule0", "", 256, game.files.gameFile);
+    EXPECT_NE(rules.find("|1|High pair (J-A)|2|4 to a flush"), std::string::npos) << rules;
+
+    // Without the cards at hand the check says what it always said.
+    view->SetStrategyCards([] { return nullptr; });
+    prompts.bestPlayAnswers = {false};
+    view->PressDealDraw();
+    EXPECT_EQ(prompts.lastBestPlayMessage.find("Best play: rule"), std::string::npos);
 }
 
 TEST_F(PlayFlow, TooFewCreditsOpenEnterDollarAmountAndDealNothing) {

@@ -6,9 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "game/error_log_text.h"
 #include "store/profile_file.h"
+#include "strategy/hold_analysis.h"
 #include "tests/game/temp_files.h"
+#include "tests/support/builtin_games.h"
 #include "tests/support/edit_rules.h"
+#include "tests/support/strategy_card_fixture.h"
 
 namespace quintor {
 namespace {
@@ -207,6 +211,140 @@ TEST_F(PlayCheck, DrawAgainCheck) {
     }
     EXPECT_EQ(game.stats.game.playErrors, 0);
     EXPECT_DOUBLE_EQ(game.stats.bestER, 0.0);
+}
+
+// The log keeps each entry's rules with it as the entries move down a full log.
+TEST_F(PlayCheck, RulesMoveWithTheirEntriesInAFullLog) {
+    const StrategyCard card = testing_support::SmallJacksCard();
+    Hold(16);
+    for (int n = 0; n < 101; ++n) {
+        game.cards.hand[0] = n % 52;
+        game.cards.hand[1] = n < 52 ? 51 - n : 0;
+        // Every third error is logged while no card is at hand.
+        CheckPlay(game, true, false, DrawAgainAnswer::kNone, prompter,
+                  n % 3 == 0 ? nullptr : &card);
+    }
+    for (int slot = 0; slot < 100; ++slot) {
+        const int n = slot + 1;  // the first error was dropped
+        const std::string rules = Stored(ErrorRulesKey(slot));
+        if (n % 3 == 0) {
+            EXPECT_EQ(rules, "<none>") << slot;
+            continue;
+        }
+        const std::string hand = std::to_string(n % 52) + "." + std::to_string(n < 52 ? 51 - n : 0);
+        EXPECT_EQ(rules.substr(0, hand.size() + 1), hand + ".") << slot;
+        PlayErrorEntry entry;
+        ASSERT_TRUE(ParsePlayErrorEntry(game, Stored(ErrorLogKey(slot)), entry)) << slot;
+        ErrorRules read;
+        EXPECT_TRUE(ParseErrorRules(rules, entry, read)) << slot << " " << rules;
+    }
+}
+
+// On a real hand of Jacks or Better: the question names the rule of each hold with its place on
+// the card, and the log keeps them beside the entry; without a card nothing changes.
+class PlayCheckRules : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(testing_support::LoadBuiltInGame(game, store, 300));
+        game.files.gameFile = dir.File("Test.qgm", "[main]\nCoin=0.25\n");
+        game.ident.statsSection = "Jacks or Better(0)";
+        game.settings.mode = kModeWarning;
+        game.settings.coinValue = 0.25;
+        // A high pair beside four to a flush: best play keeps the pair (positions 0 and 1).
+        ASSERT_TRUE(testing_support::SetHandText(game, "JS JH 5S 8S 2S"));
+        AnalyzeHand(game, false);
+        ASSERT_EQ(game.cards.bestHold, 24);
+    }
+    void Hold(int mask) {
+        for (int i = 0; i < 5; ++i) game.cards.held[i] = (mask & HoldBit(i)) != 0;
+    }
+    std::string Stored(const std::string& key) {
+        ProfileFile disk;
+        return disk.GetString("Jacks or Better(0)", key, "<none>", 256, game.files.gameFile);
+    }
+    // The message's lines after the figures.
+    std::string Reasons(const std::string& message) {
+        const std::string figuresEnd = "Cost in Coin: ";
+        const std::size_t at = message.find("\r\n\r\n", message.find(figuresEnd));
+        return at == std::string::npos ? "<no figures>" : message.substr(at + 4);
+    }
+
+    testing_files::TempDir dir;
+    ProfileFile store;
+    PokerGame game;
+    ScriptedPrompter prompter;
+};
+
+TEST_F(PlayCheckRules, TheQuestionAndTheLogNameBothRules) {
+    const std::string hand =
+        std::to_string(game.cards.hand[0]) + "." + std::to_string(game.cards.hand[1]) + "." +
+        std::to_string(game.cards.hand[2]) + "." + std::to_string(game.cards.hand[3]) + "." +
+        std::to_string(game.cards.hand[4]);
+    struct Case {
+        const char* what;
+        bool flushFirst;
+        int mask;
+        const char* reasons;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"four to a flush", false, 23,
+         "Best play: rule 1 of 5 on the card, High pair (J-A).\r\n"
+         "Your hold: rule 2, 4 to a flush.\r\n",
+         "|1|High pair (J-A)|2|4 to a flush"},
+        {"a single jack, which no rule keeps", false, 16,
+         "Best play: rule 1 of 5 on the card, High pair (J-A).\r\n"
+         "Your hold: no rule of the card keeps it.\r\n",
+         "|1|High pair (J-A)|0|"},
+        // A card that ranks the flush draw first plays this hand wrongly: an exception.
+        {"the card's own hold", true, 23,
+         "Best play: rule 2 of 5 on the card, High pair (J-A).\r\n"
+         "Your hold: rule 1, 4 to a flush.\r\n"
+         "This hand is an exception: the card's rule 1 is not best play here.\r\n",
+         "|2|High pair (J-A)|1|4 to a flush"},
+    };
+    int slot = 0;
+    for (const Case& c : cases) {
+        const StrategyCard card = testing_support::SmallJacksCard(c.flushFirst);
+        Hold(c.mask);
+        prompter.answers = {true};
+        EXPECT_TRUE(CheckPlay(game, true, false, DrawAgainAnswer::kNone, prompter, &card));
+        ASSERT_EQ(prompter.messages.size(), static_cast<std::size_t>(slot + 1));
+        const std::string& message = prompter.messages.back();
+        // The message as it always was, then the reasons.
+        EXPECT_EQ(message.substr(0, message.size() - std::string(c.reasons).size()),
+                  BestPlayMessage(game, c.mask))
+            << c.what;
+        EXPECT_EQ(Reasons(message), c.reasons) << c.what;
+        EXPECT_EQ(Stored(ErrorLogKey(slot)), ErrorLogEntry(game, c.mask)) << c.what;
+        EXPECT_EQ(Stored(ErrorRulesKey(slot)), hand + c.logged) << c.what;
+        ++slot;
+    }
+
+    // Without a card: the message and the log as they always were, and no rules for the slot.
+    Hold(23);
+    prompter.answers = {true};
+    EXPECT_TRUE(CheckPlay(game, true, false, DrawAgainAnswer::kNone, prompter));
+    EXPECT_EQ(prompter.messages.back(), BestPlayMessage(game, 23));
+    EXPECT_EQ(Reasons(prompter.messages.back()), "");
+    EXPECT_EQ(Stored(ErrorLogKey(slot)), ErrorLogEntry(game, 23));
+    EXPECT_EQ(Stored(ErrorRulesKey(slot)), "<none>");
+
+    // A card that is not ready names nothing either.
+    StrategyCard cancelled = testing_support::SmallJacksCard();
+    cancelled.status = CardStatus::kCancelled;
+    ErrorReasons reasons;
+    EXPECT_FALSE(ExplainError(game, &cancelled, 23, reasons));
+    EXPECT_FALSE(ExplainError(game, nullptr, 23, reasons));
+
+    // Error Log mode replays: the question names the rules, the log is left alone.
+    game.settings.mode = kModeErrorLog;
+    const StrategyCard card = testing_support::SmallJacksCard();
+    prompter.answers = {false};
+    EXPECT_FALSE(CheckPlay(game, true, false, DrawAgainAnswer::kNone, prompter, &card));
+    EXPECT_EQ(Reasons(prompter.messages.back()), cases[0].reasons);
+    EXPECT_EQ(Stored(ErrorLogKey(slot + 1)), "<none>");
+    EXPECT_EQ(Stored(ErrorRulesKey(slot + 1)), "<none>");
 }
 
 }  // namespace

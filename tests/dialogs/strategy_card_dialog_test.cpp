@@ -1,0 +1,132 @@
+#include "dialogs/strategy_card_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextBrowser>
+#include <string>
+
+#include "qt_app.h"
+#include "tests/game/temp_files.h"
+#include "tests/support/strategy_card_fixture.h"
+
+namespace quintor {
+namespace {
+
+QByteArray Contents(const std::string& path) {
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll();
+}
+
+// The page as shown: its paragraphs and table cells, in order, joined by "|".
+std::string Shown(const StrategyCardDialog& dialog) {
+    QStringList lines = dialog.Page()->toPlainText().split(QLatin1Char('\n'));
+    lines.removeAll(QString());
+    return lines.join(QLatin1Char('|')).toStdString();
+}
+
+TEST(StrategyCardDialog, ShowsTheRanksAndFiguresOfTheChosenTier) {
+    testing_dialogs::App();
+    StrategyCardDialog dialog(testing_support::SmallJacksCard(), CardTier::k15, QString());
+    EXPECT_EQ(dialog.windowTitle(), "Strategy Card");
+    EXPECT_TRUE(dialog.CloseButton()->isDefault());
+    EXPECT_TRUE(dialog.TierButton(CardTier::k15)->isChecked());
+    dialog.resize(760, 820);
+    dialog.show();
+
+    const std::string page = Shown(dialog);
+    // The heading and the tier's figures, then one row per rule in rank order: place, name, how
+    // often it decides the hold, what it costs there.
+    const char* parts[] = {
+        "Jacks or Better|Pay table 0 \u2014 At most 15 rules (5 here)|"
+        "Return of this card|98.1234%|Return of best play|99.5439%|Cost against best play|"
+        "1.4205%|",
+        "|#|Hold|Decides|Costs|1|High pair (J-A)|13.000%|0.0000%|2|4 to a flush|4.000%|0.0123%|"
+        "3|Low pair (2-10)|30.000%|0.0456%|4|2 high cards|15.000%|0.3789%|"
+        "5|Discard everything|38.000%|0.9837%|",
+    };
+    for (const char* part : parts) EXPECT_NE(page.find(part), std::string::npos) << page;
+    EXPECT_EQ(page.find("Exceptions"), std::string::npos);
+    EXPECT_TRUE(testing_dialogs::SaveScreenshot(dialog, "dialog_strategy_card.png"));
+
+    // The full list adds its exceptions.
+    dialog.TierButton(CardTier::kFull)->click();
+    EXPECT_EQ(dialog.Tier(), CardTier::kFull);
+    const std::string full = Shown(dialog);
+    const char* fullParts[] = {
+        "|Pay table 0 \u2014 Full list, 5 rules|",
+        "|Cost against best play|0.0000%|",
+        "|Exceptions|On 2 kinds of starting hand (1.250% of the deals) the first fitting rule is "
+        "not best play. The return above plays them best; by the rules alone the list returns "
+        "98.1234%.|",
+        "|Dealt|Best play keeps|Instead of rule|Costs|KS QS JS TH 9H|KS QS JS TH|4|0.0210%|"
+        "2C 3D 4H 8S 9C|nothing|5|0.0011%",
+    };
+    for (const char* part : fullParts) EXPECT_NE(full.find(part), std::string::npos) << full;
+    dialog.TierButton(CardTier::k30)->click();
+    EXPECT_NE(Shown(dialog).find("|Pay table 0 \u2014 At most 30 rules (5 here)|"),
+              std::string::npos);
+}
+
+TEST(StrategyCardDialog, SavesReadablePdfAndTextFiles) {
+    testing_dialogs::App();
+    testing_files::TempDir dir;
+    const StrategyCard card = testing_support::SmallJacksCard();
+    StrategyCardDialog dialog(card, CardTier::k30, QString::fromStdString(dir.Path("")));
+
+    const std::string text = dir.Path("card.txt");
+    ASSERT_TRUE(dialog.SaveText(QString::fromStdString(text)));
+    EXPECT_EQ(Contents(text).toStdString(), FormatCard(card, CardTier::k30));
+
+    const std::string pdf = dir.Path("card.pdf");
+    ASSERT_TRUE(dialog.SavePdf(QString::fromStdString(pdf)));
+    const QByteArray bytes = Contents(pdf);
+    EXPECT_TRUE(bytes.startsWith("%PDF-"));
+    EXPECT_TRUE(bytes.trimmed().endsWith("%%EOF"));
+    EXPECT_GT(bytes.size(), 1000);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(pdf + ".part")));
+
+    // A folder that does not exist: refused, nothing written.
+    const std::string nowhere = dir.Path("missing/card");
+    EXPECT_FALSE(dialog.SaveText(QString::fromStdString(nowhere + ".txt")));
+    EXPECT_FALSE(dialog.SavePdf(QString::fromStdString(nowhere + ".pdf")));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(nowhere + ".pdf")));
+
+    // The buttons ask where, starting in the export folder with the game's name; a cancelled
+    // question writes nothing.
+    QString suggested;
+    QString answer = QString::fromStdString(dir.Path("chosen.txt"));
+    dialog.SetSaveChooser([&](const QString&, const QString& start, const QString&) {
+        suggested = start;
+        return answer;
+    });
+    dialog.TextButton()->click();
+    EXPECT_EQ(suggested.toStdString(), dir.Path("Jacks or Better(0) Strategy 30.txt"));
+    EXPECT_EQ(Contents(dir.Path("chosen.txt")).toStdString(), FormatCard(card, CardTier::k30));
+    answer.clear();
+    dialog.PdfButton()->click();
+    EXPECT_EQ(suggested.toStdString(), dir.Path("Jacks or Better(0) Strategy 30.pdf"));
+    EXPECT_FALSE(
+        QFile::exists(QString::fromStdString(dir.Path("Jacks or Better(0) Strategy 30.pdf"))));
+}
+
+TEST(StrategyCardDialog, ACardThatIsNotReadyShowsWhy) {
+    testing_dialogs::App();
+    StrategyCard card;
+    card.status = CardStatus::kUnsupported;
+    card.gameName = "Pick Em Poker";
+    card.reason = "Pick 'Em chooses between two piles, not among holds.";
+    StrategyCardDialog dialog(card, CardTier::k15, QString());
+    EXPECT_TRUE(dialog.Page()->toPlainText().contains(
+        "Pick 'Em chooses between two piles, not among holds."));
+    for (QPushButton* b : {dialog.PrintButton(), dialog.PdfButton(), dialog.TextButton()}) {
+        EXPECT_FALSE(b->isEnabled());
+    }
+    EXPECT_TRUE(dialog.CloseButton()->isEnabled());
+}
+
+}  // namespace
+}  // namespace quintor
