@@ -9,6 +9,7 @@
 #include "dialogs/bankroll_dialog.h"
 #include "dialogs/dialog_units.h"
 #include "dialogs/report_pane.h"
+#include "game/error_log_text.h"
 #include "game/poker_game.h"
 
 namespace quintor {
@@ -19,6 +20,9 @@ constexpr int kHandsPane = 2141;
 constexpr int kCreditsPane = 2142;
 constexpr int kErrorsPane = 2143;
 constexpr int kPayTablePane = 2144;
+constexpr int kRulesPane = 2146;
+// The rules pane's band below the four panes, in dialog units.
+constexpr int kRulesBand = 70;
 constexpr int kModeButtonIds[3] = {2127, 2128, 2129};
 constexpr const char* kModeTexts[3] = {"Hands", "Frequency", "% of Return"};
 constexpr PayTablePaneMode kModes[3] = {PayTablePaneMode::kHands, PayTablePaneMode::kFrequency,
@@ -40,12 +44,14 @@ std::size_t ModeIndex(PayTablePaneMode mode) {
 
 }  // namespace
 
-GamePlayAnalysisDialog::GamePlayAnalysisDialog(const PokerGame& game, QWidget* parent)
+GamePlayAnalysisDialog::GamePlayAnalysisDialog(const PokerGame& game, QWidget* parent,
+                                               bool errorsByRule)
     : QDialog(parent), game_(game) {
     setWindowTitle(QStringLiteral("Game Play Analysis"));
     setModal(true);
     const DialogUnits units(*this);
-    SizeDialog(*this, units, 510, 238);
+    const int band = errorsByRule ? kRulesBand : 0;
+    SizeDialog(*this, units, 510, 238 + band);
 
     // The frames first, so that the panes lie on top of them.
     Group(*this, units, "Hands", 4, 1, 251, 71);
@@ -53,11 +59,15 @@ GamePlayAnalysisDialog::GamePlayAnalysisDialog(const PokerGame& game, QWidget* p
     Group(*this, units, "Errors", 3, 144, 252, 69);
     Group(*this, units, "Pay Table", 260, 1, 247, 162);
     Group(*this, units, "Display", 348, 166, 76, 47);
+    if (errorsByRule) Group(*this, units, "Logged Errors by Rule", 3, 214, 504, band - 3);
 
     hands_ = MakeReportPane(*this, units, kHandsPane, 6, 11, 246, 58, true);
     credits_ = MakeReportPane(*this, units, kCreditsPane, 6, 83, 246, 58, true);
     errors_ = MakeReportPane(*this, units, kErrorsPane, 6, 153, 246, 57, true);
     payTable_ = MakeReportPane(*this, units, kPayTablePane, 263, 12, 240, 147, true);
+    if (errorsByRule) {
+        rules_ = MakeReportPane(*this, units, kRulesPane, 6, 224, 498, band - 16, true);
+    }
 
     for (std::size_t i = 0; i < 3; ++i) {
         auto* button = new QRadioButton(QString::fromLatin1(kModeTexts[i]), this);
@@ -70,12 +80,12 @@ GamePlayAnalysisDialog::GamePlayAnalysisDialog(const PokerGame& game, QWidget* p
 
     ok_ = new QPushButton(QStringLiteral("OK"), this);
     ok_->setObjectName(QStringLiteral("1"));
-    PlaceControl(*ok_, units, 230, 218, 50, 14);
+    PlaceControl(*ok_, units, 230, 218 + band, 50, 14);
     ok_->setDefault(true);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
     session_ = new QLabel(SessionAgainstBestPlay(game_), this);
     session_->setWordWrap(true);
-    PlaceControl(*session_, units, 4, 214, 222, 22);
+    PlaceControl(*session_, units, 4, 214 + band, 222, 22);
 
     // Two stops shared by the four panes, from the Hands pane's text width: at 65% of it and at
     // 65% + 35%, in units a third wider than the dialog's (the system font's quarter character
@@ -92,6 +102,12 @@ GamePlayAnalysisDialog::GamePlayAnalysisDialog(const PokerGame& game, QWidget* p
     SetReportText(*hands_, HandsPaneText(game_));
     SetReportText(*credits_, CreditsPaneText(game_));
     SetReportText(*errors_, ErrorsPaneText(game_));
+    if (rules_ != nullptr) {
+        // The rule's place and name take most of the line; errors and cost stand at the right.
+        const int rulesWidth = units.UnitsFromPixels(ReportTextWidth(*rules_));
+        SetTabStops(*rules_, units, {rulesWidth * 70 / 100, rulesWidth * 84 / 100});
+        SetReportText(*rules_, ErrorsPerRuleText(game_));
+    }
     ShowPayTable(PayTablePaneMode::kHands);
     ok_->setFocus();
 }
@@ -106,8 +122,8 @@ void GamePlayAnalysisDialog::ShowPayTable(PayTablePaneMode mode) {
     SetReportText(*payTable_, PayTablePaneText(game_, mode));
 }
 
-void ShowGamePlayAnalysis(const PokerGame& game, QWidget* parent) {
-    GamePlayAnalysisDialog dialog(game, parent);
+void ShowGamePlayAnalysis(const PokerGame& game, QWidget* parent, bool errorsByRule) {
+    GamePlayAnalysisDialog dialog(game, parent, errorsByRule);
     dialog.exec();
 }
 

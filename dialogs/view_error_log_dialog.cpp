@@ -25,6 +25,7 @@ constexpr int kEntryPane = 2092;
 constexpr int kPrevButton = 2094;
 constexpr int kNextButton = 2093;
 constexpr int kSummaryPane = 2095;
+constexpr int kRulesPane = 2097;
 constexpr int kCardColumns[5] = {10, 28, 46, 64, 82};
 
 const QColor kBlackInk(20, 20, 20);
@@ -94,7 +95,7 @@ ViewErrorLogDialog::ViewErrorLogDialog(PokerGame& play, SuitPicture suitPicture,
     setWindowTitle(QStringLiteral("View Error Log"));
     setModal(true);
     const DialogUnits units(*this);
-    SizeDialog(*this, units, 299, 191);
+    SizeDialog(*this, units, 299, 221);
 
     // The frame first, so that the card buttons lie on top of it.
     auto* hand = new QGroupBox(QStringLiteral("Starting Hand"), this);
@@ -136,7 +137,11 @@ ViewErrorLogDialog::ViewErrorLogDialog(PokerGame& play, SuitPicture suitPicture,
     auto* summaryLabel = new QLabel(QStringLiteral("Game Summary"), this);
     PlaceControl(*summaryLabel, units, 148, 62, 80, 10);
     summaryPane_ = MakeReportPane(*this, units, kSummaryPane, 148, 76, 146, 83, true);
-    ok_ = TextButton(*this, units, 1, "OK", 113, 170);
+    // The strategy-card rules of the entry, under both panes.
+    auto* rulesLabel = new QLabel(QStringLiteral("Strategy Card"), this);
+    PlaceControl(*rulesLabel, units, 7, 164, 80, 10);
+    rulesPane_ = MakeReportPane(*this, units, kRulesPane, 7, 175, 287, 20, false);
+    ok_ = TextButton(*this, units, 1, "OK", 113, 200);
     ok_->setAutoDefault(true);
     ok_->setDefault(true);
     connect(prev_, &QPushButton::clicked, this, &ViewErrorLogDialog::OnPrev);
@@ -148,6 +153,8 @@ ViewErrorLogDialog::ViewErrorLogDialog(PokerGame& play, SuitPicture suitPicture,
                                                    summaryPane_->font()));
     }
     SetTabStops(*summaryPane_, units, {tabStop_});
+    SetTabStops(*rulesPane_, units,
+                {TextTabUnits(QStringLiteral("Your hold follows  "), rulesPane_->font())});
     SetReportText(*summaryPane_, ErrorLogSummaryText(play_));
     ShowEntry(0);
     ok_->setFocus();
@@ -160,6 +167,8 @@ void ViewErrorLogDialog::ShowEntry(int slot) {
     ParsePlayErrorEntry(play_, ReadErrorLogText(play_, slot), entry_);
     SetTabStops(*entryPane_, DialogUnits(*this), {tabStop_});
     SetReportText(*entryPane_, ErrorEntryPaneText(play_, entry_));
+    hasRules_ = ReadErrorRules(play_, slot, entry_, rules_);
+    SetReportText(*rulesPane_, ErrorRulesPaneText(hasRules_ ? &rules_ : nullptr));
     ShowCards();
     EnableButtons(slot);
 }

@@ -3,8 +3,8 @@
 // "View Error Log": pages through the play errors logged for the play game's current game and
 // table, one entry at a time: the dealt hand as small rank and suit pictures, best play and the
 // player's play as hold pictures, their values and the cost of the error, beside a summary of the
-// game's error figures. Entries are read from the file store each time one is shown; the dialog
-// writes nothing.
+// game's error figures, and the strategy-card rules kept with the entry. Entries are read from the
+// file store each time one is shown; the dialog writes nothing.
 
 #include <QDialog>
 #include <QPixmap>
@@ -37,6 +37,9 @@ class ViewErrorLogDialog final : public QDialog {
 
     int EntryIndex() const { return entryIndex_; }
     const PlayErrorEntry& Entry() const { return entry_; }
+    // The strategy-card rules kept with the entry shown, when it has them.
+    bool HasRules() const { return hasRules_; }
+    const ErrorRules& Rules() const { return rules_; }
     // The deck index of the card pictured at hand position 0..4, or kNoCard for a blank card.
     int ShownCard(int position) const;
     // The rank (top) or suit (bottom) button of a hand position, and the picture it shows.
@@ -46,6 +49,7 @@ class ViewErrorLogDialog final : public QDialog {
     QLineEdit* EntryNumber() const { return entryNumber_; }
     QPlainTextEdit* EntryPane() const { return entryPane_; }
     QPlainTextEdit* SummaryPane() const { return summaryPane_; }
+    QPlainTextEdit* RulesPane() const { return rulesPane_; }
     QPushButton* NextButton() const { return next_; }
     QPushButton* PrevButton() const { return prev_; }
     QPushButton* OkButton() const { return ok_; }
@@ -65,6 +69,8 @@ class ViewErrorLogDialog final : public QDialog {
     SuitPicture suitPicture_;
     int entryIndex_ = 0;
     PlayErrorEntry entry_;
+    ErrorRules rules_;
+    bool hasRules_ = false;
     std::array<int, 5> shown_{kNoCard, kNoCard, kNoCard, kNoCard, kNoCard};
     int imagePixels_ = 20;
     int tabStop_ = 0;
@@ -74,6 +80,7 @@ class ViewErrorLogDialog final : public QDialog {
     QLineEdit* entryNumber_;
     QPlainTextEdit* entryPane_;
     QPlainTextEdit* summaryPane_;
+    QPlainTextEdit* rulesPane_;
     QPushButton* prev_;
     QPushButton* next_;
     QPushButton* ok_;

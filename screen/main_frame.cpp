@@ -134,7 +134,7 @@ void CMainFrame::RunCommand(int id) {
             if (appCommand_) appCommand_(id);
             return;
         case cmd::kAnalyzeGamePlay:
-            ShowGamePlayAnalysis(doc_.Play(), this);
+            ShowGamePlayAnalysis(doc_.Play(), this, true);
             return;
         case cmd::kAnalyzeBankroll:
             ShowBankrollPlanner(doc_.Play(), this);

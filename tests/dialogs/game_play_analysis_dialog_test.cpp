@@ -289,5 +289,39 @@ TEST_F(GamePlayAnalysis, APlayedSessionFitsItsPanes) {
     }
 }
 
+TEST_F(GamePlayAnalysis, ThePlayGameAddsItsLoggedErrorsByRule) {
+    const char* section = game.ident.statsSection.c_str();
+    const std::string& file = game.files.gameFile;
+    const char* entries[] = {"0,13,26,40,51,1,2,3,4,5,24,16,1.2500,0.8750",
+                             "9,22,35,48,8,6,7,10,11,12,31,15,1.5370,0.3592",
+                             "12,25,1,14,44,15,16,17,18,19,3,0,0.6350,0.3211"};
+    const char* rules[] = {"0.13.26.40.51|1|High pair (J-A)|2|4 to a flush",
+                           "9.22.35.48.8|1|High pair (J-A)|14|3 to a royal flush, 2 high", nullptr};
+    for (int slot = 0; slot < 3; ++slot) {
+        store.WriteString(section, ("Error" + std::to_string(slot)).c_str(), entries[slot], file);
+        if (rules[slot] != nullptr) {
+            store.WriteString(section, ("ErrorRule" + std::to_string(slot)).c_str(), rules[slot],
+                              file);
+        }
+    }
+    // Autoplay's statistics have no such pane: the dialog keeps its size.
+    {
+        GamePlayAnalysisDialog autoplay(game);
+        EXPECT_EQ(autoplay.RulesPane(), nullptr);
+        EXPECT_EQ(autoplay.size(), DialogUnits(autoplay).Size(510, 238));
+    }
+    GamePlayAnalysisDialog dialog(game, nullptr, true);
+    dialog.show();
+    ASSERT_NE(dialog.RulesPane(), nullptr);
+    EXPECT_EQ(dialog.size(), DialogUnits(dialog).Size(510, 308));
+    EXPECT_EQ(dialog.RulesPane()->toPlainText().toStdString(),
+              "Rule best play follows\tErrors\tCost ($)\n1. High pair (J-A)\t2\t1.5528\n"
+              "Errors logged without a strategy card\t1");
+    EXPECT_EQ(WrappedLines(*dialog.RulesPane()), 0);
+    // The OK button and the session line moved below the new pane.
+    EXPECT_GT(dialog.OkButton()->geometry().top(), dialog.RulesPane()->geometry().bottom());
+    EXPECT_TRUE(testing_dialogs::SaveScreenshot(dialog, "dialog_game_play_analysis_rules.png"));
+}
+
 }  // namespace
 }  // namespace quintor

@@ -66,7 +66,7 @@ TEST_F(ViewErrorLog, PagesThroughTheLog) {
     Log(2, "10,11,12,13,14,15,16,17,18,19,1,2,2.0000,1.0000");
     ViewErrorLogDialog dialog(game, Suits());
     EXPECT_EQ(dialog.windowTitle(), "View Error Log");
-    EXPECT_EQ(dialog.size(), DialogUnits(dialog).Size(299, 191));
+    EXPECT_EQ(dialog.size(), DialogUnits(dialog).Size(299, 221));
     EXPECT_TRUE(dialog.OkButton()->isDefault());
     EXPECT_FALSE(dialog.NextButton()->autoDefault());
 
@@ -227,9 +227,23 @@ TEST_F(ViewErrorLog, ALogOfSeveralErrorsFitsItsPanes) {
     game.stats.game.playErrors = 4;
     game.stats.bestER = 2534.8125;
     game.stats.errCost = 1234.5;
+    // The second error was logged with the strategy card at hand, the others without.
+    store.WriteString(game.ident.statsSection.c_str(), "ErrorRule1",
+                      "9.22.35.48.8|12|2 deuces + 3 to a straight flush, 1 high|27|"
+                      "2 deuces + 2 to a royal flush",
+                      game.files.gameFile);
     ViewErrorLogDialog dialog(game, Suits());
     dialog.show();
+    EXPECT_FALSE(dialog.HasRules());
+    EXPECT_EQ(Text(dialog.RulesPane()), "No strategy card was at hand when this error was logged.");
     dialog.NextButton()->click();
+    ASSERT_TRUE(dialog.HasRules());
+    EXPECT_EQ(dialog.Rules().bestPlace, 12);
+    EXPECT_EQ(Text(dialog.RulesPane()),
+              "Best play follows\t12. 2 deuces + 3 to a straight flush, 1 high\n"
+              "Your hold follows\t27. 2 deuces + 2 to a royal flush");
+    EXPECT_EQ(WrappedLines(*dialog.RulesPane()), 0) << Text(dialog.RulesPane());
+    EXPECT_EQ(ValueColumns(*dialog.RulesPane()).size(), 1u) << Text(dialog.RulesPane());
     EXPECT_EQ(WrappedLines(*dialog.EntryPane()), 0) << Text(dialog.EntryPane());
     EXPECT_EQ(WrappedLines(*dialog.SummaryPane()), 0) << Text(dialog.SummaryPane());
     EXPECT_EQ(ValueColumns(*dialog.EntryPane()).size(), 1u) << Text(dialog.EntryPane());
