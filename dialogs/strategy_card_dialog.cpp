@@ -143,7 +143,8 @@ QString StrategyCardHtml(const StrategyCard& card, CardTier tier) {
     html += FiguresTable(card, t);
     html += QStringLiteral(
         "<p>Hold the first rule, from the top, that fits the dealt hand. When several holds fit "
-        "one rule, keep the lowest cards.</p>");
+        "one rule, keep the made hand that pays more, else the draw with more straights open, "
+        "else the lowest cards.</p>");
     html += RulesTable(t);
     html += QStringLiteral(
         "<p><small><i>Decides</i>: the share of dealt hands on which the rule picks the hold. "
