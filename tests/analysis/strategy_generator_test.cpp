@@ -99,6 +99,11 @@ TEST_F(StrategyCards, JacksOrBetterCardAgreesWithTheWholeGameAnalysis) {
 
     // The cache gives the same card back, and refuses it for a changed table or a damaged file.
     ASSERT_TRUE(SaveCachedCard(game, 0, card));
+    // The window's first-hour test opens the recorded cache of this card rather than making it;
+    // the recording must be what the generator makes. To record it again: quintor-cli --data DIR
+    // strategy --game "Jacks or Better", DIR holding the shipped files, then copy the cache file.
+    EXPECT_EQ(ReadFile(StrategyCacheFile(game)),
+              ReadFile(QUINTOR_SOURCE_DIR "/tests/golden/strategy/Strategy Cards.ini"));
     StrategyCard loaded;
     ASSERT_TRUE(LoadCachedCard(game, 0, loaded));
     EXPECT_EQ(FormatCard(loaded, CardTier::k15), FormatCard(card, CardTier::k15));

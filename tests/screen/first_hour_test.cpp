@@ -1,11 +1,11 @@
 // A new player's first hour on the real main window, headless: the first start moves the shipped
 // files into place, money goes in, hands are dealt and drawn in Warning mode (a wrong hold is
-// caught) and in AutoHold mode, a win is doubled up, the game is switched, the hand and the game
-// are analysed, a user game is defined in the pay table manager and played, the machine is saved
-// under a name of the player's, and the next start continues from that file with the same money
-// and statistics. Every step goes through the menus, keys and dialogs a player uses; the deck is
-// stacked before each deal and the double-up cards scripted, so the run is the same every time.
-// The screenshots it takes are those of the player's manual.
+// caught) and in AutoHold mode, a win is doubled up, the strategy card is read, the game is
+// switched, the hand and the game are analysed, a user game is defined in the pay table manager and
+// played, the machine is saved under a name of the player's, and the next start continues from that
+// file with the same money and statistics. Every step goes through the menus, keys and dialogs a
+// player uses; the deck is stacked before each deal and the double-up cards scripted, so the run is
+// the same every time. The screenshots it takes are those of the player's manual.
 
 #include <QAction>
 #include <QComboBox>
@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QtTest>
@@ -22,12 +23,14 @@
 #include <memory>
 #include <string>
 
+#include "analysis/strategy_generator.h"
 #include "app/command_ids.h"
 #include "app/pay_table_form.h"
 #include "app/qt/quintor_app.h"
 #include "app/quintor_doc.h"
 #include "dialogs/enter_dollar_amount_dialog.h"
 #include "dialogs/select_game_dialog.h"
+#include "dialogs/strategy_card_dialog.h"
 #include "game/poker_game.h"
 #include "screen/main_frame.h"
 #include "screen/quintor_view.h"
@@ -61,6 +64,18 @@ QPushButton* Button(QWidget* w, const char* name) {
 QString Pane(QWidget* w, const char* name) {
     const auto* pane = w->findChild<QPlainTextEdit*>(QLatin1String(name));
     return pane != nullptr ? pane->toPlainText() : QString();
+}
+
+// A page's paragraphs and table cells in order, each followed by "|".
+QString Cells(const QString& text) {
+    QStringList lines = text.split(QLatin1Char('\n'));
+    lines.removeAll(QString());
+    return lines.join(QLatin1Char('|')) + QLatin1Char('|');
+}
+
+// A return as the strategy card prints it.
+QString Pct(double percent) {
+    return QString::number(percent, 'f', 4) + QLatin1Char('%');
 }
 
 // What a restart must find again.
@@ -161,7 +176,11 @@ void FirstHourTest::aNewPlayersFirstHour() {
         Key(Qt::Key_F1);
         QVERIFY(script.Done());
     }
-    QVERIFY2(manual.contains("The four play modes"), qPrintable(manual));
+    for (const char* topic :
+         {"The four play modes", "Reading the hand analysis", "Reading the strategy card",
+          "The trip planner", "Defining a pay table"}) {
+        QVERIFY2(manual.contains(QLatin1String(topic)), topic);
+    }
 
     // No sounds on a machine without speakers; cards turned at once.
     QVERIFY(Choose(cmd::kSoundEffects));
@@ -250,6 +269,66 @@ void FirstHourTest::aNewPlayersFirstHour() {
     QCOMPARE(play.cards.lastWin, 4000);
     QCOMPARE(play.settings.credits, 4100);
     Screenshot(&Frame(), "manual_royal_flush.png");
+
+    // Analyze > Strategy: the card of the table in play. Making it takes the generator minutes
+    // under the sanitizers, so the card comes from an earlier session's cache file: the one
+    // recorded under tests/golden/strategy, which the generator's own test checks is what it makes
+    // for this table. The card opens at once on the 15-rule tier; the player reads it, turns to the
+    // 30-rule tier and closes it.
+    std::filesystem::copy_file(QUINTOR_SOURCE_DIR "/tests/golden/strategy/Strategy Cards.ini",
+                               in("Strategy Cards.ini"));
+    StrategyCard cached;
+    QVERIFY2(LoadCachedCard(play, play.ident.activeTable, cached),
+             "the recorded card no longer fits the table or the cache's version: record it again");
+    QString page15, page30;
+    CardTier shownLast = CardTier::k15;
+    {
+        ModalScript script({{"Strategy Card", [&](QWidget* w) {
+                                 auto* card = qobject_cast<StrategyCardDialog*>(w);
+                                 QVERIFY(card != nullptr);
+                                 QVERIFY(card->TierButton(CardTier::k15)->isChecked());
+                                 page15 = Cells(card->Page()->toPlainText());
+                                 card->TierButton(CardTier::k30)->click();
+                                 page30 = Cells(card->Page()->toPlainText());
+                                 Screenshot(w, "manual_strategy_card.png");
+                                 shownLast = card->Tier();
+                                 card->CloseButton()->click();
+                             }}});
+        QVERIFY(Choose(cmd::kAnalyzeStrategy));
+        QVERIFY2(script.Done(), qPrintable(script.Waiting()));
+    }
+    QCOMPARE(shownLast, CardTier::k30);
+    const CardTierResult& tier15 = cached.Tier(CardTier::k15);
+    QVERIFY2(page15.startsWith(QStringLiteral("Jacks or Better|Pay table 0 \u2014 At most 15 rules "
+                                              "(%1 here)|")
+                                   .arg(tier15.rules.size())),
+             qPrintable(page15));
+    // The best play's return is the whole-game analysis's for 9/6 Jacks or Better.
+    QVERIFY2(page15.contains("|Return of this card|" + Pct(tier15.returnPct) +
+                             "|Return of best play|99.5439%|Cost against best play|" +
+                             Pct(tier15.costPct) + "|"),
+             qPrintable(page15));
+    // Every rule of the tier in its place, the first at the top and "Discard everything" last.
+    QVERIFY(tier15.rules.size() >= 2);
+    QCOMPARE(tier15.rules.back().name, std::string("Discard everything"));
+    qsizetype at = page15.indexOf("|#|Hold|Decides|Costs|");
+    QVERIFY2(at > 0, qPrintable(page15));
+    for (std::size_t i = 0; i < tier15.rules.size(); ++i) {
+        const QString row =
+            QStringLiteral("|%1|%2|").arg(i + 1).arg(QString::fromStdString(tier15.rules[i].name));
+        const qsizetype found = page15.indexOf(row, at);
+        QVERIFY2(found >= at, qPrintable(row + " not in its place in " + page15));
+        at = found + row.size() - 1;
+    }
+    const CardTierResult& tier30 = cached.Tier(CardTier::k30);
+    QVERIFY2(page30.startsWith(QStringLiteral("Jacks or Better|Pay table 0 \u2014 At most 30 rules "
+                                              "(%1 here)|")
+                                   .arg(tier30.rules.size())),
+             qPrintable(page30));
+    QVERIFY2(page30.contains("|Return of this card|" + Pct(tier30.returnPct) + "|"),
+             qPrintable(page30));
+    QVERIFY(tier30.returnPct >= tier15.returnPct);
+    QVERIFY(ui->messages.empty());
 
     // Another game from the Games menu; its hand analysed while it is held.
     QVERIFY(Choose(330));

@@ -15,6 +15,7 @@ if(TARGET quintor_app)
         target_link_libraries(test_${name} PRIVATE quintor_app quintor_frame quintor_screen
                               quintor_dialogs quintor_test_support Qt6::Test)
         target_compile_definitions(test_${name} PRIVATE
+            QUINTOR_SOURCE_DIR="${quintor_source_root}"
             QUINTOR_RESOURCE_DIR="${quintor_source_root}/resources"
             QUINTOR_SCREENSHOT_DIR="${QUINTOR_SCREENSHOT_DIR}")
         add_test(NAME test_${name} COMMAND test_${name})
