@@ -217,7 +217,7 @@ StrategyCardDialog::StrategyCardDialog(StrategyCard card, CardTier tier, QString
     for (QRadioButton* b : tierButtons_) b->setEnabled(ready);
     ShowTier(tier);
     // Tall enough for a 30-rule card without scrolling, where the screen allows.
-    QSize size = units.Size(350, 480);
+    QSize size = units.Size(350, 510);
     if (const QScreen* screen =
             parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen()) {
         const QSize room = screen->availableGeometry().size() * 0.9;

@@ -93,6 +93,29 @@ the game files. Analyze, Game Play (or S) shows your statistics for the session 
 hands played, credits bet and won, the double ups, your play errors and what they cost, and how your
 session compares with best play.</p>
 
+<h3>Reading the strategy card</h3>
+<p>Analyze, Strategy shows the strategy card of the game and pay table you are playing: a ranked
+list of hold rules to play by without the machine's help. The first time for a table the card is
+made under a progress meter (it can take a minute; Cancel stops it); then it is kept and opens at
+once. The buttons at the top choose the card: at most 15, 30 or 60 rules, or the full list.</p>
+<ul>
+<li><b>Playing by it</b>: find the first rule, from the top, that fits the dealt hand and hold its
+cards. When several holds fit one rule, keep the made hand that pays more, else the draw with more
+straights open, else the lowest cards. "Discard everything" at the bottom draws five new
+cards.</li>
+<li><b>Return of this card</b>: what playing by these rules returns over every starting hand, in
+percent of the bet; <b>Return of best play</b>: what the best hold of every hand returns (the
+game analysis's payback); <b>Cost against best play</b>: the difference. A longer card costs
+less.</li>
+<li><b>Decides</b>: the share of dealt hands on which the rule picks the hold; <b>Costs</b>: what
+the card loses on those hands against best play.</li>
+<li>The full list adds its <b>exceptions</b>: the kinds of starting hand on which the first fitting
+rule is not the best play, with what best play keeps instead.</li>
+</ul>
+<p><i>Print</i>, <i>Save as PDF</i> and <i>Save as Text</i> take the card along. Once a table's card
+is made, the Best Play Error message names the card's rule of the best hold and of yours, and the
+error log keeps them.</p>
+
 <h3>The trip planner</h3>
 <p>Analyze, Bankroll plans a trip on the game and table you are playing, at your bet and coin. Give
 the bankroll in dollars and the number of hands (or hours at a number of hands an hour) and press
