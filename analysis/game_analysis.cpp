@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include <sched.h>
@@ -243,7 +244,16 @@ void EnsureFileExists(const std::string& path) {
 }  // namespace
 
 HandRecord EvaluatePlacedHand(PokerGame& game, long weight) {
-    if (!AnalyzeHandByTables(game, true, true)) AnalyzeHand(game, true);
+    const HoldTables* tables = game.holdTables.get();
+    std::optional<HoldChoice> choice;
+    if (tables != nullptr && tables->Fits(*game.rules, game.deck.CardsInUse(), game.settings.bet)) {
+        choice = AnalyzeHandByTables(*tables, *game.rules, HoldInputOf(game, true), game.eval,
+                                     game.holds, true);
+    }
+    if (choice)
+        TakeHoldChoice(game, true, *choice);
+    else
+        AnalyzeHand(game, true);
     const int best = game.cards.bestHold & 31;
     const HoldResults& holds = game.holds;
     HandRecord r;
@@ -349,7 +359,8 @@ void GameAnalysis::Run(PokerGame& game, ProgressSink& progress, int tableIndex) 
     const SuitClassCatalogue catalogue;
     const WalkPlan plan = PlanWalk(*game.rules);
     // The workers' copies share the tables.
-    PrepareHoldTables(game);
+    game.holdTables =
+        TablesFor(*game.rules, game.deck.CardsInUse(), game.settings.bet, game.holdTables);
     const std::array<int, 5> savedHand = game.cards.hand;
     totals = AnalysisTotals{};
     figures = AnalysisFigures{};

@@ -721,7 +721,8 @@ CardStatus WalkTable(const PokerGame& original, ProgressSink& progress, int thre
     PokerGame game = original;
     game.files.store = nullptr;
     progress.Show("Building strategy card...0%", 0);
-    PrepareHoldTables(game);
+    game.holdTables =
+        TablesFor(*game.rules, game.deck.CardsInUse(), game.settings.bet, game.holdTables);
     if (game.holdTables == nullptr) {
         reason = "This table pays more than the exact hold tables can hold.";
         return CardStatus::kUnsupported;

@@ -1,8 +1,8 @@
 #include "app/idle_work.h"
 
 #include "game/poker_game.h"
+#include "play/hold_tables.h"
 #include "store/profile_file.h"
-#include "strategy/table_engine.h"
 
 namespace quintor {
 

@@ -8,6 +8,7 @@
 #include <random>
 #include <vector>
 
+#include "play/hold_tables.h"
 #include "strategy/hold_analysis.h"
 #include "strategy/table_engine.h"
 #include "tests/support/allocation_counter.h"
@@ -117,7 +118,7 @@ void BM_TableBuild(benchmark::State& state) {
     state.SetLabel(game.ident.gameName + " (" + std::to_string(game.deck.Size()) + " cards)");
     std::size_t bytes = 0;
     for (auto _ : state) {
-        auto tables = HoldTables::Build(game);
+        auto tables = HoldTables::Build(*game.rules, game.deck.CardsInUse(), game.settings.bet);
         bytes = tables != nullptr ? tables->Bytes() : 0;
         benchmark::DoNotOptimize(tables);
     }

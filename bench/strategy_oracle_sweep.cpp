@@ -44,7 +44,8 @@ GameResult Sweep(int id, int hands, unsigned seed, int threads, bool tablesOnly)
     {
         ProfileFile store;
         PokerGame game;
-        if (LoadBuiltInGame(game, store, id)) tables = TablesFor(game, nullptr);
+        if (LoadBuiltInGame(game, store, id))
+            tables = TablesFor(*game.rules, game.deck.CardsInUse(), game.settings.bet, nullptr);
     }
     r.tables = tables != nullptr;
     auto work = [&] {

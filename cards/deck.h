@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "cards/card.h"
 #include "cards/clock.h"
@@ -41,6 +43,10 @@ class Deck {
     // A card index at a random position of the order that is none of the six given (-1 allowed).
     int TakeRandomCard(int c0, int c1, int c2, int c3, int c4, int x);
     int Size() const { return rules.deckSize; }
+    // The card table's cards in use: deck index to card.
+    std::span<const Card> CardsInUse() const {
+        return {cards.data(), static_cast<std::size_t>(InUse())};
+    }
 
     std::array<Card, kDeckSlots> cards{};
     std::array<int, kDeckSlots> order{};

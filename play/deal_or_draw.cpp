@@ -3,11 +3,11 @@
 #include <string>
 
 #include "game/hand_evaluator.h"
+#include "play/hold_tables.h"
 #include "play/match_pay_line.h"
 #include "store/list_split.h"
 #include "store/profile_file.h"
 #include "strategy/hold_analysis.h"
-#include "strategy/table_engine.h"
 
 namespace quintor {
 

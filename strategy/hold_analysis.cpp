@@ -508,8 +508,7 @@ HoldChoice AnalyzeSneakPeak(const Rules& rules, const HoldInput& in, HandStatsWo
     HoldChoice choice;
     const int dealtLine = FindPayLine(rules, dealt, work);
     const bool dealtPays = dealtLine >= 0;
-    const double dealtValue =
-        dealtPays ? rules.LinePay(dealtLine, in.bet) * in.coinValue : 0.0;
+    const double dealtValue = dealtPays ? rules.LinePay(dealtLine, in.bet) * in.coinValue : 0.0;
 
     double bestOption = -1.0;
     int bestOptionMask = 0;
@@ -616,16 +615,19 @@ HoldInput HoldInputOf(const PokerGame& game, bool placed) {
     return input;
 }
 
-void AnalyzeHand(PokerGame& game, bool handIsSet) {
+void TakeHoldChoice(PokerGame& game, bool handIsSet, const HoldChoice& choice) {
     if (handIsSet) game.cards.dealtPayLine = -1;
-    if (!handIsSet) LoadHandFromDeck(game);
-    const HoldChoice choice =
-        AnalyzeHand(*game.rules, HoldInputOf(game, handIsSet), game.eval, game.holds);
     game.cards.bestHold = choice.bestHold;
     if (choice.patLineKnown) {
         game.flow.lineMatched = choice.patLine >= 0 ? 1 : 0;
         if (game.flow.readyToDeal != 0) game.cards.dealtPayLine = choice.patLine;
     }
+}
+
+void AnalyzeHand(PokerGame& game, bool handIsSet) {
+    if (!handIsSet) LoadHandFromDeck(game);
+    TakeHoldChoice(game, handIsSet,
+                   AnalyzeHand(*game.rules, HoldInputOf(game, handIsSet), game.eval, game.holds));
 }
 
 }  // namespace quintor

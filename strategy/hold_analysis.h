@@ -52,6 +52,10 @@ void AnalyzeHand(PokerGame& game, bool handIsSet);
 // The engine's input from the machine's hand arrays, bet and coin.
 HoldInput HoldInputOf(const PokerGame& game, bool placed);
 
+// Books an engine's choice on the machine as AnalyzeHand(game, handIsSet) does: cards.bestHold,
+// flow.lineMatched and, on a fresh deal, cards.dealtPayLine (reset first for a placed hand).
+void TakeHoldChoice(PokerGame& game, bool handIsSet, const HoldChoice& choice);
+
 // The value in dollars of holding `mask` of `hand`; fills that mask's holdDraws, holdLosers,
 // holdLineCounts and holdCardsDrawn. cardsOut is the number of cards no longer in the deck: 5
 // normally, 4 for a Pick 'Em pile, 6 for a Sneak Peak option. Precondition (mask other than 31):

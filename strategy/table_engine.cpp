@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -11,7 +10,6 @@
 
 #include "game/hand_evaluator.h"
 #include "strategy/best_play.h"
-#include "strategy/hold_analysis.h"
 
 namespace quintor {
 
@@ -39,10 +37,10 @@ int LineCount(const PayTable& table) {
     return std::clamp(n, 0, kMaxPayLines);
 }
 
-TableKey KeyOf(const PokerGame& game) {
-    const PayTable& t = game.rules->payTable;
+TableKey KeyOf(const Rules& rules, std::span<const Card> deck) {
+    const PayTable& t = rules.payTable;
     TableKey key;
-    key.gameId = game.ident.gameId;
+    key.gameId = rules.gameId;
     key.type = t.type;
     key.deckSize = t.deckSize;
     key.usesWilds = t.usesWilds;
@@ -62,18 +60,18 @@ TableKey KeyOf(const PokerGame& game) {
         k.bonusQuads = l.bonusQuads;
         k.trailer = l.trailer;
     }
-    const int n = std::clamp(game.deck.Size(), 0, kMaxDeckSize);
-    for (int i = 0; i < n; ++i) {
-        const Card& c = game.deck.cards[i];
+    const std::size_t n = std::min<std::size_t>(deck.size(), kMaxDeckSize);
+    for (std::size_t i = 0; i < n; ++i) {
+        const Card& c = deck[i];
         key.cards[i] = {c.rank, c.suit, static_cast<std::int8_t>(c.wild)};
     }
     return key;
 }
 
-// KeyOf(game) == key, without building the key (it is checked before every hand valued).
-bool KeyMatches(const TableKey& key, const PokerGame& game) {
-    const PayTable& t = game.rules->payTable;
-    if (key.gameId != game.ident.gameId || key.type != t.type || key.deckSize != t.deckSize ||
+// KeyOf(rules, deck) == key, without building the key (it is checked before every hand valued).
+bool KeyMatches(const TableKey& key, const Rules& rules, std::span<const Card> deck) {
+    const PayTable& t = rules.payTable;
+    if (key.gameId != rules.gameId || key.type != t.type || key.deckSize != t.deckSize ||
         key.usesWilds != t.usesWilds || key.minPair != t.minPair || key.lineCount != LineCount(t) ||
         key.wildRanks != t.wildRanks) {
         return false;
@@ -88,9 +86,9 @@ bool KeyMatches(const TableKey& key, const PokerGame& game) {
             return false;
         }
     }
-    const int n = std::clamp(game.deck.Size(), 0, kMaxDeckSize);
-    for (int i = 0; i < n; ++i) {
-        const Card& c = game.deck.cards[i];
+    const std::size_t n = std::min<std::size_t>(deck.size(), kMaxDeckSize);
+    for (std::size_t i = 0; i < n; ++i) {
+        const Card& c = deck[i];
         const auto& k = key.cards[i];
         if (k[0] != c.rank || k[1] != c.suit || k[2] != static_cast<std::int8_t>(c.wild))
             return false;
@@ -98,10 +96,10 @@ bool KeyMatches(const TableKey& key, const PokerGame& game) {
     return true;
 }
 
-std::array<int, kMaxPayLines> PaysOf(const PokerGame& game) {
+std::array<int, kMaxPayLines> PaysOf(const Rules& rules, int bet) {
     std::array<int, kMaxPayLines> pays{};
-    const int n = LineCount(game.rules->payTable);
-    for (int i = 0; i < n; ++i) pays[i] = LinePay(game, i);
+    const int n = LineCount(rules.payTable);
+    for (int i = 0; i < n; ++i) pays[i] = rules.LinePay(i, bet);
     return pays;
 }
 
@@ -131,16 +129,15 @@ bool NextColex(int* c, int k, int n) {
 
 // Whether renaming the four suits keeps every final hand's pay: the evaluator reads suits only as
 // equal or not (flushes), except the red/black line; and every card's wild flag follows its rank.
-bool SuitsSymmetric(const PokerGame& game) {
-    if (game.rules->variant.oneEyedJacks) return false;
-    const int lines = LineCount(game.rules->payTable);
+bool SuitsSymmetric(const Rules& rules, std::span<const Card> deck) {
+    if (rules.variant.oneEyedJacks) return false;
+    const int lines = LineCount(rules.payTable);
     for (int i = 0; i < lines; ++i) {
-        if (game.rules->payTable.lines[i].rank == kAllRedBlack) return false;
+        if (rules.payTable.lines[i].rank == kAllRedBlack) return false;
     }
     std::array<int, kKing + 1> wild;
     wild.fill(-1);
-    for (int i = 0; i < game.deck.Size(); ++i) {
-        const Card& c = game.deck.cards[i];
+    for (const Card& c : deck) {
         if (c.rank < 0 || c.rank > kKing) return false;
         if (wild[c.rank] == -1) wild[c.rank] = c.wild;
         if (wild[c.rank] != c.wild) return false;
@@ -160,7 +157,7 @@ struct SuitMemo {
         if (on) slots.assign(kSlots, 0);
     }
 
-    static std::uint64_t KeyOf(const std::array<Card, kDeckSlots>& cards, const int* c) {
+    static std::uint64_t KeyOf(std::span<const Card> cards, const int* c) {
         std::array<std::uint64_t, 6> bySuit{};
         std::uint64_t jokers = 0;
         for (int k = 0; k < 5; ++k) {
@@ -236,13 +233,15 @@ bool HoldTables::Applies(const Rules& rules) {
     return true;
 }
 
-std::shared_ptr<const HoldTables> HoldTables::Build(const PokerGame& game) {
-    if (!Applies(*game.rules) || game.deck.Size() != game.rules->payTable.deckSize) return nullptr;
+std::shared_ptr<const HoldTables> HoldTables::Build(const Rules& rules, std::span<const Card> deck,
+                                                    int bet) {
+    if (!Applies(rules) || deck.size() != static_cast<std::size_t>(rules.payTable.deckSize))
+        return nullptr;
     auto counts = std::make_shared<Counts>();
     Counts& t = *counts;
-    t.key = KeyOf(game);
-    t.deckSize = game.rules->payTable.deckSize;
-    t.lines = LineCount(game.rules->payTable);
+    t.key = KeyOf(rules, deck);
+    t.deckSize = rules.payTable.deckSize;
+    t.lines = LineCount(rules.payTable);
     const int n = t.deckSize;
     const int lines = std::max(t.lines, 1);
     t.offset[0] = 0;
@@ -254,7 +253,7 @@ std::shared_ptr<const HoldTables> HoldTables::Build(const PokerGame& game) {
     for (auto& row : t.indexOf) row.fill(-1);
     t.jokers.fill(-1);
     for (int i = 0; i < n; ++i) {
-        const Card& c = game.deck.cards[i];
+        const Card& c = deck[i];
         if (c.rank == kJokerRank) {
             if (t.jokerCount < 5) t.jokers[t.jokerCount++] = static_cast<std::int8_t>(i);
         } else if (c.rank > 0 && c.rank <= kKing && c.suit >= 0 && c.suit < 6 &&
@@ -264,18 +263,17 @@ std::shared_ptr<const HoldTables> HoldTables::Build(const PokerGame& game) {
     }
 
     // Every final hand, paid once.
-    const Rules& rules = *game.rules;
     const auto work = std::make_unique<HandStatsWork>();
     HandCards hand;
     auto place = [&](int p, int index) {
-        const Card& c = game.deck.cards[index];
+        const Card& c = deck[index];
         hand.rank[p] = c.rank;
         hand.suit[p] = c.suit;
         hand.wild[p] = c.wild;
     };
     auto evaluate = [&] { return FindPayLine(rules, hand, *work); };
     // When renaming the four suits cannot change a pay, hands that differ only so are paid once.
-    SuitMemo memo(SuitsSymmetric(game));
+    SuitMemo memo(SuitsSymmetric(rules, deck));
     std::int32_t* four = t.lineCounts.data() + static_cast<std::size_t>(t.offset[4]) * lines;
     int rank5 = 0;
     int c[5];
@@ -292,7 +290,7 @@ std::shared_ptr<const HoldTables> HoldTables::Build(const PokerGame& game) {
                         std::size_t slot = 0;
                         int line = SuitMemo::kUnknown;
                         if (memo.on) {
-                            key = SuitMemo::KeyOf(game.deck.cards, c);
+                            key = SuitMemo::KeyOf(deck, c);
                             line = memo.Find(key, slot);
                         }
                         if (line == SuitMemo::kUnknown) {
@@ -341,13 +339,12 @@ std::shared_ptr<const HoldTables> HoldTables::Build(const PokerGame& game) {
     }
     auto tables = std::make_shared<HoldTables>();
     tables->counts_ = std::move(counts);
-    auto priced = tables->Repriced(game);
-    return priced;
+    return tables->Repriced(rules, bet);
 }
 
-std::shared_ptr<const HoldTables> HoldTables::Repriced(const PokerGame& game) const {
+std::shared_ptr<const HoldTables> HoldTables::Repriced(const Rules& rules, int bet) const {
     const Counts& t = *counts_;
-    const std::array<int, kMaxPayLines> pays = PaysOf(game);
+    const std::array<int, kMaxPayLines> pays = PaysOf(rules, bet);
     std::int64_t top = 0;
     for (const int p : pays)
         top = std::max<std::int64_t>(top, std::abs(static_cast<std::int64_t>(p)));
@@ -374,13 +371,13 @@ std::shared_ptr<const HoldTables> HoldTables::Repriced(const PokerGame& game) co
     return tables;
 }
 
-bool HoldTables::CountsFit(const PokerGame& game) const {
-    return counts_ != nullptr && game.deck.Size() == counts_->deckSize &&
-           KeyMatches(counts_->key, game);
+bool HoldTables::CountsFit(const Rules& rules, std::span<const Card> deck) const {
+    return counts_ != nullptr && deck.size() == static_cast<std::size_t>(counts_->deckSize) &&
+           KeyMatches(counts_->key, rules, deck);
 }
 
-bool HoldTables::Fits(const PokerGame& game) const {
-    return CountsFit(game) && PaysOf(game) == pays_;
+bool HoldTables::Fits(const Rules& rules, std::span<const Card> deck, int bet) const {
+    return CountsFit(rules, deck) && PaysOf(rules, bet) == pays_;
 }
 
 namespace {
@@ -502,69 +499,24 @@ std::size_t HoldTables::Bytes() const {
            smallSetSums_.size() * sizeof(BigSums) + setSums_.size() * sizeof(SetSums);
 }
 
-std::shared_ptr<const HoldTables> TablesFor(const PokerGame& game,
+std::shared_ptr<const HoldTables> TablesFor(const Rules& rules, std::span<const Card> deck, int bet,
                                             std::shared_ptr<const HoldTables> have) {
-    if (!HoldTables::Applies(*game.rules)) return nullptr;
-    if (have != nullptr && have->CountsFit(game))
-        return have->Fits(game) ? have : have->Repriced(game);
-    return HoldTables::Build(game);
+    if (!HoldTables::Applies(rules)) return nullptr;
+    if (have != nullptr && have->CountsFit(rules, deck))
+        return have->Fits(rules, deck, bet) ? have : have->Repriced(rules, bet);
+    return HoldTables::Build(rules, deck, bet);
 }
 
-namespace {
-
-// Takes the finished (or, with wait, the running) build when it is for the game as it is now.
-void TakePendingTables(PokerGame& game, bool wait) {
-    if (!game.pendingTables.valid()) return;
-    if (!wait && game.pendingTables.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-        return;
-    std::shared_ptr<const HoldTables> built = game.pendingTables.get();
-    game.pendingTables = {};
-    if (built != nullptr && built->CountsFit(game)) game.holdTables = std::move(built);
-}
-
-}  // namespace
-
-void PrepareHoldTables(PokerGame& game) {
-    TakePendingTables(game, true);
-    game.holdTables = TablesFor(game, game.holdTables);
-}
-
-void StartHoldTables(PokerGame& game) {
-    TakePendingTables(game, false);
-    if (game.pendingTables.valid()) return;  // one build at a time
-    if (!HoldTables::Applies(*game.rules)) return;
-    if (game.holdTables != nullptr && game.holdTables->CountsFit(game)) return;
-    PokerGame copy = game;
-    copy.holdTables = nullptr;
-    copy.pendingTables = {};
-    game.pendingTables = std::async(std::launch::async, [copy = std::move(copy)] {
-                             return HoldTables::Build(copy);
-                         }).share();
-}
-
-namespace {
-
-bool ValueHolds(PokerGame& game, const HoldTables* tables, bool handIsSet, bool bestLines) {
-    HandState& c = game.cards;
+std::optional<HoldChoice> AnalyzeHandByTables(const HoldTables& tables, const Rules& rules,
+                                              const HoldInput& input, HandStatsWork& work,
+                                              HoldResults& h, bool bestLines) {
     std::array<int, 5> hand{};
-    if (handIsSet) {
-        if (!tables->IndicesOf(c.cardRank, c.cardSuit, hand)) return false;
-    } else {
-        const int n = game.deck.Size();
-        for (int p = 0; p < 5; ++p) {
-            hand[p] = c.hand[p];
-            if (hand[p] < 0 || hand[p] >= n) return false;
-            for (int q = 0; q < p; ++q) {
-                if (hand[q] == hand[p]) return false;
-            }
-        }
-        LoadHandFromDeck(game);
-    }
+    if (!tables.IndicesOf(input.hand.rank, input.hand.suit, hand)) return std::nullopt;
     HoldSums sums;
-    tables->Sums(hand, sums);
+    tables.Sums(hand, sums);
 
-    HoldResults& h = game.holds;
-    const double coin = game.settings.coinValue;
+    const double coin = input.coinValue;
+    const int bet = input.bet;
     for (auto& row : h.holdLineCounts) row.fill(0);
     h.heldPayLine.fill(-1);
     h.heldAces.fill(0);
@@ -579,23 +531,23 @@ bool ValueHolds(PokerGame& game, const HoldTables* tables, bool handIsSet, bool 
         h.holdValue[m] = static_cast<double>(sums.pay[m]) / draws * coin;
     }
     // Holding all five: the dealt hand's line, booked as the closed form books it.
-    if (handIsSet) c.dealtPayLine = -1;
-    const int line = tables->FinalLine(hand);
-    game.flow.lineMatched = line >= 0 ? 1 : 0;
-    if (game.flow.readyToDeal != 0) c.dealtPayLine = line;
+    HoldChoice choice;
+    const int line = tables.FinalLine(hand);
+    choice.patLine = line;
+    choice.patLineKnown = true;
     h.holdDraws[31] = 1;
     h.holdCardsDrawn[31] = 0;
     h.holdLosers[31] = line < 0 ? 1 : 0;
     h.holdValue[31] = 0.0;
     if (line >= 0) {
         h.holdLineCounts[31][line] = 1;
-        h.holdValue[31] = LineValue(*game.rules, game.settings.bet, line, 1, 1) * coin;
+        h.holdValue[31] = LineValue(rules, bet, line, 1, 1) * coin;
     }
-    SetUpDeckLeft(*game.rules, HoldInputOf(game, handIsSet).hand, game.eval);
+    SetUpDeckLeft(rules, input.hand, work);
 
     h.bestValue = h.holdValue[0];
-    c.bestHold = 0;
-    for (int m = 1; m < kHoldMasks; ++m) UpdateBestHold(game, m);
+    choice.bestHold = 0;
+    for (int m = 1; m < kHoldMasks; ++m) UpdateBestHold(h, choice.bestHold, m);
 
     if (bestLines) {
         // The line counts of the best hold, and its value summed line by line as the closed form
@@ -604,44 +556,20 @@ bool ValueHolds(PokerGame& game, const HoldTables* tables, bool handIsSet, bool 
         // value, which rounding decides there.
         const double top = h.bestValue;
         const double near = 1e-9 * std::max(1.0, std::abs(top));
-        const int lineCount = LineCount(game.rules->payTable);
+        const int lineCount = LineCount(rules.payTable);
         for (int m = 0; m < 31; ++m) {
             if (h.holdValue[m] < top - near) continue;
-            tables->LineCounts(hand, m, h.holdLineCounts[m]);
+            tables.LineCounts(hand, m, h.holdLineCounts[m]);
             double value = 0.0;
             for (int l = 0; l < lineCount; ++l)
-                value += LineValue(*game.rules, game.settings.bet, l, h.holdLineCounts[m][l],
-                                   h.holdDraws[m]);
+                value += LineValue(rules, bet, l, h.holdLineCounts[m][l], h.holdDraws[m]);
             h.holdValue[m] = value * coin;
         }
         h.bestValue = h.holdValue[0];
-        c.bestHold = 0;
-        for (int m = 1; m < kHoldMasks; ++m) UpdateBestHold(game, m);
+        choice.bestHold = 0;
+        for (int m = 1; m < kHoldMasks; ++m) UpdateBestHold(h, choice.bestHold, m);
     }
-    return true;
-}
-
-}  // namespace
-
-bool AnalyzeHandByTables(PokerGame& game, bool handIsSet, bool bestLines) {
-    const HoldTables* tables = game.holdTables.get();
-    if (tables == nullptr || !tables->Fits(game)) return false;
-    return ValueHolds(game, tables, handIsSet, bestLines);
-}
-
-void AnalyzeDealtHand(PokerGame& game) {
-    if (HoldTables::Applies(*game.rules)) {
-        if (game.holdTables == nullptr || !game.holdTables->Fits(game)) PrepareHoldTables(game);
-        const HoldTables* tables = game.holdTables.get();
-        if (tables != nullptr && ValueHolds(game, tables, false, false)) {
-            // Every hold's line counts too, so that the results keep the closed form's promise:
-            // the counts and the losers share the draws.
-            for (int m = 0; m < kHoldMasks - 1; ++m)
-                tables->LineCounts(game.cards.hand, m, game.holds.holdLineCounts[m]);
-            return;
-        }
-    }
-    AnalyzeHand(game, false);
+    return choice;
 }
 
 }  // namespace quintor

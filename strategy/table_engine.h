@@ -15,14 +15,23 @@
 // (piles) and the double draw (Types 4 to 6); those keep the closed form.
 //
 // A built table is immutable and shared by the copies of a game (worker threads read it at once).
+// The tables read the rules, the deck's cards and the bet they are given, nothing else.
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <span>
 #include <vector>
 
-#include "game/poker_game.h"
+#include "cards/card.h"
+#include "game/hand_stats.h"
+#include "game/hold_mask.h"
+#include "game/hold_results.h"
+#include "game/pay_table.h"
+#include "game/rules.h"
+#include "strategy/hold_analysis.h"
 
 namespace quintor {
 
@@ -63,16 +72,18 @@ class HoldTables {
     // Whether the tables value this game's holds (see the top of this file).
     static bool Applies(const Rules& rules);
 
-    // Tables for the game's pay table, deck and bet; nullptr when they do not apply or a line pays
-    // more than the 32-bit sums hold (over a million credits; the closed form values such a table).
-    static std::shared_ptr<const HoldTables> Build(const PokerGame& game);
-    // The same counts priced for the game's bet (a few milliseconds, no hand paid again); nullptr
+    // Tables for the rules' pay table, the deck's cards in use (deck index to card) and the bet;
+    // nullptr when they do not apply, the deck is not the table's size, or a line pays more than
+    // the 32-bit sums hold (over a million credits; the closed form values such a table).
+    static std::shared_ptr<const HoldTables> Build(const Rules& rules, std::span<const Card> deck,
+                                                   int bet);
+    // The same counts priced for another bet (a few milliseconds, no hand paid again); nullptr
     // as for Build.
-    std::shared_ptr<const HoldTables> Repriced(const PokerGame& game) const;
+    std::shared_ptr<const HoldTables> Repriced(const Rules& rules, int bet) const;
 
-    // Built for the game's rules and deck; and priced for its bet too.
-    bool CountsFit(const PokerGame& game) const;
-    bool Fits(const PokerGame& game) const;
+    // Built for these rules and deck; and priced for this bet too.
+    bool CountsFit(const Rules& rules, std::span<const Card> deck) const;
+    bool Fits(const Rules& rules, std::span<const Card> deck, int bet) const;
 
     // The hand as five distinct deck indices of the deck the tables were built for.
     void Sums(const std::array<int, 5>& hand, HoldSums& out) const;
@@ -108,32 +119,21 @@ class HoldTables {
     std::vector<SetSums> setSums_;       // sets of 3 and 4 cards, from offset[3]
 };
 
-// The tables the game's current table, deck and bet need, reusing `have` when it fits (or only
-// its price differs); nullptr when they do not apply. Pure: safe on a worker thread with a copy of
-// the game.
-std::shared_ptr<const HoldTables> TablesFor(const PokerGame& game,
+// The tables the rules, deck and bet need, reusing `have` when it fits (or only its price differs);
+// nullptr when they do not apply. Pure: safe on a worker thread.
+std::shared_ptr<const HoldTables> TablesFor(const Rules& rules, std::span<const Card> deck, int bet,
                                             std::shared_ptr<const HoldTables> have);
 
-// Makes game.holdTables fit the game: takes the tables of a build StartHoldTables began (waiting
-// for it when it still runs), else builds on the spot.
-void PrepareHoldTables(PokerGame& game);
-
-// Starts building the tables the game needs on a worker thread, from a copy of the game, when they
-// apply and neither fit nor are being built; returns at once. A build that has finished is taken
-// into game.holdTables here; one for a game since left is dropped.
-void StartHoldTables(PokerGame& game);
-
-// Values the 32 holds of the hand from game.holdTables when they fit: holdValue, holdDraws,
-// holdLosers, holdCardsDrawn, the hold-all line, bestValue and bestHold, by the rules of best play,
-// like AnalyzeHand; handIsSet as there. Values are exact quotients, so holds of equal value are
-// equal. With bestLines (whole-game analysis) the best hold's line counts are filled too, and the
-// holds within rounding of the best are valued line by line as the closed form sums them before
-// best play is chosen, so that the choice among equal holds is the closed form's. False when the
-// tables do not fit or a card is not in their deck (the hand arrays may then be loaded).
-bool AnalyzeHandByTables(PokerGame& game, bool handIsSet, bool bestLines);
-
-// Play's analysis of a dealt hand: the tables where they apply (built first when needed), the
-// closed form elsewhere.
-void AnalyzeDealtHand(PokerGame& game);
+// Values the 32 holds of input.hand from tables that fit the rules, deck and input.bet, into `out`
+// (holdValue, holdDraws, holdLosers, holdCardsDrawn, the hold-all line, bestValue) with best play
+// chosen as AnalyzeHand chooses it; leaves work.deckLeft set up for the hand. Values are exact
+// quotients, so holds of equal value are equal. With bestLines (whole-game analysis) the best
+// hold's line counts are filled too, and the holds within rounding of the best are valued line
+// by line as the closed form sums them before best play is chosen, so that the choice among
+// equal holds is the closed form's. Nothing, and nothing written, when a card of the hand is not
+// in the tables' deck. Allocates nothing.
+std::optional<HoldChoice> AnalyzeHandByTables(const HoldTables& tables, const Rules& rules,
+                                              const HoldInput& input, HandStatsWork& work,
+                                              HoldResults& out, bool bestLines);
 
 }  // namespace quintor

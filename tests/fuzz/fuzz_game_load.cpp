@@ -22,6 +22,7 @@
 #include "game/poker_game.h"
 #include "play/deal_or_draw.h"
 #include "play/game_settings.h"
+#include "play/hold_tables.h"
 #include "store/profile_file.h"
 #include "strategy/hold_analysis.h"
 #include "strategy/table_engine.h"
@@ -130,7 +131,7 @@ std::vector<std::shared_ptr<const HoldTables>>& TableCache() {
 
 void ReuseTables(PokerGame& game) {
     for (const auto& tables : TableCache()) {
-        if (tables->Fits(game)) {
+        if (tables->Fits(*game.rules, game.deck.CardsInUse(), game.settings.bet)) {
             game.holdTables = tables;
             return;
         }

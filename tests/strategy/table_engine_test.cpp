@@ -7,14 +7,18 @@
 // thousand hands.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "game/hand_evaluator.h"
+#include "play/hold_tables.h"
 #include "strategy/hold_analysis.h"
 #include "strategy/table_engine.h"
+#include "tests/support/allocation_counter.h"
 #include "tests/support/builtin_games.h"
 #include "tests/support/draw_oracle.h"
 #include "tests/support/edit_rules.h"
@@ -46,6 +50,40 @@ std::string Describe(const PokerGame& game, const std::vector<testing_support::H
     return text;
 }
 
+// The tables of the game's rules, deck and bet on the game, as the machine keeps them.
+void BuildTables(PokerGame& game) {
+    game.holdTables =
+        TablesFor(*game.rules, game.deck.CardsInUse(), game.settings.bet, game.holdTables);
+}
+
+bool TablesFit(const PokerGame& game) {
+    return game.holdTables->Fits(*game.rules, game.deck.CardsInUse(), game.settings.bet);
+}
+
+// The engine on its own, with its own work area and results, gives what the machine got from it
+// for the same hand (game.holds, game.cards.bestHold), and allocates nothing doing so.
+void ExpectTheEngineAloneGivesTheSame(const PokerGame& game) {
+    const HoldInput input = HoldInputOf(game, false);
+    auto work = std::make_unique<HandStatsWork>();
+    auto out = std::make_unique<HoldResults>();
+    const long before = testing_support::AllocationCount();
+    const std::optional<HoldChoice> choice =
+        AnalyzeHandByTables(*game.holdTables, *game.rules, input, *work, *out, false);
+    EXPECT_EQ(testing_support::AllocationCount() - before, 0) << HandText(game);
+    ASSERT_TRUE(choice.has_value()) << HandText(game);
+    EXPECT_EQ(choice->bestHold, game.cards.bestHold) << HandText(game);
+    EXPECT_EQ(out->holdValue, game.holds.holdValue) << HandText(game);
+    EXPECT_EQ(out->holdLosers, game.holds.holdLosers) << HandText(game);
+    EXPECT_EQ(out->holdDraws, game.holds.holdDraws) << HandText(game);
+    EXPECT_EQ(work->deckLeft, game.eval.deckLeft) << HandText(game);
+
+    // With the best holds' line counts (whole-game analysis) too.
+    const long beforeLines = testing_support::AllocationCount();
+    EXPECT_TRUE(
+        AnalyzeHandByTables(*game.holdTables, *game.rules, input, *work, *out, true).has_value());
+    EXPECT_EQ(testing_support::AllocationCount() - beforeLines, 0) << HandText(game);
+}
+
 class TableEngine : public ::testing::TestWithParam<int> {};
 
 TEST_P(TableEngine, EveryHoldEqualsTheClosedFormAndTheOracle) {
@@ -53,13 +91,13 @@ TEST_P(TableEngine, EveryHoldEqualsTheClosedFormAndTheOracle) {
     PokerGame game;
     ASSERT_TRUE(LoadBuiltInGame(game, store, GetParam()));
     game.settings.bet = 5;
-    PrepareHoldTables(game);
+    BuildTables(game);
     ASSERT_NE(game.holdTables, nullptr);
     const auto built = game.holdTables;
     for (const int bet : {5, 1}) {
         game.settings.bet = bet;
-        PrepareHoldTables(game);
-        ASSERT_TRUE(game.holdTables->Fits(game));
+        BuildTables(game);
+        ASSERT_TRUE(TablesFit(game));
         int hands = 0;
         for (const char* text : kHands) {
             if (!SetHandText(game, text)) continue;
@@ -75,6 +113,7 @@ TEST_P(TableEngine, EveryHoldEqualsTheClosedFormAndTheOracle) {
             ++hands;
         }
         EXPECT_GE(hands, 20);
+        ExpectTheEngineAloneGivesTheSame(game);
     }
     // Another bet reprices the same counts; no hand is paid again.
     EXPECT_NE(game.holdTables, built);
@@ -120,7 +159,7 @@ TEST(TableEngineHostile, FlushAboveStraightFlushEqualsTheOracle) {
     std::swap(lines[flush], lines[straightFlush]);
     SetPayTable(game, table);
     ASSERT_FALSE(ClosedFormTrusted(game.rules->payTable));
-    PrepareHoldTables(game);
+    BuildTables(game);
     ASSERT_NE(game.holdTables, nullptr);
     std::mt19937 random(91u);
     for (const char* text : {"5H 6H 7H 8H 9H", "5H 6H 7H 8H KC", "AH KH QH JH 2C", "", ""}) {
@@ -172,44 +211,6 @@ TEST(TableEngineScope, ServesTheGamesWhosePayDependsOnTheFiveCardsAlone) {
     ASSERT_TRUE(LoadBuiltInGame(game, store, 300));
     EditPayTable(game, [](PayTable& t) { t.lines[1].rank = kFourAcesBonus; });
     EXPECT_FALSE(HoldTables::Applies(*game.rules));
-}
-
-}  // namespace
-}  // namespace quintor
-
-namespace quintor {
-namespace {
-
-// Tables started ahead on a worker thread (as the window does on a game switch) are taken by the
-// next deal; a build for a game since left is dropped and the deal builds what it needs.
-TEST(TableEngineAhead, TheDealTakesTheTablesBuiltAheadAndDropsStaleOnes) {
-    ProfileFile store;
-    PokerGame game;
-    ASSERT_TRUE(LoadBuiltInGame(game, store, 300));
-    StartHoldTables(game);
-    ASSERT_TRUE(game.pendingTables.valid());
-    ASSERT_TRUE(SetHandText(game, "AH KH QH JH 2C"));
-    AnalyzeDealtHand(game);
-    EXPECT_FALSE(game.pendingTables.valid());
-    ASSERT_NE(game.holdTables, nullptr);
-    EXPECT_TRUE(game.holdTables->Fits(game));
-    EXPECT_EQ(game.cards.bestHold, 30);  // four to the royal
-
-    // Another bet needs no build, only new prices.
-    game.settings.bet = 1;
-    StartHoldTables(game);
-    EXPECT_FALSE(game.pendingTables.valid());
-
-    // A switch starts a build; switching back before the deal leaves it stale.
-    ASSERT_TRUE(LoadBuiltInGame(game, store, 330));
-    StartHoldTables(game);
-    ASSERT_TRUE(game.pendingTables.valid());
-    ASSERT_TRUE(LoadBuiltInGame(game, store, 300));
-    ASSERT_TRUE(SetHandText(game, "2S 2H 9C JD KS"));
-    AnalyzeDealtHand(game);
-    ASSERT_NE(game.holdTables, nullptr);
-    EXPECT_TRUE(game.holdTables->Fits(game));
-    EXPECT_EQ(game.cards.bestHold, 24);  // the pair of deuces is only a pair here
 }
 
 }  // namespace
