@@ -250,10 +250,8 @@ HandRecord EvaluatePlacedHand(PokerGame& game, long weight) {
         choice = AnalyzeHandByTables(*tables, *game.rules, HoldInputOf(game, true), game.eval,
                                      game.holds, true);
     }
-    if (choice)
-        TakeHoldChoice(game, true, *choice);
-    else
-        AnalyzeHand(game, true);
+    if (!choice) choice = AnalyzeHand(*game.rules, HoldInputOf(game, true), game.eval, game.holds);
+    TakeHoldChoice(game, true, *choice);
     const int best = game.cards.bestHold & 31;
     const HoldResults& holds = game.holds;
     HandRecord r;
@@ -417,7 +415,8 @@ void GameAnalysis::Run(PokerGame& game, ProgressSink& progress, int tableIndex) 
             game.cards.cardSuit[p] = merger.last.suit[p];
             game.cards.cardWild[p] = merger.last.wild[p];
         }
-        AnalyzeHand(game, true);
+        TakeHoldChoice(game, true,
+                       AnalyzeHand(*game.rules, HoldInputOf(game, true), game.eval, game.holds));
     }
     game.cards.hand = savedHand;
 }

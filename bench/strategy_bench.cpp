@@ -8,6 +8,7 @@
 #include <random>
 #include <vector>
 
+#include "play/hand_analysis.h"
 #include "play/hold_tables.h"
 #include "strategy/hold_analysis.h"
 #include "strategy/table_engine.h"

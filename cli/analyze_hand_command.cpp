@@ -8,6 +8,7 @@
 #include "cli/game_setup.h"
 #include "game/game_catalogue.h"
 #include "game/poker_game.h"
+#include "play/hand_analysis.h"
 #include "store/profile_file.h"
 #include "strategy/hand_analysis_text.h"
 #include "strategy/hand_text.h"
@@ -58,7 +59,7 @@ int RunAnalyzeHandCommand(const std::string& settingsFile, const AnalyzeHandOpti
     int jokers = 0;
     for (const std::string& text : options.cards) {
         const bool joker = text == "W" || text == "w";
-        const int c = CardFromText(game, text, joker ? jokers : 0);
+        const int c = CardFromText(game.deck, text, joker ? jokers : 0);
         if (joker) ++jokers;
         if (c < 0) {
             err << "quintor-cli: " << NotACard(text, name) << '\n';
@@ -82,7 +83,8 @@ int RunAnalyzeHandCommand(const std::string& settingsFile, const AnalyzeHandOpti
     game.settings.coinValue = options.coin;
     AnalyzeHand(game, false);
 
-    std::string table = HandAnalysisTable(game, AnalysisView::kHands);
+    std::string table =
+        HandAnalysisTable(*game.rules, HoldInputOf(game, false), game.holds, AnalysisView::kHands);
     // Lines end with "\r\n" for the dialog's text box; a terminal wants "\n".
     table.erase(std::remove(table.begin(), table.end(), '\r'), table.end());
     out << name << " (" << options.table << "), " << options.bet << " coins of $"

@@ -13,7 +13,7 @@
 #include "dialogs/assign_fixed_hand_dialog.h"
 #include "dialogs/card_images.h"
 #include "dialogs/dialog_units.h"
-#include "strategy/hold_analysis.h"
+#include "play/hand_analysis.h"
 
 namespace quintor {
 
@@ -125,7 +125,8 @@ void HandAnalysisDialog::Fill() {
         return;
     }
     AnalyzeHand(analysis_, false);
-    QString text = QString::fromStdString(HandAnalysisTable(analysis_, view_));
+    QString text = QString::fromStdString(
+        HandAnalysisTable(*analysis_.rules, HoldInputOf(analysis_, false), analysis_.holds, view_));
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     table_->setPlainText(text);
 }

@@ -141,4 +141,24 @@ int TakeRandomCard(PokerGame& game, int c0, int c1, int c2, int c3, int c4, int 
     return game.deck.TakeRandomCard(c0, c1, c2, c3, c4, x);
 }
 
+HoldInput HoldInputOf(const PokerGame& game, bool placed) {
+    const HandState& c = game.cards;
+    HoldInput input;
+    input.hand = DealtCardsOf(c);
+    input.draw = DrawCardsOf(c);
+    input.bet = game.settings.bet;
+    input.coinValue = game.settings.coinValue;
+    input.placed = placed;
+    return input;
+}
+
+void TakeHoldChoice(PokerGame& game, bool handIsSet, const HoldChoice& choice) {
+    if (handIsSet) game.cards.dealtPayLine = -1;
+    game.cards.bestHold = choice.bestHold;
+    if (choice.patLineKnown) {
+        game.flow.lineMatched = choice.patLine >= 0 ? 1 : 0;
+        if (game.flow.readyToDeal != 0) game.cards.dealtPayLine = choice.patLine;
+    }
+}
+
 }  // namespace quintor

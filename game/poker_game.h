@@ -9,6 +9,7 @@
 #include "cards/clock.h"
 #include "cards/deck.h"
 #include "game/hand_stats.h"
+#include "game/hold_input.h"
 #include "game/hold_mask.h"
 #include "game/hold_results.h"
 #include "game/pay_table.h"
@@ -181,6 +182,14 @@ struct PokerGame {
 inline int LinePay(const PokerGame& game, int line) {
     return game.rules->LinePay(line, game.settings.bet);
 }
+
+// The hold engines' input from the machine's hand arrays, bet and coin.
+HoldInput HoldInputOf(const PokerGame& game, bool placed);
+
+// Books an engine's choice on the machine as AnalyzeHand(game, handIsSet) does (play/
+// hand_analysis.h): cards.bestHold, flow.lineMatched and, on a fresh deal, cards.dealtPayLine
+// (reset first for a placed hand).
+void TakeHoldChoice(PokerGame& game, bool handIsSet, const HoldChoice& choice);
 
 // Loads the pay table of ident.gameName and ident.activeTable, rebuilds the deck and reads the
 // table's statistics from the game file.

@@ -8,9 +8,9 @@
 #include "play/game_settings.h"
 #include "play/hand_sequence.h"
 #include "play/money.h"
+#include "play/play_check.h"
 #include "play/play_sequence.h"
 #include "store/profile_file.h"
-#include "strategy/play_check.h"
 
 namespace quintor {
 

@@ -8,8 +8,8 @@
 #include <optional>
 
 #include "game/poker_game.h"
+#include "play/play_check.h"
 #include "play/stages.h"
-#include "strategy/play_check.h"
 
 namespace quintor {
 

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "play/hand_analysis.h"
 #include "strategy/hold_analysis.h"
 #include "strategy/table_engine.h"
 

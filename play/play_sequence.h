@@ -6,7 +6,7 @@
 // paces and asks the player around them.
 
 #include "game/poker_game.h"
-#include "strategy/play_check.h"
+#include "play/play_check.h"
 
 namespace quintor {
 

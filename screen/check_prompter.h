@@ -3,8 +3,8 @@
 // Inside the view only: hands the play-error check's question to the screen's prompts. Kept out
 // of quintor_view.h so that the view's users do not see the check's Prompter.
 
+#include "play/play_check.h"
 #include "screen/quintor_view.h"
-#include "strategy/play_check.h"
 
 namespace quintor {
 

@@ -7,11 +7,11 @@
 #include "play/deal_or_draw.h"
 #include "play/hand_sequence.h"
 #include "play/money.h"
+#include "play/play_check.h"
 #include "play/play_sequence.h"
 #include "screen/check_prompter.h"
 #include "screen/quintor_view.h"
 #include "store/profile_file.h"
-#include "strategy/play_check.h"
 
 namespace quintor {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "play/message_prompter.h"
-#include "strategy/play_check.h"
+#include "play/play_check.h"
 
 class QWidget;
 

@@ -23,10 +23,6 @@ void UpdateBestHold(HoldResults& h, std::uint8_t& bestHold, int mask) {
     }
 }
 
-void UpdateBestHold(PokerGame& game, int mask) {
-    UpdateBestHold(game.holds, game.cards.bestHold, mask);
-}
-
 namespace {
 
 // The value of drawing once more on threshold T or worse, for one hold with two aces or more.

@@ -6,7 +6,6 @@
 
 #include "game/hand_stats.h"
 #include "game/hold_results.h"
-#include "game/poker_game.h"
 #include "game/rules.h"
 
 namespace quintor {
@@ -18,8 +17,6 @@ double WinningFraction(const HoldResults& h, int mask);
 // greater value wins; an equal value wins for mask 31, or when its winning fraction is strictly
 // greater than the current best's. Updates h.bestValue and bestHold.
 void UpdateBestHold(HoldResults& h, std::uint8_t& bestHold, int mask);
-// The same on the machine's results and best hold.
-void UpdateBestHold(PokerGame& game, int mask);
 
 // Double-draw games: revalues the holds of `hand` with two or more aces by the best draw-again
 // threshold and compares every mask again (a greater value, or an equal one for mask 31, becomes

@@ -4,9 +4,12 @@
 // winners, losers and the draws ending on each pay line (lowest line first), as tab-separated
 // lines ended by "\r\n". Shared by the Hand Analysis dialog and the command line.
 
+#include <array>
 #include <string>
 
-#include "game/poker_game.h"
+#include "game/hold_input.h"
+#include "game/hold_results.h"
+#include "game/rules.h"
 
 namespace quintor {
 
@@ -14,9 +17,10 @@ enum class AnalysisView { kHands, kOdds, kReturn };
 
 // The 32 hold masks ordered by value, highest first, by the exchange rule of the table (equal
 // values are not swapped).
-std::array<int, 32> HoldsByValue(const PokerGame& game);
+std::array<int, 32> HoldsByValue(const HoldResults& holds);
 
-// The table text for the results in game.holds (AnalyzeHand must have run on the game).
-std::string HandAnalysisTable(const PokerGame& game, AnalysisView view);
+// The table text for `holds`, the results of the hold analysis of `input` by `rules`.
+std::string HandAnalysisTable(const Rules& rules, const HoldInput& input, const HoldResults& holds,
+                              AnalysisView view);
 
 }  // namespace quintor

@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "game/hold_mask.h"
+
 namespace quintor {
 
 namespace {
@@ -44,12 +46,12 @@ int SuitFromChar(char c) {
 
 }  // namespace
 
-int CardFromText(const PokerGame& game, std::string_view text, int jokerNumber) {
-    const int n = game.deck.Size();
+int CardFromText(const Deck& deck, std::string_view text, int jokerNumber) {
+    const int n = deck.Size();
     if (text.size() == 1 && std::toupper(static_cast<unsigned char>(text[0])) == 'W') {
         int seen = 0;
         for (int i = 0; i < n; ++i) {
-            if (game.deck.cards[i].rank == kJokerRank && seen++ == jokerNumber) return i;
+            if (deck.cards[i].rank == kJokerRank && seen++ == jokerNumber) return i;
         }
         return -1;
     }
@@ -58,13 +60,13 @@ int CardFromText(const PokerGame& game, std::string_view text, int jokerNumber) 
     const int suit = SuitFromChar(text[1]);
     if (rank < 0 || suit < 0) return -1;
     if (suit == kStars && rank != kAce) return -1;
-    return game.deck.FindCard(rank, suit);
+    return deck.FindCard(rank, suit);
 }
 
-std::string HoldPicture(const PokerGame& game, int mask) {
+std::string HoldPicture(const HandCards& hand, int mask) {
     std::string picture(5, '_');
     for (int p = 0; p < 5; ++p) {
-        if ((mask & HoldBit(p)) != 0) picture[p] = RankChar(game.cards.cardRank[p])[0];
+        if ((mask & HoldBit(p)) != 0) picture[p] = RankChar(hand.rank[p])[0];
     }
     return picture;
 }

@@ -6,15 +6,16 @@
 #include <string>
 #include <string_view>
 
-#include "game/poker_game.h"
+#include "cards/deck.h"
+#include "game/hand_stats.h"
 
 namespace quintor {
 
 // The deck index of a card written as text, -1 when the text is no card of this deck. Jokers are
 // taken in deck order: `jokerNumber` 0 gives the first joker of the deck, 1 the second, ...
-int CardFromText(const PokerGame& game, std::string_view text, int jokerNumber = 0);
+int CardFromText(const Deck& deck, std::string_view text, int jokerNumber = 0);
 
 // Five characters: the rank letter of each position held in `mask`, "_" for the others.
-std::string HoldPicture(const PokerGame& game, int mask);
+std::string HoldPicture(const HandCards& hand, int mask);
 
 }  // namespace quintor

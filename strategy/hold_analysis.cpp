@@ -352,35 +352,6 @@ double LineValue(const Rules& rules, int bet, int line, int count, int total) {
     return static_cast<double>(rules.LinePay(line, bet)) * count / total;
 }
 
-void LoadHandFromDeck(PokerGame& game) {
-    HandState& c = game.cards;
-    const int n = game.deck.Size();
-    for (int p = 0; p < 5; ++p) {
-        const int h = c.hand[p];
-        if (h >= 0 && h < n) {
-            const Card& card = game.deck.cards[h];
-            c.cardRank[p] = card.rank;
-            c.cardSuit[p] = card.suit;
-            c.cardWild[p] = card.wild;
-        } else {
-            c.cardRank[p] = -1;
-            c.cardSuit[p] = 0;
-            c.cardWild[p] = 0;
-        }
-        const int x = c.drawCards[p];
-        if (x >= 0 && x < n) {
-            const Card& card = game.deck.cards[x];
-            c.drawRank[p] = card.rank;
-            c.drawSuit[p] = card.suit;
-            c.drawWild[p] = card.wild;
-        } else {
-            c.drawRank[p] = -1;
-            c.drawSuit[p] = 0;
-            c.drawWild[p] = 0;
-        }
-    }
-}
-
 void SetUpDeckLeft(const Rules& rules, const HandCards& hand, HandStatsWork& work) {
     SetUpFullDeck(rules, work);
     for (int p = 0; p < 5; ++p) TakeOut(work, hand.rank[p], hand.suit[p]);
@@ -602,32 +573,6 @@ HoldChoice AnalyzeHand(const Rules& rules, const HoldInput& input, HandStatsWork
         if (out.holdLineCounts[31][l] != 0) choice.patLine = l;
     }
     return choice;
-}
-
-HoldInput HoldInputOf(const PokerGame& game, bool placed) {
-    const HandState& c = game.cards;
-    HoldInput input;
-    input.hand = DealtCardsOf(c);
-    input.draw = DrawCardsOf(c);
-    input.bet = game.settings.bet;
-    input.coinValue = game.settings.coinValue;
-    input.placed = placed;
-    return input;
-}
-
-void TakeHoldChoice(PokerGame& game, bool handIsSet, const HoldChoice& choice) {
-    if (handIsSet) game.cards.dealtPayLine = -1;
-    game.cards.bestHold = choice.bestHold;
-    if (choice.patLineKnown) {
-        game.flow.lineMatched = choice.patLine >= 0 ? 1 : 0;
-        if (game.flow.readyToDeal != 0) game.cards.dealtPayLine = choice.patLine;
-    }
-}
-
-void AnalyzeHand(PokerGame& game, bool handIsSet) {
-    if (!handIsSet) LoadHandFromDeck(game);
-    TakeHoldChoice(game, handIsSet,
-                   AnalyzeHand(*game.rules, HoldInputOf(game, handIsSet), game.eval, game.holds));
 }
 
 }  // namespace quintor

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "analysis/hand_walk.h"
+#include "play/hand_analysis.h"
 #include "store/profile_file.h"
 #include "strategy/hold_analysis.h"
 #include "tests/game/temp_files.h"

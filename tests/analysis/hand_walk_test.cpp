@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "play/hand_analysis.h"
 #include "strategy/hold_analysis.h"
 #include "tests/support/builtin_games.h"
 

@@ -22,6 +22,7 @@
 #include "game/poker_game.h"
 #include "play/deal_or_draw.h"
 #include "play/game_settings.h"
+#include "play/hand_analysis.h"
 #include "play/hold_tables.h"
 #include "store/profile_file.h"
 #include "strategy/hold_analysis.h"

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "play/hand_analysis.h"
 #include "strategy/combination_counting.h"
 #include "strategy/hold_analysis.h"
 #include "tests/support/builtin_games.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "play/hand_analysis.h"
 #include "strategy/hand_analysis_text.h"
 #include "strategy/hold_analysis.h"
 #include "tests/support/builtin_games.h"
@@ -38,7 +39,7 @@ class Table : public ::testing::Test {
         EXPECT_TRUE(LoadBuiltInGame(game, store, id));
         EXPECT_TRUE(SetHandText(game, hand, draws));
         AnalyzeHand(game, false);
-        return Lines(HandAnalysisTable(game, view));
+        return Lines(HandAnalysisTable(*game.rules, HoldInputOf(game, false), game.holds, view));
     }
     ProfileFile store;
     PokerGame game;
@@ -89,7 +90,7 @@ TEST_F(Table, PickEmListsTwoHolds) {
 
 TEST_F(Table, EqualValuesKeepTheExchangeOrder) {
     Analyze(300, "2D 7D 9D JD KD", AnalysisView::kHands);
-    const auto order = HoldsByValue(game);
+    const auto order = HoldsByValue(game.holds);
     for (int i = 1; i < 32; ++i) {
         EXPECT_GE(game.holds.holdValue[order[i - 1]], game.holds.holdValue[order[i]]);
     }

@@ -6,6 +6,7 @@
 
 #include "game/game_catalogue.h"
 #include "game/hand_evaluator.h"
+#include "play/hand_analysis.h"
 #include "strategy/best_play.h"
 #include "strategy/combination_counting.h"
 #include "strategy/hold_analysis.h"
@@ -96,16 +97,16 @@ TEST_F(Analysis, BestPlayTies) {
     game.holds.bestValue = 1.0;
     game.cards.bestHold = 0;
     set(3, 1.0, 10, 5);  // equal value, equal winning fraction: the earlier stays
-    UpdateBestHold(game, 3);
+    UpdateBestHold(game.holds, game.cards.bestHold, 3);
     EXPECT_EQ(game.cards.bestHold, 0);
     set(5, 1.0, 10, 4);  // equal value, wins more often: the later takes it
-    UpdateBestHold(game, 5);
+    UpdateBestHold(game.holds, game.cards.bestHold, 5);
     EXPECT_EQ(game.cards.bestHold, 5);
     set(7, 0.5, 10, 0);  // worth less
-    UpdateBestHold(game, 7);
+    UpdateBestHold(game.holds, game.cards.bestHold, 7);
     EXPECT_EQ(game.cards.bestHold, 5);
     set(31, 1.0, 1, 1);  // standing pat wins every tie
-    UpdateBestHold(game, 31);
+    UpdateBestHold(game.holds, game.cards.bestHold, 31);
     EXPECT_EQ(game.cards.bestHold, 31);
 
     // A pat straight flush stays best play; a hand worth nothing held is best discarded whole

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/game_catalogue.h"
+#include "play/hand_analysis.h"
 #include "strategy/hand_text.h"
 #include "strategy/hold_analysis.h"
 
@@ -38,7 +39,7 @@ bool SetHandText(PokerGame& game, std::string_view handText, std::string_view dr
         std::string word;
         while (in >> word) {
             const bool joker = word == "W" || word == "w";
-            const int c = CardFromText(game, word, joker ? jokers : 0);
+            const int c = CardFromText(game.deck, word, joker ? jokers : 0);
             if (joker) ++jokers;
             if (c < 0 || std::find(out.begin(), out.end(), c) != out.end()) return false;
             out.push_back(c);

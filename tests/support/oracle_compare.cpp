@@ -5,6 +5,7 @@
 
 #include "draw_oracle.h"
 #include "game/hand_evaluator.h"
+#include "play/hand_analysis.h"
 #include "play/hold_tables.h"
 #include "strategy/hold_analysis.h"
 #include "strategy/table_engine.h"

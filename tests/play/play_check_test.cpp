@@ -1,4 +1,5 @@
-#include "strategy/play_check.h"
+#include "play/play_check.h"
+#include "play/hand_analysis.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "strategy/play_check.h"
+#include "play/play_check.h"
 
 #include "cards/card.h"
 #include "game/number_text.h"
