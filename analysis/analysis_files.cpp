@@ -63,11 +63,11 @@ std::string OddsText(double value) {
     return NumberText("%.2f", value);
 }
 
-ResultTexts FormatResults(const PokerGame& game, const AnalysisTotals& totals,
+ResultTexts FormatResults(const PayTable& table, double coinValue, const AnalysisTotals& totals,
                           const AnalysisFigures& figures) {
     const AnalysisTotals& t = totals;
     ResultTexts texts;
-    texts.coin = CoinText(game.settings.coinValue);
+    texts.coin = CoinText(coinValue);
     texts.er = MoneyText(t.totalReturn);
     texts.cost = MoneyText(figures.cost);
     texts.payout = MoneyText(t.payoutPct);
@@ -83,12 +83,11 @@ ResultTexts FormatResults(const PokerGame& game, const AnalysisTotals& totals,
     fields.push_back(CountFigure(t.finalAllPossible));
     texts.final = Join(fields);
 
-    const int lineCount = ResultLineCount(game.rules->payTable);
+    const int lineCount = ResultLineCount(table);
     for (int line = 0; line < lineCount; ++line) {
         const LineFigures& f = figures.lines[line];
         fields.clear();
-        fields.push_back(
-            NumberText("%li", static_cast<long>(PayColumn(game.rules->payTable.lines[line]))));
+        fields.push_back(NumberText("%li", static_cast<long>(PayColumn(table.lines[line]))));
         for (int d = 0; d < 6; ++d) fields.push_back(CountFigure(t.lineHits[d][line]));
         fields.push_back(CountFigure(t.lineTotal[line]));
         fields.push_back(CountFigure(t.lineAllPossible[line]));
@@ -153,22 +152,21 @@ std::string DetailHeader(const PayTable& table) {
     return "Hand;BestPlay;CardsDrawn;ER;SuitCombos;TotHands;Nothing;" + Join(descriptions);
 }
 
-void AppendDetailLine(std::string& out, const PokerGame& game, long weight) {
-    const HandState& cards = game.cards;
-    const HoldResults& holds = game.holds;
-    const int best = cards.bestHold & 31;
+void AppendDetailLine(std::string& out, const Rules& rules, const HandCards& hand, int bestHold,
+                      const HoldResults& holds, long weight) {
+    const int best = bestHold & 31;
     for (int p = 0; p < 5; ++p) {
         if (p > 0) out += ' ';
-        if (game.rules->variant.pickEmPiles && p == 2) {
+        if (rules.variant.pickEmPiles && p == 2) {
             out += "__";
             continue;
         }
-        out += RankChar(cards.cardRank[p]);
-        if (cards.cardRank[p] != kJokerRank) out += SuitLetter(cards.cardSuit[p]);
+        out += RankChar(hand.rank[p]);
+        if (hand.rank[p] != kJokerRank) out += SuitLetter(hand.suit[p]);
     }
     out += ';';
     for (int p = 0; p < 5; ++p) {
-        out += (best & HoldBit(p)) != 0 ? RankChar(cards.cardRank[p]) : "_";
+        out += (best & HoldBit(p)) != 0 ? RankChar(hand.rank[p]) : "_";
     }
     out += ';';
     out += std::to_string(holds.holdCardsDrawn[best]);
@@ -180,7 +178,7 @@ void AppendDetailLine(std::string& out, const PokerGame& game, long weight) {
     out += std::to_string(holds.holdDraws[best]);
     out += ';';
     out += std::to_string(holds.holdLosers[best]);
-    for (int line = ResultLineCount(game.rules->payTable) - 1; line >= 0; --line) {
+    for (int line = ResultLineCount(rules.payTable) - 1; line >= 0; --line) {
         out += ';';
         out += std::to_string(holds.holdLineCounts[best][line]);
     }
@@ -195,16 +193,15 @@ std::string WithLineEnds(const std::vector<std::string>& lines) {
     return text;
 }
 
-std::string DataDirectoryOf(const PokerGame& game) {
-    const std::string& settings = game.files.settingsFile;
-    const std::size_t slash = settings.rfind('/');
-    if (slash == std::string::npos) return ".";
+std::string DataDirectoryOf(std::string_view settingsFile) {
+    const std::size_t slash = settingsFile.rfind('/');
+    if (slash == std::string_view::npos) return ".";
     if (slash == 0) return "/";
-    return settings.substr(0, slash);
+    return std::string(settingsFile.substr(0, slash));
 }
 
-std::string ResultsFileOf(const PokerGame& game) {
-    return DataDirectoryOf(game) + "/Game Analyses.ini";
+std::string ResultsFileOf(std::string_view settingsFile) {
+    return DataDirectoryOf(settingsFile) + "/Game Analyses.ini";
 }
 
 std::string ExportFileName(std::string_view gameName, int tableIndex, std::string_view kind) {

@@ -11,7 +11,10 @@
 #include <vector>
 
 #include "analysis/analysis_totals.h"
-#include "game/poker_game.h"
+#include "game/hand_stats.h"
+#include "game/hold_results.h"
+#include "game/pay_table.h"
+#include "game/rules.h"
 
 namespace quintor {
 
@@ -51,7 +54,8 @@ std::string MoneyText(double value);    // "%19.4lf"
 std::string CountFigure(double value);  // "%19.0lf"
 std::string OddsText(double value);     // "%.2f"
 
-ResultTexts FormatResults(const PokerGame& game, const AnalysisTotals& totals,
+// The texts of the results of `table` analysed at coins of `coinValue` dollars.
+ResultTexts FormatResults(const PayTable& table, double coinValue, const AnalysisTotals& totals,
                           const AnalysisFigures& figures);
 
 // Writes the keys of section "%s(%i)" in order: Coin, ER, Cost, Payout%, Var, InitHands, Final,
@@ -62,18 +66,19 @@ void WriteResultsSection(ProfileFile& store, const std::string& resultsFile,
 // The Summary file's lines, without line ends.
 std::vector<std::string> SummaryLines(const PayTable& table, const ResultTexts& texts);
 
-// The Detail file: its header, and the line of the hand just analysed (AnalyzeHand ran on it),
-// evaluated with `weight`. Both without line end.
+// The Detail file: its header, and the line of the hand just analysed (`holds` and `bestHold` are
+// its results by `rules`), evaluated with `weight`. Both without line end.
 std::string DetailHeader(const PayTable& table);
-void AppendDetailLine(std::string& out, const PokerGame& game, long weight);
+void AppendDetailLine(std::string& out, const Rules& rules, const HandCards& hand, int bestHold,
+                      const HoldResults& holds, long weight);
 
 // Lines joined with CR LF, each line ended.
 std::string WithLineEnds(const std::vector<std::string>& lines);
 
-// The folder of the program's files: the settings file's folder.
-std::string DataDirectoryOf(const PokerGame& game);
+// The folder of the program's files: the folder of the settings file (its path).
+std::string DataDirectoryOf(std::string_view settingsFile);
 // "Game Analyses.ini" in that folder.
-std::string ResultsFileOf(const PokerGame& game);
+std::string ResultsFileOf(std::string_view settingsFile);
 // "%s(%i) Summary.txt" and "%s(%i) Detail.txt" of the game name and table index, as a bare file
 // name: path separators and characters a file name cannot hold become "_", so that any game name
 // stays inside the data directory.

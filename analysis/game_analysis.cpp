@@ -43,7 +43,8 @@ void EvaluatePiece(PokerGame& game, const SuitClassCatalogue& catalogue, const W
     auto visit = [&](long weight) {
         out.records.push_back(EvaluatePlacedHand(game, weight));
         if (withDetail) {
-            AppendDetailLine(out.detail, game, weight);
+            AppendDetailLine(out.detail, *game.rules, DealtCardsOf(game.cards), game.cards.bestHold,
+                             game.holds, weight);
             out.detail += "\r\n";
             out.detailEnds.push_back(out.detail.size());
         }
@@ -291,7 +292,8 @@ void AddToTotals(AnalysisTotals& t, const HandRecord& r, int lineCount) {
 void AccumulateHand(PokerGame& game, AnalysisTotals& totals, long weight, std::string* detail) {
     const HandRecord r = EvaluatePlacedHand(game, weight);
     if (detail != nullptr) {
-        AppendDetailLine(*detail, game, weight);
+        AppendDetailLine(*detail, *game.rules, DealtCardsOf(game.cards), game.cards.bestHold,
+                         game.holds, weight);
         *detail += "\r\n";
     }
     AddToTotals(totals, r, ResultLineCount(game.rules->payTable));
@@ -367,7 +369,7 @@ void GameAnalysis::Run(PokerGame& game, ProgressSink& progress, int tableIndex) 
     cancelled = false;
     evaluations = 0;
 
-    const std::string folder = DataDirectoryOf(game);
+    const std::string folder = DataDirectoryOf(game.files.settingsFile);
     const std::string& name = game.ident.gameName;
     std::ofstream detail;
     if (game.writeDetailFile != 0) {
@@ -391,11 +393,11 @@ void GameAnalysis::Run(PokerGame& game, ProgressSink& progress, int tableIndex) 
     if (withDetail) detail.close();
 
     figures = ComputeSummaryFigures(game, totals);
-    texts = FormatResults(game, totals, figures);
+    texts = FormatResults(game.rules->payTable, game.settings.coinValue, totals, figures);
     summaryLines = SummaryLines(game.rules->payTable, texts);
 
     if (game.files.store != nullptr) {
-        const std::string results = ResultsFileOf(game);
+        const std::string results = ResultsFileOf(game.files.settingsFile);
         EnsureFileExists(results);
         const std::string section = name + "(" + std::to_string(tableIndex) + ")";
         WriteResultsSection(*game.files.store, results, section, texts);

@@ -954,7 +954,7 @@ StrategyCard GenerateStrategyCard(const PokerGame& original, int tableIndex, Pro
 }
 
 std::string StrategyCacheFile(const PokerGame& game) {
-    return DataDirectoryOf(game) + "/Strategy Cards.ini";
+    return DataDirectoryOf(game.files.settingsFile) + "/Strategy Cards.ini";
 }
 
 namespace {

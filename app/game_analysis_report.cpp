@@ -25,7 +25,8 @@ std::string Section(const PokerGame& game) {
 }
 
 std::string Result(PokerGame& game, const std::string& section, const std::string& key) {
-    return game.files.store->GetString(section, key, "0", 256, ResultsFileOf(game));
+    return game.files.store->GetString(section, key, "0", 256,
+                                       ResultsFileOf(game.files.settingsFile));
 }
 
 // Rows of the results file hold their columns separated by ";".
@@ -108,8 +109,8 @@ std::vector<std::string> AnalysisGameList(PokerGame& game) {
 
 bool TableAnalysed(PokerGame& game) {
     game.ident.gameId = PlayableGameId(game, game.ident.gameName);
-    const std::string er =
-        game.files.store->GetString(Section(game), "ER", "not found", 256, ResultsFileOf(game));
+    const std::string er = game.files.store->GetString(Section(game), "ER", "not found", 256,
+                                                       ResultsFileOf(game.files.settingsFile));
     return !SameText(er, "not Found");
 }
 
@@ -172,7 +173,7 @@ void SelectTableForAnalysis(PokerGame& analysis, int table) {
 std::string SummaryFileExplanation(const PokerGame& game) {
     return "The summary file is a semicolon delimited text file that contains the information in "
            "the game analysis dialog box. The file will be named " +
-           DataDirectoryOf(game) + "/" +
+           DataDirectoryOf(game.files.settingsFile) + "/" +
            ExportFileName(game.ident.gameName, game.ident.activeTable, "Summary") + ".";
 }
 
@@ -180,7 +181,7 @@ std::string DetailFileExplanation(const PokerGame& game) {
     return "The detail file is a semicolon delimited text file that contains the best plays for "
            "every hand. This file can be imported into a database or spreadsheet and sorted by "
            "expected return to create a best play strategy. The file will be named " +
-           DataDirectoryOf(game) + "/" +
+           DataDirectoryOf(game.files.settingsFile) + "/" +
            ExportFileName(game.ident.gameName, game.ident.activeTable, "Detail") + ".";
 }
 

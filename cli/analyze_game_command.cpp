@@ -50,7 +50,7 @@ int RunAnalyzeGameCommand(const std::string& settingsFile, const AnalyzeGameOpti
     }
     // The results and export files are the player's: not while the desktop program (or another
     // writing command) works on the same directory.
-    const std::string dataDir = DataDirectoryOf(game);
+    const std::string dataDir = DataDirectoryOf(game.files.settingsFile);
     DataDirLock lock;
     if (lock.TryLock(dataDir) == DataDirLock::Result::kHeld) {
         err << "quintor-cli: Quintor is running on the files in \"" << dataDir
@@ -63,8 +63,9 @@ int RunAnalyzeGameCommand(const std::string& settingsFile, const AnalyzeGameOpti
     game.writeDetailFile = options.detail ? 1 : 0;
 
     // Before the desktop program's first run the results are still the shipped file.
-    const std::string results = ResultsFileOf(game);
-    const fs::path shipped = fs::path(DataDirectoryOf(game)) / "Game Analyses.114";
+    const std::string results = ResultsFileOf(game.files.settingsFile);
+    const fs::path shipped =
+        fs::path(DataDirectoryOf(game.files.settingsFile)) / "Game Analyses.114";
     if (!fs::exists(results, ec) && fs::exists(shipped, ec)) {
         fs::copy_file(shipped, results, ec);
     }

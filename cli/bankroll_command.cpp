@@ -49,10 +49,12 @@ int RunBankrollCommand(const std::string& settingsFile, const BankrollOptions& o
             << " credits\n";
         return 1;
     }
-    std::string results = ResultsFileOf(game);
+    std::string results = ResultsFileOf(game.files.settingsFile);
     std::error_code ec;
     if (!std::filesystem::exists(results, ec)) {
-        results = (std::filesystem::path(DataDirectoryOf(game)) / "Game Analyses.114").string();
+        results =
+            (std::filesystem::path(DataDirectoryOf(game.files.settingsFile)) / "Game Analyses.114")
+                .string();
     }
     HandDistribution hand;
     std::string error;

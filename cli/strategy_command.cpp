@@ -65,7 +65,7 @@ int RunStrategyCommand(const std::string& settingsFile, const StrategyCommandOpt
         }
         // The cache is the desktop program's too: not written while it works on the directory.
         DataDirLock lock;
-        if (lock.TryLock(DataDirectoryOf(game)) != DataDirLock::Result::kHeld &&
+        if (lock.TryLock(DataDirectoryOf(game.files.settingsFile)) != DataDirLock::Result::kHeld &&
             !SaveCachedCard(game, options.table, card)) {
             err << "quintor-cli: could not write " << StrategyCacheFile(game) << '\n';
         }

@@ -307,10 +307,12 @@ namespace {
 bool GameDistribution(const PokerGame& game, HandDistribution& hand, std::string& error) {
     error = "The settings file is not open.";
     if (game.files.store == nullptr) return false;
-    std::string results = ResultsFileOf(game);
+    std::string results = ResultsFileOf(game.files.settingsFile);
     std::error_code ec;
     if (!std::filesystem::exists(results, ec)) {
-        results = (std::filesystem::path(DataDirectoryOf(game)) / "Game Analyses.114").string();
+        results =
+            (std::filesystem::path(DataDirectoryOf(game.files.settingsFile)) / "Game Analyses.114")
+                .string();
     }
     return ReadHandDistribution(*game.files.store, results, game.ident.gameName,
                                 game.ident.activeTable, game.rules->payTable, game.settings.bet,

@@ -103,7 +103,8 @@ void AnalysisCommands::Strategy() {
         shelf.Keep(play, card);
     }
     StrategyCardDialog dialog(std::move(card), strategyTier_,
-                              QString::fromStdString(DataDirectoryOf(play)), &frame_);
+                              QString::fromStdString(DataDirectoryOf(play.files.settingsFile)),
+                              &frame_);
     dialog.exec();
     strategyTier_ = dialog.Tier();
 }

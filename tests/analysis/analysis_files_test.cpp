@@ -79,7 +79,8 @@ TEST(AnalysisFiles, SummaryOfConstructedTotalsByteForByte) {
     EXPECT_DOUBLE_EQ(figures.cost, 3248700.0);
     EXPECT_DOUBLE_EQ(totals.payoutPct, 50.0);
     EXPECT_DOUBLE_EQ(totals.finalAllPossible, 19933230517200.0);
-    const ResultTexts texts = FormatResults(game, totals, figures);
+    const ResultTexts texts =
+        FormatResults(game.rules->payTable, game.settings.coinValue, totals, figures);
     EXPECT_EQ(WithLineEnds(SummaryLines(game.rules->payTable, texts)), kSummary);
 }
 
@@ -88,7 +89,8 @@ TEST(AnalysisFiles, ResultsSectionHoldsTheSameTextsInOrder) {
     const std::string file = dir.File("Game Analyses.ini", "[Other(0)]\nER=1\n\n");
     PokerGame game = ConstructedGame();
     AnalysisTotals totals = ConstructedTotals();
-    const ResultTexts texts = FormatResults(game, totals, ComputeSummaryFigures(game, totals));
+    const ResultTexts texts = FormatResults(game.rules->payTable, game.settings.coinValue, totals,
+                                            ComputeSummaryFigures(game, totals));
     ProfileFile store;
     WriteResultsSection(store, file, "Test Poker(0)", texts);
     WriteResultsSection(store, file, "test poker(0)", texts);  // a second run overwrites
@@ -150,7 +152,8 @@ TEST(AnalysisFiles, DetailLinesWriteCardsHoldAndCounts) {
     game.holds.holdLosers[31] = 0;
     game.holds.holdLineCounts[31] = {1, 0, 0};
     std::string line;
-    AppendDetailLine(line, game, 2);
+    AppendDetailLine(line, *game.rules, DealtCardsOf(game.cards), game.cards.bestHold, game.holds,
+                     2);
     EXPECT_EQ(line, "AS TS JS QS KS;ATJQK;0;1000;2;1;0;0;0;1");
 
     // A joker has no suit letter; the value prints with six significant digits.
@@ -163,7 +166,8 @@ TEST(AnalysisFiles, DetailLinesWriteCardsHoldAndCounts) {
     game.holds.holdLosers[28] = 0;
     game.holds.holdLineCounts[28] = {0, 1128, 0};
     line.clear();
-    AppendDetailLine(line, game, 24);
+    AppendDetailLine(line, *game.rules, DealtCardsOf(game.cards), game.cards.bestHold, game.holds,
+                     24);
     EXPECT_EQ(line, "W A$ AH 7C 7D;WAA__;2;0.666667;24;1128;0;0;1128;0");
 
     // Pick 'Em's hidden card.
@@ -177,7 +181,8 @@ TEST(AnalysisFiles, DetailLinesWriteCardsHoldAndCounts) {
     game.holds.holdLosers[26] = 100;
     game.holds.holdLineCounts[26] = {0, 1028, 0};
     line.clear();
-    AppendDetailLine(line, game, 6);
+    AppendDetailLine(line, *game.rules, DealtCardsOf(game.cards), game.cards.bestHold, game.holds,
+                     6);
     EXPECT_EQ(line, "KS KH __ 2C 9D;KK_2_;2;1.5;6;1128;100;0;1028;0");
 }
 
@@ -187,9 +192,9 @@ TEST(AnalysisFiles, ExportNamesStayInTheDataDirectory) {
     EXPECT_EQ(ExportFileName("a\\b:c*?\"<>|\n", 1, "Summary"), "a_b_c_______(1) Summary.txt");
     PokerGame game;
     game.files.settingsFile = "/data/quintor/Quintor.ini";
-    EXPECT_EQ(ResultsFileOf(game), "/data/quintor/Game Analyses.ini");
+    EXPECT_EQ(ResultsFileOf(game.files.settingsFile), "/data/quintor/Game Analyses.ini");
     game.files.settingsFile = "Quintor.ini";
-    EXPECT_EQ(DataDirectoryOf(game), ".");
+    EXPECT_EQ(DataDirectoryOf(game.files.settingsFile), ".");
 }
 
 // The shipped results hold table 0 of every built-in game but Sneak Peak Poker, which is never
