@@ -34,7 +34,7 @@ namespace {
 using ranking::Wide;
 
 // Bumped whenever the rules or the ranking change what a card says, so old caches are rebuilt.
-constexpr int kCardVersion = 2;
+constexpr int kCardVersion = 3;
 constexpr int kFullListCap = 120;
 
 int UsableCores() {
@@ -941,6 +941,17 @@ StrategyCard GenerateStrategyCard(const PokerGame& original, int tableIndex, Pro
                 best = static_cast<int>(i);
         }
         if (best >= 0) lists[t] = pool[static_cast<std::size_t>(best)];
+        if (t == 0) {
+            // The shortest tier, where every rule counts most, gets the wider search too; longer
+            // tiers may take its list.
+            lists[0] = ranking::RefineList(collected.hands, coarse, lists[0], threads, stop);
+            if (stop.load()) {
+                card.status = CardStatus::kCancelled;
+                return card;
+            }
+            pool.push_back(lists[0]);
+            totals.push_back(ranking::PlayList(collected.hands, coarse, lists[0]).total);
+        }
     }
 
     for (int t = 0; t < kCardTiers; ++t)

@@ -11,6 +11,8 @@ namespace quintor::ranking {
 namespace {
 
 constexpr int kNone = std::numeric_limits<int>::max();
+// The alternatives per rule taken off that RefineList tries.
+constexpr int kRefillAlternatives = 3;
 
 // Which rules fit each fine (the inverse of RuleSet::fitsOf), and which hands hold each fine.
 struct Index {
@@ -429,10 +431,14 @@ void Reposition(const HandSet& hands, const RuleSet& rules, std::vector<int>& or
     order = state.Order();
 }
 
-std::vector<std::vector<int>> GreedyLists(const HandSet& hands, const RuleSet& rules,
-                                          std::vector<int> order, const std::vector<int>& limits,
-                                          int threads, const std::atomic<bool>& stop,
-                                          const std::function<void(double)>& progress) {
+namespace {
+
+// GreedyLists, and with `refine` RefineList: at each limit the wider search of refill instead of
+// the polish.
+std::vector<std::vector<int>> Search(const HandSet& hands, const RuleSet& rules,
+                                     std::vector<int> order, const std::vector<int>& limits,
+                                     int threads, const std::atomic<bool>& stop,
+                                     const std::function<void(double)>& progress, bool refine) {
     const Index index = BuildIndex(hands, rules);
     ListState state(hands, rules, index, std::move(order));
     std::vector<std::vector<int>> lists;
@@ -544,6 +550,85 @@ std::vector<std::vector<int>> GreedyLists(const HandSet& hands, const RuleSet& r
         putOn(add, at);
         return true;
     };
+    // The `count` additions that gain the most, each at its best place, best first.
+    auto topAdditions = [&](int count) {
+        struct Addition {
+            std::int64_t gain;
+            int rule, at;
+        };
+        std::vector<Addition> top;
+        for (std::size_t r = 0; r < ruleCount; ++r) {
+            if (state.Pos()[r] >= 0) continue;
+            int at = -1;
+            std::int64_t gain = 0;
+            if (!state.BestAdditionOf(static_cast<int>(r), at, gain)) continue;
+            if (static_cast<int>(top.size()) == count && gain <= top.back().gain) continue;
+            if (static_cast<int>(top.size()) == count) top.pop_back();
+            const Addition a{gain, static_cast<int>(r), at};
+            top.insert(std::upper_bound(
+                           top.begin(), top.end(), a,
+                           [](const Addition& x, const Addition& y) { return x.gain > y.gain; }),
+                       a);
+        }
+        std::vector<std::pair<int, int>> out;
+        for (const Addition& a : top) out.emplace_back(a.rule, a.at);
+        return out;
+    };
+    // RefineList's search (see strategy_ranking.h); true when the list changed.
+    auto refill = [&](int alternatives) {
+        bool changed = false;
+        const std::vector<int> rules0(state.Order().begin(), state.Order().end() - 1);
+        for (const int r : rules0) {
+            if (stop.load()) return changed;
+            if (state.Pos()[static_cast<std::size_t>(r)] < 0) continue;
+            const Wide was = total();
+            log.clear();
+            takeOff(r);
+            const std::vector<std::pair<int, int>> firsts = topAdditions(alternatives);
+            const std::size_t base = log.size();
+            Wide best = was;
+            std::vector<Move> bestMoves;
+            for (const auto& [rule, at] : firsts) {
+                if (stop.load()) break;
+                putOn(rule, at);
+                if (addBest()) {
+                    const int drop = cheapest();
+                    if (drop >= 0) takeOff(drop);
+                }
+                const Wide now = total();
+                if (now > best) {
+                    best = now;
+                    bestMoves.assign(log.begin() + static_cast<std::ptrdiff_t>(base), log.end());
+                }
+                // Back to the list without r.
+                std::vector<Move> tail(log.begin() + static_cast<std::ptrdiff_t>(base), log.end());
+                log.resize(base);
+                for (auto it = tail.rbegin(); it != tail.rend(); ++it) {
+                    if (it->from < 0) {
+                        state.Remove(it->rule, touched);
+                    } else {
+                        state.HandsOf(it->rule, touched);
+                        state.Place(it->rule, it->from, touched);
+                    }
+                }
+            }
+            if (bestMoves.empty()) {
+                undo();
+                continue;
+            }
+            for (const Move& m : bestMoves) {
+                if (m.to < 0) {
+                    takeOff(m.rule);
+                } else {
+                    putOn(m.rule, m.to);
+                }
+            }
+            log.clear();
+            changed = true;
+        }
+        return changed;
+    };
+
     // Two rules for one: each rule in turn is taken off, the two best additions made and the
     // cheapest rule taken off again; and two neighbours taken off for the two best additions (a
     // merge of two rules into one frees a place). Kept when the list gains.
@@ -605,8 +690,12 @@ std::vector<std::vector<int>> GreedyLists(const HandSet& hands, const RuleSet& r
         int add = -1, at = -1;
         const bool full = n == limits[next];
         if (full || !bestAddition(add, at)) {
-            polish();
-            if (n <= 30) exchange();
+            if (!refine) {
+                polish();
+                if (n <= 30) exchange();
+            } else if (refill(kRefillAlternatives)) {
+                polish();
+            }
             if (stop.load()) break;
             const bool growing = next + 1 < limits.size() && limits[next + 1] > limits[next];
             const std::size_t upTo = full || !growing ? next + 1 : limits.size();
@@ -620,6 +709,26 @@ std::vector<std::vector<int>> GreedyLists(const HandSet& hands, const RuleSet& r
         state.Place(add, at, touched);
     }
     return lists;
+}
+
+}  // namespace
+
+std::vector<std::vector<int>> GreedyLists(const HandSet& hands, const RuleSet& rules,
+                                          std::vector<int> order, const std::vector<int>& limits,
+                                          int threads, const std::atomic<bool>& stop,
+                                          const std::function<void(double)>& progress) {
+    return Search(hands, rules, std::move(order), limits, threads, stop, progress, false);
+}
+
+std::vector<int> RefineList(const HandSet& hands, const RuleSet& rules, std::vector<int> order,
+                            int threads, const std::atomic<bool>& stop) {
+    const int length = static_cast<int>(order.size());
+    std::vector<std::vector<int>> lists =
+        Search(hands, rules, order, {length}, threads, stop, {}, true);
+    if (lists.empty() ||
+        PlayList(hands, rules, lists[0]).total <= PlayList(hands, rules, order).total)
+        return order;
+    return lists[0];
 }
 
 std::vector<int> TopDownList(const HandSet& hands, const RuleSet& rules, int lastRule, int cap,

@@ -60,6 +60,16 @@ std::vector<std::vector<int>> GreedyLists(const HandSet& hands, const RuleSet& r
                                           int threads, const std::atomic<bool>& stop,
                                           const std::function<void(double)>& progress);
 
+// A wider search around a polished list of its own length (which must end with a rule fitting
+// every hand): each rule in turn is taken off and, for each of the few additions that would gain
+// the most in its stead (not only the best one, which often puts the rule back), that addition is
+// made, then the best one after it, and the rule that costs least is taken off again. So a broad
+// rule ("4 suited cards") can give way to two narrower ones at their own places, at the price of
+// a rule worth less. The change that gains the most is kept and the list polished again. Returns
+// the list, never one that returns less.
+std::vector<int> RefineList(const HandSet& hands, const RuleSet& rules, std::vector<int> order,
+                            int threads, const std::atomic<bool>& stop);
+
 // A list built from the top: each next rule is the one that loses least against the best hold
 // per hand it would decide among the hands no rule above decides; `lastRule` (fitting every
 // hand) ends it. At most `cap` rules.

@@ -93,8 +93,9 @@ TEST_F(StrategyCards, JacksOrBetterCardAgreesWithTheWholeGameAnalysis) {
         EXPECT_EQ(tier.rules.back().name, "Discard everything");
     }
     EXPECT_GE(full.rulesOnlyReturnPct, card.Tier(CardTier::k60).returnPct);
-    // The known simple list returns 99.46% to two places; the 15-rule tier returns 99.4598%.
-    EXPECT_GE(card.Tier(CardTier::k15).returnPct, 99.4595);
+    // A well-known simple list of 16 lines returns 99.46%; fifteen rules chosen for the table do
+    // at least as well.
+    EXPECT_GE(card.Tier(CardTier::k15).returnPct, 99.46);
     EXPECT_LT(card.Tier(CardTier::k30).costPct, 0.005);
 
     // The cache gives the same card back, and refuses it for a changed table or a damaged file.
