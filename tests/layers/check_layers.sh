@@ -27,6 +27,13 @@ screen: dialogs
 app/qt: screen
 EOF
 
+# Headers that sit lower than the folders that may include them: "header: the lowest folder that
+# may include it", besides the header's own folder. The machine's state stays in game/ while the
+# whole-game walk still copies it per thread, but the hold engines below the analysis never see it.
+read -r -d '' RAISED <<'EOF' || true
+game/poker_game.h: analysis
+EOF
+
 # Folders whose sources may include anything; they are still searched for class names.
 FREE_FOLDERS="tests bench"
 
@@ -37,7 +44,7 @@ check() {
     sources=$(find . \( -path './build*' -o -path './.*' \) -prune -o -type f \
                    \( -name '*.h' -o -name '*.hpp' -o -name '*.cpp' \) -print | sed 's#^\./##' | sort)
     [[ -n $sources ]] || { echo "no sources under $root" >&2; return 1; }
-    awk -v layers="$LAYERS" -v free="$FREE_FOLDERS" '
+    awk -v layers="$LAYERS" -v raised="$RAISED" -v free="$FREE_FOLDERS" '
     function folder_of(path,    f, best) {
         best = ""
         for (f in below) {
@@ -79,6 +86,13 @@ check() {
             rest = rows[i]; sub(/^[^:]*:[ \t]*/, "", rest)
             below[name] = rest
         }
+        n = split(raised, rows, "\n")
+        for (i = 1; i <= n; ++i) {
+            if (rows[i] !~ /:/) continue
+            name = rows[i]; sub(/:.*/, "", name)
+            rest = rows[i]; sub(/^[^:]*:[ \t]*/, "", rest)
+            raisedTo[name] = rest
+        }
     }
     FNR == 1 {
         layer = folder_of(FILENAME)
@@ -99,6 +113,9 @@ check() {
             fail(FILENAME ":" FNR ": includes \"" path "\", which names no layer folder: write project includes from the root (\"folder/file.h\")")
         } else if (target != layer && index(reach(layer), " " target " ") == 0) {
             fail(FILENAME ":" FNR ": " layer "/ includes \"" path "\" from " target "/, which is not below it (" layer "/ may include " allowed_text(layer) ")")
+        } else if ((path in raisedTo) && target != layer && layer != raisedTo[path] &&
+                   index(reach(layer), " " raisedTo[path] " ") == 0) {
+            fail(FILENAME ":" FNR ": " layer "/ includes \"" path "\", which only " target "/, " raisedTo[path] "/ and the folders above " raisedTo[path] "/ include")
         }
     }
     !unchecked && /^[ \t]*#[ \t]*include[ \t]*<Q/ {
@@ -163,7 +180,8 @@ self_test() {
     mkdir -p "$tree"/{cards,game,play,strategy,store,cli,dialogs,screen,app/qt,tests,extra}
     printf '#pragma once\n#include "cards/card.h"\n\nnamespace quintor {\nstruct Hand {\n};\n}  // namespace quintor\n' >"$tree/game/hand.h"
     printf '#pragma once\nnamespace quintor {\nstruct Card {};\n}  // namespace quintor\n' >"$tree/cards/card.h"
-    printf '#pragma once\n#include "game/hand.h"\n#include "strategy/best.h"\n' >"$tree/play/machine.h"
+    printf '#pragma once\n' >"$tree/game/poker_game.h"
+    printf '#pragma once\n#include "game/hand.h"\n#include "game/poker_game.h"\n#include "strategy/best.h"\n' >"$tree/play/machine.h"
     printf '#pragma once\n#include "cards/card.h"\n' >"$tree/strategy/best.h"
     printf '#include "app/qt/app.h"\n#include "screen/view.h"\n#include <QWidget>\n' >"$tree/app/qt/app.cpp"
     printf '#pragma once\n' >"$tree/app/qt/app.h"
@@ -182,6 +200,8 @@ self_test() {
     printf '#include "screen/view.h"\n' >"$tree/dialogs/uses_screen.cpp"
     printf '\n#include <QString>\n' >"$tree/store/text.cpp"
     printf '#include "hand.h"\n' >"$tree/game/rules.cpp"
+    printf '#include "game/poker_game.h"\n' >"$tree/game/catalogue.cpp"
+    printf '#include "cards/card.h"\n#include "game/poker_game.h"\n' >"$tree/strategy/engine.cpp"
     printf 'int x;\n' >"$tree/extra/thing.cpp"
     printf '#pragma once\n\nnamespace quintor::testing {\n\nclass Hand final : public Base {\n};\n}  // namespace quintor::testing\n' >"$tree/tests/fixture.h"
     printf 'namespace quintor {\nnamespace {\nclass Card {\n};\n}  // namespace\n}  // namespace quintor\n' >"$tree/tests/shadow_test.cpp"
@@ -191,6 +211,7 @@ self_test() {
         'dialogs/uses_screen.cpp:1: dialogs/ includes "screen/view.h" from screen/'
         'store/text.cpp:2: store/ includes <QString>'
         'game/rules.cpp:1: includes "hand.h", which names no layer folder'
+        'strategy/engine.cpp:2: strategy/ includes "game/poker_game.h", which only game/, analysis/ and the folders above analysis/ include'
         'extra/thing.cpp:1: folder extra/ has no place in the layer order'
         'class Hand is defined a second time (first at game/hand.h:5)'
         'tests/shadow_test.cpp:3: file-local class Card has the name of the class at cards/card.h:3'
