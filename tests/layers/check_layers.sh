@@ -78,21 +78,19 @@ check() {
         return out == "" ? "nothing outside itself" : out
     }
     function fail(msg) { print msg; ++failures }
+    # The "name: rest" rows of text into map[name] = rest.
+    function read_rows(text, map,    n, i, rows, name, rest) {
+        n = split(text, rows, "\n")
+        for (i = 1; i <= n; ++i) {
+            if (rows[i] !~ /:/) continue
+            name = rows[i]; sub(/:.*/, "", name)
+            rest = rows[i]; sub(/^[^:]*:[ \t]*/, "", rest)
+            map[name] = rest
+        }
+    }
     BEGIN {
-        n = split(layers, rows, "\n")
-        for (i = 1; i <= n; ++i) {
-            if (rows[i] !~ /:/) continue
-            name = rows[i]; sub(/:.*/, "", name)
-            rest = rows[i]; sub(/^[^:]*:[ \t]*/, "", rest)
-            below[name] = rest
-        }
-        n = split(raised, rows, "\n")
-        for (i = 1; i <= n; ++i) {
-            if (rows[i] !~ /:/) continue
-            name = rows[i]; sub(/:.*/, "", name)
-            rest = rows[i]; sub(/^[^:]*:[ \t]*/, "", rest)
-            raisedTo[name] = rest
-        }
+        read_rows(layers, below)
+        read_rows(raised, raisedTo)
     }
     FNR == 1 {
         layer = folder_of(FILENAME)
