@@ -152,9 +152,9 @@ std::string DetailHeader(const PayTable& table) {
     return "Hand;BestPlay;CardsDrawn;ER;SuitCombos;TotHands;Nothing;" + Join(descriptions);
 }
 
-void AppendDetailLine(std::string& out, const Rules& rules, const HandCards& hand, int bestHold,
-                      const HoldResults& holds, long weight) {
-    const int best = bestHold & 31;
+void AppendDetailLine(std::string& out, const Rules& rules, const HandCards& hand,
+                      HoldMask bestHold, const HoldResults& holds, long weight) {
+    const int best = bestHold.Bits();
     for (int p = 0; p < 5; ++p) {
         if (p > 0) out += ' ';
         if (rules.variant.pickEmPiles && p == 2) {
@@ -166,7 +166,7 @@ void AppendDetailLine(std::string& out, const Rules& rules, const HandCards& han
     }
     out += ';';
     for (int p = 0; p < 5; ++p) {
-        out += (best & HoldBit(p)) != 0 ? RankChar(hand.rank[p]) : "_";
+        out += bestHold.Holds(p) ? RankChar(hand.rank[p]) : "_";
     }
     out += ';';
     out += std::to_string(holds.holdCardsDrawn[best]);

@@ -12,6 +12,7 @@
 
 #include "analysis/analysis_totals.h"
 #include "game/hand_stats.h"
+#include "game/hold_mask.h"
 #include "game/hold_results.h"
 #include "game/pay_table.h"
 #include "game/rules.h"
@@ -69,8 +70,8 @@ std::vector<std::string> SummaryLines(const PayTable& table, const ResultTexts& 
 // The Detail file: its header, and the line of the hand just analysed (`holds` and `bestHold` are
 // its results by `rules`), evaluated with `weight`. Both without line end.
 std::string DetailHeader(const PayTable& table);
-void AppendDetailLine(std::string& out, const Rules& rules, const HandCards& hand, int bestHold,
-                      const HoldResults& holds, long weight);
+void AppendDetailLine(std::string& out, const Rules& rules, const HandCards& hand,
+                      HoldMask bestHold, const HoldResults& holds, long weight);
 
 // Lines joined with CR LF, each line ended.
 std::string WithLineEnds(const std::vector<std::string>& lines);

@@ -43,8 +43,8 @@ void EvaluatePiece(PokerGame& game, const SuitClassCatalogue& catalogue, const W
     auto visit = [&](long weight) {
         out.records.push_back(EvaluatePlacedHand(game, weight));
         if (withDetail) {
-            AppendDetailLine(out.detail, *game.rules, DealtCardsOf(game.cards), game.cards.bestHold,
-                             game.holds, weight);
+            AppendDetailLine(out.detail, *game.rules, DealtCardsOf(game.cards),
+                             HoldMask(game.cards.bestHold), game.holds, weight);
             out.detail += "\r\n";
             out.detailEnds.push_back(out.detail.size());
         }
@@ -292,8 +292,8 @@ void AddToTotals(AnalysisTotals& t, const HandRecord& r, int lineCount) {
 void AccumulateHand(PokerGame& game, AnalysisTotals& totals, long weight, std::string* detail) {
     const HandRecord r = EvaluatePlacedHand(game, weight);
     if (detail != nullptr) {
-        AppendDetailLine(*detail, *game.rules, DealtCardsOf(game.cards), game.cards.bestHold,
-                         game.holds, weight);
+        AppendDetailLine(*detail, *game.rules, DealtCardsOf(game.cards),
+                         HoldMask(game.cards.bestHold), game.holds, weight);
         *detail += "\r\n";
     }
     AddToTotals(totals, r, ResultLineCount(game.rules->payTable));

@@ -3,9 +3,8 @@
 // What the hold engines value and what they choose beside the per-hold results
 // (game/hold_results.h).
 
-#include <cstdint>
-
 #include "game/hand_stats.h"
+#include "game/hold_mask.h"
 
 namespace quintor {
 
@@ -24,7 +23,7 @@ struct HoldInput {
 
 // The engine's choice beside the per-hold results.
 struct HoldChoice {
-    std::uint8_t bestHold = 0;
+    HoldMask bestHold;
     // The line the hand held whole makes, -1 none; Pick 'Em, whose hands are never held whole,
     // leaves patLineKnown false.
     int patLine = -1;

@@ -154,7 +154,7 @@ HoldInput HoldInputOf(const PokerGame& game, bool placed) {
 
 void TakeHoldChoice(PokerGame& game, bool handIsSet, const HoldChoice& choice) {
     if (handIsSet) game.cards.dealtPayLine = -1;
-    game.cards.bestHold = choice.bestHold;
+    game.cards.bestHold = static_cast<std::uint8_t>(choice.bestHold.Bits());
     if (choice.patLineKnown) {
         game.flow.lineMatched = choice.patLine >= 0 ? 1 : 0;
         if (game.flow.readyToDeal != 0) game.cards.dealtPayLine = choice.patLine;

@@ -97,7 +97,7 @@ void AnalyzeDealtHand(PokerGame& game) {
             // Every hold's line counts too, so that the results keep the closed form's promise:
             // the counts and the losers share the draws.
             for (int m = 0; m < kHoldMasks - 1; ++m)
-                tables->LineCounts(game.cards.hand, m, game.holds.holdLineCounts[m]);
+                tables->LineCounts(game.cards.hand, HoldMask(m), game.holds.holdLineCounts[m]);
             return;
         }
     }

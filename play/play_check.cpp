@@ -48,10 +48,10 @@ std::string BestPlayPicture(const PokerGame& game) {
 }
 
 bool StandardCheck(PokerGame& game, bool countIt, Prompter& prompter, const StrategyCard* card) {
-    const int mask = PlayerHoldMask(game);
+    const HoldMask mask = PlayerHoldMask(game);
     const bool counting = countIt && game.settings.mode != kModeErrorLog;
     const double best = game.holds.bestValue;
-    const double yours = game.holds.holdValue[mask];
+    const double yours = game.holds.holdValue[mask.Bits()];
     if (counting) {
         game.stats.sessionBestER += best;
         game.stats.bestER += best;
@@ -81,9 +81,8 @@ bool StandardCheck(PokerGame& game, bool countIt, Prompter& prompter, const Stra
 }
 
 bool DoubleDrawCheck(PokerGame& game, DrawAgainAnswer answer, Prompter& prompter) {
-    const int mask = PlayerHoldMask(game);
     const int first = game.cards.finalPayLine;
-    const int threshold = game.holds.drawAgainLine[mask];
+    const int threshold = game.holds.drawAgainLine[PlayerHoldMask(game).Bits()];
     switch (answer) {
         case DrawAgainAnswer::kYes:
             if (first >= threshold) return true;
@@ -99,25 +98,25 @@ bool DoubleDrawCheck(PokerGame& game, DrawAgainAnswer answer, Prompter& prompter
 
 }  // namespace
 
-int PlayerHoldMask(const PokerGame& game) {
-    int mask = 0;
+HoldMask PlayerHoldMask(const PokerGame& game) {
+    int bits = 0;
     for (int i = 0; i < 5; ++i) {
-        if (game.cards.held[i]) mask |= HoldBit(i);
+        if (game.cards.held[i]) bits |= HoldBit(i);
     }
-    return mask;
+    return HoldMask(bits);
 }
 
-std::string ErrorLogEntry(const PokerGame& game, int playerMask) {
+std::string ErrorLogEntry(const PokerGame& game, HoldMask playerMask) {
     const HandState& h = game.cards;
     std::string entry =
         CFormat("%i,%i,%i,%i,%i", h.hand[0], h.hand[1], h.hand[2], h.hand[3], h.hand[4]);
     for (const int c : h.drawCards) entry += CFormat(",%i", c);
-    entry += CFormat(",%i,%i,%.4f,%.4f", h.bestHold, playerMask, game.holds.bestValue,
-                     game.holds.holdValue[playerMask & 31]);
+    entry += CFormat(",%i,%i,%.4f,%.4f", h.bestHold, playerMask.Bits(), game.holds.bestValue,
+                     game.holds.holdValue[playerMask.Bits()]);
     return entry;
 }
 
-bool ExplainError(const PokerGame& game, const StrategyCard* card, int playerMask,
+bool ExplainError(const PokerGame& game, const StrategyCard* card, HoldMask playerMask,
                   ErrorReasons& reasons) {
     reasons = ErrorReasons{};
     if (card == nullptr || card->status != CardStatus::kReady) return false;
@@ -129,7 +128,7 @@ bool ExplainError(const PokerGame& game, const StrategyCard* card, int playerMas
         dealt.wild[i] = h.cardWild[i];
     }
     dealt.dealtLine = h.dealtPayLine;
-    reasons.why = ExplainHold(*card, CardTier::kFull, dealt, playerMask & 31, h.bestHold & 31);
+    reasons.why = ExplainHold(*card, CardTier::kFull, dealt, playerMask.Bits(), h.bestHold & 31);
     reasons.rules = static_cast<int>(card->Tier(CardTier::kFull).rules.size());
     reasons.exception = game.holds.holdValue[reasons.why.cardHold & 31] < game.holds.bestValue;
     return true;
@@ -144,9 +143,10 @@ ErrorRules LoggedRules(const ErrorReasons& reasons) {
     return rules;
 }
 
-std::string BestPlayMessage(const PokerGame& game, int playerMask, const ErrorReasons* reasons) {
+std::string BestPlayMessage(const PokerGame& game, HoldMask playerMask,
+                            const ErrorReasons* reasons) {
     const double best = game.holds.bestValue;
-    const double yours = game.holds.holdValue[playerMask & 31];
+    const double yours = game.holds.holdValue[playerMask.Bits()];
     const double cost = best - yours;
     const double coin = game.settings.coinValue;
     std::string text = BestPlayPicture(game) + " is the best play for this hand. Continue?\r\n\r\n";

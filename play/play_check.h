@@ -47,7 +47,7 @@ struct ErrorReasons {
 
 // The reasons for the player's mask of the dealt hand, from `card`, the card of the game's table;
 // false without a card or with one that is not ready.
-bool ExplainError(const PokerGame& game, const StrategyCard* card, int playerMask,
+bool ExplainError(const PokerGame& game, const StrategyCard* card, HoldMask playerMask,
                   ErrorReasons& reasons);
 
 // Standard check (drawAgainAsked false): true when the player's hold (the held flags) is worth as
@@ -61,16 +61,16 @@ bool ExplainError(const PokerGame& game, const StrategyCard* card, int playerMas
 bool CheckPlay(PokerGame& game, bool countIt, bool drawAgainAsked, DrawAgainAnswer answer,
                Prompter& prompter, const StrategyCard* card = nullptr);
 
-// The held flags as a hold mask (position 0 = 16 ... position 4 = 1).
-int PlayerHoldMask(const PokerGame& game);
+// The held flags as a hold.
+HoldMask PlayerHoldMask(const PokerGame& game);
 
 // The log entry of the current hand: the five hand cards, the five replacement cards, best play
 // and the player's mask, and both values in dollars ("%.4f"), comma-separated without blanks.
-std::string ErrorLogEntry(const PokerGame& game, int playerMask);
+std::string ErrorLogEntry(const PokerGame& game, HoldMask playerMask);
 
 // The Best Play Error message for the player's mask; with reasons, it ends in two lines naming
 // the rule of best play (with its place of the list's length) and the rule of the player's hold.
-std::string BestPlayMessage(const PokerGame& game, int playerMask,
+std::string BestPlayMessage(const PokerGame& game, HoldMask playerMask,
                             const ErrorReasons* reasons = nullptr);
 
 // The rules of an error as the log keeps them.

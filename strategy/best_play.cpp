@@ -10,16 +10,16 @@ double WinningFraction(const HoldResults& h, int mask) {
     return static_cast<double>(draws - h.holdLosers[mask]) / static_cast<double>(draws);
 }
 
-void UpdateBestHold(HoldResults& h, std::uint8_t& bestHold, int mask) {
-    const double v = h.holdValue[mask];
-    const int best = bestHold;
+void UpdateBestHold(HoldResults& h, HoldMask& bestHold, HoldMask mask) {
+    const double v = h.holdValue[mask.Bits()];
     bool better = v > h.bestValue;
     if (!better && v == h.bestValue) {
-        better = mask == 31 || WinningFraction(h, mask) > WinningFraction(h, best);
+        better = mask == HoldMask::All() ||
+                 WinningFraction(h, mask.Bits()) > WinningFraction(h, bestHold.Bits());
     }
     if (better) {
         h.bestValue = v;
-        bestHold = static_cast<std::uint8_t>(mask);
+        bestHold = mask;
     }
 }
 
@@ -98,7 +98,7 @@ void RevalueTwoAces(const Rules& rules, int bet, double coin, HoldResults& h, in
 }  // namespace
 
 void DoubleDrawPass(const Rules& rules, const HandCards& hand, int bet, double coinValue,
-                    HandStatsWork& work, HoldResults& h, std::uint8_t& bestHold) {
+                    HandStatsWork& work, HoldResults& h, HoldMask& bestHold) {
     const bool countWilds = rules.payTable.usesWilds != 0;
     for (int m = 0; m < kHoldMasks; ++m) {
         work.cards = hand;
@@ -110,7 +110,7 @@ void DoubleDrawPass(const Rules& rules, const HandCards& hand, int bet, double c
         if (h.heldAces[m] >= 2 && m != 31) RevalueTwoAces(rules, bet, coinValue, h, m);
         if (h.holdValue[m] > h.bestValue || (h.holdValue[m] == h.bestValue && m == 31)) {
             h.bestValue = h.holdValue[m];
-            bestHold = static_cast<std::uint8_t>(m);
+            bestHold = HoldMask(m);
         }
     }
 }

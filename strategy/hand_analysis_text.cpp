@@ -22,7 +22,7 @@ std::string Picture(const Rules& rules, const HoldInput& input, const HoldResult
             picture[4] = RankChar(input.draw.rank[0])[0];
         return picture;
     }
-    std::string picture = HoldPicture(input.hand, mask);
+    std::string picture = HoldPicture(input.hand, HoldMask(mask));
     if (rules.variant.sneakPeak) {
         for (int p = 0; p < 5; ++p) {
             if (holds.peekPosition[mask] == HoldBit(p)) picture[p] = 'D';

@@ -2,8 +2,6 @@
 
 #include <cctype>
 
-#include "game/hold_mask.h"
-
 namespace quintor {
 
 namespace {
@@ -63,10 +61,10 @@ int CardFromText(const Deck& deck, std::string_view text, int jokerNumber) {
     return deck.FindCard(rank, suit);
 }
 
-std::string HoldPicture(const HandCards& hand, int mask) {
+std::string HoldPicture(const HandCards& hand, HoldMask hold) {
     std::string picture(5, '_');
     for (int p = 0; p < 5; ++p) {
-        if ((mask & HoldBit(p)) != 0) picture[p] = RankChar(hand.rank[p])[0];
+        if (hold.Holds(p)) picture[p] = RankChar(hand.rank[p])[0];
     }
     return picture;
 }

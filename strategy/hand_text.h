@@ -8,6 +8,7 @@
 
 #include "cards/deck.h"
 #include "game/hand_stats.h"
+#include "game/hold_mask.h"
 
 namespace quintor {
 
@@ -15,7 +16,7 @@ namespace quintor {
 // taken in deck order: `jokerNumber` 0 gives the first joker of the deck, 1 the second, ...
 int CardFromText(const Deck& deck, std::string_view text, int jokerNumber = 0);
 
-// Five characters: the rank letter of each position held in `mask`, "_" for the others.
-std::string HoldPicture(const HandCards& hand, int mask);
+// Five characters: the rank letter of each position `hold` keeps, "_" for the others.
+std::string HoldPicture(const HandCards& hand, HoldMask hold);
 
 }  // namespace quintor

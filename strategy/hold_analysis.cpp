@@ -357,8 +357,9 @@ void SetUpDeckLeft(const Rules& rules, const HandCards& hand, HandStatsWork& wor
     for (int p = 0; p < 5; ++p) TakeOut(work, hand.rank[p], hand.suit[p]);
 }
 
-double HoldValue(const Rules& rules, const HoldInput& input, const HandCards& hand, int mask,
+double HoldValue(const Rules& rules, const HoldInput& input, const HandCards& hand, HoldMask hold,
                  int cardsOut, HandStatsWork& work, HoldResults& h) {
+    const int mask = hold.Bits();
     const bool countWilds = rules.payTable.usesWilds != 0;
     const int lines = rules.LineCount();
     if (mask == 31) {
@@ -438,10 +439,10 @@ HoldChoice AnalyzePickEm(const Rules& rules, const HoldInput& in, HandStatsWork&
     HoldChoice choice;
     const HandCards& c = in.hand;
     const auto value = [&](const HandCards& hand, int mask) {
-        h.holdValue[mask] = HoldValue(rules, in, hand, mask, 4, work, h);
-        if (choice.bestHold == 0 || h.holdValue[mask] > h.bestValue) {
+        h.holdValue[mask] = HoldValue(rules, in, hand, HoldMask(mask), 4, work, h);
+        if (choice.bestHold == HoldMask() || h.holdValue[mask] > h.bestValue) {
             h.bestValue = h.holdValue[mask];
-            choice.bestHold = static_cast<std::uint8_t>(mask);
+            choice.bestHold = HoldMask(mask);
         }
     };
     SetUpFullDeck(rules, work);
@@ -496,7 +497,7 @@ HoldChoice AnalyzeSneakPeak(const Rules& rules, const HoldInput& in, HandStatsWo
             const int k = m & ~b;
             Option option;
             if (m != 31) {
-                option.value = HoldValue(rules, in, changed, m, 6, work, h);
+                option.value = HoldValue(rules, in, changed, HoldMask(m), 6, work, h);
                 option.draws = h.holdDraws[m];
                 option.losers = h.holdLosers[m];
                 option.cardsDrawn = h.holdCardsDrawn[m];
@@ -523,10 +524,10 @@ HoldChoice AnalyzeSneakPeak(const Rules& rules, const HoldInput& in, HandStatsWo
     }
     SetUpDeckLeft(rules, dealt, work);
     h.bestValue = dealtValue;
-    choice.bestHold = 31;
+    choice.bestHold = HoldMask::All();
     if (!dealtPays || bestOption > dealtValue) {
         h.bestValue = bestOption;
-        choice.bestHold = static_cast<std::uint8_t>(bestOptionMask);
+        choice.bestHold = HoldMask(bestOptionMask);
     }
     // The hold-all entry is the dealt hand itself.
     Option& all = options[31];
@@ -559,11 +560,11 @@ HoldChoice AnalyzeHand(const Rules& rules, const HoldInput& input, HandStatsWork
     if (rules.variant.sneakPeak) return AnalyzeSneakPeak(rules, input, work, out);
     HoldChoice choice;
     SetUpDeckLeft(rules, input.hand, work);
-    out.bestValue = HoldValue(rules, input, input.hand, 0, 5, work, out);
+    out.bestValue = HoldValue(rules, input, input.hand, HoldMask(), 5, work, out);
     out.holdValue[0] = out.bestValue;
     for (int mask = 1; mask < kHoldMasks; ++mask) {
-        out.holdValue[mask] = HoldValue(rules, input, input.hand, mask, 5, work, out);
-        UpdateBestHold(out, choice.bestHold, mask);
+        out.holdValue[mask] = HoldValue(rules, input, input.hand, HoldMask(mask), 5, work, out);
+        UpdateBestHold(out, choice.bestHold, HoldMask(mask));
     }
     if (rules.variant.doubleDraw) {
         DoubleDrawPass(rules, input.hand, input.bet, input.coinValue, work, out, choice.bestHold);

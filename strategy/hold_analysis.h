@@ -18,11 +18,11 @@ namespace quintor {
 HoldChoice AnalyzeHand(const Rules& rules, const HoldInput& input, HandStatsWork& work,
                        HoldResults& out);
 
-// The value in dollars of holding `mask` of `hand`; fills that mask's holdDraws, holdLosers,
+// The value in dollars of holding `hold` of `hand`; fills that mask's holdDraws, holdLosers,
 // holdLineCounts and holdCardsDrawn. cardsOut is the number of cards no longer in the deck: 5
 // normally, 4 for a Pick 'Em pile, 6 for a Sneak Peak option. Precondition (mask other than 31):
 // work.deckLeft set up for the cards out, and out.exactEnumeration set for the table.
-double HoldValue(const Rules& rules, const HoldInput& input, const HandCards& hand, int mask,
+double HoldValue(const Rules& rules, const HoldInput& input, const HandCards& hand, HoldMask hold,
                  int cardsOut, HandStatsWork& work, HoldResults& out);
 
 // pay x count / total in credits, pay being the line's credits at `bet`.

@@ -442,8 +442,9 @@ void HoldTables::Sums(const std::array<int, 5>& hand, HoldSums& out) const {
     }
 }
 
-void HoldTables::LineCounts(const std::array<int, 5>& hand, int mask,
+void HoldTables::LineCounts(const std::array<int, 5>& hand, HoldMask hold,
                             std::array<int, kMaxPayLines>& counts) const {
+    const int mask = hold.Bits();
     const Counts& t = *counts_;
     const HandSets s = SetsOf(hand);
     const int lines = std::max(t.lines, 1);
@@ -546,8 +547,8 @@ std::optional<HoldChoice> AnalyzeHandByTables(const HoldTables& tables, const Ru
     SetUpDeckLeft(rules, input.hand, work);
 
     h.bestValue = h.holdValue[0];
-    choice.bestHold = 0;
-    for (int m = 1; m < kHoldMasks; ++m) UpdateBestHold(h, choice.bestHold, m);
+    choice.bestHold = HoldMask();
+    for (int m = 1; m < kHoldMasks; ++m) UpdateBestHold(h, choice.bestHold, HoldMask(m));
 
     if (bestLines) {
         // The line counts of the best hold, and its value summed line by line as the closed form
@@ -559,15 +560,15 @@ std::optional<HoldChoice> AnalyzeHandByTables(const HoldTables& tables, const Ru
         const int lineCount = LineCount(rules.payTable);
         for (int m = 0; m < 31; ++m) {
             if (h.holdValue[m] < top - near) continue;
-            tables.LineCounts(hand, m, h.holdLineCounts[m]);
+            tables.LineCounts(hand, HoldMask(m), h.holdLineCounts[m]);
             double value = 0.0;
             for (int l = 0; l < lineCount; ++l)
                 value += LineValue(rules, bet, l, h.holdLineCounts[m][l], h.holdDraws[m]);
             h.holdValue[m] = value * coin;
         }
         h.bestValue = h.holdValue[0];
-        choice.bestHold = 0;
-        for (int m = 1; m < kHoldMasks; ++m) UpdateBestHold(h, choice.bestHold, m);
+        choice.bestHold = HoldMask();
+        for (int m = 1; m < kHoldMasks; ++m) UpdateBestHold(h, choice.bestHold, HoldMask(m));
     }
     return choice;
 }

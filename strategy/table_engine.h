@@ -88,7 +88,7 @@ class HoldTables {
     // The hand as five distinct deck indices of the deck the tables were built for.
     void Sums(const std::array<int, 5>& hand, HoldSums& out) const;
     // Final hands per pay line of one hold (lines past the table's count are 0).
-    void LineCounts(const std::array<int, 5>& hand, int mask,
+    void LineCounts(const std::array<int, 5>& hand, HoldMask hold,
                     std::array<int, kMaxPayLines>& counts) const;
     // The line the five cards make, -1 for none.
     int FinalLine(const std::array<int, 5>& hand) const;

@@ -152,8 +152,8 @@ TEST(AnalysisFiles, DetailLinesWriteCardsHoldAndCounts) {
     game.holds.holdLosers[31] = 0;
     game.holds.holdLineCounts[31] = {1, 0, 0};
     std::string line;
-    AppendDetailLine(line, *game.rules, DealtCardsOf(game.cards), game.cards.bestHold, game.holds,
-                     2);
+    AppendDetailLine(line, *game.rules, DealtCardsOf(game.cards), HoldMask(game.cards.bestHold),
+                     game.holds, 2);
     EXPECT_EQ(line, "AS TS JS QS KS;ATJQK;0;1000;2;1;0;0;0;1");
 
     // A joker has no suit letter; the value prints with six significant digits.
@@ -166,8 +166,8 @@ TEST(AnalysisFiles, DetailLinesWriteCardsHoldAndCounts) {
     game.holds.holdLosers[28] = 0;
     game.holds.holdLineCounts[28] = {0, 1128, 0};
     line.clear();
-    AppendDetailLine(line, *game.rules, DealtCardsOf(game.cards), game.cards.bestHold, game.holds,
-                     24);
+    AppendDetailLine(line, *game.rules, DealtCardsOf(game.cards), HoldMask(game.cards.bestHold),
+                     game.holds, 24);
     EXPECT_EQ(line, "W A$ AH 7C 7D;WAA__;2;0.666667;24;1128;0;0;1128;0");
 
     // Pick 'Em's hidden card.
@@ -181,8 +181,8 @@ TEST(AnalysisFiles, DetailLinesWriteCardsHoldAndCounts) {
     game.holds.holdLosers[26] = 100;
     game.holds.holdLineCounts[26] = {0, 1028, 0};
     line.clear();
-    AppendDetailLine(line, *game.rules, DealtCardsOf(game.cards), game.cards.bestHold, game.holds,
-                     6);
+    AppendDetailLine(line, *game.rules, DealtCardsOf(game.cards), HoldMask(game.cards.bestHold),
+                     game.holds, 6);
     EXPECT_EQ(line, "KS KH __ 2C 9D;KK_2_;2;1.5;6;1128;100;0;1028;0");
 }
 

@@ -110,7 +110,7 @@ void CheckEnumeratedHolds(PokerGame& game) {
     for (int mask = 0; mask < kHoldMasks - 1; ++mask) {
         if (std::popcount(static_cast<unsigned>(mask)) < 3) continue;
         const double value =
-            HoldValue(*game.rules, input, input.hand, mask, 5, game.eval, game.holds);
+            HoldValue(*game.rules, input, input.hand, HoldMask(mask), 5, game.eval, game.holds);
         FUZZ_CHECK(std::isfinite(value) && value >= 0.0);
         const HoldResults& r = game.holds;
         FUZZ_CHECK(r.holdDraws[mask] > 0 && r.holdLosers[mask] >= 0);

@@ -134,9 +134,9 @@ TEST_F(PlayCheck, TheMessageText) {
     game.cards.cardRank = {13, 12, 11, 4, 6};
     game.cards.drawRank = {9, 2, 3, 4, 5};
     game.cards.bestHold = 28;
-    EXPECT_EQ(BestPlayMessage(game, 25).substr(0, 5), "KQ_J_");
+    EXPECT_EQ(BestPlayMessage(game, HoldMask(25)).substr(0, 5), "KQ_J_");
     game.cards.bestHold = 25;
-    EXPECT_EQ(BestPlayMessage(game, 28).substr(0, 5), "KQ__9");
+    EXPECT_EQ(BestPlayMessage(game, HoldMask(28)).substr(0, 5), "KQ__9");
 }
 
 // With the log full, each new error drops the oldest entry and takes the last slot.
@@ -314,10 +314,10 @@ TEST_F(PlayCheckRules, TheQuestionAndTheLogNameBothRules) {
         const std::string& message = prompter.messages.back();
         // The message as it always was, then the reasons.
         EXPECT_EQ(message.substr(0, message.size() - std::string(c.reasons).size()),
-                  BestPlayMessage(game, c.mask))
+                  BestPlayMessage(game, HoldMask(c.mask)))
             << c.what;
         EXPECT_EQ(Reasons(message), c.reasons) << c.what;
-        EXPECT_EQ(Stored(ErrorLogKey(slot)), ErrorLogEntry(game, c.mask)) << c.what;
+        EXPECT_EQ(Stored(ErrorLogKey(slot)), ErrorLogEntry(game, HoldMask(c.mask))) << c.what;
         EXPECT_EQ(Stored(ErrorRulesKey(slot)), hand + c.logged) << c.what;
         ++slot;
     }
@@ -326,17 +326,17 @@ TEST_F(PlayCheckRules, TheQuestionAndTheLogNameBothRules) {
     Hold(23);
     prompter.answers = {true};
     EXPECT_TRUE(CheckPlay(game, true, false, DrawAgainAnswer::kNone, prompter));
-    EXPECT_EQ(prompter.messages.back(), BestPlayMessage(game, 23));
+    EXPECT_EQ(prompter.messages.back(), BestPlayMessage(game, HoldMask(23)));
     EXPECT_EQ(Reasons(prompter.messages.back()), "");
-    EXPECT_EQ(Stored(ErrorLogKey(slot)), ErrorLogEntry(game, 23));
+    EXPECT_EQ(Stored(ErrorLogKey(slot)), ErrorLogEntry(game, HoldMask(23)));
     EXPECT_EQ(Stored(ErrorRulesKey(slot)), "<none>");
 
     // A card that is not ready names nothing either.
     StrategyCard cancelled = testing_support::SmallJacksCard();
     cancelled.status = CardStatus::kCancelled;
     ErrorReasons reasons;
-    EXPECT_FALSE(ExplainError(game, &cancelled, 23, reasons));
-    EXPECT_FALSE(ExplainError(game, nullptr, 23, reasons));
+    EXPECT_FALSE(ExplainError(game, &cancelled, HoldMask(23), reasons));
+    EXPECT_FALSE(ExplainError(game, nullptr, HoldMask(23), reasons));
 
     // Error Log mode replays: the question names the rules, the log is left alone.
     game.settings.mode = kModeErrorLog;

@@ -95,19 +95,19 @@ TEST_F(Analysis, BestPlayTies) {
     game.holds = HoldResults{};
     set(0, 1.0, 10, 5);
     game.holds.bestValue = 1.0;
-    game.cards.bestHold = 0;
+    HoldMask bestHold;
     set(3, 1.0, 10, 5);  // equal value, equal winning fraction: the earlier stays
-    UpdateBestHold(game.holds, game.cards.bestHold, 3);
-    EXPECT_EQ(game.cards.bestHold, 0);
+    UpdateBestHold(game.holds, bestHold, HoldMask(3));
+    EXPECT_EQ(bestHold.Bits(), 0);
     set(5, 1.0, 10, 4);  // equal value, wins more often: the later takes it
-    UpdateBestHold(game.holds, game.cards.bestHold, 5);
-    EXPECT_EQ(game.cards.bestHold, 5);
+    UpdateBestHold(game.holds, bestHold, HoldMask(5));
+    EXPECT_EQ(bestHold.Bits(), 5);
     set(7, 0.5, 10, 0);  // worth less
-    UpdateBestHold(game.holds, game.cards.bestHold, 7);
-    EXPECT_EQ(game.cards.bestHold, 5);
+    UpdateBestHold(game.holds, bestHold, HoldMask(7));
+    EXPECT_EQ(bestHold.Bits(), 5);
     set(31, 1.0, 1, 1);  // standing pat wins every tie
-    UpdateBestHold(game.holds, game.cards.bestHold, 31);
-    EXPECT_EQ(game.cards.bestHold, 31);
+    UpdateBestHold(game.holds, bestHold, HoldMask(31));
+    EXPECT_EQ(bestHold.Bits(), 31);
 
     // A pat straight flush stays best play; a hand worth nothing held is best discarded whole
     // when mask 0 is worth strictly more than anything else.

@@ -71,7 +71,7 @@ void ExpectTheEngineAloneGivesTheSame(const PokerGame& game) {
         AnalyzeHandByTables(*game.holdTables, *game.rules, input, *work, *out, false);
     EXPECT_EQ(testing_support::AllocationCount() - before, 0) << HandText(game);
     ASSERT_TRUE(choice.has_value()) << HandText(game);
-    EXPECT_EQ(choice->bestHold, game.cards.bestHold) << HandText(game);
+    EXPECT_EQ(choice->bestHold.Bits(), game.cards.bestHold) << HandText(game);
     EXPECT_EQ(out->holdValue, game.holds.holdValue) << HandText(game);
     EXPECT_EQ(out->holdLosers, game.holds.holdLosers) << HandText(game);
     EXPECT_EQ(out->holdDraws, game.holds.holdDraws) << HandText(game);
@@ -126,7 +126,7 @@ TEST_P(TableEngine, EveryHoldEqualsTheClosedFormAndTheOracle) {
             if (__builtin_popcount(static_cast<unsigned>(m)) < 3) continue;
             const testing_support::OracleCounts o = EnumerateDraws(game, m);
             std::array<int, kMaxPayLines> counts{};
-            game.holdTables->LineCounts(game.cards.hand, m, counts);
+            game.holdTables->LineCounts(game.cards.hand, HoldMask(m), counts);
             long losers = o.draws;
             for (int l = 0; l < kMaxPayLines; ++l) {
                 EXPECT_EQ(counts[l], o.lineCounts[l]) << HandText(game) << " mask " << m;
@@ -172,7 +172,7 @@ TEST(TableEngineHostile, FlushAboveStraightFlushEqualsTheOracle) {
             if (__builtin_popcount(static_cast<unsigned>(m)) < 3) continue;
             const testing_support::OracleCounts o = EnumerateDraws(game, m);
             std::array<int, kMaxPayLines> counts{};
-            game.holdTables->LineCounts(game.cards.hand, m, counts);
+            game.holdTables->LineCounts(game.cards.hand, HoldMask(m), counts);
             long pay = 0;
             for (int l = 0; l < kMaxPayLines; ++l) {
                 EXPECT_EQ(counts[l], o.lineCounts[l]) << HandText(game) << " mask " << m;

@@ -120,7 +120,7 @@ std::vector<HoldMismatch> CompareTablesWithClosedForm(PokerGame& game) {
     };
     for (int m = 0; m < kHoldMasks; ++m) {
         std::array<int, kMaxPayLines> counts{};
-        tables.LineCounts(game.cards.hand, m, counts);
+        tables.LineCounts(game.cards.hand, HoldMask(m), counts);
         long pay = 0;
         for (int l = 0; l < lines; ++l) {
             report(m, "line " + std::to_string(l), counts[l], closed.holdLineCounts[m][l]);
