@@ -9,7 +9,6 @@ namespace quintor {
 
 namespace {
 
-constexpr int kSuitLength = 13;  // ace to king
 constexpr int kMaxJokers = 5;
 constexpr int kFiveAcesType = 2;
 constexpr int kOneEyedJacksType = 3;

@@ -62,8 +62,8 @@ TEST(StrategyCardDialog, ShowsTheRanksAndFiguresOfTheChosenTier) {
         "|Exceptions|On 2 kinds of starting hand (1.250% of the deals) the first fitting rule is "
         "not best play. The return above plays them best; by the rules alone the list returns "
         "98.1234%.|",
-        "|Dealt|Best play keeps|Instead of rule|Costs|KS QS JS TH 9H|KS QS JS TH|4|0.0210%|"
-        "2C 3D 4H 8S 9C|nothing|5|0.0011%",
+        ("|Dealt|Best play keeps|Instead of rule|Costs|KS QS JS TH 9H|KS QS JS TH|4|0.0210%|"
+         "2C 3D 4H 8S 9C|nothing|5|0.0011%"),
     };
     for (const char* part : fullParts) EXPECT_NE(full.find(part), std::string::npos) << full;
     dialog.TierButton(CardTier::k30)->click();
