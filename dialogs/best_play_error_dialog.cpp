@@ -6,7 +6,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#if defined(__SANITIZE_ADDRESS__)
+// GCC says it builds under AddressSanitizer by a macro, clang by a feature.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUINTOR_UNDER_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(QUINTOR_UNDER_ASAN)
 // fontconfig, which Qt uses to find fonts, keeps a few allocations of its own until the process
 // ends. Under the leak checker only that library is excused, never our code or Qt's. Weak, as the
 // screen defines the same.
