@@ -25,6 +25,7 @@
 #include "game/combinatorics.h"
 #include "game/number_text.h"
 #include "store/profile_file.h"
+#include "strategy/hold_analysis.h"
 #include "strategy/table_engine.h"
 
 namespace quintor {
@@ -36,6 +37,8 @@ using ranking::Wide;
 // Bumped whenever the rules or the ranking change what a card says, so old caches are rebuilt.
 constexpr int kCardVersion = 3;
 constexpr int kFullListCap = 120;
+// The most a sum of weighted hold values may reach (64-bit sums, with room to spare).
+constexpr double kSumLimit = 4.0e18;
 
 int UsableCores() {
     cpu_set_t set;
@@ -152,17 +155,52 @@ struct WalkedHand {
     std::array<std::uint8_t, 5> wild{};
 };
 
+// Hold values come from the table engine where it applies, else from the closed form (the four
+// aces in order, whose pay reads the cards' positions).
 struct Valuing {
     const HoldTables* tables = nullptr;
     RuleContext context;
+    std::array<std::int64_t, 6> draws{};  // per cards drawn: the draws of a hold
     std::array<std::int64_t, 6> scale{};  // per cards drawn: lcm / draws
 };
 
-bool WalkHand(const PokerGame& game, const Valuing& v, std::int64_t weight, WalkedHand& out) {
-    std::array<int, 5> idx{};
-    if (!v.tables->IndicesOf(game.cards.cardRank, game.cards.cardSuit, idx)) return false;
+// The pay in credits of every hold over all its draws, and the line of the dealt hand, by the
+// closed form: its count of final hands per line times the line's pay. The game is the worker's
+// own copy, whose work area and results it uses. False when the closed form drew otherwise than
+// the values are scaled for.
+bool ClosedFormSums(PokerGame& game, const Valuing& v, HoldSums& sums, int& dealtLine) {
+    const HoldChoice choice =
+        AnalyzeHand(*game.rules, HoldInputOf(game, true), game.eval, game.holds);
+    for (int m = 0; m < kHoldMasks; ++m) {
+        std::int64_t pay = 0;
+        for (int l = 0; l < kMaxPayLines; ++l) {
+            const int count =
+                game.holds.holdLineCounts[static_cast<std::size_t>(m)][static_cast<std::size_t>(l)];
+            if (count != 0)
+                pay += static_cast<std::int64_t>(count) * game.rules->LinePay(l, game.settings.bet);
+        }
+        sums.pay[static_cast<std::size_t>(m)] = pay;
+        int held = 0;
+        for (int p = 0; p < 5; ++p) held += (m >> p) & 1;
+        if (game.holds.holdDraws[static_cast<std::size_t>(m)] !=
+            v.draws[static_cast<std::size_t>(5 - held)])
+            return false;
+    }
+    dealtLine = choice.patLine;
+    return true;
+}
+
+bool WalkHand(PokerGame& game, const Valuing& v, std::int64_t weight, WalkedHand& out) {
     HoldSums sums;
-    v.tables->Sums(idx, sums);
+    int dealtLine = -1;
+    if (v.tables != nullptr) {
+        std::array<int, 5> idx{};
+        if (!v.tables->IndicesOf(game.cards.cardRank, game.cards.cardSuit, idx)) return false;
+        v.tables->Sums(idx, sums);
+        dealtLine = v.tables->FinalLine(idx);
+    } else if (!ClosedFormSums(game, v, sums, dealtLine)) {
+        return false;
+    }
     DealtCards dealt;
     for (int p = 0; p < 5; ++p) {
         dealt.rank[static_cast<std::size_t>(p)] = game.cards.cardRank[static_cast<std::size_t>(p)];
@@ -172,7 +210,7 @@ bool WalkHand(const PokerGame& game, const Valuing& v, std::int64_t weight, Walk
         out.suit[static_cast<std::size_t>(p)] = static_cast<std::int8_t>(dealt.suit[p]);
         out.wild[static_cast<std::size_t>(p)] = dealt.wild[p];
     }
-    dealt.dealtLine = v.tables->FinalLine(idx);
+    dealt.dealtLine = dealtLine;
     std::array<HoldFacts, 32> facts;
     std::array<std::int64_t, 32> values{};
     std::array<int, 32> order{};
@@ -664,17 +702,11 @@ bool StrategySupported(const PokerGame& game, std::string& why) {
             "not cover.";
         return false;
     }
-    if (v.acesBonusOrder) {
-        why =
-            "This game pays aces by their positions in the hand, so a hold's worth depends on "
-            "where its cards lie, which the hold rules cannot describe.";
-        return false;
-    }
     if (game.rules->payTable.payLineCount <= 0) {
         why = "The table has no pay lines.";
         return false;
     }
-    if (!HoldTables::Applies(*game.rules)) {
+    if (!HoldTables::Applies(*game.rules) && !v.acesBonusOrder) {
         why = "This table's holds cannot be valued exactly by the table engine.";
         return false;
     }
@@ -721,9 +753,12 @@ CardStatus WalkTable(const PokerGame& original, ProgressSink& progress, int thre
     PokerGame game = original;
     game.files.store = nullptr;
     progress.Show("Building strategy card...0%", 0);
-    game.holdTables =
-        TablesFor(*game.rules, game.deck.CardsInUse(), game.settings.bet, game.holdTables);
-    if (game.holdTables == nullptr) {
+    // The closed form values the holds of the four aces in order (see StrategySupported).
+    const bool byTables = HoldTables::Applies(*game.rules);
+    game.holdTables = byTables ? TablesFor(*game.rules, game.deck.CardsInUse(), game.settings.bet,
+                                           game.holdTables)
+                               : nullptr;
+    if (byTables && game.holdTables == nullptr) {
         reason = "This table pays more than the exact hold tables can hold.";
         return CardStatus::kUnsupported;
     }
@@ -732,33 +767,56 @@ CardStatus WalkTable(const PokerGame& original, ProgressSink& progress, int thre
         out.lineNames[static_cast<std::size_t>(l)] =
             LowerCase(game.rules->payTable.lines[static_cast<std::size_t>(l)].descr);
 
-    // Hold values are whole numbers: a hold's pay over its draws times lcm / draws.
+    // Hold values are whole numbers: a hold's pay over its draws times lcm / draws. The four
+    // aces in order draw in order: k cards drawn are k! times as many draws.
     const int left = game.rules->payTable.deckSize - 5;
+    std::array<std::int64_t, 6> draws{};
     std::int64_t lcm = 1;
     for (int k = 0; k <= 5; ++k) {
-        const std::int64_t d = Choose(left, k);
+        draws[static_cast<std::size_t>(k)] = Choose(left, k);
+        if (game.rules->variant.acesBonusOrder) {
+            for (int i = 2; i <= k; ++i) draws[static_cast<std::size_t>(k)] *= i;
+        }
+        const std::int64_t d = draws[static_cast<std::size_t>(k)];
         lcm = lcm / Gcd(lcm, d) * d;
     }
     out.lcm = lcm;
     Valuing valuing;
     valuing.tables = game.holdTables.get();
     valuing.context = out.context;
-    for (int k = 0; k <= 5; ++k) valuing.scale[static_cast<std::size_t>(k)] = lcm / Choose(left, k);
+    for (int k = 0; k <= 5; ++k) {
+        valuing.draws[static_cast<std::size_t>(k)] = draws[static_cast<std::size_t>(k)];
+        valuing.scale[static_cast<std::size_t>(k)] = lcm / draws[static_cast<std::size_t>(k)];
+    }
     int topPay = 0;
     for (int l = 0; l < game.rules->payTable.payLineCount; ++l) {
         const PayLine& p = game.rules->payTable.lines[static_cast<std::size_t>(l)];
         topPay = std::max({topPay, p.maxPayout, p.payout * game.settings.bet});
     }
-    const double deckDeals = static_cast<double>(Choose(game.rules->payTable.deckSize, 5));
-    if (static_cast<double>(topPay) * static_cast<double>(lcm) * deckDeals > 4.0e18) {
-        reason = "This table pays more than the exact sums of the generator can hold.";
-        return CardStatus::kUnsupported;
-    }
+    // The ranking sums weighted values in 64 bits, and no sum passes the best values of every hand
+    // weighted. When the top pay on every deal fits, so does that sum; else (a high pay, or the
+    // four aces in order, which deal each hand in all its orders) the sum is checked after the
+    // walk.
+    const double deckDeals = static_cast<double>(Choose(game.rules->payTable.deckSize, 5)) *
+                             (game.rules->variant.acesBonusOrder ? 120.0 : 1.0);
+    const bool surelyFits =
+        static_cast<double>(topPay) * static_cast<double>(lcm) * deckDeals <= kSumLimit;
     if (!WalkAll(game, valuing, threads, progress, progressTop, out.collected))
         return CardStatus::kCancelled;
     if (out.collected.failed || out.collected.hands.Hands() == 0) {
         reason = "Some starting hands of this deck could not be valued.";
         return CardStatus::kUnsupported;
+    }
+    if (!surelyFits) {
+        Wide sum = 0;
+        const ranking::HandSet& hands = out.collected.hands;
+        for (int h = 0; h < hands.Hands(); ++h)
+            sum += static_cast<Wide>(hands.weight[static_cast<std::size_t>(h)]) *
+                   hands.best[static_cast<std::size_t>(h)];
+        if (static_cast<double>(sum) > kSumLimit) {
+            reason = "This table pays more than the exact sums of the generator can hold.";
+            return CardStatus::kUnsupported;
+        }
     }
     for (const std::int64_t w : out.collected.hands.weight) out.deals += static_cast<double>(w);
     out.denominator = out.deals * static_cast<double>(lcm) * game.settings.bet;

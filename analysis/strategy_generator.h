@@ -19,9 +19,10 @@
 namespace quintor {
 
 // Whether the generator can describe this game's holds by rules; when not, why (a sentence for the
-// player). Pick 'Em (two piles, not holds), Sneak Peak (a known sixth card), the four aces in order
-// (a hold's worth depends on the cards' positions) and the double draw (a second draw decision)
-// are refused.
+// player). Pick 'Em (two piles, not holds), Sneak Peak (a known sixth card) and the double draw (a
+// second draw decision) are refused. The four aces in order pay by the cards' positions: their
+// card is played over every order of every dealt hand (each order a deal of its own), its holds
+// valued by the closed form, and the full list's exceptions are where the order matters.
 bool StrategySupported(const PokerGame& game, std::string& why);
 
 // What the card's figures depend on: the table's game type, deck, wild cards, MinPair and lines.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -157,10 +158,66 @@ TEST_P(WildStrategyCards, FullListIsOptimalAndThirtyRulesComeClose) {
 INSTANTIATE_TEST_SUITE_P(FullPay, WildStrategyCards,
                          ::testing::Values("Deuces Wild", "Joker Poker - Kings or Better"));
 
+// The four aces in order pay by the cards' positions: the rules are played over every order of
+// every hand, valued by the closed form. Best play over that walk is the whole-game analysis's
+// return, and a list of rules returns no more, its figures adding up.
+TEST_F(StrategyCards, AcesBonusIsPlayedOverEveryOrderOfEveryHand) {
+    PokerGame game;
+    game.files.store = &store_;
+    game.files.settingsFile = settings_;
+    SelectGame(game, FindBuiltInGame(316)->id, FindBuiltInGame(316)->name, 0);
+    game.settings.bet = 5;
+    game.settings.coinValue = 0.25;
+    std::string why;
+    ASSERT_TRUE(StrategySupported(game, why)) << why;
+    HoldRule pat;
+    pat.kind = HoldKind::kPat;
+    pat.line = 2;  // 4 aces or better: the aces in order and the royal flush pay more
+    pat.orBetter = true;
+    HoldRule quads;
+    quads.kind = HoldKind::kGroups;
+    quads.groups = GroupShape::kQuads;
+    HoldRule highPair;
+    highPair.kind = HoldKind::kGroups;
+    highPair.rankMin = 11;
+    SilentProgress quiet;
+    CardTierResult tier;
+    ASSERT_TRUE(EvaluateRuleList(game, {pat, quads, highPair}, quiet, {4}, tier, why)) << why;
+    // The whole-game analysis of this table writes the figures of the shipped analyses file
+    // (expected return over cost); read there, as a second walk under the sanitizers takes
+    // minutes.
+    const std::string shipped = ReadFile(QUINTOR_RESOURCE_DIR "/Game Analyses.114");
+    const std::size_t section = shipped.find("[Aces Bonus Poker(0)]");
+    ASSERT_NE(section, std::string::npos);
+    auto figure = [&](const std::string& key) {
+        const std::size_t at = shipped.find("\n" + key + "=", section);
+        if (at == std::string::npos) return std::nan("");
+        const std::size_t end = shipped.find_first_of("\r\n", at + 1);
+        std::string digits;
+        for (const char c : shipped.substr(at + key.size() + 2, end - at - key.size() - 2)) {
+            if (c != ',') digits += c;
+        }
+        return std::stod(digits);
+    };
+    EXPECT_NEAR(tier.returnPct, figure("ER") / figure("Cost") * 100.0, 1e-9);
+    EXPECT_LT(tier.rulesOnlyReturnPct, tier.returnPct);
+    ASSERT_EQ(tier.rules.size(), 4u);
+    EXPECT_EQ(tier.rules.back().name, "Discard everything");
+    double use = 0.0, cost = 0.0;
+    for (const CardRule& r : tier.rules) {
+        use += r.use;
+        cost += r.cost;
+    }
+    EXPECT_NEAR(use, 1.0, 1e-12);
+    EXPECT_NEAR(cost, tier.returnPct - tier.rulesOnlyReturnPct, 1e-9);
+    EXPECT_GT(tier.exceptionClasses, 0);
+}
+
 // Games whose holds the rules cannot describe say so and build nothing.
 TEST_F(StrategyCards, UnsupportedGamesSaySo) {
     for (const char* name :
-         {"Pick Em Poker", "Sneak Peak Poker", "Aces Bonus Poker", "Dbl Draw Bonus"}) {
+         {"Pick Em Poker", "Sneak Peak Poker", "Dbl Draw Bonus", "Dbl Draw Dbl Bonus",
+          "Dbl Draw Dbl Dbl Bonus", "Dbl Draw Super Dbl Dbl Bonus"}) {
         SCOPED_TRACE(name);
         PokerGame game;
         game.files.store = &store_;
