@@ -26,7 +26,7 @@ TEST(StrategyCommand, RefusesWhatItCannotPrint) {
         {"Pick Em Poker", "15", 0,
          "no strategy card for Pick Em Poker: Pick 'Em Poker chooses between two piles"},
         {"Dbl Draw Bonus", "30", 0, "second draw"},
-        {"Aces Bonus Poker", "60", 0, "positions"},
+        {"Sneak Peak Poker", "60", 0, "shows a replacement card before the hold"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.game);
