@@ -1,5 +1,6 @@
-// Generating every tier of the strategy card of one table (9/6 Jacks or Better) on two worker
-// threads: the walk over every starting hand, the ranking and the tiers. Run with
+// Generating every tier of the strategy card of one table (9/6 Jacks or Better, full-pay Deuces
+// Wild, Joker Poker with kings or better) on two worker threads: the walk over every starting hand,
+// the ranking and the tiers. Run with
 // --benchmark_repetitions=N for medians.
 #include <benchmark/benchmark.h>
 
@@ -34,6 +35,10 @@ void StrategyCardAllTiers(benchmark::State& state, int id) {
 }
 
 BENCHMARK_CAPTURE(StrategyCardAllTiers, JacksOrBetter, 300)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(StrategyCardAllTiers, DeucesWild, 330)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK_CAPTURE(StrategyCardAllTiers, JokerPokerKings, 340)
     ->Unit(benchmark::kSecond)
     ->Iterations(1);
 
