@@ -66,6 +66,11 @@ class ListState {
         if (slots_ > 0) {
             gains_.assign(
                 static_cast<std::size_t>(rules_.Rules()) * static_cast<std::size_t>(slots_), 0);
+            for (Helper& helper : helpers_) {
+                helper.gains.assign(gains_.size(), 0);
+                helper.rowUsed.assign(static_cast<std::size_t>(slots_), 0);
+                helper.stamp.assign(static_cast<std::size_t>(rules_.Rules()), -1);
+            }
             slotOf_.assign(static_cast<std::size_t>(rules_.Rules()), -1);
             freeSlots_.clear();
             for (int slot = slots_ - 1; slot >= 0; --slot) freeSlots_.push_back(slot);
@@ -80,6 +85,7 @@ class ListState {
         slots_ = slots;
         threads_ = std::max(1, threads);
         gainStamp_.assign(static_cast<std::size_t>(rules_.Rules()), -1);
+        helpers_.resize(static_cast<std::size_t>(threads_) - 1);
         Reset(order_);
     }
 
@@ -87,12 +93,14 @@ class ListState {
     // Writes the best place and gain; false when no place gains.
     bool BestAdditionOf(int r, int& bestAt, std::int64_t& best) const {
         const int n = static_cast<int>(order_.size());
-        const std::int64_t* row =
-            gains_.data() + static_cast<std::size_t>(r) * static_cast<std::size_t>(slots_);
+        const std::int64_t* column = gains_.data() + r;
+        const auto rules = static_cast<std::size_t>(rules_.Rules());
         std::int64_t suffix = 0;
         bool found = false;
         for (int p = n - 1; p >= 0; --p) {
-            suffix += row[slotOf_[static_cast<std::size_t>(order_[static_cast<std::size_t>(p)])]];
+            const auto slot = static_cast<std::size_t>(
+                slotOf_[static_cast<std::size_t>(order_[static_cast<std::size_t>(p)])]);
+            suffix += column[slot * rules];
             if (suffix > best) {
                 best = suffix;
                 bestAt = p;
@@ -160,10 +168,8 @@ class ListState {
         std::int64_t value = 0;
         Decide(h, skip, rule, value);
         const auto hs = static_cast<std::size_t>(h);
-        if (slots_ > 0 && (rule != chosen_[hs] || value != value_[hs])) {
-            Contribute(h, chosen_[hs], value_[hs], -1, gains_.data(), gainStamp_, gainStampValue_);
-            Contribute(h, rule, value, 1, gains_.data(), gainStamp_, gainStampValue_);
-        }
+        if (slots_ > 0 && (rule != chosen_[hs] || value != value_[hs]))
+            MoveShare(h, rule, value, gains_.data(), nullptr, gainStamp_, gainStampValue_);
         chosen_[hs] = rule;
         value_[hs] = value;
     }
@@ -176,15 +182,17 @@ class ListState {
             for (const int h : touched) Choose(h, -1);
             return;
         }
-        const std::size_t size = gains_.size();
-        std::vector<std::vector<std::int64_t>> deltas(static_cast<std::size_t>(threads_) - 1);
         auto work = [&](int t) {
             std::int64_t* target = gains_.data();
-            std::vector<int> stamp(static_cast<std::size_t>(rules_.Rules()), -1);
-            int stampValue = 0;
+            std::vector<int>* stamp = &gainStamp_;
+            int* stampValue = &gainStampValue_;
+            std::uint8_t* rowUsed = nullptr;
             if (t > 0) {
-                deltas[static_cast<std::size_t>(t) - 1].assign(size, 0);
-                target = deltas[static_cast<std::size_t>(t) - 1].data();
+                Helper& helper = helpers_[static_cast<std::size_t>(t) - 1];
+                target = helper.gains.data();
+                stamp = &helper.stamp;
+                stampValue = &helper.stampValue;
+                rowUsed = helper.rowUsed.data();
             }
             const std::size_t first = count * static_cast<std::size_t>(t) / threads_;
             const std::size_t end = count * static_cast<std::size_t>(t + 1) / threads_;
@@ -195,8 +203,7 @@ class ListState {
                 std::int64_t value = 0;
                 Decide(h, -1, rule, value);
                 if (rule == chosen_[hs] && value == value_[hs]) continue;
-                Contribute(h, chosen_[hs], value_[hs], -1, target, stamp, stampValue);
-                Contribute(h, rule, value, 1, target, stamp, stampValue);
+                MoveShare(h, rule, value, target, rowUsed, *stamp, *stampValue);
                 chosen_[hs] = rule;
                 value_[hs] = value;
             }
@@ -205,28 +212,58 @@ class ListState {
         for (int t = 1; t < threads_; ++t) pool.emplace_back(work, t);
         work(0);
         for (std::thread& th : pool) th.join();
-        for (const auto& delta : deltas) {
-            for (std::size_t i = 0; i < size; ++i) gains_[i] += delta[i];
+        // Only the rows of the deciding rules a helper wrote to are added in (and cleared).
+        const auto rules = static_cast<std::size_t>(rules_.Rules());
+        for (Helper& helper : helpers_) {
+            for (std::size_t slot = 0; slot < helper.rowUsed.size(); ++slot) {
+                if (helper.rowUsed[slot] == 0) continue;
+                helper.rowUsed[slot] = 0;
+                std::int64_t* from = helper.gains.data() + slot * rules;
+                std::int64_t* to = gains_.data() + slot * rules;
+                for (std::size_t r = 0; r < rules; ++r) {
+                    to[r] += from[r];
+                    from[r] = 0;
+                }
+            }
         }
     }
 
-    // What hand h, decided by `decider` keeping `kept`, adds to the gains of every rule fitting
-    // one of its holds (their first fitting hold against the kept one).
-    void Contribute(int h, int decider, std::int64_t kept, int sign, std::int64_t* gains,
-                    std::vector<int>& stamp, int& stampValue) const {
-        if (decider < 0) return;
-        const auto slot = static_cast<std::size_t>(slotOf_[static_cast<std::size_t>(decider)]);
+    // Moves what hand h adds to the gains from the rule that decided it to `decider`, which
+    // now keeps `kept`: for every rule fitting one of its holds, the rule's first fitting hold
+    // against the kept one, in the row of the deciding rule. rowUsed (when given) marks the rows
+    // written to.
+    void MoveShare(int h, int decider, std::int64_t kept, std::int64_t* gains,
+                   std::uint8_t* rowUsed, std::vector<int>& stamp, int& stampValue) const {
         const auto hs = static_cast<std::size_t>(h);
-        const std::int64_t w = hands_.weight[hs] * sign;
+        const auto rules = static_cast<std::size_t>(rules_.Rules());
+        const int was = chosen_[hs];
+        if (was < 0 && decider < 0) return;
+        std::int64_t* fromRow = nullptr;
+        std::int64_t* toRow = nullptr;
+        if (was >= 0) {
+            const auto slot = static_cast<std::size_t>(slotOf_[static_cast<std::size_t>(was)]);
+            fromRow = gains + slot * rules;
+            if (rowUsed != nullptr) rowUsed[slot] = 1;
+        }
+        if (decider >= 0) {
+            const auto slot = static_cast<std::size_t>(slotOf_[static_cast<std::size_t>(decider)]);
+            toRow = gains + slot * rules;
+            if (rowUsed != nullptr) rowUsed[slot] = 1;
+        }
+        const std::int64_t w = hands_.weight[hs];
+        const std::int64_t keptBefore = value_[hs];
         ++stampValue;
         for (int e = hands_.begin[hs]; e < hands_.begin[hs + 1]; ++e) {
             const auto f = static_cast<std::size_t>(hands_.fine[static_cast<std::size_t>(e)]);
-            const std::int64_t gain = w * (hands_.value[static_cast<std::size_t>(e)] - kept);
+            const std::int64_t v = hands_.value[static_cast<std::size_t>(e)];
+            const std::int64_t lost = w * (v - keptBefore);
+            const std::int64_t gain = w * (v - kept);
             for (const std::int32_t r : index_.rulesOf[f]) {
                 const auto rs = static_cast<std::size_t>(r);
                 if (stamp[rs] == stampValue) continue;
                 stamp[rs] = stampValue;
-                gains[rs * static_cast<std::size_t>(slots_) + slot] += gain;
+                if (fromRow != nullptr) fromRow[rs] -= lost;
+                if (toRow != nullptr) toRow[rs] += gain;
             }
         }
     }
@@ -357,7 +394,8 @@ class ListState {
     std::vector<std::int64_t> value_;
     std::vector<int> stamp_;
     int stampValue_ = 0;
-    // Gains kept up to date (TrackGains): per rule and slot of a deciding rule.
+    // Gains kept up to date (TrackGains): per slot of a deciding rule and rule, at
+    // gains_[slot * rules + rule], so that the changes of one hand fall in two rows.
     int slots_ = 0;
     int threads_ = 1;
     std::vector<std::int64_t> gains_;
@@ -365,6 +403,15 @@ class ListState {
     std::vector<int> freeSlots_;
     std::vector<int> gainStamp_;
     int gainStampValue_ = 0;
+    // Per helper thread of ChooseAll past the first: its changes of the gains, the rows it wrote,
+    // and its stamps.
+    struct Helper {
+        std::vector<std::int64_t> gains;
+        std::vector<std::uint8_t> rowUsed;
+        std::vector<int> stamp;
+        int stampValue = 0;
+    };
+    std::vector<Helper> helpers_;
 };
 
 void RepositionState(ListState& state, int passes, const std::atomic<bool>& stop) {
