@@ -60,6 +60,7 @@ class ListState {
         for (std::size_t i = 0; i < order_.size(); ++i)
             pos_[static_cast<std::size_t>(order_[i])] = static_cast<int>(i);
         fineRule_.assign(static_cast<std::size_t>(hands_.fines), -1);
+        nextRule_.assign(static_cast<std::size_t>(hands_.fines), -1);
         for (int f = 0; f < hands_.fines; ++f) RefreshFine(f);
         chosen_.assign(static_cast<std::size_t>(hands_.Hands()), -1);
         value_.assign(static_cast<std::size_t>(hands_.Hands()), 0);
@@ -118,30 +119,27 @@ class ListState {
     // The first place among the rules on the list fitting fine f, leaving out rule `skip`.
     int FinePlace(int f, int skip, int& rule) const {
         rule = fineRule_[static_cast<std::size_t>(f)];
-        if (rule >= 0 && rule != skip) return pos_[static_cast<std::size_t>(rule)];
-        if (rule < 0) return kNone;
-        int best = kNone;
-        rule = -1;
-        for (const std::int32_t r : index_.rulesOf[static_cast<std::size_t>(f)]) {
-            const int p = pos_[static_cast<std::size_t>(r)];
-            if (p >= 0 && r != skip && p < best) {
-                best = p;
-                rule = r;
-            }
-        }
-        return best;
+        if (rule >= 0 && rule == skip) rule = nextRule_[static_cast<std::size_t>(f)];
+        return rule >= 0 ? pos_[static_cast<std::size_t>(rule)] : kNone;
     }
 
     void RefreshFine(int f) {
-        int best = kNone, rule = -1;
+        int best = kNone, next = kNone, rule = -1, nextRule = -1;
         for (const std::int32_t r : index_.rulesOf[static_cast<std::size_t>(f)]) {
             const int p = pos_[static_cast<std::size_t>(r)];
-            if (p >= 0 && p < best) {
+            if (p < 0) continue;
+            if (p < best) {
+                next = best;
+                nextRule = rule;
                 best = p;
                 rule = r;
+            } else if (p < next) {
+                next = p;
+                nextRule = r;
             }
         }
         fineRule_[static_cast<std::size_t>(f)] = rule;
+        nextRule_[static_cast<std::size_t>(f)] = nextRule;
     }
 
     // Decides hand h again by the list, leaving out rule `skip`; returns the place (kNone if no
@@ -238,32 +236,33 @@ class ListState {
         const auto rules = static_cast<std::size_t>(rules_.Rules());
         const int was = chosen_[hs];
         if (was < 0 && decider < 0) return;
-        std::int64_t* fromRow = nullptr;
-        std::int64_t* toRow = nullptr;
-        if (was >= 0) {
-            const auto slot = static_cast<std::size_t>(slotOf_[static_cast<std::size_t>(was)]);
-            fromRow = gains + slot * rules;
-            if (rowUsed != nullptr) rowUsed[slot] = 1;
-        }
-        if (decider >= 0) {
-            const auto slot = static_cast<std::size_t>(slotOf_[static_cast<std::size_t>(decider)]);
-            toRow = gains + slot * rules;
-            if (rowUsed != nullptr) rowUsed[slot] = 1;
-        }
+        // A missing side writes nothing: it takes the other side's row with a factor of 0.
         const std::int64_t w = hands_.weight[hs];
+        const std::int64_t wFrom = was >= 0 ? w : 0;
+        const std::int64_t wTo = decider >= 0 ? w : 0;
+        const auto fromSlot =
+            static_cast<std::size_t>(slotOf_[static_cast<std::size_t>(was >= 0 ? was : decider)]);
+        const auto toSlot = static_cast<std::size_t>(
+            slotOf_[static_cast<std::size_t>(decider >= 0 ? decider : was)]);
+        std::int64_t* fromRow = gains + fromSlot * rules;
+        std::int64_t* toRow = gains + toSlot * rules;
+        if (rowUsed != nullptr) rowUsed[fromSlot] = rowUsed[toSlot] = 1;
         const std::int64_t keptBefore = value_[hs];
-        ++stampValue;
+        int* const stamps = stamp.data();
+        const int mark = ++stampValue;
         for (int e = hands_.begin[hs]; e < hands_.begin[hs + 1]; ++e) {
             const auto f = static_cast<std::size_t>(hands_.fine[static_cast<std::size_t>(e)]);
             const std::int64_t v = hands_.value[static_cast<std::size_t>(e)];
-            const std::int64_t lost = w * (v - keptBefore);
-            const std::int64_t gain = w * (v - kept);
+            const std::int64_t lost = wFrom * (v - keptBefore);
+            const std::int64_t gain = wTo * (v - kept);
+            // Only a rule's first fitting hold counts; written without branches, as whether a
+            // rule was met before is a coin toss to the processor.
             for (const std::int32_t r : index_.rulesOf[f]) {
                 const auto rs = static_cast<std::size_t>(r);
-                if (stamp[rs] == stampValue) continue;
-                stamp[rs] = stampValue;
-                if (fromRow != nullptr) fromRow[rs] -= lost;
-                if (toRow != nullptr) toRow[rs] += gain;
+                const std::int64_t fresh = -static_cast<std::int64_t>(stamps[rs] != mark);
+                stamps[rs] = mark;
+                fromRow[rs] -= lost & fresh;
+                toRow[rs] += gain & fresh;
             }
         }
     }
@@ -390,6 +389,7 @@ class ListState {
     std::vector<int> order_;
     std::vector<int> pos_;
     std::vector<int> fineRule_;  // per fine: the first rule on the list fitting it, -1 none
+    std::vector<int> nextRule_;  // and the second, -1 none
     std::vector<int> chosen_;
     std::vector<std::int64_t> value_;
     std::vector<int> stamp_;
