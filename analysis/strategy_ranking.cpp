@@ -75,9 +75,14 @@ class ListState {
             slotOf_.assign(static_cast<std::size_t>(rules_.Rules()), -1);
             freeSlots_.clear();
             for (int slot = slots_ - 1; slot >= 0; --slot) freeSlots_.push_back(slot);
+            syncedRule_.assign(static_cast<std::size_t>(hands_.Hands()), -1);
+            syncedValue_.assign(static_cast<std::size_t>(hands_.Hands()), 0);
+            dirty_.assign(static_cast<std::size_t>(hands_.Hands()), 0);
+            dirtyHands_.clear();
+            leaving_.clear();
             for (const int r : order_) TakeSlot(r);
         }
-        for (int h = 0; h < hands_.Hands(); ++h) Choose(h, -1);
+        for (int h = 0; h < hands_.Hands(); ++h) Choose(h);
     }
 
     // From now on keeps, for every rule, what it would gain in the hands decided by each rule on
@@ -92,7 +97,8 @@ class ListState {
 
     // Rule r (not on the list) put at place `at` gains this much; summed by place from the end.
     // Writes the best place and gain; false when no place gains.
-    bool BestAdditionOf(int r, int& bestAt, std::int64_t& best) const {
+    bool BestAdditionOf(int r, int& bestAt, std::int64_t& best) {
+        SyncGains();
         const int n = static_cast<int>(order_.size());
         const std::int64_t* column = gains_.data() + r;
         const auto rules = static_cast<std::size_t>(rules_.Rules());
@@ -161,25 +167,70 @@ class ListState {
         return best;
     }
 
-    void Choose(int h, int skip) {
+    void Choose(int h) {
         int rule = -1;
         std::int64_t value = 0;
-        Decide(h, skip, rule, value);
+        Decide(h, -1, rule, value);
         const auto hs = static_cast<std::size_t>(h);
-        if (slots_ > 0 && (rule != chosen_[hs] || value != value_[hs]))
-            MoveShare(h, rule, value, gains_.data(), nullptr, gainStamp_, gainStampValue_);
+        if (rule == chosen_[hs] && value == value_[hs]) return;
         chosen_[hs] = rule;
         value_[hs] = value;
+        MarkDirty(h);
     }
 
-    // Decides the hands again; many of them on several threads, each adding its changes of the
-    // gains up apart, summed afterwards (whole numbers: the sum does not depend on the split).
+    // A hand whose decision the gains do not count yet (they are brought up to date when read).
+    void MarkDirty(int h) {
+        if (slots_ <= 0 || dirty_[static_cast<std::size_t>(h)] != 0) return;
+        dirty_[static_cast<std::size_t>(h)] = 1;
+        dirtyHands_.push_back(h);
+    }
+
+    // Decides the hands again; many of them on several threads.
     void ChooseAll(const std::vector<int>& touched) {
         const std::size_t count = touched.size();
         if (slots_ <= 0 || threads_ <= 1 || count < 4096) {
-            for (const int h : touched) Choose(h, -1);
+            for (const int h : touched) Choose(h);
             return;
         }
+        std::vector<std::vector<int>> changed(static_cast<std::size_t>(threads_));
+        auto work = [&](int t) {
+            std::vector<int>& mine = changed[static_cast<std::size_t>(t)];
+            const std::size_t first = count * static_cast<std::size_t>(t) / threads_;
+            const std::size_t end = count * static_cast<std::size_t>(t + 1) / threads_;
+            for (std::size_t i = first; i < end; ++i) {
+                const int h = touched[i];
+                const auto hs = static_cast<std::size_t>(h);
+                int rule = -1;
+                std::int64_t value = 0;
+                Decide(h, -1, rule, value);
+                if (rule == chosen_[hs] && value == value_[hs]) continue;
+                chosen_[hs] = rule;
+                value_[hs] = value;
+                mine.push_back(h);
+            }
+        };
+        RunOnThreads(work);
+        for (const std::vector<int>& mine : changed) {
+            for (const int h : mine) MarkDirty(h);
+        }
+    }
+
+    // work(t) for t = 0 .. threads - 1, t = 0 on the calling thread.
+    template <class Work>
+    void RunOnThreads(Work& work) {
+        std::vector<std::thread> pool;
+        for (int t = 1; t < threads_; ++t) pool.emplace_back(work, t);
+        work(0);
+        for (std::thread& th : pool) th.join();
+    }
+
+    // Brings the gains up to date with the hands decided since they were last read; many hands
+    // on several threads, each adding its changes up apart, summed afterwards (whole numbers:
+    // the sum does not depend on the split). Frees the slots of the rules taken off meanwhile.
+    void SyncGains() {
+        if (slots_ <= 0 || (dirtyHands_.empty() && leaving_.empty())) return;
+        const std::size_t count = dirtyHands_.size();
+        const int threads = count < 4096 ? 1 : threads_;
         auto work = [&](int t) {
             std::int64_t* target = gains_.data();
             std::vector<int>* stamp = &gainStamp_;
@@ -192,49 +243,55 @@ class ListState {
                 stampValue = &helper.stampValue;
                 rowUsed = helper.rowUsed.data();
             }
-            const std::size_t first = count * static_cast<std::size_t>(t) / threads_;
-            const std::size_t end = count * static_cast<std::size_t>(t + 1) / threads_;
+            const std::size_t first = count * static_cast<std::size_t>(t) / threads;
+            const std::size_t end = count * static_cast<std::size_t>(t + 1) / threads;
             for (std::size_t i = first; i < end; ++i) {
-                const int h = touched[i];
+                const int h = dirtyHands_[i];
                 const auto hs = static_cast<std::size_t>(h);
-                int rule = -1;
-                std::int64_t value = 0;
-                Decide(h, -1, rule, value);
-                if (rule == chosen_[hs] && value == value_[hs]) continue;
-                MoveShare(h, rule, value, target, rowUsed, *stamp, *stampValue);
-                chosen_[hs] = rule;
-                value_[hs] = value;
+                dirty_[hs] = 0;
+                if (chosen_[hs] == syncedRule_[hs] && value_[hs] == syncedValue_[hs]) continue;
+                MoveShare(h, target, rowUsed, *stamp, *stampValue);
+                syncedRule_[hs] = chosen_[hs];
+                syncedValue_[hs] = value_[hs];
             }
         };
-        std::vector<std::thread> pool;
-        for (int t = 1; t < threads_; ++t) pool.emplace_back(work, t);
-        work(0);
-        for (std::thread& th : pool) th.join();
-        // Only the rows of the deciding rules a helper wrote to are added in (and cleared).
-        const auto rules = static_cast<std::size_t>(rules_.Rules());
-        for (Helper& helper : helpers_) {
-            for (std::size_t slot = 0; slot < helper.rowUsed.size(); ++slot) {
-                if (helper.rowUsed[slot] == 0) continue;
-                helper.rowUsed[slot] = 0;
-                std::int64_t* from = helper.gains.data() + slot * rules;
-                std::int64_t* to = gains_.data() + slot * rules;
-                for (std::size_t r = 0; r < rules; ++r) {
-                    to[r] += from[r];
-                    from[r] = 0;
+        if (threads <= 1) {
+            work(0);
+        } else {
+            RunOnThreads(work);
+            // Only the rows of the deciding rules a helper wrote to are added in (and cleared).
+            const auto rules = static_cast<std::size_t>(rules_.Rules());
+            for (Helper& helper : helpers_) {
+                for (std::size_t slot = 0; slot < helper.rowUsed.size(); ++slot) {
+                    if (helper.rowUsed[slot] == 0) continue;
+                    helper.rowUsed[slot] = 0;
+                    std::int64_t* from = helper.gains.data() + slot * rules;
+                    std::int64_t* to = gains_.data() + slot * rules;
+                    for (std::size_t r = 0; r < rules; ++r) {
+                        to[r] += from[r];
+                        from[r] = 0;
+                    }
                 }
             }
         }
+        dirtyHands_.clear();
+        // No hand counts a rule off the list any more: its row is all zero again.
+        for (const int r : leaving_) {
+            if (pos_[static_cast<std::size_t>(r)] < 0) FreeSlot(r);
+        }
+        leaving_.clear();
     }
 
-    // Moves what hand h adds to the gains from the rule that decided it to `decider`, which
-    // now keeps `kept`: for every rule fitting one of its holds, the rule's first fitting hold
-    // against the kept one, in the row of the deciding rule. rowUsed (when given) marks the rows
-    // written to.
-    void MoveShare(int h, int decider, std::int64_t kept, std::int64_t* gains,
-                   std::uint8_t* rowUsed, std::vector<int>& stamp, int& stampValue) const {
+    // Moves what hand h adds to the gains from the decision they count to its decision now:
+    // for every rule fitting one of its holds, the rule's first fitting hold against the kept
+    // one, in the row of the deciding rule. rowUsed (when given) marks the rows written to.
+    void MoveShare(int h, std::int64_t* gains, std::uint8_t* rowUsed, std::vector<int>& stamp,
+                   int& stampValue) const {
         const auto hs = static_cast<std::size_t>(h);
         const auto rules = static_cast<std::size_t>(rules_.Rules());
-        const int was = chosen_[hs];
+        const int was = syncedRule_[hs];
+        const int decider = chosen_[hs];
+        const std::int64_t kept = value_[hs];
         if (was < 0 && decider < 0) return;
         // A missing side writes nothing: it takes the other side's row with a factor of 0.
         const std::int64_t w = hands_.weight[hs];
@@ -247,7 +304,7 @@ class ListState {
         std::int64_t* fromRow = gains + fromSlot * rules;
         std::int64_t* toRow = gains + toSlot * rules;
         if (rowUsed != nullptr) rowUsed[fromSlot] = rowUsed[toSlot] = 1;
-        const std::int64_t keptBefore = value_[hs];
+        const std::int64_t keptBefore = syncedValue_[hs];
         int* const stamps = stamp.data();
         const int mark = ++stampValue;
         for (int e = hands_.begin[hs]; e < hands_.begin[hs + 1]; ++e) {
@@ -267,8 +324,10 @@ class ListState {
         }
     }
 
+    // A rule taken off and put back before the gains were read keeps its slot.
     void TakeSlot(int r) {
         if (slots_ <= 0 || slotOf_[static_cast<std::size_t>(r)] >= 0) return;
+        if (freeSlots_.empty()) SyncGains();
         slotOf_[static_cast<std::size_t>(r)] = freeSlots_.back();
         freeSlots_.pop_back();
     }
@@ -337,7 +396,7 @@ class ListState {
             pos_[static_cast<std::size_t>(order_[i])] = static_cast<int>(i);
         for (const std::int32_t f : rules_.fitsOf[static_cast<std::size_t>(r)]) RefreshFine(f);
         ChooseAll(touched);
-        FreeSlot(r);
+        if (slots_ > 0) leaving_.push_back(r);
     }
 
     // The best place for rule r (on the list, not last): per hand it touches, the place of the
@@ -403,7 +462,14 @@ class ListState {
     std::vector<int> freeSlots_;
     std::vector<int> gainStamp_;
     int gainStampValue_ = 0;
-    // Per helper thread of ChooseAll past the first: its changes of the gains, the rows it wrote,
+    // What the gains count: per hand the deciding rule and the value kept when they were last
+    // brought up to date, and the hands decided since (dirty_ marks them on dirtyHands_).
+    std::vector<int> syncedRule_;
+    std::vector<std::int64_t> syncedValue_;
+    std::vector<std::uint8_t> dirty_;
+    std::vector<int> dirtyHands_;
+    std::vector<int> leaving_;  // rules taken off since: their slots are freed then
+    // Per helper thread of SyncGains past the first: its changes of the gains, the rows it wrote,
     // and its stamps.
     struct Helper {
         std::vector<std::int64_t> gains;
