@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <limits>
 #include <thread>
+#include <unordered_map>
 
 namespace quintor::ranking {
 
@@ -19,6 +20,14 @@ struct Index {
     std::vector<std::vector<std::int32_t>> rulesOf;
     std::vector<std::int32_t> handsBegin;
     std::vector<std::int32_t> handsOf;
+    // With the first fits (AddFirstFits): per entry of a hand, the rules whose first fitting
+    // entry in the hand it is, as list entryFirsts[e] of the lists [firstBegin[l],
+    // firstBegin[l + 1]) of firstRules. List f < fines holds every rule fitting fine f (what an
+    // entry gets when no entry before it shares a rule with it); the others are shared by every
+    // entry with the same fine and the same fines sharing rules with it before it.
+    std::vector<std::int32_t> entryFirsts;
+    std::vector<std::int32_t> firstBegin;
+    std::vector<std::int32_t> firstRules;
 };
 
 Index BuildIndex(const HandSet& hands, const RuleSet& rules) {
@@ -41,6 +50,86 @@ Index BuildIndex(const HandSet& hands, const RuleSet& rules) {
         }
     }
     return index;
+}
+
+void AddFirstFits(const HandSet& hands, const RuleSet& rules, Index& index) {
+    const auto fines = static_cast<std::size_t>(hands.fines);
+    const std::size_t words = (fines + 63) / 64;
+    // Which fines share a rule: a bit matrix, fine by fine.
+    std::vector<std::uint64_t> shares(fines * words, 0);
+    for (std::size_t f = 0; f < fines; ++f) {
+        std::uint64_t* row = shares.data() + f * words;
+        for (const std::int32_t r : index.rulesOf[f]) {
+            for (const std::int32_t g : rules.fitsOf[static_cast<std::size_t>(r)])
+                row[static_cast<std::size_t>(g) / 64] |= std::uint64_t{1} << (g % 64);
+        }
+    }
+    std::vector<std::int32_t> ruleStamp(static_cast<std::size_t>(rules.Rules()), -1);
+    index.firstBegin.assign(1, 0);
+    index.firstRules.clear();
+    for (std::size_t f = 0; f < fines; ++f) {
+        index.firstRules.insert(index.firstRules.end(), index.rulesOf[f].begin(),
+                                index.rulesOf[f].end());
+        index.firstBegin.push_back(static_cast<std::int32_t>(index.firstRules.size()));
+    }
+    // The other lists by their key: the fine, then the fines before it sharing rules, ascending.
+    std::vector<std::int32_t> keyBegin{0};
+    std::vector<std::int32_t> keyFines;
+    std::unordered_map<std::uint64_t, std::int32_t> firstKey;  // hash -> first list with it
+    std::vector<std::int32_t> sameHash;                        // next list with the same hash
+    std::vector<std::int32_t> key;
+    int stampValue = 0;
+    index.entryFirsts.assign(hands.fine.size(), 0);
+    for (int h = 0; h < hands.Hands(); ++h) {
+        const int begin = hands.begin[static_cast<std::size_t>(h)];
+        const int end = hands.begin[static_cast<std::size_t>(h) + 1];
+        for (int e = begin; e < end; ++e) {
+            const std::int32_t g = hands.fine[static_cast<std::size_t>(e)];
+            const std::uint64_t* row = shares.data() + static_cast<std::size_t>(g) * words;
+            key.assign(1, g);
+            for (int d = begin; d < e; ++d) {
+                const std::int32_t f = hands.fine[static_cast<std::size_t>(d)];
+                if ((row[static_cast<std::size_t>(f) / 64] >> (f % 64) & 1) != 0) key.push_back(f);
+            }
+            if (key.size() == 1) {
+                index.entryFirsts[static_cast<std::size_t>(e)] = g;
+                continue;
+            }
+            std::sort(key.begin() + 1, key.end());
+            std::uint64_t hash = 1469598103934665603ull;
+            for (const std::int32_t k : key)
+                hash = (hash ^ static_cast<std::uint64_t>(k)) * 1099511628211ull;
+            const auto [it, inserted] = firstKey.try_emplace(hash, -1);
+            std::int32_t found = -1;
+            for (std::int32_t k = it->second; k >= 0 && found < 0;
+                 k = sameHash[static_cast<std::size_t>(k)]) {
+                const auto kb = keyBegin[static_cast<std::size_t>(k)];
+                const auto ke = keyBegin[static_cast<std::size_t>(k) + 1];
+                if (std::equal(key.begin(), key.end(), keyFines.begin() + kb,
+                               keyFines.begin() + ke))
+                    found = k;
+            }
+            if (found < 0) {
+                found = static_cast<std::int32_t>(sameHash.size());
+                sameHash.push_back(it->second);
+                it->second = found;
+                keyFines.insert(keyFines.end(), key.begin(), key.end());
+                keyBegin.push_back(static_cast<std::int32_t>(keyFines.size()));
+                ++stampValue;
+                for (std::size_t k = 1; k < key.size(); ++k) {
+                    for (const std::int32_t r : index.rulesOf[static_cast<std::size_t>(key[k])])
+                        ruleStamp[static_cast<std::size_t>(r)] = stampValue;
+                }
+                for (const std::int32_t r : index.rulesOf[static_cast<std::size_t>(g)]) {
+                    if (ruleStamp[static_cast<std::size_t>(r)] != stampValue)
+                        index.firstRules.push_back(r);
+                }
+                index.firstBegin.push_back(static_cast<std::int32_t>(index.firstRules.size()));
+            }
+            index.entryFirsts[static_cast<std::size_t>(e)] =
+                static_cast<std::int32_t>(fines) + found;
+        }
+    }
 }
 
 // A ranked list being improved: the place of every rule (-1 not on the list), and per hand the
@@ -70,7 +159,6 @@ class ListState {
             for (Helper& helper : helpers_) {
                 helper.gains.assign(gains_.size(), 0);
                 helper.rowUsed.assign(static_cast<std::size_t>(slots_), 0);
-                helper.stamp.assign(static_cast<std::size_t>(rules_.Rules()), -1);
             }
             slotOf_.assign(static_cast<std::size_t>(rules_.Rules()), -1);
             freeSlots_.clear();
@@ -90,7 +178,6 @@ class ListState {
     void TrackGains(int slots, int threads) {
         slots_ = slots;
         threads_ = std::max(1, threads);
-        gainStamp_.assign(static_cast<std::size_t>(rules_.Rules()), -1);
         helpers_.resize(static_cast<std::size_t>(threads_) - 1);
         Reset(order_);
     }
@@ -233,14 +320,10 @@ class ListState {
         const int threads = count < 4096 ? 1 : threads_;
         auto work = [&](int t) {
             std::int64_t* target = gains_.data();
-            std::vector<int>* stamp = &gainStamp_;
-            int* stampValue = &gainStampValue_;
             std::uint8_t* rowUsed = nullptr;
             if (t > 0) {
                 Helper& helper = helpers_[static_cast<std::size_t>(t) - 1];
                 target = helper.gains.data();
-                stamp = &helper.stamp;
-                stampValue = &helper.stampValue;
                 rowUsed = helper.rowUsed.data();
             }
             const std::size_t first = count * static_cast<std::size_t>(t) / threads;
@@ -250,7 +333,7 @@ class ListState {
                 const auto hs = static_cast<std::size_t>(h);
                 dirty_[hs] = 0;
                 if (chosen_[hs] == syncedRule_[hs] && value_[hs] == syncedValue_[hs]) continue;
-                MoveShare(h, target, rowUsed, *stamp, *stampValue);
+                MoveShare(h, target, rowUsed);
                 syncedRule_[hs] = chosen_[hs];
                 syncedValue_[hs] = value_[hs];
             }
@@ -285,8 +368,7 @@ class ListState {
     // Moves what hand h adds to the gains from the decision they count to its decision now:
     // for every rule fitting one of its holds, the rule's first fitting hold against the kept
     // one, in the row of the deciding rule. rowUsed (when given) marks the rows written to.
-    void MoveShare(int h, std::int64_t* gains, std::uint8_t* rowUsed, std::vector<int>& stamp,
-                   int& stampValue) const {
+    void MoveShare(int h, std::int64_t* gains, std::uint8_t* rowUsed) const {
         const auto hs = static_cast<std::size_t>(h);
         const auto rules = static_cast<std::size_t>(rules_.Rules());
         const int was = syncedRule_[hs];
@@ -305,21 +387,19 @@ class ListState {
         std::int64_t* toRow = gains + toSlot * rules;
         if (rowUsed != nullptr) rowUsed[fromSlot] = rowUsed[toSlot] = 1;
         const std::int64_t keptBefore = syncedValue_[hs];
-        int* const stamps = stamp.data();
-        const int mark = ++stampValue;
+        const std::int32_t* const firstRules = index_.firstRules.data();
         for (int e = hands_.begin[hs]; e < hands_.begin[hs + 1]; ++e) {
-            const auto f = static_cast<std::size_t>(hands_.fine[static_cast<std::size_t>(e)]);
+            const auto list =
+                static_cast<std::size_t>(index_.entryFirsts[static_cast<std::size_t>(e)]);
+            const std::int32_t* r = firstRules + index_.firstBegin[list];
+            const std::int32_t* const last = firstRules + index_.firstBegin[list + 1];
+            if (r == last) continue;
             const std::int64_t v = hands_.value[static_cast<std::size_t>(e)];
             const std::int64_t lost = wFrom * (v - keptBefore);
             const std::int64_t gain = wTo * (v - kept);
-            // Only a rule's first fitting hold counts; written without branches, as whether a
-            // rule was met before is a coin toss to the processor.
-            for (const std::int32_t r : index_.rulesOf[f]) {
-                const auto rs = static_cast<std::size_t>(r);
-                const std::int64_t fresh = -static_cast<std::int64_t>(stamps[rs] != mark);
-                stamps[rs] = mark;
-                fromRow[rs] -= lost & fresh;
-                toRow[rs] += gain & fresh;
+            for (; r != last; ++r) {
+                fromRow[*r] -= lost;
+                toRow[*r] += gain;
             }
         }
     }
@@ -460,8 +540,6 @@ class ListState {
     std::vector<std::int64_t> gains_;
     std::vector<int> slotOf_;
     std::vector<int> freeSlots_;
-    std::vector<int> gainStamp_;
-    int gainStampValue_ = 0;
     // What the gains count: per hand the deciding rule and the value kept when they were last
     // brought up to date, and the hands decided since (dirty_ marks them on dirtyHands_).
     std::vector<int> syncedRule_;
@@ -469,13 +547,11 @@ class ListState {
     std::vector<std::uint8_t> dirty_;
     std::vector<int> dirtyHands_;
     std::vector<int> leaving_;  // rules taken off since: their slots are freed then
-    // Per helper thread of SyncGains past the first: its changes of the gains, the rows it wrote,
-    // and its stamps.
+    // Per helper thread of SyncGains past the first: its changes of the gains and the rows it
+    // wrote.
     struct Helper {
         std::vector<std::int64_t> gains;
         std::vector<std::uint8_t> rowUsed;
-        std::vector<int> stamp;
-        int stampValue = 0;
     };
     std::vector<Helper> helpers_;
 };
@@ -552,7 +628,8 @@ std::vector<std::vector<int>> Search(const HandSet& hands, const RuleSet& rules,
                                      std::vector<int> order, const std::vector<int>& limits,
                                      int threads, const std::atomic<bool>& stop,
                                      const std::function<void(double)>& progress, bool refine) {
-    const Index index = BuildIndex(hands, rules);
+    Index index = BuildIndex(hands, rules);
+    AddFirstFits(hands, rules, index);
     ListState state(hands, rules, index, std::move(order));
     std::vector<std::vector<int>> lists;
     std::vector<int> touched;
