@@ -37,21 +37,21 @@ struct PieceResult {
     std::vector<std::size_t> detailEnds;  // per record: where its line ends in detail
 };
 
-void EvaluatePiece(PokerGame& game, const SuitClassCatalogue& catalogue, const WalkPlan& plan,
+void EvaluatePiece(WalkWorker& worker, const SuitClassCatalogue& catalogue, const WalkPlan& plan,
                    const WalkPiece& piece, bool withDetail, const std::atomic<bool>& stop,
                    PieceResult& out) {
     auto visit = [&](long weight) {
-        out.records.push_back(EvaluatePlacedHand(game, weight));
+        out.records.push_back(EvaluatePlacedHand(worker, weight));
         if (withDetail) {
-            AppendDetailLine(out.detail, *game.rules, DealtCardsOf(game.cards),
-                             HoldMask(game.cards.bestHold), game.holds, weight);
+            AppendDetailLine(out.detail, *worker.placed.rules, worker.placed.cards, worker.bestHold,
+                             worker.holds, weight);
             out.detail += "\r\n";
             out.detailEnds.push_back(out.detail.size());
         }
         return !stop.load(std::memory_order_relaxed);
     };
     if (plan.cardWalk) {
-        WalkCards(game, piece.start, piece.hands, [&](long weight) {
+        WalkCards(worker.placed, piece.start, piece.hands, [&](long weight) {
             const bool go = visit(weight);
             out.records.back().endsStep = true;
             return go;
@@ -60,7 +60,7 @@ void EvaluatePiece(PokerGame& game, const SuitClassCatalogue& catalogue, const W
     }
     for (int p = piece.first; p < piece.end; ++p) {
         const std::size_t before = out.records.size();
-        if (!WalkPattern(game, catalogue, plan.patterns[p], visit)) return;
+        if (!WalkPattern(worker.placed, catalogue, plan.patterns[p], visit)) return;
         if (out.records.size() > before) out.records.back().endsStep = true;
     }
 }
@@ -121,17 +121,10 @@ class Merger {
     int lastPercent_ = 0;
 };
 
-// A copy of the analysis game for evaluating: it shares nothing with the original, not even the
-// file store, which only the merging thread touches.
-PokerGame WorkerCopy(const PokerGame& game) {
-    PokerGame copy = game;
-    copy.files.store = nullptr;
-    return copy;
-}
-
-void RunOnOneThread(const PokerGame& game, const SuitClassCatalogue& catalogue,
-                    const WalkPlan& plan, bool withDetail, ProgressSink& progress, Merger& merger) {
-    PokerGame worker = WorkerCopy(game);
+void RunOnOneThread(const GameAnalysisInput& input, const HoldTables* tables,
+                    const SuitClassCatalogue& catalogue, const WalkPlan& plan, bool withDetail,
+                    ProgressSink& progress, Merger& merger) {
+    WalkWorker worker(input, tables);
     const std::atomic<bool> never{false};
     for (const WalkPiece& piece : plan.pieces) {
         PieceResult result;
@@ -145,11 +138,12 @@ void RunOnOneThread(const PokerGame& game, const SuitClassCatalogue& catalogue,
     }
 }
 
-// Workers take the pieces in order and evaluate them on their own copies; the calling thread merges
+// Workers take the pieces in order and evaluate them on their own state; the calling thread merges
 // them in order as they come in, keeping the window responsive while it waits. At most `window`
 // pieces are ahead of the merge, which bounds the memory of the card walk.
-void RunOnWorkers(const PokerGame& game, const SuitClassCatalogue& catalogue, const WalkPlan& plan,
-                  bool withDetail, int threads, ProgressSink& progress, Merger& merger) {
+void RunOnWorkers(const GameAnalysisInput& input, const HoldTables* tables,
+                  const SuitClassCatalogue& catalogue, const WalkPlan& plan, bool withDetail,
+                  int threads, ProgressSink& progress, Merger& merger) {
     const std::size_t count = plan.pieces.size();
     const std::size_t window = static_cast<std::size_t>(threads) * 4;
     std::vector<PieceResult> results(count);
@@ -162,7 +156,7 @@ void RunOnWorkers(const PokerGame& game, const SuitClassCatalogue& catalogue, co
     std::atomic<bool> stop{false};
 
     auto work = [&]() {
-        PokerGame worker = WorkerCopy(game);
+        WalkWorker worker(input, tables);
         for (;;) {
             std::size_t piece = 0;
             {
@@ -244,17 +238,27 @@ void EnsureFileExists(const std::string& path) {
 
 }  // namespace
 
-HandRecord EvaluatePlacedHand(PokerGame& game, long weight) {
-    const HoldTables* tables = game.holdTables.get();
+WalkWorker::WalkWorker(const GameAnalysisInput& input, const HoldTables* fitting)
+    : placed{input.rules.get(), input.deck, {}},
+      tables(fitting),
+      bet(input.bet),
+      coinValue(input.coinValue) {}
+
+HandRecord EvaluatePlacedHand(WalkWorker& w, long weight) {
+    const Rules& rules = *w.placed.rules;
+    HoldInput input;
+    input.hand = w.placed.cards;
+    input.bet = w.bet;
+    input.coinValue = w.coinValue;
+    input.placed = true;
     std::optional<HoldChoice> choice;
-    if (tables != nullptr && tables->Fits(*game.rules, game.deck.CardsInUse(), game.settings.bet)) {
-        choice = AnalyzeHandByTables(*tables, *game.rules, HoldInputOf(game, true), game.eval,
-                                     game.holds, true);
+    if (w.tables != nullptr) {
+        choice = AnalyzeHandByTables(*w.tables, rules, input, w.work, w.holds, true);
     }
-    if (!choice) choice = AnalyzeHand(*game.rules, HoldInputOf(game, true), game.eval, game.holds);
-    TakeHoldChoice(game, true, *choice);
-    const int best = game.cards.bestHold & 31;
-    const HoldResults& holds = game.holds;
+    if (!choice) choice = AnalyzeHand(rules, input, w.work, w.holds);
+    w.bestHold = choice->bestHold;
+    const int best = w.bestHold.Bits() & 31;
+    const HoldResults& holds = w.holds;
     HandRecord r;
     r.weight = static_cast<double>(weight);
     r.bestValue = holds.bestValue;
@@ -262,9 +266,9 @@ HandRecord EvaluatePlacedHand(PokerGame& game, long weight) {
     r.losers = holds.holdLosers[best];
     r.drawn = static_cast<std::int8_t>(holds.holdCardsDrawn[best]);
     for (int p = 0; p < 5; ++p) {
-        r.rank[p] = static_cast<std::int8_t>(game.cards.cardRank[p]);
-        r.suit[p] = static_cast<std::int8_t>(game.cards.cardSuit[p]);
-        r.wild[p] = game.cards.cardWild[p];
+        r.rank[p] = static_cast<std::int8_t>(w.placed.cards.rank[p]);
+        r.suit[p] = static_cast<std::int8_t>(w.placed.cards.suit[p]);
+        r.wild[p] = w.placed.cards.wild[p];
     }
     return r;
 }
@@ -289,27 +293,18 @@ void AddToTotals(AnalysisTotals& t, const HandRecord& r, int lineCount) {
     t.initHands[6] += w;
 }
 
-void AccumulateHand(PokerGame& game, AnalysisTotals& totals, long weight, std::string* detail) {
-    const HandRecord r = EvaluatePlacedHand(game, weight);
-    if (detail != nullptr) {
-        AppendDetailLine(*detail, *game.rules, DealtCardsOf(game.cards),
-                         HoldMask(game.cards.bestHold), game.holds, weight);
-        *detail += "\r\n";
-    }
-    AddToTotals(totals, r, ResultLineCount(game.rules->payTable));
-}
-
-AnalysisFigures ComputeSummaryFigures(const PokerGame& game, AnalysisTotals& totals) {
-    const PayTable& table = game.rules->payTable;
+AnalysisFigures ComputeSummaryFigures(const Rules& rules, int bet, double coinValue,
+                                      AnalysisTotals& totals) {
+    const PayTable& table = rules.payTable;
     AnalysisTotals& t = totals;
     AnalysisFigures f;
     const double deck = table.deckSize;
-    const bool pickEm = game.rules->variant.pickEmPiles;
+    const bool pickEm = rules.variant.pickEmPiles;
 
     const double starting = pickEm ? Choose(deck, 4) : Choose(deck, 5);
-    f.cost = starting * 5.0 * game.settings.coinValue;
+    f.cost = starting * 5.0 * coinValue;
     if (pickEm) f.cost *= 6.0;
-    if (game.rules->variant.acesBonusOrder) f.cost *= 120.0;  // every order of every hand
+    if (rules.variant.acesBonusOrder) f.cost *= 120.0;  // every order of every hand
     t.payoutPct = f.cost > 0.0 ? t.totalReturn / f.cost * 100.0 : 0.0;
 
     // Every starting hand counts the final hands of its best hold as a share of one common number
@@ -341,8 +336,8 @@ AnalysisFigures ComputeSummaryFigures(const PokerGame& game, AnalysisTotals& tot
         const double all = t.lineAllPossible[line];
         const double p = all != 0.0 ? all / t.finalAllPossible : 0.0;
         lf.odds = all != 0.0 ? t.finalAllPossible / all : 0.0;
-        const double pay = game.settings.bet == 5 ? pl.maxPayout : pl.payout * game.settings.bet;
-        lf.share = all != 0.0 ? pay * all / (game.settings.bet * t.finalAllPossible) * 100.0 : 0.0;
+        const double pay = bet == 5 ? pl.maxPayout : pl.payout * bet;
+        lf.share = all != 0.0 ? pay * all / (bet * t.finalAllPossible) * 100.0 : 0.0;
         const double x = pl.maxPayout / 5;  // whole credits per coin
         lf.varianceTerm = p * (x - payout) * (x - payout);
         f.variance += lf.varianceTerm;
@@ -355,13 +350,18 @@ AnalysisFigures ComputeSummaryFigures(const PokerGame& game, AnalysisTotals& tot
     return f;
 }
 
-void GameAnalysis::Run(PokerGame& game, ProgressSink& progress, int tableIndex) {
+GameAnalysisOutcome GameAnalysis::Run(const GameAnalysisInput& input, ProgressSink& progress,
+                                      int tableIndex) {
     const SuitClassCatalogue catalogue;
-    const WalkPlan plan = PlanWalk(*game.rules);
-    // The workers' copies share the tables.
-    game.holdTables =
-        TablesFor(*game.rules, game.deck.CardsInUse(), game.settings.bet, game.holdTables);
-    const std::array<int, 5> savedHand = game.cards.hand;
+    const Rules& rules = *input.rules;
+    const WalkPlan plan = PlanWalk(rules);
+    GameAnalysisOutcome outcome;
+    // Every worker shares the tables.
+    outcome.tables = TablesFor(rules, input.deck, input.bet, input.tables);
+    const HoldTables* tables =
+        outcome.tables != nullptr && outcome.tables->Fits(rules, input.deck, input.bet)
+            ? outcome.tables.get()
+            : nullptr;
     totals = AnalysisTotals{};
     figures = AnalysisFigures{};
     texts = ResultTexts{};
@@ -369,58 +369,55 @@ void GameAnalysis::Run(PokerGame& game, ProgressSink& progress, int tableIndex) 
     cancelled = false;
     evaluations = 0;
 
-    const std::string folder = DataDirectoryOf(game.files.settingsFile);
-    const std::string& name = game.ident.gameName;
+    const std::string folder = DataDirectoryOf(input.settingsFile);
+    const std::string& name = input.gameName;
     std::ofstream detail;
-    if (game.writeDetailFile != 0) {
+    if (input.writeDetailFile) {
         detail.open(folder + "/" + ExportFileName(name, tableIndex, "Detail"),
                     std::ios::binary | std::ios::trunc);
-        if (detail) detail << DetailHeader(game.rules->payTable) << "\r\n";
+        if (detail) detail << DetailHeader(rules.payTable) << "\r\n";
     }
     const bool withDetail = detail.is_open();
 
-    const int lineCount = ResultLineCount(game.rules->payTable);
+    const int lineCount = ResultLineCount(rules.payTable);
     Merger merger(totals, progress, withDetail ? &detail : nullptr, plan.total, lineCount);
     progress.Show("Analyzing game...0%", 0);
     threadsUsed = threads > 0 ? threads : UsableCores();
     threadsUsed = std::max(1, std::min<int>(threadsUsed, static_cast<int>(plan.pieces.size())));
     if (threadsUsed == 1)
-        RunOnOneThread(game, catalogue, plan, withDetail, progress, merger);
+        RunOnOneThread(input, tables, catalogue, plan, withDetail, progress, merger);
     else
-        RunOnWorkers(game, catalogue, plan, withDetail, threadsUsed, progress, merger);
+        RunOnWorkers(input, tables, catalogue, plan, withDetail, threadsUsed, progress, merger);
     cancelled = merger.stopped;
     evaluations = merger.evaluations;
     if (withDetail) detail.close();
 
-    figures = ComputeSummaryFigures(game, totals);
-    texts = FormatResults(game.rules->payTable, game.settings.coinValue, totals, figures);
-    summaryLines = SummaryLines(game.rules->payTable, texts);
+    figures = ComputeSummaryFigures(rules, input.bet, input.coinValue, totals);
+    texts = FormatResults(rules.payTable, input.coinValue, totals, figures);
+    summaryLines = SummaryLines(rules.payTable, texts);
 
-    if (game.files.store != nullptr) {
-        const std::string results = ResultsFileOf(game.files.settingsFile);
+    if (input.store != nullptr) {
+        const std::string results = ResultsFileOf(input.settingsFile);
         EnsureFileExists(results);
         const std::string section = name + "(" + std::to_string(tableIndex) + ")";
-        WriteResultsSection(*game.files.store, results, section, texts);
-        game.files.store->Flush();
+        WriteResultsSection(*input.store, results, section, texts);
+        input.store->Flush();
     }
-    if (game.writeSummaryFile != 0) {
+    if (input.writeSummaryFile) {
         std::ofstream summary(folder + "/" + ExportFileName(name, tableIndex, "Summary"),
                               std::ios::binary | std::ios::trunc);
         if (summary) summary << WithLineEnds(summaryLines);
     }
 
-    // The hand arrays and hold results describe the last hand evaluated, as after a walk on this
-    // game itself; the dealt hand's card indices come back.
     if (evaluations > 0) {
+        outcome.handEvaluated = true;
         for (int p = 0; p < 5; ++p) {
-            game.cards.cardRank[p] = merger.last.rank[p];
-            game.cards.cardSuit[p] = merger.last.suit[p];
-            game.cards.cardWild[p] = merger.last.wild[p];
+            outcome.lastHand.rank[p] = merger.last.rank[p];
+            outcome.lastHand.suit[p] = merger.last.suit[p];
+            outcome.lastHand.wild[p] = merger.last.wild[p];
         }
-        TakeHoldChoice(game, true,
-                       AnalyzeHand(*game.rules, HoldInputOf(game, true), game.eval, game.holds));
     }
-    game.cards.hand = savedHand;
+    return outcome;
 }
 
 }  // namespace quintor

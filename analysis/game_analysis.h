@@ -2,25 +2,72 @@
 
 // Whole-game analysis: the long-run figures of one pay table under perfect play. Every starting
 // hand is valued by the hold engine (best hold and its value), weighted by the real deals it stands
-// for, and added up into the run's totals; the payout percentage, the odds and return share of every
-// pay line and the variance follow. Results go to the results file and, when the game's file flags
-// ask for them, to the Summary and Detail files.
+// for, and added up into the run's totals; the payout percentage, the odds and return share of
+// every pay line and the variance follow. Results go to the results file and, when the game's file
+// flags ask for them, to the Summary and Detail files.
 //
-// The walk runs on worker threads, each with its own copy of the game; one merger adds the
-// evaluated hands up in walk order, so every total and every file is the same byte for byte
-// whatever the number of threads.
+// The walk runs on worker threads, each with its own placed hand, engine scratch and results; one
+// merger adds the evaluated hands up in walk order, so every total and every file is the same byte
+// for byte whatever the number of threads.
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "analysis/analysis_files.h"
 #include "analysis/analysis_totals.h"
+#include "analysis/hand_walk.h"
 #include "analysis/progress_sink.h"
-#include "game/poker_game.h"
+#include "cards/card.h"
+#include "game/hand_stats.h"
+#include "game/hold_mask.h"
+#include "game/hold_results.h"
+#include "game/rules.h"
 
 namespace quintor {
+
+class HoldTables;
+class ProfileFile;
+
+// What a run reads of the game it analyses.
+struct GameAnalysisInput {
+    std::shared_ptr<const Rules> rules;
+    std::span<const Card> deck;  // the deck's cards in use
+    int bet = 5;
+    double coinValue = 1.0;
+    // The game's hold tables, used again when they fit the rules, deck and bet.
+    std::shared_ptr<const HoldTables> tables;
+    std::string gameName;
+    std::string settingsFile;      // the results and export files go beside it
+    ProfileFile* store = nullptr;  // null: the results file is left alone
+    bool writeSummaryFile = false;
+    bool writeDetailFile = false;
+};
+
+// What a run leaves for the game it analysed: the hold tables it used (null when none fit), and
+// the last hand evaluated, for the game to show as after a walk on its own hand arrays.
+struct GameAnalysisOutcome {
+    std::shared_ptr<const HoldTables> tables;
+    bool handEvaluated = false;
+    HandCards lastHand;
+};
+
+// What one thread of the walk works on: the hand the walk places and the hold engines' scratch and
+// results for it.
+struct WalkWorker {
+    WalkWorker(const GameAnalysisInput& input, const HoldTables* tables);
+
+    PlacedHand placed;
+    const HoldTables* tables = nullptr;  // null when they do not fit: the closed-form engine
+    int bet = 5;
+    double coinValue = 1.0;
+    HandStatsWork work;
+    HoldResults holds;
+    HoldMask bestHold;
+};
 
 // What the totals need of one evaluated hand: its best hold's value, cards drawn, losers and line
 // counts, with the weight it was evaluated with and the hand itself.
@@ -36,29 +83,26 @@ struct HandRecord {
     std::array<std::uint8_t, 5> wild{};
 };
 
-// Runs the hold engine on the placed hand (cards.cardRank, cardSuit, cardWild) and returns what the
-// totals need of it.
-HandRecord EvaluatePlacedHand(PokerGame& game, long weight);
+// Runs the hold engine on the worker's placed hand, keeps its results and best hold in the worker
+// and returns what the totals need of it.
+HandRecord EvaluatePlacedHand(WalkWorker& worker, long weight);
 // Adds one evaluated hand, weight times, to the totals.
 void AddToTotals(AnalysisTotals& totals, const HandRecord& record, int lineCount);
-// Both on one game: evaluates the placed hand, appends its Detail line to detail when given, and
-// adds it to totals.
-void AccumulateHand(PokerGame& game, AnalysisTotals& totals, long weight,
-                    std::string* detail = nullptr);
 
 // The summary figures from the totals: sets totals.payoutPct and the All Possible counts.
-AnalysisFigures ComputeSummaryFigures(const PokerGame& game, AnalysisTotals& totals);
+AnalysisFigures ComputeSummaryFigures(const Rules& rules, int bet, double coinValue,
+                                      AnalysisTotals& totals);
 
 class GameAnalysis {
   public:
     // Worker threads; 0 uses every core.
     int threads = 0;
 
-    // The whole run on the analysis game, which already holds the game and pay table, the bet and
-    // coin and the file flags. Writes section "%s(%i)" (game name, tableIndex) of the results file
-    // beside the settings file, and the export files there when asked. A cancelled run writes the
-    // totals of the hands evaluated so far, with the cost of the whole game.
-    void Run(PokerGame& game, ProgressSink& progress, int tableIndex);
+    // The whole run on the game and pay table, bet and coin of the input. Writes section "%s(%i)"
+    // (game name, tableIndex) of the results file beside the settings file, and the export files
+    // there when asked. A cancelled run writes the totals of the hands evaluated so far, with the
+    // cost of the whole game.
+    GameAnalysisOutcome Run(const GameAnalysisInput& input, ProgressSink& progress, int tableIndex);
 
     // What the last run left, for callers that show it.
     AnalysisTotals totals;

@@ -13,22 +13,22 @@ namespace {
 constexpr int kPickEmHidden = 2;
 
 // Reorders positions: new position i gets what old position from[i] held.
-void Permute(PokerGame& game, const std::array<int, 5>& from) {
-    const std::array<int, 5> rank = game.cards.cardRank;
-    const std::array<std::uint8_t, 5> wild = game.cards.cardWild;
+void Permute(PlacedHand& placed, const std::array<int, 5>& from) {
+    const std::array<int, 5> rank = placed.cards.rank;
+    const std::array<std::uint8_t, 5> wild = placed.cards.wild;
     for (int i = 0; i < 5; ++i) {
-        game.cards.cardRank[i] = rank[from[i]];
-        game.cards.cardWild[i] = wild[from[i]];
+        placed.cards.rank[i] = rank[from[i]];
+        placed.cards.wild[i] = wild[from[i]];
     }
 }
 
-void Swap(PokerGame& game, int a, int b) {
-    std::swap(game.cards.cardRank[a], game.cards.cardRank[b]);
-    std::swap(game.cards.cardWild[a], game.cards.cardWild[b]);
+void Swap(PlacedHand& placed, int a, int b) {
+    std::swap(placed.cards.rank[a], placed.cards.rank[b]);
+    std::swap(placed.cards.wild[a], placed.cards.wild[b]);
 }
 
-bool Equal(const PokerGame& game, int a, int b) {
-    return game.cards.cardRank[a] == game.cards.cardRank[b];
+bool Equal(const PlacedHand& placed, int a, int b) {
+    return placed.cards.rank[a] == placed.cards.rank[b];
 }
 
 // The shape letters of the placed Pick 'Em ranks: the shown positions named a, b, c, d by first
@@ -107,66 +107,67 @@ PatternCounts CountPattern(const std::array<int, 5>& ranks, int hiddenPosition) 
     return c;
 }
 
-void CanonicalOrder(PokerGame& game, int pairs, int jokersInHand) {
+void CanonicalOrder(PlacedHand& placed, int pairs, int jokersInHand) {
     // Ranks arrive ascending with the jokers first.
     if (jokersInHand == 2) {
-        if (pairs == 1 && Equal(game, 3, 4)) Swap(game, 2, 4);  // J J a p p -> J J p p a
+        if (pairs == 1 && Equal(placed, 3, 4)) Swap(placed, 2, 4);  // J J a p p -> J J p p a
         return;
     }
     if (jokersInHand == 1) {
         if (pairs == 1) {
-            if (Equal(game, 2, 3))
-                Swap(game, 1, 3);  // J a p p b
-            else if (Equal(game, 3, 4))
-                Permute(game, {0, 3, 4, 1, 2});  // J a b p p
-        } else if (pairs == 3 && !Equal(game, 1, 2)) {
-            Swap(game, 1, 4);  // J a t t t -> J t t t a
+            if (Equal(placed, 2, 3))
+                Swap(placed, 1, 3);  // J a p p b
+            else if (Equal(placed, 3, 4))
+                Permute(placed, {0, 3, 4, 1, 2});  // J a b p p
+        } else if (pairs == 3 && !Equal(placed, 1, 2)) {
+            Swap(placed, 1, 4);  // J a t t t -> J t t t a
         }
         return;
     }
     if (jokersInHand != 0) return;
     switch (pairs) {
         case 1:  // pair first, single cards after it in ascending order
-            if (Equal(game, 1, 2))
-                Swap(game, 0, 2);
-            else if (Equal(game, 2, 3))
-                Permute(game, {2, 3, 0, 1, 4});
-            else if (Equal(game, 3, 4))
-                Permute(game, {3, 4, 0, 1, 2});
+            if (Equal(placed, 1, 2))
+                Swap(placed, 0, 2);
+            else if (Equal(placed, 2, 3))
+                Permute(placed, {2, 3, 0, 1, 4});
+            else if (Equal(placed, 3, 4))
+                Permute(placed, {3, 4, 0, 1, 2});
             break;
         case 2:  // pairs first in ascending order, single last
-            if (Equal(game, 0, 1) && Equal(game, 3, 4))
-                Swap(game, 2, 4);
-            else if (Equal(game, 1, 2) && Equal(game, 3, 4))
-                Permute(game, {2, 1, 4, 3, 0});
+            if (Equal(placed, 0, 1) && Equal(placed, 3, 4))
+                Swap(placed, 2, 4);
+            else if (Equal(placed, 1, 2) && Equal(placed, 3, 4))
+                Permute(placed, {2, 1, 4, 3, 0});
             break;
         case 3:  // the three first, the other cards after them in ascending order
-            if (Equal(game, 1, 3))
-                Swap(game, 0, 3);
-            else if (Equal(game, 2, 4))
-                Permute(game, {3, 4, 2, 0, 1});
+            if (Equal(placed, 1, 3))
+                Swap(placed, 0, 3);
+            else if (Equal(placed, 2, 4))
+                Permute(placed, {3, 4, 2, 0, 1});
             break;
         case 4:  // three first, pair last
-            if (!Equal(game, 0, 2)) Permute(game, {3, 4, 2, 0, 1});
+            if (!Equal(placed, 0, 2)) Permute(placed, {3, 4, 2, 0, 1});
             break;
         case 6:  // four first
-            if (!Equal(game, 0, 3)) Swap(game, 0, 4);
+            if (!Equal(placed, 0, 3)) Swap(placed, 0, 4);
             break;
         default:
             break;
     }
 }
 
-const SuitClassTable* SelectSuitClasses(const PokerGame& game, const SuitClassCatalogue& catalogue,
+const SuitClassTable* SelectSuitClasses(const PlacedHand& placed,
+                                        const SuitClassCatalogue& catalogue,
                                         const PatternCounts& counts) {
     using K = SuitTableKind;
-    const VariantFacts& variant = game.rules->variant;
+    const VariantFacts& variant = placed.rules->variant;
     const int jokers = counts.jokers;
     const int aces = counts.aces;
     if (variant.pickEmPiles) {
         // The tables of Pick 'Em follow which shown positions hold equal ranks; it has no jokers.
         if (jokers > 0) return nullptr;
-        return catalogue.Find(PickEmShape(game.cards.cardRank), K::kPickEm);
+        return catalogue.Find(PickEmShape(placed.cards.rank), K::kPickEm);
     }
     const bool fiveAces = variant.fiveAces;
     const bool acesBonus = variant.acesBonusOrder;
@@ -301,26 +302,26 @@ WalkPlan PlanWalk(const Rules& rules, int patternsPerPiece, int handsPerPiece) {
 
 namespace walk_detail {
 
-void PlacePattern(PokerGame& game, const RankPattern& pattern) {
-    HandState& cards = game.cards;
-    if (game.rules->variant.pickEmPiles) {
-        cards.cardRank = {pattern.rank[0], pattern.rank[1], 0, pattern.rank[2], pattern.rank[3]};
+void PlacePattern(PlacedHand& placed, const RankPattern& pattern) {
+    HandCards& cards = placed.cards;
+    if (placed.rules->variant.pickEmPiles) {
+        cards.rank = {pattern.rank[0], pattern.rank[1], 0, pattern.rank[2], pattern.rank[3]};
     } else {
-        for (int p = 0; p < 5; ++p) cards.cardRank[p] = pattern.rank[p];
+        for (int p = 0; p < 5; ++p) cards.rank[p] = pattern.rank[p];
     }
     for (int p = 0; p < 5; ++p) {
-        cards.cardSuit[p] = 0;
-        cards.cardWild[p] = IsWildRank(*game.rules, cards.cardRank[p]) ? 1 : 0;
+        cards.suit[p] = 0;
+        cards.wild[p] = IsWildRank(*placed.rules, cards.rank[p]) ? 1 : 0;
     }
-    if (game.rules->variant.pickEmPiles) cards.cardWild[kPickEmHidden] = 0;
+    if (placed.rules->variant.pickEmPiles) cards.wild[kPickEmHidden] = 0;
 }
 
-void NextPickEmArrangement(PokerGame& game, int arrangement) {
+void NextPickEmArrangement(PlacedHand& placed, int arrangement) {
     // From a b _ c d this keeps {a,b}, {a,c}, {a,d}, {b,d}, {b,c}, {c,d} in turn.
     static constexpr std::array<std::pair<int, int>, 6> kSwaps{
         {{0, 0}, {1, 3}, {1, 4}, {0, 3}, {1, 4}, {0, 4}}};
     const auto [a, b] = kSwaps[arrangement];
-    Swap(game, a, b);
+    Swap(placed, a, b);
 }
 
 int AcesBonusPlacements(const std::array<int, 5>& ranks, const std::array<int, 5>& suits,
@@ -399,23 +400,23 @@ int AcesBonusPlacements(const std::array<int, 5>& ranks, const std::array<int, 5
     return n;
 }
 
-void PlaceInOrder(PokerGame& game, const std::array<int, 5>& ranks, const std::array<int, 5>& suits,
-                  const std::array<std::uint8_t, 5>& wild, const AcesBonusPlacement& placement) {
+void PlaceInOrder(PlacedHand& placed, const std::array<int, 5>& ranks,
+                  const std::array<int, 5>& suits, const std::array<std::uint8_t, 5>& wild,
+                  const AcesBonusPlacement& placement) {
     for (int p = 0; p < 5; ++p) {
         const int from = placement.from[p];
-        game.cards.cardRank[p] = ranks[from];
-        game.cards.cardSuit[p] = suits[from];
-        game.cards.cardWild[p] = wild[from];
+        placed.cards.rank[p] = ranks[from];
+        placed.cards.suit[p] = suits[from];
+        placed.cards.wild[p] = wild[from];
     }
 }
 
-void PlaceCards(PokerGame& game, const std::array<int, 5>& indices) {
+void PlaceCards(PlacedHand& placed, const std::array<int, 5>& indices) {
     for (int p = 0; p < 5; ++p) {
-        const Card& card = game.deck.cards[indices[p]];
-        game.cards.hand[p] = indices[p];
-        game.cards.cardRank[p] = card.rank;
-        game.cards.cardSuit[p] = card.suit;
-        game.cards.cardWild[p] = card.wild;
+        const Card& card = placed.deck[indices[p]];
+        placed.cards.rank[p] = card.rank;
+        placed.cards.suit[p] = card.suit;
+        placed.cards.wild[p] = card.wild;
     }
 }
 

@@ -4,20 +4,32 @@
 // each, the suit-class table of its pattern, weighting each evaluated hand by the real deals it
 // stands for. One-eyed jacks games, whose wild cards depend on suit, walk every set of five cards.
 //
-// The walk places each hand to evaluate in the game's hand arrays (cards.cardRank, cardSuit,
-// cardWild) and hands its weight to a visitor; what is done with the hand is the caller's business
+// The walk places each hand to evaluate in the game's hand arrays (cards.rank, suit,
+// wild) and hands its weight to a visitor; what is done with the hand is the caller's business
 // (the analysis runs the hold engine on it, the tests count). The walk is cut into pieces that can
 // be evaluated on different copies of the game and put together again in walk order.
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "analysis/suit_classes.h"
+#include "cards/card.h"
 #include "game/combinatorics.h"
-#include "game/poker_game.h"
+#include "game/hand_stats.h"
+#include "game/rules.h"
 
 namespace quintor {
+
+// The hand the walk has placed, by position (a rank of 0 a joker, suits 0 while the suit classes
+// are not yet applied), and what it is placed from: the rules, and for the card walk the deck's
+// cards in use by deck index.
+struct PlacedHand {
+    const Rules* rules = nullptr;
+    std::span<const Card> deck;
+    HandCards cards;
+};
 
 // Five ranks r1 <= ... <= r5 (0 a joker). Pick 'Em uses only the first four.
 struct RankPattern {
@@ -45,11 +57,12 @@ PatternCounts CountPattern(const std::array<int, 5>& ranks, int hiddenPosition);
 // Reorders the placed ranks and wild flags into the position order of the suit-class tables:
 // jokers first, then the largest group of equal ranks, the other groups after it, single cards
 // last in ascending order (the exact moves are fixed per pattern so that the tables fit).
-void CanonicalOrder(PokerGame& game, int pairs, int jokersInHand);
+void CanonicalOrder(PlacedHand& placed, int pairs, int jokersInHand);
 
 // The suit-class table of the placed pattern (after CanonicalOrder), or nullptr for a pattern no
 // table covers (such a pattern is skipped).
-const SuitClassTable* SelectSuitClasses(const PokerGame& game, const SuitClassCatalogue& catalogue,
+const SuitClassTable* SelectSuitClasses(const PlacedHand& placed,
+                                        const SuitClassCatalogue& catalogue,
                                         const PatternCounts& counts);
 
 // Whether a table's shape describes the placed ranks position by position (equal letters for equal
@@ -79,9 +92,9 @@ WalkPlan PlanWalk(const Rules& rules, int patternsPerPiece = 16, int handsPerPie
 namespace walk_detail {
 
 // Places the ranks of a pattern (Pick 'Em: r1, r2, hidden, r3, r4) with wild flags; suits 0.
-void PlacePattern(PokerGame& game, const RankPattern& pattern);
+void PlacePattern(PlacedHand& placed, const RankPattern& pattern);
 // Pick 'Em: the next choice of the kept pair (arrangement 1..5 follows arrangement 0..4).
-void NextPickEmArrangement(PokerGame& game, int arrangement);
+void NextPickEmArrangement(PlacedHand& placed, int arrangement);
 // Type 5: a placement of a hand's cards, standing for `orders` of the hand's 120 orders.
 struct AcesBonusPlacement {
     std::array<int, 5> from{};  // position p shows the hand's card from[p]
@@ -101,9 +114,10 @@ int AcesBonusPlacements(const std::array<int, 5>& ranks, const std::array<int, 5
                         std::array<AcesBonusPlacement, kMaxAcesBonusPlacements>& out);
 
 // Shows the hand (ranks, suits, wild flags by card) in the order of the placement.
-void PlaceInOrder(PokerGame& game, const std::array<int, 5>& ranks, const std::array<int, 5>& suits,
-                  const std::array<std::uint8_t, 5>& wild, const AcesBonusPlacement& placement);
-void PlaceCards(PokerGame& game, const std::array<int, 5>& indices);
+void PlaceInOrder(PlacedHand& placed, const std::array<int, 5>& ranks,
+                  const std::array<int, 5>& suits, const std::array<std::uint8_t, 5>& wild,
+                  const AcesBonusPlacement& placement);
+void PlaceCards(PlacedHand& placed, const std::array<int, 5>& indices);
 bool NextCombination(std::array<int, 5>& c, int n);
 
 }  // namespace walk_detail
@@ -111,21 +125,20 @@ bool NextCombination(std::array<int, 5>& c, int n);
 // Visits every evaluation of one rank pattern, in walk order: visit(weight) with the hand placed.
 // visit returns false to stop at once; WalkPattern then returns false.
 template <class Visit>
-bool WalkPattern(PokerGame& game, const SuitClassCatalogue& catalogue, const RankPattern& pattern,
-                 Visit&& visit) {
+bool WalkPattern(PlacedHand& placed, const SuitClassCatalogue& catalogue,
+                 const RankPattern& pattern, Visit&& visit) {
     using namespace walk_detail;
-    const VariantFacts& variant = game.rules->variant;
-    const int deckJokers = game.rules->payTable.jokers;
-    PlacePattern(game, pattern);
+    const VariantFacts& variant = placed.rules->variant;
+    const int deckJokers = placed.rules->payTable.jokers;
+    PlacePattern(placed, pattern);
     const int arrangements = variant.pickEmPiles ? 6 : 1;
     for (int arrangement = 0; arrangement < arrangements; ++arrangement) {
-        if (arrangement > 0) NextPickEmArrangement(game, arrangement);
-        const PatternCounts counts =
-            CountPattern(game.cards.cardRank, variant.pickEmPiles ? 2 : -1);
-        const SuitClassTable* table = SelectSuitClasses(game, catalogue, counts);
+        if (arrangement > 0) NextPickEmArrangement(placed, arrangement);
+        const PatternCounts counts = CountPattern(placed.cards.rank, variant.pickEmPiles ? 2 : -1);
+        const SuitClassTable* table = SelectSuitClasses(placed, catalogue, counts);
         if (table == nullptr) continue;
         if (counts.pairMatches > 0 && !variant.pickEmPiles) {
-            CanonicalOrder(game, counts.pairMatches, counts.jokers);
+            CanonicalOrder(placed, counts.pairMatches, counts.jokers);
         }
         // Jokers are one kind of card to the tables; a hand with some of several jokers stands for
         // every choice of which jokers.
@@ -133,23 +146,23 @@ bool WalkPattern(PokerGame& game, const SuitClassCatalogue& catalogue, const Ran
         if (deckJokers >= 2 && counts.jokers >= 1 && counts.jokers < deckJokers) {
             jokerFactor = kSmallCombinations[deckJokers][counts.jokers];
         }
-        const std::array<int, 5> ranks = game.cards.cardRank;
+        const std::array<int, 5> ranks = placed.cards.rank;
         for (const SuitClass& entry : table->entries) {
-            for (int p = 0; p < 5; ++p) game.cards.cardSuit[p] = entry.suits[p];
+            for (int p = 0; p < 5; ++p) placed.cards.suit[p] = entry.suits[p];
             if (deckJokers >= 2) {
                 if (!visit(static_cast<long>(entry.weight) * jokerFactor)) return false;
             } else if (variant.acesBonusOrder) {
                 // Every order of the hand is dealt: one placement per group of orders alike.
                 std::array<int, 5> suits{};
                 for (int p = 0; p < 5; ++p) suits[p] = entry.suits[p];
-                const std::array<std::uint8_t, 5> wild = game.cards.cardWild;
+                const std::array<std::uint8_t, 5> wild = placed.cards.wild;
                 std::array<AcesBonusPlacement, kMaxAcesBonusPlacements> placements;
                 const int n = AcesBonusPlacements(ranks, suits, placements);
                 for (int i = 0; i < n; ++i) {
-                    PlaceInOrder(game, ranks, suits, wild, placements[i]);
+                    PlaceInOrder(placed, ranks, suits, wild, placements[i]);
                     if (!visit(placements[i].orders * entry.weight)) return false;
                 }
-                PlaceInOrder(game, ranks, suits, wild, AcesBonusPlacement{{0, 1, 2, 3, 4}, 0});
+                PlaceInOrder(placed, ranks, suits, wild, AcesBonusPlacement{{0, 1, 2, 3, 4}, 0});
             } else {
                 if (!visit(static_cast<long>(entry.weight))) return false;
             }
@@ -160,24 +173,39 @@ bool WalkPattern(PokerGame& game, const SuitClassCatalogue& catalogue, const Ran
 
 // Visits `hands` hands of the card walk from the deck indices `start` (ascending), weight 1 each.
 template <class Visit>
-bool WalkCards(PokerGame& game, std::array<int, 5> start, int hands, Visit&& visit) {
+bool WalkCards(PlacedHand& placed, std::array<int, 5> start, int hands, Visit&& visit) {
     for (int h = 0; h < hands; ++h) {
-        walk_detail::PlaceCards(game, start);
+        walk_detail::PlaceCards(placed, start);
         if (!visit(1L)) return false;
-        if (!walk_detail::NextCombination(start, game.rules->payTable.deckSize)) break;
+        if (!walk_detail::NextCombination(start, placed.rules->payTable.deckSize)) break;
     }
     return true;
 }
 
 // Visits one piece of the plan.
 template <class Visit>
-bool WalkPieceOf(PokerGame& game, const SuitClassCatalogue& catalogue, const WalkPlan& plan,
+bool WalkPieceOf(PlacedHand& placed, const SuitClassCatalogue& catalogue, const WalkPlan& plan,
                  const WalkPiece& piece, Visit&& visit) {
-    if (plan.cardWalk) return WalkCards(game, piece.start, piece.hands, visit);
+    if (plan.cardWalk) return WalkCards(placed, piece.start, piece.hands, visit);
     for (int p = piece.first; p < piece.end; ++p) {
-        if (!WalkPattern(game, catalogue, plan.patterns[p], visit)) return false;
+        if (!WalkPattern(placed, catalogue, plan.patterns[p], visit)) return false;
     }
     return true;
+}
+
+// The same piece shown in a machine's hand arrays (machine.cards.cardRank, cardSuit, cardWild), for
+// a caller that values the hands on a copy of the whole machine: each placed hand is copied there
+// before the visit. Machine is the play machine's state (rules, deck, cards).
+template <class Machine, class Visit>
+bool WalkPieceOf(Machine& machine, const SuitClassCatalogue& catalogue, const WalkPlan& plan,
+                 const WalkPiece& piece, Visit&& visit) {
+    PlacedHand placed{machine.rules.get(), machine.deck.CardsInUse(), {}};
+    return WalkPieceOf(placed, catalogue, plan, piece, [&](long weight) {
+        machine.cards.cardRank = placed.cards.rank;
+        machine.cards.cardSuit = placed.cards.suit;
+        machine.cards.cardWild = placed.cards.wild;
+        return visit(weight);
+    });
 }
 
 }  // namespace quintor

@@ -8,6 +8,7 @@
 #include "analysis/game_analysis.h"
 #include "game/game_catalogue.h"
 #include "game/poker_game.h"
+#include "play/game_analysis_input.h"
 #include "store/profile_file.h"
 
 namespace {
@@ -27,7 +28,8 @@ void GameAnalysisRun(benchmark::State& state, int id, bool allCores) {
     GameAnalysis analysis;
     analysis.threads = allCores ? 0 : 1;
     SilentProgress quiet;
-    for (auto _ : state) analysis.Run(game, quiet, 0);
+    const GameAnalysisInput input = AnalysisInputOf(game);
+    for (auto _ : state) analysis.Run(input, quiet, 0);
 
     state.counters["payout%"] = analysis.totals.payoutPct;
     state.counters["threads"] = analysis.threadsUsed;

@@ -9,6 +9,7 @@
 #include "cli/terminal_progress.h"
 #include "game/game_catalogue.h"
 #include "game/poker_game.h"
+#include "play/game_analysis_input.h"
 #include "play/game_settings.h"
 #include "store/profile_file.h"
 
@@ -76,7 +77,7 @@ int RunAnalyzeGameCommand(const std::string& settingsFile, const AnalyzeGameOpti
     analysis.threads = options.threads;
     {
         const InterruptScope interrupt(sink.cancelled);
-        analysis.Run(game, sink, options.table);
+        TakeAnalysisOutcome(game, analysis.Run(AnalysisInputOf(game), sink, options.table));
     }
     line.Finish();
     if (!store.Flush()) {

@@ -11,6 +11,7 @@
 #include "app/quintor_doc.h"
 #include "dialogs/game_analysis_dialog.h"
 #include "dialogs/progress_meter.h"
+#include "play/game_analysis_input.h"
 #include "screen/main_frame.h"
 
 namespace quintor {
@@ -62,7 +63,7 @@ void AnalysisCommands::AnalyzeGame() {
         meter.SetProgress(QStringLiteral("Analyzing game...0%"), 0);
         MeterSink sink(meter);
         GameAnalysis run;
-        run.Run(analysis, sink, table);
+        TakeAnalysisOutcome(analysis, run.Run(AnalysisInputOf(analysis), sink, table));
     }
 }
 

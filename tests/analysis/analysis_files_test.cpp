@@ -75,7 +75,8 @@ const char kSummary[] =
 TEST(AnalysisFiles, SummaryOfConstructedTotalsByteForByte) {
     PokerGame game = ConstructedGame();
     AnalysisTotals totals = ConstructedTotals();
-    const AnalysisFigures figures = ComputeSummaryFigures(game, totals);
+    const AnalysisFigures figures =
+        ComputeSummaryFigures(*game.rules, game.settings.bet, game.settings.coinValue, totals);
     EXPECT_DOUBLE_EQ(figures.cost, 3248700.0);
     EXPECT_DOUBLE_EQ(totals.payoutPct, 50.0);
     EXPECT_DOUBLE_EQ(totals.finalAllPossible, 19933230517200.0);
@@ -89,8 +90,9 @@ TEST(AnalysisFiles, ResultsSectionHoldsTheSameTextsInOrder) {
     const std::string file = dir.File("Game Analyses.ini", "[Other(0)]\nER=1\n\n");
     PokerGame game = ConstructedGame();
     AnalysisTotals totals = ConstructedTotals();
-    const ResultTexts texts = FormatResults(game.rules->payTable, game.settings.coinValue, totals,
-                                            ComputeSummaryFigures(game, totals));
+    const ResultTexts texts = FormatResults(
+        game.rules->payTable, game.settings.coinValue, totals,
+        ComputeSummaryFigures(*game.rules, game.settings.bet, game.settings.coinValue, totals));
     ProfileFile store;
     WriteResultsSection(store, file, "Test Poker(0)", texts);
     WriteResultsSection(store, file, "test poker(0)", texts);  // a second run overwrites

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "analysis/hand_walk.h"
+#include "play/game_analysis_input.h"
 #include "play/hand_analysis.h"
 #include "store/profile_file.h"
 #include "strategy/hold_analysis.h"
@@ -143,7 +144,7 @@ TEST_F(GameAnalysisRun, CancelledThenCompleteRunOfJacksOrBetter) {
     analysis.threads = 2;
     RecordingProgress cancelling;
     cancelling.cancelAt = 30;
-    analysis.Run(game, cancelling, 0);
+    TakeAnalysisOutcome(game, analysis.Run(AnalysisInputOf(game), cancelling, 0));
     ASSERT_TRUE(analysis.cancelled);
     const double partialPct = analysis.totals.payoutPct;
     const long partialEvaluations = analysis.evaluations;
@@ -156,7 +157,7 @@ TEST_F(GameAnalysisRun, CancelledThenCompleteRunOfJacksOrBetter) {
     EXPECT_DOUBLE_EQ(analysis.figures.cost, 2598960.0 * 5 * 0.25);
 
     RecordingProgress progress;
-    analysis.Run(game, progress, 0);
+    TakeAnalysisOutcome(game, analysis.Run(AnalysisInputOf(game), progress, 0));
     ASSERT_FALSE(analysis.cancelled);
     const AnalysisTotals& t = analysis.totals;
     EXPECT_EQ(analysis.evaluations, 135746);
@@ -217,7 +218,7 @@ TEST_F(GameAnalysisRun, ThreadCountChangesNotAByte) {
         a1.threads = 1;
         RecordingProgress p1;
         p1.cancelAt = run.cancelAt;
-        a1.Run(one, p1, 0);
+        TakeAnalysisOutcome(one, a1.Run(AnalysisInputOf(one), p1, 0));
         EXPECT_EQ(a1.cancelled, run.cancelAt >= 0);
         const std::string section1 = Section(name + "(0)");
         const std::string detail1 = ReadFile(base + "Detail.txt");
@@ -227,7 +228,7 @@ TEST_F(GameAnalysisRun, ThreadCountChangesNotAByte) {
         a4.threads = 4;
         RecordingProgress p4;
         p4.cancelAt = run.cancelAt;
-        a4.Run(four, p4, 0);
+        TakeAnalysisOutcome(four, a4.Run(AnalysisInputOf(four), p4, 0));
         EXPECT_EQ(a4.threadsUsed, 4);
         EXPECT_EQ(a4.cancelled, a1.cancelled);
         EXPECT_EQ(a4.evaluations, a1.evaluations);
@@ -250,8 +251,12 @@ TEST_F(GameAnalysisRun, PlacedHandsAreValuedLikeDealtCards) {
         const SuitClassCatalogue catalogue;
         const std::vector<RankPattern> patterns = RankPatterns(*game.rules);
         int compared = 0;
+        PlacedHand placed{game.rules.get(), game.deck.CardsInUse(), {}};
         for (std::size_t p = 0; p < patterns.size(); p += 37) {
-            WalkPattern(game, catalogue, patterns[p], [&](long) {
+            WalkPattern(placed, catalogue, patterns[p], [&](long) {
+                game.cards.cardRank = placed.cards.rank;
+                game.cards.cardSuit = placed.cards.suit;
+                game.cards.cardWild = placed.cards.wild;
                 AnalyzeHand(game, true);
                 std::array<int, 5> hand{};
                 int jokers = 0;

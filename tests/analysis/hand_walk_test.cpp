@@ -125,7 +125,11 @@ TEST(HandWalk, AcesBonusPlacementsStandForEveryOrder) {
         double value = 0.0;
         long aceHands = 0;
         auto add = [&](const walk_detail::AcesBonusPlacement& placement) {
-            walk_detail::PlaceInOrder(game, ranks, suits, wild, placement);
+            PlacedHand shown{game.rules.get(), game.deck.CardsInUse(), {}};
+            walk_detail::PlaceInOrder(shown, ranks, suits, wild, placement);
+            game.cards.cardRank = shown.cards.rank;
+            game.cards.cardSuit = shown.cards.suit;
+            game.cards.cardWild = shown.cards.wild;
             AnalyzeHand(game, true);
             value += static_cast<double>(placement.orders) * game.holds.bestValue;
             aceHands +=
@@ -291,18 +295,19 @@ TEST(HandWalk, CanonicalOrderPutsEveryPatternInItsTablesShape) {
         ProfileFile store;
         PokerGame game;
         ASSERT_TRUE(LoadBuiltInGame(game, store, id));
+        PlacedHand placed{game.rules.get(), game.deck.CardsInUse(), {}};
         int misfits = 0;
         int skipped = 0;
         for (const RankPattern& pattern : RankPatterns(*game.rules)) {
-            walk_detail::PlacePattern(game, pattern);
-            const PatternCounts counts = CountPattern(game.cards.cardRank, -1);
-            const SuitClassTable* table = SelectSuitClasses(game, catalogue, counts);
+            walk_detail::PlacePattern(placed, pattern);
+            const PatternCounts counts = CountPattern(placed.cards.rank, -1);
+            const SuitClassTable* table = SelectSuitClasses(placed, catalogue, counts);
             if (table == nullptr) {
                 ++skipped;
                 continue;
             }
-            if (counts.pairMatches > 0) CanonicalOrder(game, counts.pairMatches, counts.jokers);
-            if (!ShapeFits(*table, game.cards.cardRank)) ++misfits;
+            if (counts.pairMatches > 0) CanonicalOrder(placed, counts.pairMatches, counts.jokers);
+            if (!ShapeFits(*table, placed.cards.rank)) ++misfits;
         }
         EXPECT_EQ(misfits, 0);
         EXPECT_EQ(skipped, 0);
@@ -313,9 +318,10 @@ TEST(HandWalk, WildFlagsFollowTheWildRanks) {
     ProfileFile store;
     PokerGame game;
     ASSERT_TRUE(LoadBuiltInGame(game, store, 331));  // deuces and a joker wild
-    walk_detail::PlacePattern(game, RankPattern{{0, 2, 2, 5, 13}});
-    EXPECT_EQ(game.cards.cardWild, (std::array<std::uint8_t, 5>{1, 1, 1, 0, 0}));
-    const PatternCounts counts = CountPattern(game.cards.cardRank, -1);
+    PlacedHand placed{game.rules.get(), game.deck.CardsInUse(), {}};
+    walk_detail::PlacePattern(placed, RankPattern{{0, 2, 2, 5, 13}});
+    EXPECT_EQ(placed.cards.wild, (std::array<std::uint8_t, 5>{1, 1, 1, 0, 0}));
+    const PatternCounts counts = CountPattern(placed.cards.rank, -1);
     EXPECT_EQ(counts.jokers, 1);
     EXPECT_EQ(counts.pairMatches, 1);  // the deuces are a pair of natural ranks to the suits
 }

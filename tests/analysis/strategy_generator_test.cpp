@@ -8,6 +8,7 @@
 
 #include "analysis/game_analysis.h"
 #include "game/game_catalogue.h"
+#include "play/game_analysis_input.h"
 #include "store/profile_file.h"
 #include "tests/game/temp_files.h"
 #include "tests/support/edit_rules.h"
@@ -44,7 +45,7 @@ class StrategyCards : public ::testing::Test {
         GameAnalysis analysis;
         analysis.threads = 3;
         SilentProgress quiet;
-        analysis.Run(game, quiet, 0);
+        TakeAnalysisOutcome(game, analysis.Run(AnalysisInputOf(game), quiet, 0));
         return analysis.totals.payoutPct;
     }
 

@@ -12,6 +12,7 @@
 #include "app/pay_table_editor_ui.h"
 #include "app/pay_table_manager.h"
 #include "play/deal_or_draw.h"
+#include "play/game_analysis_input.h"
 #include "store/profile_file.h"
 #include "strategy/hold_analysis.h"
 #include "tests/app/app_fixture.h"
@@ -143,7 +144,7 @@ TEST_F(UserGameLife, DefinedPlayedAnalysedRenamedAndDeleted) {
                 if (percent >= 1) cancelled.store(true);
             }
         } progress;
-        a.Run(analysis, progress, 0);
+        TakeAnalysisOutcome(analysis, a.Run(AnalysisInputOf(analysis), progress, 0));
     }
     EXPECT_TRUE(Has("Life Poker(0)", results));
 
@@ -256,9 +257,9 @@ TEST_F(UserGameLife, UnusualTablesArePlayedAndValuedExactly) {
             // The value priced from the oracle's line counts.
             double value = 0.0;
             for (int l = 0; l < game.rules->payTable.payLineCount; ++l) {
-                value +=
-                    LineValue(*game.rules, game.settings.bet, l, static_cast<int>(o.lineCounts[static_cast<std::size_t>(l)]),
-                              static_cast<int>(o.draws));
+                value += LineValue(*game.rules, game.settings.bet, l,
+                                   static_cast<int>(o.lineCounts[static_cast<std::size_t>(l)]),
+                                   static_cast<int>(o.draws));
             }
             value *= game.settings.coinValue;
             EXPECT_NEAR(game.holds.holdValue[m2], value, 1e-9 * (1.0 + value))

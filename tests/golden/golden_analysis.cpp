@@ -13,6 +13,7 @@
 #include "analysis/progress_sink.h"
 #include "game/game_catalogue.h"
 #include "game/poker_game.h"
+#include "play/game_analysis_input.h"
 #include "store/profile_file.h"
 
 namespace {
@@ -55,7 +56,7 @@ int main(int argc, char** argv) {
     StopAt sink(std::atoi(argv[4]));
     quintor::GameAnalysis analysis;
     analysis.threads = 1;
-    analysis.Run(game, sink, table);
+    TakeAnalysisOutcome(game, analysis.Run(AnalysisInputOf(game), sink, table));
     store.Flush();
     for (const std::string& line : analysis.summaryLines) std::cout << line << '\n';
     std::cout << "cancelled " << analysis.cancelled << " evaluations " << analysis.evaluations

@@ -1,0 +1,32 @@
+#include "play/game_analysis_input.h"
+
+#include "strategy/hold_analysis.h"
+
+namespace quintor {
+
+GameAnalysisInput AnalysisInputOf(const PokerGame& game) {
+    GameAnalysisInput input;
+    input.rules = game.rules;
+    input.deck = game.deck.CardsInUse();
+    input.bet = game.settings.bet;
+    input.coinValue = game.settings.coinValue;
+    input.tables = game.holdTables;
+    input.gameName = game.ident.gameName;
+    input.settingsFile = game.files.settingsFile;
+    input.store = game.files.store;
+    input.writeSummaryFile = game.writeSummaryFile;
+    input.writeDetailFile = game.writeDetailFile;
+    return input;
+}
+
+void TakeAnalysisOutcome(PokerGame& game, const GameAnalysisOutcome& outcome) {
+    game.holdTables = outcome.tables;
+    if (!outcome.handEvaluated) return;
+    game.cards.cardRank = outcome.lastHand.rank;
+    game.cards.cardSuit = outcome.lastHand.suit;
+    game.cards.cardWild = outcome.lastHand.wild;
+    TakeHoldChoice(game, true,
+                   AnalyzeHand(*game.rules, HoldInputOf(game, true), game.eval, game.holds));
+}
+
+}  // namespace quintor

@@ -1,0 +1,18 @@
+#pragma once
+
+// The machine's side of a whole-game analysis (analysis/game_analysis.h): what the run reads of the
+// analysis game, and what the game takes back from it.
+
+#include "analysis/game_analysis.h"
+#include "game/poker_game.h"
+
+namespace quintor {
+
+// The game's rules, deck, bet and coin, hold tables, name, files and file flags.
+GameAnalysisInput AnalysisInputOf(const PokerGame& game);
+
+// The game keeps the tables the run used; its hand arrays and hold results then describe the last
+// hand evaluated, as after a walk on the game itself. The dealt hand's card indices stay.
+void TakeAnalysisOutcome(PokerGame& game, const GameAnalysisOutcome& outcome);
+
+}  // namespace quintor
