@@ -40,6 +40,7 @@ struct GameAnalysisInput {
     double coinValue = 1.0;
     // The game's hold tables, used again when they fit the rules, deck and bet.
     std::shared_ptr<const HoldTables> tables;
+    int gameId = 300;
     std::string gameName;
     std::string settingsFile;      // the results and export files go beside it
     ProfileFile* store = nullptr;  // null: the results file is left alone

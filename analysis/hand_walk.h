@@ -193,19 +193,4 @@ bool WalkPieceOf(PlacedHand& placed, const SuitClassCatalogue& catalogue, const 
     return true;
 }
 
-// The same piece shown in a machine's hand arrays (machine.cards.cardRank, cardSuit, cardWild), for
-// a caller that values the hands on a copy of the whole machine: each placed hand is copied there
-// before the visit. Machine is the play machine's state (rules, deck, cards).
-template <class Machine, class Visit>
-bool WalkPieceOf(Machine& machine, const SuitClassCatalogue& catalogue, const WalkPlan& plan,
-                 const WalkPiece& piece, Visit&& visit) {
-    PlacedHand placed{machine.rules.get(), machine.deck.CardsInUse(), {}};
-    return WalkPieceOf(placed, catalogue, plan, piece, [&](long weight) {
-        machine.cards.cardRank = placed.cards.rank;
-        machine.cards.cardSuit = placed.cards.suit;
-        machine.cards.cardWild = placed.cards.wild;
-        return visit(weight);
-    });
-}
-
 }  // namespace quintor

@@ -19,6 +19,7 @@
 #include <sched.h>
 
 #include "analysis/analysis_files.h"
+#include "analysis/game_analysis.h"
 #include "analysis/hand_walk.h"
 #include "analysis/strategy_ranking.h"
 #include "analysis/suit_classes.h"
@@ -82,7 +83,7 @@ std::uint64_t FineCode(const HoldFacts& f) {
     return c;
 }
 
-RuleContext ContextOf(const PokerGame& game) {
+RuleContext ContextOf(const GameAnalysisInput& game) {
     const PayTable& table = game.rules->payTable;
     RuleContext context;
     bool pairPays = false;
@@ -165,19 +166,23 @@ struct Valuing {
 };
 
 // The pay in credits of every hold over all its draws, and the line of the dealt hand, by the
-// closed form: its count of final hands per line times the line's pay. The game is the worker's
-// own copy, whose work area and results it uses. False when the closed form drew otherwise than
+// closed form: its count of final hands per line times the line's pay. The worker's work area
+// and results hold the engine's. False when the closed form drew otherwise than
 // the values are scaled for.
-bool ClosedFormSums(PokerGame& game, const Valuing& v, HoldSums& sums, int& dealtLine) {
-    const HoldChoice choice =
-        AnalyzeHand(*game.rules, HoldInputOf(game, true), game.eval, game.holds);
+bool ClosedFormSums(WalkWorker& game, const Valuing& v, HoldSums& sums, int& dealtLine) {
+    HoldInput input;
+    input.hand = game.placed.cards;
+    input.bet = game.bet;
+    input.coinValue = game.coinValue;
+    input.placed = true;
+    const Rules& rules = *game.placed.rules;
+    const HoldChoice choice = AnalyzeHand(rules, input, game.work, game.holds);
     for (int m = 0; m < kHoldMasks; ++m) {
         std::int64_t pay = 0;
         for (int l = 0; l < kMaxPayLines; ++l) {
             const int count =
                 game.holds.holdLineCounts[static_cast<std::size_t>(m)][static_cast<std::size_t>(l)];
-            if (count != 0)
-                pay += static_cast<std::int64_t>(count) * game.rules->LinePay(l, game.settings.bet);
+            if (count != 0) pay += static_cast<std::int64_t>(count) * rules.LinePay(l, game.bet);
         }
         sums.pay[static_cast<std::size_t>(m)] = pay;
         int held = 0;
@@ -190,12 +195,12 @@ bool ClosedFormSums(PokerGame& game, const Valuing& v, HoldSums& sums, int& deal
     return true;
 }
 
-bool WalkHand(PokerGame& game, const Valuing& v, std::int64_t weight, WalkedHand& out) {
+bool WalkHand(WalkWorker& game, const Valuing& v, std::int64_t weight, WalkedHand& out) {
     HoldSums sums;
     int dealtLine = -1;
     if (v.tables != nullptr) {
         std::array<int, 5> idx{};
-        if (!v.tables->IndicesOf(game.cards.cardRank, game.cards.cardSuit, idx)) return false;
+        if (!v.tables->IndicesOf(game.placed.cards.rank, game.placed.cards.suit, idx)) return false;
         v.tables->Sums(idx, sums);
         dealtLine = v.tables->FinalLine(idx);
     } else if (!ClosedFormSums(game, v, sums, dealtLine)) {
@@ -203,9 +208,12 @@ bool WalkHand(PokerGame& game, const Valuing& v, std::int64_t weight, WalkedHand
     }
     DealtCards dealt;
     for (int p = 0; p < 5; ++p) {
-        dealt.rank[static_cast<std::size_t>(p)] = game.cards.cardRank[static_cast<std::size_t>(p)];
-        dealt.suit[static_cast<std::size_t>(p)] = game.cards.cardSuit[static_cast<std::size_t>(p)];
-        dealt.wild[static_cast<std::size_t>(p)] = game.cards.cardWild[static_cast<std::size_t>(p)];
+        dealt.rank[static_cast<std::size_t>(p)] =
+            game.placed.cards.rank[static_cast<std::size_t>(p)];
+        dealt.suit[static_cast<std::size_t>(p)] =
+            game.placed.cards.suit[static_cast<std::size_t>(p)];
+        dealt.wild[static_cast<std::size_t>(p)] =
+            game.placed.cards.wild[static_cast<std::size_t>(p)];
         out.rank[static_cast<std::size_t>(p)] = static_cast<std::int8_t>(dealt.rank[p]);
         out.suit[static_cast<std::size_t>(p)] = static_cast<std::int8_t>(dealt.suit[p]);
         out.wild[static_cast<std::size_t>(p)] = dealt.wild[p];
@@ -330,8 +338,8 @@ class Collector {
 
 // Walks every starting hand on worker threads; the calling thread merges the pieces in walk order
 // and shows the progress (0..progressTop percent). False when cancelled.
-bool WalkAll(const PokerGame& game, const Valuing& valuing, int threads, ProgressSink& progress,
-             int progressTop, Collected& out) {
+bool WalkAll(const GameAnalysisInput& game, const Valuing& valuing, int threads,
+             ProgressSink& progress, int progressTop, Collected& out) {
     const SuitClassCatalogue catalogue;
     const WalkPlan plan = PlanWalk(*game.rules);
     const std::size_t count = plan.pieces.size();
@@ -344,8 +352,7 @@ bool WalkAll(const PokerGame& game, const Valuing& valuing, int threads, Progres
     const std::size_t window = static_cast<std::size_t>(threads) * 4;
 
     auto work = [&]() {
-        PokerGame worker = game;
-        worker.files.store = nullptr;
+        WalkWorker worker(game, nullptr);
         for (;;) {
             std::size_t piece = 0;
             {
@@ -356,7 +363,7 @@ bool WalkAll(const PokerGame& game, const Valuing& valuing, int threads, Progres
                 piece = next++;
             }
             std::vector<WalkedHand> hands;
-            WalkPieceOf(worker, catalogue, plan, plan.pieces[piece], [&](long weight) {
+            WalkPieceOf(worker.placed, catalogue, plan, plan.pieces[piece], [&](long weight) {
                 hands.emplace_back();
                 if (!WalkHand(worker, valuing, weight, hands.back())) {
                     failed.store(true);
@@ -684,7 +691,7 @@ void FillTier(const Collected& c, const ranking::RuleSet& rules, const std::vect
 
 }  // namespace
 
-bool StrategySupported(const PokerGame& game, std::string& why) {
+bool StrategySupported(const GameAnalysisInput& game, std::string& why) {
     const VariantFacts v = game.rules->variant;
     if (v.pickEmPiles) {
         why = "Pick 'Em Poker chooses between two piles, not among holds, so no hold rules apply.";
@@ -713,13 +720,12 @@ bool StrategySupported(const PokerGame& game, std::string& why) {
     return true;
 }
 
-std::string StrategyTableKey(const PokerGame& game) {
+std::string StrategyTableKey(const GameAnalysisInput& game) {
     const PayTable& t = game.rules->payTable;
-    std::string key = "v" + std::to_string(kCardVersion) + ";g" +
-                      std::to_string(game.ident.gameId) + ";t" + std::to_string(t.type) + ";d" +
-                      std::to_string(t.deckSize) + ";j" + std::to_string(t.jokers) + ";w" +
-                      std::to_string(t.usesWilds) + ";m" + std::to_string(t.minPair) + ";b" +
-                      std::to_string(game.settings.bet);
+    std::string key = "v" + std::to_string(kCardVersion) + ";g" + std::to_string(game.gameId) +
+                      ";t" + std::to_string(t.type) + ";d" + std::to_string(t.deckSize) + ";j" +
+                      std::to_string(t.jokers) + ";w" + std::to_string(t.usesWilds) + ";m" +
+                      std::to_string(t.minPair) + ";b" + std::to_string(game.bet);
     for (const int r : t.wildRanks) key += "," + std::to_string(r);
     for (int l = 0; l < t.payLineCount && l < static_cast<int>(t.lines.size()); ++l) {
         const PayLine& p = t.lines[static_cast<std::size_t>(l)];
@@ -747,18 +753,16 @@ struct WalkedTable {
     double denominator = 0.0;  // deals * lcm * bet: a sum of weighted values over it is a return
 };
 
-CardStatus WalkTable(const PokerGame& original, ProgressSink& progress, int threads,
+CardStatus WalkTable(const GameAnalysisInput& original, ProgressSink& progress, int threads,
                      int progressTop, WalkedTable& out, std::string& reason) {
     if (!StrategySupported(original, reason)) return CardStatus::kUnsupported;
-    PokerGame game = original;
-    game.files.store = nullptr;
+    GameAnalysisInput game = original;
+    game.store = nullptr;
     progress.Show("Building strategy card...0%", 0);
     // The closed form values the holds of the four aces in order (see StrategySupported).
     const bool byTables = HoldTables::Applies(*game.rules);
-    game.holdTables = byTables ? TablesFor(*game.rules, game.deck.CardsInUse(), game.settings.bet,
-                                           game.holdTables)
-                               : nullptr;
-    if (byTables && game.holdTables == nullptr) {
+    game.tables = byTables ? TablesFor(*game.rules, game.deck, game.bet, game.tables) : nullptr;
+    if (byTables && game.tables == nullptr) {
         reason = "This table pays more than the exact hold tables can hold.";
         return CardStatus::kUnsupported;
     }
@@ -782,7 +786,7 @@ CardStatus WalkTable(const PokerGame& original, ProgressSink& progress, int thre
     }
     out.lcm = lcm;
     Valuing valuing;
-    valuing.tables = game.holdTables.get();
+    valuing.tables = game.tables.get();
     valuing.context = out.context;
     for (int k = 0; k <= 5; ++k) {
         valuing.draws[static_cast<std::size_t>(k)] = draws[static_cast<std::size_t>(k)];
@@ -791,7 +795,7 @@ CardStatus WalkTable(const PokerGame& original, ProgressSink& progress, int thre
     int topPay = 0;
     for (int l = 0; l < game.rules->payTable.payLineCount; ++l) {
         const PayLine& p = game.rules->payTable.lines[static_cast<std::size_t>(l)];
-        topPay = std::max({topPay, p.maxPayout, p.payout * game.settings.bet});
+        topPay = std::max({topPay, p.maxPayout, p.payout * game.bet});
     }
     // The ranking sums weighted values in 64 bits, and no sum passes the best values of every hand
     // weighted. When the top pay on every deal fits, so does that sum; else (a high pay, or the
@@ -819,7 +823,7 @@ CardStatus WalkTable(const PokerGame& original, ProgressSink& progress, int thre
         }
     }
     for (const std::int64_t w : out.collected.hands.weight) out.deals += static_cast<double>(w);
-    out.denominator = out.deals * static_cast<double>(lcm) * game.settings.bet;
+    out.denominator = out.deals * static_cast<double>(lcm) * game.bet;
     return CardStatus::kReady;
 }
 
@@ -859,7 +863,7 @@ ranking::RuleSet FitsOf(const std::vector<HoldRule>& defs,
 
 }  // namespace
 
-bool EvaluateRuleList(const PokerGame& game, const std::vector<HoldRule>& rules,
+bool EvaluateRuleList(const GameAnalysisInput& game, const std::vector<HoldRule>& rules,
                       ProgressSink& progress, const StrategyOptions& options, CardTierResult& out,
                       std::string& reason) {
     const int threads = options.threads > 0 ? options.threads : UsableCores();
@@ -882,10 +886,10 @@ bool EvaluateRuleList(const PokerGame& game, const std::vector<HoldRule>& rules,
     return true;
 }
 
-StrategyCard GenerateStrategyCard(const PokerGame& original, int tableIndex, ProgressSink& progress,
-                                  const StrategyOptions& options) {
+StrategyCard GenerateStrategyCard(const GameAnalysisInput& original, int tableIndex,
+                                  ProgressSink& progress, const StrategyOptions& options) {
     StrategyCard card;
-    card.gameName = original.ident.gameName;
+    card.gameName = original.gameName;
     card.tableIndex = tableIndex;
     card.tableKey = StrategyTableKey(original);
     const int threads = options.threads > 0 ? options.threads : UsableCores();
@@ -1022,14 +1026,14 @@ StrategyCard GenerateStrategyCard(const PokerGame& original, int tableIndex, Pro
     return card;
 }
 
-std::string StrategyCacheFile(const PokerGame& game) {
-    return DataDirectoryOf(game.files.settingsFile) + "/Strategy Cards.ini";
+std::string StrategyCacheFile(const GameAnalysisInput& game) {
+    return DataDirectoryOf(game.settingsFile) + "/Strategy Cards.ini";
 }
 
 namespace {
 
-std::string SectionOf(const PokerGame& game, int tableIndex) {
-    return game.ident.gameName + "(" + std::to_string(tableIndex) + ")";
+std::string SectionOf(const GameAnalysisInput& game, int tableIndex) {
+    return game.gameName + "(" + std::to_string(tableIndex) + ")";
 }
 
 std::string Exact(double value) {
@@ -1069,8 +1073,8 @@ bool Clean(const std::string& text) {
 
 }  // namespace
 
-bool SaveCachedCard(const PokerGame& game, int tableIndex, const StrategyCard& card) {
-    if (card.status != CardStatus::kReady || game.files.store == nullptr) return false;
+bool SaveCachedCard(const GameAnalysisInput& game, int tableIndex, const StrategyCard& card) {
+    if (card.status != CardStatus::kReady || game.store == nullptr) return false;
     std::string text;
     auto put = [&text](const std::string& key, const std::string& value) {
         text += key + "=" + value + "\n";
@@ -1119,17 +1123,17 @@ bool SaveCachedCard(const PokerGame& game, int tableIndex, const StrategyCard& c
         std::ofstream create(file, std::ios::binary | std::ios::app);
         if (!create) return false;
     }
-    ProfileFile& store = *game.files.store;
+    ProfileFile& store = *game.store;
     if (store.WriteSection(SectionOf(game, tableIndex), text, file) == 0) return false;
     return store.Flush();
 }
 
-bool LoadCachedCard(const PokerGame& game, int tableIndex, StrategyCard& out) {
-    if (game.files.store == nullptr) return false;
+bool LoadCachedCard(const GameAnalysisInput& game, int tableIndex, StrategyCard& out) {
+    if (game.store == nullptr) return false;
     const std::string file = StrategyCacheFile(game);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) return false;
-    const std::string text = game.files.store->GetSection(SectionOf(game, tableIndex), file);
+    const std::string text = game.store->GetSection(SectionOf(game, tableIndex), file);
     if (text.empty()) return false;
     std::map<std::string, std::string> keys;
     std::size_t start = 0;
@@ -1149,7 +1153,7 @@ bool LoadCachedCard(const PokerGame& game, int tableIndex, StrategyCard& out) {
         return true;
     };
     StrategyCard card;
-    card.gameName = game.ident.gameName;
+    card.gameName = game.gameName;
     card.tableIndex = tableIndex;
     std::string value;
     if (!get("Key", value) || value != StrategyTableKey(game)) return false;
@@ -1216,7 +1220,7 @@ bool LoadCachedCard(const PokerGame& game, int tableIndex, StrategyCard& out) {
     return true;
 }
 
-StrategyCard StrategyCardFor(const PokerGame& game, int tableIndex, ProgressSink& progress,
+StrategyCard StrategyCardFor(const GameAnalysisInput& game, int tableIndex, ProgressSink& progress,
                              const StrategyOptions& options) {
     StrategyCard card;
     if (LoadCachedCard(game, tableIndex, card)) return card;

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "analysis/game_analysis.h"
 #include "analysis/progress_sink.h"
-#include "game/poker_game.h"
 #include "strategy/strategy_card.h"
 
 namespace quintor {
@@ -23,41 +23,41 @@ namespace quintor {
 // second draw decision) are refused. The four aces in order pay by the cards' positions: their
 // card is played over every order of every dealt hand (each order a deal of its own), its holds
 // valued by the closed form, and the full list's exceptions are where the order matters.
-bool StrategySupported(const PokerGame& game, std::string& why);
+bool StrategySupported(const GameAnalysisInput& game, std::string& why);
 
 // What the card's figures depend on: the table's game type, deck, wild cards, MinPair and lines.
-std::string StrategyTableKey(const PokerGame& game);
+std::string StrategyTableKey(const GameAnalysisInput& game);
 
 struct StrategyOptions {
     int threads = 0;  // worker threads; 0 uses every core
 };
 
-// Builds the card of the game's current table (game.rules->payTable at game.settings.bet) on worker
-// threads, each with its own copy of the game, showing progress and stopping at Cancel
-// (status kCancelled). An unsupported game answers kUnsupported at once. The result does not
+// Builds the card of the game's current table (game.rules->payTable at game.bet) on worker
+// threads, each with its own placed hand and engine scratch, showing progress and stopping at
+// Cancel (status kCancelled). An unsupported game answers kUnsupported at once. The result does not
 // depend on the number of threads.
-StrategyCard GenerateStrategyCard(const PokerGame& game, int tableIndex, ProgressSink& progress,
-                                  const StrategyOptions& options = {});
+StrategyCard GenerateStrategyCard(const GameAnalysisInput& game, int tableIndex,
+                                  ProgressSink& progress, const StrategyOptions& options = {});
 
 // What a ranked list of rules of one's own returns on the game's current table: its figures as a
 // tier's (use and cost per rule; "Discard everything" is added at the end when missing). False
 // with the reason when the game is not supported or the walk was cancelled.
-bool EvaluateRuleList(const PokerGame& game, const std::vector<HoldRule>& rules,
+bool EvaluateRuleList(const GameAnalysisInput& game, const std::vector<HoldRule>& rules,
                       ProgressSink& progress, const StrategyOptions& options, CardTierResult& out,
                       std::string& reason);
 
 // The cache file of the game's data directory.
-std::string StrategyCacheFile(const PokerGame& game);
+std::string StrategyCacheFile(const GameAnalysisInput& game);
 
 // The cached card of the game's current table: false when there is none, it is damaged or it was
 // built for another version of the table (then the caller generates afresh).
-bool LoadCachedCard(const PokerGame& game, int tableIndex, StrategyCard& card);
+bool LoadCachedCard(const GameAnalysisInput& game, int tableIndex, StrategyCard& card);
 // Stores a kReady card through the game's file store (crash-safe, creating the file when needed);
 // false when the card is not ready or the file could not be written.
-bool SaveCachedCard(const PokerGame& game, int tableIndex, const StrategyCard& card);
+bool SaveCachedCard(const GameAnalysisInput& game, int tableIndex, const StrategyCard& card);
 
 // The cached card when it fits the table, else a generated one, cached when it is complete.
-StrategyCard StrategyCardFor(const PokerGame& game, int tableIndex, ProgressSink& progress,
+StrategyCard StrategyCardFor(const GameAnalysisInput& game, int tableIndex, ProgressSink& progress,
                              const StrategyOptions& options = {});
 
 }  // namespace quintor

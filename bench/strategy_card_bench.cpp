@@ -7,6 +7,7 @@
 #include "analysis/strategy_generator.h"
 #include "game/game_catalogue.h"
 #include "game/poker_game.h"
+#include "play/game_analysis_input.h"
 #include "store/profile_file.h"
 
 namespace {
@@ -24,7 +25,7 @@ void StrategyCardAllTiers(benchmark::State& state, int id) {
     game.settings.coinValue = 0.25;
     SilentProgress quiet;
     StrategyCard card;
-    for (auto _ : state) card = GenerateStrategyCard(game, 0, quiet, {2});
+    for (auto _ : state) card = GenerateStrategyCard(AnalysisInputOf(game), 0, quiet, {2});
     if (card.status != CardStatus::kReady) {
         state.SkipWithError("no card");
         return;

@@ -5,6 +5,7 @@
 #include "app/data_dir_lock.h"
 #include "cli/game_setup.h"
 #include "cli/terminal_progress.h"
+#include "play/game_analysis_input.h"
 #include "store/profile_file.h"
 
 namespace quintor::cli {
@@ -41,17 +42,18 @@ int RunStrategyCommand(const std::string& settingsFile, const StrategyCommandOpt
         return 1;
     }
     std::string why;
-    if (!StrategySupported(game, why)) {
+    if (!StrategySupported(AnalysisInputOf(game), why)) {
         err << "quintor-cli: no strategy card for " << game.ident.gameName << ": " << why << '\n';
         return 1;
     }
     StrategyCard card;
-    if (!LoadCachedCard(game, options.table, card)) {
+    if (!LoadCachedCard(AnalysisInputOf(game), options.table, card)) {
         TerminalLine line(progress, progressIsTerminal);
         CardProgress sink(line);
         {
             const InterruptScope interrupt(sink.cancelled);
-            card = GenerateStrategyCard(game, options.table, sink, {options.threads});
+            card =
+                GenerateStrategyCard(AnalysisInputOf(game), options.table, sink, {options.threads});
         }
         line.Finish();
         if (card.status == CardStatus::kCancelled) {
@@ -66,8 +68,9 @@ int RunStrategyCommand(const std::string& settingsFile, const StrategyCommandOpt
         // The cache is the desktop program's too: not written while it works on the directory.
         DataDirLock lock;
         if (lock.TryLock(DataDirectoryOf(game.files.settingsFile)) != DataDirLock::Result::kHeld &&
-            !SaveCachedCard(game, options.table, card)) {
-            err << "quintor-cli: could not write " << StrategyCacheFile(game) << '\n';
+            !SaveCachedCard(AnalysisInputOf(game), options.table, card)) {
+            err << "quintor-cli: could not write " << StrategyCacheFile(AnalysisInputOf(game))
+                << '\n';
         }
     }
     out << FormatCard(card, tier);

@@ -11,6 +11,7 @@ GameAnalysisInput AnalysisInputOf(const PokerGame& game) {
     input.bet = game.settings.bet;
     input.coinValue = game.settings.coinValue;
     input.tables = game.holdTables;
+    input.gameId = game.ident.gameId;
     input.gameName = game.ident.gameName;
     input.settingsFile = game.files.settingsFile;
     input.store = game.files.store;

@@ -8,7 +8,7 @@
 
 namespace quintor {
 
-// The game's rules, deck, bet and coin, hold tables, name, files and file flags.
+// The game's rules, deck, bet and coin, hold tables, id and name, files and file flags.
 GameAnalysisInput AnalysisInputOf(const PokerGame& game);
 
 // The game keeps the tables the run used; its hand arrays and hold results then describe the last

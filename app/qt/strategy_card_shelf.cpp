@@ -4,11 +4,12 @@
 #include <utility>
 
 #include "analysis/strategy_generator.h"
+#include "play/game_analysis_input.h"
 
 namespace quintor {
 
 const StrategyCard* StrategyCardShelf::CardFor(const PokerGame& game) {
-    const std::string key = StrategyTableKey(game);
+    const std::string key = StrategyTableKey(AnalysisInputOf(game));
     for (const Kept& k : kept_) {
         if (k.gameName == game.ident.gameName && k.table == game.ident.activeTable &&
             k.tableKey == key) {
@@ -16,7 +17,8 @@ const StrategyCard* StrategyCardShelf::CardFor(const PokerGame& game) {
         }
     }
     StrategyCard card;
-    if (!LoadCachedCard(game, game.ident.activeTable, card) || card.status != CardStatus::kReady) {
+    if (!LoadCachedCard(AnalysisInputOf(game), game.ident.activeTable, card) ||
+        card.status != CardStatus::kReady) {
         return nullptr;
     }
     Keep(game, std::move(card));
@@ -28,8 +30,8 @@ void StrategyCardShelf::Keep(const PokerGame& game, StrategyCard card) {
     std::erase_if(kept_, [&](const Kept& k) {
         return k.gameName == game.ident.gameName && k.table == game.ident.activeTable;
     });
-    kept_.push_back(
-        {game.ident.gameName, game.ident.activeTable, StrategyTableKey(game), std::move(card)});
+    kept_.push_back({game.ident.gameName, game.ident.activeTable,
+                     StrategyTableKey(AnalysisInputOf(game)), std::move(card)});
 }
 
 }  // namespace quintor

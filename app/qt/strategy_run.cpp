@@ -14,6 +14,7 @@
 #include "app/quintor_doc.h"
 #include "dialogs/progress_meter.h"
 #include "dialogs/strategy_card_dialog.h"
+#include "play/game_analysis_input.h"
 #include "screen/main_frame.h"
 
 namespace quintor {
@@ -57,7 +58,7 @@ StrategyCard AnalysisCommands::MakeStrategyCard(const PokerGame& game) {
     StrategyCard card;
     std::atomic<bool> done{false};
     std::thread worker([&] {
-        card = GenerateStrategyCard(copy, table, progress);
+        card = GenerateStrategyCard(AnalysisInputOf(copy), table, progress);
         done.store(true);
     });
     {
@@ -80,7 +81,7 @@ StrategyCard AnalysisCommands::MakeStrategyCard(const PokerGame& game) {
 void AnalysisCommands::Strategy() {
     PokerGame& play = doc_.Play();
     std::string why;
-    if (!StrategySupported(play, why)) {
+    if (!StrategySupported(AnalysisInputOf(play), why)) {
         prompter_.Message(why, "Strategy Card Not Available", MessageIcon::kStop);
         return;
     }
@@ -95,9 +96,10 @@ void AnalysisCommands::Strategy() {
             prompter_.Message(card.reason, "Strategy Card Not Available", MessageIcon::kStop);
             return;
         }
-        if (!SaveCachedCard(play, play.ident.activeTable, card)) {
+        if (!SaveCachedCard(AnalysisInputOf(play), play.ident.activeTable, card)) {
             prompter_.Message("The strategy card could not be kept in \"" +
-                                  StrategyCacheFile(play) + "\"; it will be made again next time.",
+                                  StrategyCacheFile(AnalysisInputOf(play)) +
+                                  "\"; it will be made again next time.",
                               "Strategy Card", MessageIcon::kExclamation);
         }
         shelf.Keep(play, card);

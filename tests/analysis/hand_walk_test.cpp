@@ -15,7 +15,8 @@ namespace {
 
 using testing_support::LoadBuiltInGame;
 
-// What the walk hands out: evaluations, their weights, and the hands placed.
+// What the walk hands out: evaluations, their weights, and the hands placed (shown in the game's
+// hand arrays for the checks to read).
 struct WalkCount {
     long evaluations = 0;
     long weight = 0;
@@ -28,8 +29,12 @@ WalkCount Walk(PokerGame& game, OnHand&& onHand) {
     const WalkPlan plan = PlanWalk(*game.rules);
     WalkCount count;
     count.patterns = static_cast<int>(plan.patterns.size());
+    PlacedHand placed{game.rules.get(), game.deck.CardsInUse(), {}};
     for (const WalkPiece& piece : plan.pieces) {
-        WalkPieceOf(game, catalogue, plan, piece, [&](long weight) {
+        WalkPieceOf(placed, catalogue, plan, piece, [&](long weight) {
+            game.cards.cardRank = placed.cards.rank;
+            game.cards.cardSuit = placed.cards.suit;
+            game.cards.cardWild = placed.cards.wild;
             ++count.evaluations;
             count.weight += weight;
             onHand(weight);

@@ -62,7 +62,7 @@ TEST_F(StrategyCards, JacksOrBetterCardAgreesWithTheWholeGameAnalysis) {
     PokerGame game;
     Load(game, "Jacks or Better");
     SilentProgress quiet;
-    const StrategyCard card = GenerateStrategyCard(game, 0, quiet, {3});
+    const StrategyCard card = GenerateStrategyCard(AnalysisInputOf(game), 0, quiet, {3});
     ASSERT_EQ(card.status, CardStatus::kReady) << card.reason;
     const double analysis = AnalysisReturn(game);
     EXPECT_NEAR(card.optimalReturnPct, analysis, 1e-9);
@@ -101,14 +101,14 @@ TEST_F(StrategyCards, JacksOrBetterCardAgreesWithTheWholeGameAnalysis) {
     EXPECT_LT(card.Tier(CardTier::k30).costPct, 0.005);
 
     // The cache gives the same card back, and refuses it for a changed table or a damaged file.
-    ASSERT_TRUE(SaveCachedCard(game, 0, card));
+    ASSERT_TRUE(SaveCachedCard(AnalysisInputOf(game), 0, card));
     // The window's first-hour test opens the recorded cache of this card rather than making it;
     // the recording must be what the generator makes. To record it again: quintor-cli --data DIR
     // strategy --game "Jacks or Better", DIR holding the shipped files, then copy the cache file.
-    EXPECT_EQ(ReadFile(StrategyCacheFile(game)),
+    EXPECT_EQ(ReadFile(StrategyCacheFile(AnalysisInputOf(game))),
               ReadFile(QUINTOR_SOURCE_DIR "/tests/golden/strategy/Strategy Cards.ini"));
     StrategyCard loaded;
-    ASSERT_TRUE(LoadCachedCard(game, 0, loaded));
+    ASSERT_TRUE(LoadCachedCard(AnalysisInputOf(game), 0, loaded));
     EXPECT_EQ(FormatCard(loaded, CardTier::k15), FormatCard(card, CardTier::k15));
     EXPECT_EQ(FormatCard(loaded, CardTier::kFull), FormatCard(card, CardTier::kFull));
     // The trainer's answers too: three of a kind is a made hand on the card.
@@ -127,15 +127,15 @@ TEST_F(StrategyCards, JacksOrBetterCardAgreesWithTheWholeGameAnalysis) {
     }
     PokerGame changed = game;
     EditPayTable(changed, [](PayTable& t) { t.lines[1].maxPayout += 5; });
-    EXPECT_FALSE(LoadCachedCard(changed, 0, loaded));
-    const std::string file = StrategyCacheFile(game);
+    EXPECT_FALSE(LoadCachedCard(AnalysisInputOf(changed), 0, loaded));
+    const std::string file = StrategyCacheFile(AnalysisInputOf(game));
     std::string text = ReadFile(file);
     const std::size_t at = text.find("TierfullR0=");
     ASSERT_NE(at, std::string::npos);
     text.replace(at, 11, "TierfullR0=x");
     store_.Release();
     std::ofstream(file, std::ios::binary) << text;
-    EXPECT_FALSE(LoadCachedCard(game, 0, loaded));
+    EXPECT_FALSE(LoadCachedCard(AnalysisInputOf(game), 0, loaded));
 }
 
 // Full-pay Deuces Wild and Joker Poker (kings or better): the full list with its exceptions
@@ -147,7 +147,7 @@ TEST_P(WildStrategyCards, FullListIsOptimalAndThirtyRulesComeClose) {
     PokerGame game;
     Load(game, GetParam());
     SilentProgress quiet;
-    const StrategyCard card = GenerateStrategyCard(game, 0, quiet, {3});
+    const StrategyCard card = GenerateStrategyCard(AnalysisInputOf(game), 0, quiet, {3});
     ASSERT_EQ(card.status, CardStatus::kReady) << card.reason;
     EXPECT_TRUE(card.context.wildGame);
     EXPECT_NEAR(card.optimalReturnPct, AnalysisReturn(game), 1e-9);
@@ -170,7 +170,7 @@ TEST_F(StrategyCards, AcesBonusIsPlayedOverEveryOrderOfEveryHand) {
     game.settings.bet = 5;
     game.settings.coinValue = 0.25;
     std::string why;
-    ASSERT_TRUE(StrategySupported(game, why)) << why;
+    ASSERT_TRUE(StrategySupported(AnalysisInputOf(game), why)) << why;
     HoldRule pat;
     pat.kind = HoldKind::kPat;
     pat.line = 2;  // 4 aces or better: the aces in order and the royal flush pay more
@@ -183,7 +183,9 @@ TEST_F(StrategyCards, AcesBonusIsPlayedOverEveryOrderOfEveryHand) {
     highPair.rankMin = 11;
     SilentProgress quiet;
     CardTierResult tier;
-    ASSERT_TRUE(EvaluateRuleList(game, {pat, quads, highPair}, quiet, {4}, tier, why)) << why;
+    ASSERT_TRUE(
+        EvaluateRuleList(AnalysisInputOf(game), {pat, quads, highPair}, quiet, {4}, tier, why))
+        << why;
     // The whole-game analysis of this table writes the figures of the shipped analyses file
     // (expected return over cost); read there, as a second walk under the sanitizers takes
     // minutes.
@@ -230,10 +232,10 @@ TEST_F(StrategyCards, UnsupportedGamesSaySo) {
         ASSERT_NE(builtIn, nullptr);
         SelectGame(game, builtIn->id, name, 0);
         std::string why;
-        EXPECT_FALSE(StrategySupported(game, why));
+        EXPECT_FALSE(StrategySupported(AnalysisInputOf(game), why));
         EXPECT_FALSE(why.empty());
         SilentProgress quiet;
-        const StrategyCard card = GenerateStrategyCard(game, 0, quiet, {1});
+        const StrategyCard card = GenerateStrategyCard(AnalysisInputOf(game), 0, quiet, {1});
         EXPECT_EQ(card.status, CardStatus::kUnsupported);
         EXPECT_EQ(card.reason, why);
         EXPECT_NE(FormatCard(card, CardTier::k15).find(why), std::string::npos);
@@ -248,11 +250,11 @@ TEST_F(StrategyCards, CancelStopsTheGeneration) {
     } cancel;
     PokerGame game;
     Load(game, "Jacks or Better");
-    const StrategyCard card = GenerateStrategyCard(game, 0, cancel, {2});
+    const StrategyCard card = GenerateStrategyCard(AnalysisInputOf(game), 0, cancel, {2});
     EXPECT_EQ(card.status, CardStatus::kCancelled);
     StrategyCard none;
-    EXPECT_FALSE(SaveCachedCard(game, 0, card));
-    EXPECT_FALSE(LoadCachedCard(game, 0, none));
+    EXPECT_FALSE(SaveCachedCard(AnalysisInputOf(game), 0, card));
+    EXPECT_FALSE(LoadCachedCard(AnalysisInputOf(game), 0, none));
 }
 
 }  // namespace

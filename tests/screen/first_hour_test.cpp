@@ -32,6 +32,7 @@
 #include "dialogs/select_game_dialog.h"
 #include "dialogs/strategy_card_dialog.h"
 #include "game/poker_game.h"
+#include "play/game_analysis_input.h"
 #include "screen/main_frame.h"
 #include "screen/quintor_view.h"
 #include "store/profile_file.h"
@@ -278,7 +279,7 @@ void FirstHourTest::aNewPlayersFirstHour() {
     std::filesystem::copy_file(QUINTOR_SOURCE_DIR "/tests/golden/strategy/Strategy Cards.ini",
                                in("Strategy Cards.ini"));
     StrategyCard cached;
-    QVERIFY2(LoadCachedCard(play, play.ident.activeTable, cached),
+    QVERIFY2(LoadCachedCard(AnalysisInputOf(play), play.ident.activeTable, cached),
              "the recorded card no longer fits the table or the cache's version: record it again");
     QString page15, page30;
     CardTier shownLast = CardTier::k15;
