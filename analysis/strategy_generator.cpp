@@ -961,8 +961,10 @@ StrategyCard GenerateStrategyCard(const GameAnalysisInput& original, int tableIn
     auto greedyPart = [&](double from, double to) {
         return [&, from, to](double share) { greedyProgress(from + share * (to - from)); };
     };
+    // The index of which rules fit which holds, built once for every search below.
+    const ranking::Index index = ranking::BuildIndex(collected.hands, coarse);
     std::vector<std::vector<int>> lists = ranking::GreedyLists(
-        collected.hands, coarse, {discardRule}, limits, threads, stop, greedyPart(0.0, 0.5));
+        collected.hands, coarse, index, {discardRule}, limits, threads, stop, greedyPart(0.0, 0.5));
     if (stop.load() || lists.size() != limits.size()) {
         card.status = CardStatus::kCancelled;
         return card;
@@ -970,11 +972,11 @@ StrategyCard GenerateStrategyCard(const GameAnalysisInput& original, int tableIn
     // A second start, from the top: each next rule the one that misses least where it decides;
     // then trimmed to each length. Each tier keeps whichever list returns more.
     std::vector<int> topDown =
-        ranking::TopDownList(collected.hands, coarse, discardRule, kFullListCap, stop);
-    ranking::Reposition(collected.hands, coarse, topDown, 3, stop);
+        ranking::TopDownList(collected.hands, coarse, index, discardRule, kFullListCap, stop);
+    ranking::Reposition(collected.hands, coarse, index, topDown, 3, stop);
     const std::vector<int> down{kFullListCap, kTierLimits[2], kTierLimits[1], kTierLimits[0]};
     const std::vector<std::vector<int>> trimmed = ranking::GreedyLists(
-        collected.hands, coarse, topDown, down, threads, stop, greedyPart(0.5, 0.9));
+        collected.hands, coarse, index, topDown, down, threads, stop, greedyPart(0.5, 0.9));
     if (stop.load() || trimmed.size() != down.size()) {
         card.status = CardStatus::kCancelled;
         return card;
@@ -982,7 +984,7 @@ StrategyCard GenerateStrategyCard(const GameAnalysisInput& original, int tableIn
     // And the longest forward list trimmed as well.
     const std::vector<int> shorter{kTierLimits[2], kTierLimits[1], kTierLimits[0]};
     const std::vector<std::vector<int>> trimmedForward = ranking::GreedyLists(
-        collected.hands, coarse, lists.back(), shorter, threads, stop, greedyPart(0.9, 1.0));
+        collected.hands, coarse, index, lists.back(), shorter, threads, stop, greedyPart(0.9, 1.0));
     if (stop.load() || trimmedForward.size() != shorter.size()) {
         card.status = CardStatus::kCancelled;
         return card;
@@ -1006,7 +1008,7 @@ StrategyCard GenerateStrategyCard(const GameAnalysisInput& original, int tableIn
         if (t == 0) {
             // The shortest tier, where every rule counts most, gets the wider search too; longer
             // tiers may take its list.
-            lists[0] = ranking::RefineList(collected.hands, coarse, lists[0], threads, stop);
+            lists[0] = ranking::RefineList(collected.hands, coarse, index, lists[0], threads, stop);
             if (stop.load()) {
                 card.status = CardStatus::kCancelled;
                 return card;

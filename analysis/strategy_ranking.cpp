@@ -15,22 +15,7 @@ constexpr int kNone = std::numeric_limits<int>::max();
 // The alternatives per rule taken off that RefineList tries.
 constexpr int kRefillAlternatives = 3;
 
-// Which rules fit each fine (the inverse of RuleSet::fitsOf), and which hands hold each fine.
-struct Index {
-    std::vector<std::vector<std::int32_t>> rulesOf;
-    std::vector<std::int32_t> handsBegin;
-    std::vector<std::int32_t> handsOf;
-    // With the first fits (AddFirstFits): per entry of a hand, the rules whose first fitting
-    // entry in the hand it is, as list entryFirsts[e] of the lists [firstBegin[l],
-    // firstBegin[l + 1]) of firstRules. List f < fines holds every rule fitting fine f (what an
-    // entry gets when no entry before it shares a rule with it); the others are shared by every
-    // entry with the same fine and the same fines sharing rules with it before it.
-    std::vector<std::int32_t> entryFirsts;
-    std::vector<std::int32_t> firstBegin;
-    std::vector<std::int32_t> firstRules;
-};
-
-Index BuildIndex(const HandSet& hands, const RuleSet& rules) {
+Index BuildBaseIndex(const HandSet& hands, const RuleSet& rules) {
     Index index;
     index.rulesOf.resize(static_cast<std::size_t>(hands.fines));
     for (int r = 0; r < rules.Rules(); ++r) {
@@ -612,9 +597,14 @@ ListResult PlayList(const HandSet& hands, const RuleSet& rules, const std::vecto
     return out;
 }
 
-void Reposition(const HandSet& hands, const RuleSet& rules, std::vector<int>& order, int passes,
-                const std::atomic<bool>& stop) {
-    const Index index = BuildIndex(hands, rules);
+Index BuildIndex(const HandSet& hands, const RuleSet& rules) {
+    Index index = BuildBaseIndex(hands, rules);
+    AddFirstFits(hands, rules, index);
+    return index;
+}
+
+void Reposition(const HandSet& hands, const RuleSet& rules, const Index& index,
+                std::vector<int>& order, int passes, const std::atomic<bool>& stop) {
     ListState state(hands, rules, index, order);
     RepositionState(state, passes, stop);
     order = state.Order();
@@ -624,12 +614,10 @@ namespace {
 
 // GreedyLists, and with `refine` RefineList: at each limit the wider search of refill instead of
 // the polish.
-std::vector<std::vector<int>> Search(const HandSet& hands, const RuleSet& rules,
+std::vector<std::vector<int>> Search(const HandSet& hands, const RuleSet& rules, const Index& index,
                                      std::vector<int> order, const std::vector<int>& limits,
                                      int threads, const std::atomic<bool>& stop,
                                      const std::function<void(double)>& progress, bool refine) {
-    Index index = BuildIndex(hands, rules);
-    AddFirstFits(hands, rules, index);
     ListState state(hands, rules, index, std::move(order));
     std::vector<std::vector<int>> lists;
     std::vector<int> touched;
@@ -904,26 +892,26 @@ std::vector<std::vector<int>> Search(const HandSet& hands, const RuleSet& rules,
 }  // namespace
 
 std::vector<std::vector<int>> GreedyLists(const HandSet& hands, const RuleSet& rules,
-                                          std::vector<int> order, const std::vector<int>& limits,
-                                          int threads, const std::atomic<bool>& stop,
+                                          const Index& index, std::vector<int> order,
+                                          const std::vector<int>& limits, int threads,
+                                          const std::atomic<bool>& stop,
                                           const std::function<void(double)>& progress) {
-    return Search(hands, rules, std::move(order), limits, threads, stop, progress, false);
+    return Search(hands, rules, index, std::move(order), limits, threads, stop, progress, false);
 }
 
-std::vector<int> RefineList(const HandSet& hands, const RuleSet& rules, std::vector<int> order,
-                            int threads, const std::atomic<bool>& stop) {
+std::vector<int> RefineList(const HandSet& hands, const RuleSet& rules, const Index& index,
+                            std::vector<int> order, int threads, const std::atomic<bool>& stop) {
     const int length = static_cast<int>(order.size());
     std::vector<std::vector<int>> lists =
-        Search(hands, rules, order, {length}, threads, stop, {}, true);
+        Search(hands, rules, index, order, {length}, threads, stop, {}, true);
     if (lists.empty() ||
         PlayList(hands, rules, lists[0]).total <= PlayList(hands, rules, order).total)
         return order;
     return lists[0];
 }
 
-std::vector<int> TopDownList(const HandSet& hands, const RuleSet& rules, int lastRule, int cap,
-                             const std::atomic<bool>& stop) {
-    const Index index = BuildIndex(hands, rules);
+std::vector<int> TopDownList(const HandSet& hands, const RuleSet& rules, const Index& index,
+                             int lastRule, int cap, const std::atomic<bool>& stop) {
     const auto ruleCount = static_cast<std::size_t>(rules.Rules());
     std::vector<Wide> loss(ruleCount, 0);
     std::vector<std::int64_t> cover(ruleCount, 0);

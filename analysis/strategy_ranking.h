@@ -44,6 +44,25 @@ struct ListResult {
     std::vector<std::int64_t> chosenValue;
 };
 
+// Which rules fit each fine (the inverse of RuleSet::fitsOf), which hands hold each fine, and per
+// entry of a hand the rules whose first fitting entry in the hand it is. It depends on the hands
+// and rules only, so one index serves every search below on them (each takes the index built
+// from the hands and rules it is given).
+struct Index {
+    std::vector<std::vector<std::int32_t>> rulesOf;
+    std::vector<std::int32_t> handsBegin;
+    std::vector<std::int32_t> handsOf;
+    // The first fits as list entryFirsts[e] of the lists [firstBegin[l], firstBegin[l + 1]) of
+    // firstRules. List f < fines holds every rule fitting fine f (what an entry gets when no
+    // entry before it shares a rule with it); the others are shared by every entry with the same
+    // fine and the same fines sharing rules with it before it.
+    std::vector<std::int32_t> entryFirsts;
+    std::vector<std::int32_t> firstBegin;
+    std::vector<std::int32_t> firstRules;
+};
+
+Index BuildIndex(const HandSet& hands, const RuleSet& rules);
+
 inline double Percent(Wide value, double denominator) {
     return static_cast<double>(value) / denominator * 100.0;
 }
@@ -56,8 +75,9 @@ ListResult PlayList(const HandSet& hands, const RuleSet& rules, const std::vecto
 // at each limit the list is polished (rules moved to better places, exchanged for better ones).
 // Returns one order per limit. Stops early (returning what it has) when `stop` is set.
 std::vector<std::vector<int>> GreedyLists(const HandSet& hands, const RuleSet& rules,
-                                          std::vector<int> order, const std::vector<int>& limits,
-                                          int threads, const std::atomic<bool>& stop,
+                                          const Index& index, std::vector<int> order,
+                                          const std::vector<int>& limits, int threads,
+                                          const std::atomic<bool>& stop,
                                           const std::function<void(double)>& progress);
 
 // A wider search around a polished list of its own length (which must end with a rule fitting
@@ -67,18 +87,18 @@ std::vector<std::vector<int>> GreedyLists(const HandSet& hands, const RuleSet& r
 // rule ("4 suited cards") can give way to two narrower ones at their own places, at the price of
 // a rule worth less. The change that gains the most is kept and the list polished again. Returns
 // the list, never one that returns less.
-std::vector<int> RefineList(const HandSet& hands, const RuleSet& rules, std::vector<int> order,
-                            int threads, const std::atomic<bool>& stop);
+std::vector<int> RefineList(const HandSet& hands, const RuleSet& rules, const Index& index,
+                            std::vector<int> order, int threads, const std::atomic<bool>& stop);
 
 // A list built from the top: each next rule is the one that loses least against the best hold
 // per hand it would decide among the hands no rule above decides; `lastRule` (fitting every
 // hand) ends it. At most `cap` rules.
-std::vector<int> TopDownList(const HandSet& hands, const RuleSet& rules, int lastRule, int cap,
-                             const std::atomic<bool>& stop);
+std::vector<int> TopDownList(const HandSet& hands, const RuleSet& rules, const Index& index,
+                             int lastRule, int cap, const std::atomic<bool>& stop);
 
 // Moves each rule of the list (but the last) to its best place, repeatedly, until no move gains or
 // `passes` passes are done.
-void Reposition(const HandSet& hands, const RuleSet& rules, std::vector<int>& order, int passes,
-                const std::atomic<bool>& stop);
+void Reposition(const HandSet& hands, const RuleSet& rules, const Index& index,
+                std::vector<int>& order, int passes, const std::atomic<bool>& stop);
 
 }  // namespace quintor::ranking
