@@ -28,10 +28,10 @@ app/qt: screen
 EOF
 
 # Headers that sit lower than the folders that may include them: "header: the lowest folder that
-# may include it", besides the header's own folder. The machine's state stays in game/ while the
-# whole-game walk still copies it per thread, but the hold engines below the analysis never see it.
+# may include it", besides the header's own folder. The machine's state still sits in game/, but only
+# the machine (play/) and what drives it see it: the engines and the analysis work on their own state.
 read -r -d '' RAISED <<'EOF' || true
-game/poker_game.h: analysis
+game/poker_game.h: play
 EOF
 
 # Folders whose sources may include anything; they are still searched for class names.
@@ -175,7 +175,7 @@ trap '[[ -z $scratch ]] || rm -rf "$scratch"' EXIT
 self_test() {
     scratch=$(mktemp -d "${TMPDIR:-/tmp}/quintor-layers.XXXXXX")
     local tree=$scratch
-    mkdir -p "$tree"/{cards,game,play,strategy,store,cli,dialogs,screen,app/qt,tests,extra}
+    mkdir -p "$tree"/{cards,game,play,strategy,analysis,store,cli,dialogs,screen,app/qt,tests,extra}
     printf '#pragma once\n#include "cards/card.h"\n\nnamespace quintor {\nstruct Hand {\n};\n}  // namespace quintor\n' >"$tree/game/hand.h"
     printf '#pragma once\nnamespace quintor {\nstruct Card {};\n}  // namespace quintor\n' >"$tree/cards/card.h"
     printf '#pragma once\n' >"$tree/game/poker_game.h"
@@ -200,6 +200,7 @@ self_test() {
     printf '#include "hand.h"\n' >"$tree/game/rules.cpp"
     printf '#include "game/poker_game.h"\n' >"$tree/game/catalogue.cpp"
     printf '#include "cards/card.h"\n#include "game/poker_game.h"\n' >"$tree/strategy/engine.cpp"
+    printf '#include "game/poker_game.h"\n' >"$tree/analysis/walk.cpp"
     printf 'int x;\n' >"$tree/extra/thing.cpp"
     printf '#pragma once\n\nnamespace quintor::testing {\n\nclass Hand final : public Base {\n};\n}  // namespace quintor::testing\n' >"$tree/tests/fixture.h"
     printf 'namespace quintor {\nnamespace {\nclass Card {\n};\n}  // namespace\n}  // namespace quintor\n' >"$tree/tests/shadow_test.cpp"
@@ -209,7 +210,8 @@ self_test() {
         'dialogs/uses_screen.cpp:1: dialogs/ includes "screen/view.h" from screen/'
         'store/text.cpp:2: store/ includes <QString>'
         'game/rules.cpp:1: includes "hand.h", which names no layer folder'
-        'strategy/engine.cpp:2: strategy/ includes "game/poker_game.h", which only game/, analysis/ and the folders above analysis/ include'
+        'strategy/engine.cpp:2: strategy/ includes "game/poker_game.h", which only game/, play/ and the folders above play/ include'
+        'analysis/walk.cpp:1: analysis/ includes "game/poker_game.h", which only game/, play/ and the folders above play/ include'
         'extra/thing.cpp:1: folder extra/ has no place in the layer order'
         'class Hand is defined a second time (first at game/hand.h:5)'
         'tests/shadow_test.cpp:3: file-local class Card has the name of the class at cards/card.h:3'
