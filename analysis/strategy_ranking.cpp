@@ -167,26 +167,30 @@ class ListState {
         Reset(order_);
     }
 
-    // Rule r (not on the list) put at place `at` gains this much; summed by place from the end.
-    // Writes the best place and gain; false when no place gains.
-    bool BestAdditionOf(int r, int& bestAt, std::int64_t& best) {
+    // For every rule not on the list, the place where putting it gains the most (summed by place
+    // from the end) and that gain: -1 when no place gains; the first place from the end on ties.
+    // Meaningless for the rules on the list. All rules at once, so the gains are read row by row.
+    void BestAdditions(std::vector<int>& bestAt, std::vector<std::int64_t>& best) {
         SyncGains();
-        const int n = static_cast<int>(order_.size());
-        const std::int64_t* column = gains_.data() + r;
         const auto rules = static_cast<std::size_t>(rules_.Rules());
-        std::int64_t suffix = 0;
-        bool found = false;
-        for (int p = n - 1; p >= 0; --p) {
+        bestAt.assign(rules, -1);
+        best.assign(rules, 0);
+        suffix_.assign(rules, 0);
+        std::int64_t* const suffix = suffix_.data();
+        std::int64_t* const top = best.data();
+        int* const at = bestAt.data();
+        for (int p = static_cast<int>(order_.size()) - 1; p >= 0; --p) {
             const auto slot = static_cast<std::size_t>(
                 slotOf_[static_cast<std::size_t>(order_[static_cast<std::size_t>(p)])]);
-            suffix += column[slot * rules];
-            if (suffix > best) {
-                best = suffix;
-                bestAt = p;
-                found = true;
+            const std::int64_t* const row = gains_.data() + slot * rules;
+            for (std::size_t r = 0; r < rules; ++r) {
+                suffix[r] += row[r];
+                if (suffix[r] > top[r]) {
+                    top[r] = suffix[r];
+                    at[r] = p;
+                }
             }
         }
-        return found;
     }
 
     const std::vector<int>& Order() const { return order_; }
@@ -523,6 +527,7 @@ class ListState {
     int slots_ = 0;
     int threads_ = 1;
     std::vector<std::int64_t> gains_;
+    std::vector<std::int64_t> suffix_;  // BestAdditions' running sums
     std::vector<int> slotOf_;
     std::vector<int> freeSlots_;
     // What the gains count: per hand the deciding rule and the value kept when they were last
@@ -627,18 +632,19 @@ std::vector<std::vector<int>> Search(const HandSet& hands, const RuleSet& rules,
                               static_cast<int>(state.Order().size()));
     state.TrackGains(most + 2, threads);
 
+    std::vector<int> places;
+    std::vector<std::int64_t> gains;
     // The rule not on the list and the place that gain the most; false when none gains.
     auto bestAddition = [&](int& bestRule, int& bestAt) {
         bestRule = -1;
         bestAt = -1;
         std::int64_t best = 0;
+        state.BestAdditions(places, gains);
         for (std::size_t r = 0; r < ruleCount; ++r) {
-            if (state.Pos()[r] >= 0) continue;
-            int at = -1;
-            if (state.BestAdditionOf(static_cast<int>(r), at, best)) {
-                bestRule = static_cast<int>(r);
-                bestAt = at;
-            }
+            if (state.Pos()[r] >= 0 || places[r] < 0 || gains[r] <= best) continue;
+            best = gains[r];
+            bestRule = static_cast<int>(r);
+            bestAt = places[r];
         }
         return bestRule >= 0;
     };
@@ -735,11 +741,11 @@ std::vector<std::vector<int>> Search(const HandSet& hands, const RuleSet& rules,
             int rule, at;
         };
         std::vector<Addition> top;
+        state.BestAdditions(places, gains);
         for (std::size_t r = 0; r < ruleCount; ++r) {
-            if (state.Pos()[r] >= 0) continue;
-            int at = -1;
-            std::int64_t gain = 0;
-            if (!state.BestAdditionOf(static_cast<int>(r), at, gain)) continue;
+            if (state.Pos()[r] >= 0 || places[r] < 0) continue;
+            const int at = places[r];
+            const std::int64_t gain = gains[r];
             if (static_cast<int>(top.size()) == count && gain <= top.back().gain) continue;
             if (static_cast<int>(top.size()) == count) top.pop_back();
             const Addition a{gain, static_cast<int>(r), at};
