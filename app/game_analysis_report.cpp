@@ -5,6 +5,7 @@
 
 #include "analysis/analysis_files.h"
 #include "game/game_catalogue.h"
+#include "play/game_names.h"
 #include "game/number_text.h"
 #include "play/game_settings.h"
 #include "store/profile_file.h"

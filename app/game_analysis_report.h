@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/poker_game.h"
+#include "play/poker_game.h"
 
 namespace quintor {
 

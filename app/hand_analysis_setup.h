@@ -4,7 +4,7 @@
 // machine it was opened for, and the hand that machine dealt last, so that the machine on the
 // screen is never disturbed.
 
-#include "game/poker_game.h"
+#include "play/poker_game.h"
 
 namespace quintor {
 

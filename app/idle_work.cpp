@@ -1,6 +1,6 @@
 #include "app/idle_work.h"
 
-#include "game/poker_game.h"
+#include "play/poker_game.h"
 #include "play/hold_tables.h"
 #include "store/profile_file.h"
 

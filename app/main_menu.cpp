@@ -6,7 +6,8 @@
 
 #include "app/command_ids.h"
 #include "game/game_catalogue.h"
-#include "game/poker_game.h"
+#include "play/game_names.h"
+#include "play/poker_game.h"
 #include "play/game_settings.h"
 #include "play/play_sequence.h"
 #include "store/profile_file.h"

@@ -8,6 +8,7 @@
 
 #include "app/rank_list.h"
 #include "game/game_catalogue.h"
+#include "play/game_names.h"
 #include "store/decimal.h"
 #include "store/profile_file.h"
 

@@ -15,7 +15,7 @@
 
 #include "app/file_set.h"
 #include "app/pay_table_form.h"
-#include "game/poker_game.h"
+#include "play/poker_game.h"
 #include "play/message_prompter.h"
 
 namespace quintor {

@@ -11,6 +11,7 @@
 #include "app/command_ids.h"
 #include "app/main_menu.h"
 #include "game/game_catalogue.h"
+#include "play/game_names.h"
 #include "game/number_text.h"
 #include "play/game_settings.h"
 #include "play/game_switch.h"

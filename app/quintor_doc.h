@@ -10,7 +10,7 @@
 
 #include "app/document_ui.h"
 #include "app/file_set.h"
-#include "game/poker_game.h"
+#include "play/poker_game.h"
 
 namespace quintor {
 

@@ -7,6 +7,7 @@
 #include "app/pay_table_editor_ui.h"
 #include "app/quintor_doc.h"
 #include "game/game_catalogue.h"
+#include "play/game_names.h"
 #include "play/game_settings.h"
 #include "store/profile_file.h"
 

@@ -7,7 +7,7 @@
 
 #include "analysis/game_analysis.h"
 #include "game/game_catalogue.h"
-#include "game/poker_game.h"
+#include "play/poker_game.h"
 #include "play/game_analysis_input.h"
 #include "store/profile_file.h"
 

@@ -28,7 +28,7 @@
 
 #include "game/hand_evaluator.h"
 #include "game/hand_rank.h"
-#include "game/poker_game.h"
+#include "play/poker_game.h"
 #include "tests/support/builtin_games.h"
 #include "tests/support/draw_oracle.h"
 

@@ -11,7 +11,7 @@
 
 #include <unistd.h>
 
-#include "game/poker_game.h"
+#include "play/poker_game.h"
 #include "play/game_settings.h"
 #include "screen/quintor_view.h"
 #include "store/profile_file.h"

@@ -6,7 +6,7 @@
 
 #include "analysis/strategy_generator.h"
 #include "game/game_catalogue.h"
-#include "game/poker_game.h"
+#include "play/poker_game.h"
 #include "play/game_analysis_input.h"
 #include "store/profile_file.h"
 

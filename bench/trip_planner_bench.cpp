@@ -9,7 +9,7 @@
 #include "analysis/hand_distribution.h"
 #include "analysis/trip_planner.h"
 #include "game/game_catalogue.h"
-#include "game/poker_game.h"
+#include "play/poker_game.h"
 #include "store/profile_file.h"
 
 namespace {

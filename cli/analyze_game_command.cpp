@@ -8,7 +8,7 @@
 #include "cli/game_setup.h"
 #include "cli/terminal_progress.h"
 #include "game/game_catalogue.h"
-#include "game/poker_game.h"
+#include "play/poker_game.h"
 #include "play/game_analysis_input.h"
 #include "play/game_settings.h"
 #include "store/profile_file.h"

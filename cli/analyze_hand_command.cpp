@@ -7,7 +7,7 @@
 
 #include "cli/game_setup.h"
 #include "game/game_catalogue.h"
-#include "game/poker_game.h"
+#include "play/poker_game.h"
 #include "play/hand_analysis.h"
 #include "store/profile_file.h"
 #include "strategy/hand_analysis_text.h"

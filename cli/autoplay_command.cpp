@@ -12,7 +12,7 @@
 #include "cli/terminal_progress.h"
 #include "game/game_catalogue.h"
 #include "game/number_text.h"
-#include "game/poker_game.h"
+#include "play/poker_game.h"
 #include "play/autoplay.h"
 #include "play/statistics_text.h"
 #include "store/profile_file.h"

@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "app/file_set.h"
-#include "game/poker_game.h"
+#include "play/poker_game.h"
 #include "store/profile_file.h"
 
 namespace quintor::cli {

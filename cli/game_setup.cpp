@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "game/game_catalogue.h"
+#include "play/game_names.h"
 #include "play/game_settings.h"
 
 namespace quintor::cli {

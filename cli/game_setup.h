@@ -3,7 +3,7 @@
 #include <ostream>
 #include <string>
 
-#include "game/poker_game.h"
+#include "play/poker_game.h"
 #include "store/profile_file.h"
 
 namespace quintor::cli {

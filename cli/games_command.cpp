@@ -4,7 +4,8 @@
 #include <filesystem>
 
 #include "game/game_catalogue.h"
-#include "game/poker_game.h"
+#include "play/game_names.h"
+#include "play/poker_game.h"
 #include "store/profile_file.h"
 
 namespace quintor::cli {

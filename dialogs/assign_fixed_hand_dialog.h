@@ -7,7 +7,7 @@
 #include <QDialog>
 #include <array>
 
-#include "game/fixed_hand.h"
+#include "play/fixed_hand.h"
 
 class QLabel;
 class QPushButton;

@@ -15,7 +15,7 @@
 #include "analysis/analysis_files.h"
 #include "dialogs/dialog_units.h"
 #include "game/number_text.h"
-#include "game/poker_game.h"
+#include "play/poker_game.h"
 #include "store/profile_file.h"
 
 namespace quintor {

@@ -8,7 +8,7 @@
 #include <QDialog>
 #include <string>
 
-#include "game/poker_game.h"
+#include "play/poker_game.h"
 
 class QComboBox;
 class QLineEdit;

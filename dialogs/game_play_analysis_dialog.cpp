@@ -9,8 +9,8 @@
 #include "dialogs/bankroll_dialog.h"
 #include "dialogs/dialog_units.h"
 #include "dialogs/report_pane.h"
-#include "game/error_log_text.h"
-#include "game/poker_game.h"
+#include "play/error_log_text.h"
+#include "play/poker_game.h"
 
 namespace quintor {
 

@@ -9,7 +9,7 @@
 #include <QDialog>
 #include <array>
 
-#include "game/poker_game.h"
+#include "play/poker_game.h"
 #include "strategy/hand_analysis_text.h"
 
 class QLabel;

@@ -12,7 +12,7 @@
 
 #include "dialogs/dialog_units.h"
 #include "dialogs/report_pane.h"
-#include "game/poker_game.h"
+#include "play/poker_game.h"
 
 namespace quintor {
 

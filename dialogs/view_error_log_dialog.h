@@ -11,7 +11,7 @@
 #include <array>
 #include <functional>
 
-#include "game/error_log_text.h"
+#include "play/error_log_text.h"
 
 class QLineEdit;
 class QPlainTextEdit;

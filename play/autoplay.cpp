@@ -3,6 +3,7 @@
 #include <random>
 
 #include "game/game_catalogue.h"
+#include "play/game_names.h"
 #include "game/number_text.h"
 #include "play/deal_or_draw.h"
 #include "play/game_settings.h"

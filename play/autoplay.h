@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "analysis/progress_sink.h"
-#include "game/poker_game.h"
+#include "play/poker_game.h"
 
 namespace quintor {
 

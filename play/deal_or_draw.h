@@ -7,7 +7,7 @@
 #include <array>
 #include <string_view>
 
-#include "game/poker_game.h"
+#include "play/poker_game.h"
 
 namespace quintor {
 

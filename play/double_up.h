@@ -8,7 +8,7 @@
 #include <array>
 #include <functional>
 
-#include "game/poker_game.h"
+#include "play/poker_game.h"
 
 namespace quintor {
 

@@ -4,7 +4,7 @@
 // analysis game, and what the game takes back from it.
 
 #include "analysis/game_analysis.h"
-#include "game/poker_game.h"
+#include "play/poker_game.h"
 
 namespace quintor {
 

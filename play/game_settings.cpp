@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "game/error_log_text.h"
+#include "play/error_log_text.h"
 #include "store/profile_file.h"
 
 namespace quintor {

@@ -4,7 +4,7 @@
 // current game and table (its statistics section), moved between the game state and the file store.
 // Time is read only through game.files.clock, so tests can replace it.
 
-#include "game/poker_game.h"
+#include "play/poker_game.h"
 
 namespace quintor {
 

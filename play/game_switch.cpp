@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/game_catalogue.h"
+#include "play/game_names.h"
 #include "play/game_settings.h"
 
 namespace quintor {

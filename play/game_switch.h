@@ -3,7 +3,7 @@
 // Switching the machine to another game, and putting it between hands with "GAME OVER". What these
 // ask of the screen goes through ScreenSink.
 
-#include "game/poker_game.h"
+#include "play/poker_game.h"
 #include "play/screen_sink.h"
 
 namespace quintor {

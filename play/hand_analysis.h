@@ -2,7 +2,7 @@
 
 // The closed-form hold engine (strategy/hold_analysis.h) on the machine's own hand.
 
-#include "game/poker_game.h"
+#include "play/poker_game.h"
 
 namespace quintor {
 

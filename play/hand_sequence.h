@@ -7,7 +7,7 @@
 
 #include <optional>
 
-#include "game/poker_game.h"
+#include "play/poker_game.h"
 #include "play/play_check.h"
 #include "play/stages.h"
 

@@ -3,7 +3,7 @@
 // The machine's table engine: the tables of its table, deck and bet kept on the game and built on
 // a worker thread while the player waits, and the analysis of a dealt hand that uses them.
 
-#include "game/poker_game.h"
+#include "play/poker_game.h"
 
 namespace quintor {
 

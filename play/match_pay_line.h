@@ -2,7 +2,7 @@
 
 // The machine's step that pays a hand: finds its pay line with the evaluator and books the result.
 
-#include "game/poker_game.h"
+#include "play/poker_game.h"
 
 namespace quintor {
 

@@ -3,7 +3,7 @@
 // Money in and out of the machine: dollars entered (the Enter Dollar Amount dialog, Enter Credits,
 // autoplay's top-ups) and Cash Out. The dialogs only ask for the amount; the machine books it.
 
-#include "game/poker_game.h"
+#include "play/poker_game.h"
 
 namespace quintor {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "game/error_log_text.h"
-#include "game/poker_game.h"
+#include "play/error_log_text.h"
+#include "play/poker_game.h"
 #include "strategy/strategy_card.h"
 
 namespace quintor {

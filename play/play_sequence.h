@@ -5,7 +5,7 @@
 // autoplay drive the same steps; they change the machine only, and whoever drives them draws,
 // paces and asks the player around them.
 
-#include "game/poker_game.h"
+#include "play/poker_game.h"
 #include "play/play_check.h"
 
 namespace quintor {

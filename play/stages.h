@@ -7,7 +7,7 @@
 
 #include <array>
 
-#include "game/poker_game.h"
+#include "play/poker_game.h"
 #include "play/bonus_rounds.h"
 #include "play/double_up.h"
 

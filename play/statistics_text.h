@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "game/poker_game.h"
+#include "play/poker_game.h"
 
 namespace quintor {
 

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "cards/combined_random.h"
-#include "game/poker_game.h"
+#include "play/poker_game.h"
 #include "play/game_switch.h"
 #include "play/stages.h"
 #include "screen/artwork.h"

@@ -12,7 +12,7 @@
 #include "app/qt/qt_pay_table_editor.h"
 #include "app/qt/qt_prompter.h"
 #include "app/quintor_doc.h"
-#include "game/poker_game.h"
+#include "play/poker_game.h"
 #include "screen/main_frame.h"
 #include "screen/quintor_view.h"
 #include "store/profile_file.h"

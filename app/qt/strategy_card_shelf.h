@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/poker_game.h"
+#include "play/poker_game.h"
 #include "strategy/strategy_card.h"
 
 namespace quintor {

@@ -8,6 +8,7 @@
 
 #include "analysis/game_analysis.h"
 #include "game/game_catalogue.h"
+#include "play/game_names.h"
 #include "play/game_analysis_input.h"
 #include "store/profile_file.h"
 #include "tests/game/temp_files.h"

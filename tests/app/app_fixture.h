@@ -16,7 +16,7 @@
 #include "app/document_ui.h"
 #include "app/file_set.h"
 #include "app/quintor_doc.h"
-#include "game/poker_game.h"
+#include "play/poker_game.h"
 #include "store/profile_file.h"
 #include "tests/game/temp_files.h"
 

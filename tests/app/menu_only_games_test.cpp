@@ -17,6 +17,7 @@
 #include "app/pay_table_editor_ui.h"
 #include "app/pay_table_manager.h"
 #include "game/game_catalogue.h"
+#include "play/game_names.h"
 #include "play/autoplay.h"
 #include "store/profile_file.h"
 #include "tests/app/app_fixture.h"

@@ -8,7 +8,7 @@
 #include <QRadioButton>
 
 #include "game/game_catalogue.h"
-#include "game/poker_game.h"
+#include "play/poker_game.h"
 #include "qt_app.h"
 #include "store/profile_file.h"
 

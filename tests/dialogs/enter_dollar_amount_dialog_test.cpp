@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "game/poker_game.h"
+#include "play/poker_game.h"
 #include "play/money.h"
 #include "qt_app.h"
 

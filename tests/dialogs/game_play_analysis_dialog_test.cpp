@@ -14,7 +14,7 @@
 #include <string>
 
 #include "dialogs/dialog_units.h"
-#include "game/poker_game.h"
+#include "play/poker_game.h"
 #include "play/autoplay.h"
 #include "qt_app.h"
 #include "store/profile_file.h"

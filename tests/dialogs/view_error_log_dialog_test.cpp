@@ -12,7 +12,7 @@
 #include <string>
 
 #include "dialogs/dialog_units.h"
-#include "game/poker_game.h"
+#include "play/poker_game.h"
 #include "qt_app.h"
 #include "screen/artwork.h"
 #include "store/profile_file.h"

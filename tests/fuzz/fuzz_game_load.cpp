@@ -17,9 +17,10 @@
 #include <vector>
 
 #include "cards/clock.h"
-#include "game/error_log_text.h"
+#include "play/error_log_text.h"
 #include "game/game_catalogue.h"
-#include "game/poker_game.h"
+#include "play/game_names.h"
+#include "play/poker_game.h"
 #include "play/deal_or_draw.h"
 #include "play/game_settings.h"
 #include "play/hand_analysis.h"

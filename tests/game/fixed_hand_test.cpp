@@ -1,6 +1,6 @@
 // The fixed-hand choice: slots, the next slot, jokers, the Ace of Stars, Pick 'Em's slots, and what
 // OK stores.
-#include "game/fixed_hand.h"
+#include "play/fixed_hand.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,11 @@
 #include "game/game_catalogue.h"
+#include "play/game_names.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "game/poker_game.h"
+#include "play/poker_game.h"
 #include "store/profile_file.h"
 #include "temp_files.h"
 

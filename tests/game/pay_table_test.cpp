@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/pay_table.h"
-#include "game/poker_game.h"
+#include "play/poker_game.h"
 #include "store/profile_file.h"
 #include "temp_files.h"
 

@@ -1,4 +1,4 @@
-#include "game/poker_game.h"
+#include "play/poker_game.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,8 @@
 #include "analysis/game_analysis.h"
 #include "analysis/progress_sink.h"
 #include "game/game_catalogue.h"
-#include "game/poker_game.h"
+#include "play/game_names.h"
+#include "play/poker_game.h"
 #include "play/game_analysis_input.h"
 #include "store/profile_file.h"
 

@@ -27,13 +27,6 @@ screen: dialogs
 app/qt: screen
 EOF
 
-# Headers that sit lower than the folders that may include them: "header: the lowest folder that
-# may include it", besides the header's own folder. The machine's state still sits in game/, but only
-# the machine (play/) and what drives it see it: the engines and the analysis work on their own state.
-read -r -d '' RAISED <<'EOF' || true
-game/poker_game.h: play
-EOF
-
 # Folders whose sources may include anything; they are still searched for class names.
 FREE_FOLDERS="tests bench"
 
@@ -44,7 +37,7 @@ check() {
     sources=$(find . \( -path './build*' -o -path './.*' \) -prune -o -type f \
                    \( -name '*.h' -o -name '*.hpp' -o -name '*.cpp' \) -print | sed 's#^\./##' | sort)
     [[ -n $sources ]] || { echo "no sources under $root" >&2; return 1; }
-    awk -v layers="$LAYERS" -v raised="$RAISED" -v free="$FREE_FOLDERS" '
+    awk -v layers="$LAYERS" -v free="$FREE_FOLDERS" '
     function folder_of(path,    f, best) {
         best = ""
         for (f in below) {
@@ -90,7 +83,6 @@ check() {
     }
     BEGIN {
         read_rows(layers, below)
-        read_rows(raised, raisedTo)
     }
     FNR == 1 {
         layer = folder_of(FILENAME)
@@ -111,9 +103,6 @@ check() {
             fail(FILENAME ":" FNR ": includes \"" path "\", which names no layer folder: write project includes from the root (\"folder/file.h\")")
         } else if (target != layer && index(reach(layer), " " target " ") == 0) {
             fail(FILENAME ":" FNR ": " layer "/ includes \"" path "\" from " target "/, which is not below it (" layer "/ may include " allowed_text(layer) ")")
-        } else if ((path in raisedTo) && target != layer && layer != raisedTo[path] &&
-                   index(reach(layer), " " raisedTo[path] " ") == 0) {
-            fail(FILENAME ":" FNR ": " layer "/ includes \"" path "\", which only " target "/, " raisedTo[path] "/ and the folders above " raisedTo[path] "/ include")
         }
     }
     !unchecked && /^[ \t]*#[ \t]*include[ \t]*<Q/ {
@@ -178,8 +167,8 @@ self_test() {
     mkdir -p "$tree"/{cards,game,play,strategy,analysis,store,cli,dialogs,screen,app/qt,tests,extra}
     printf '#pragma once\n#include "cards/card.h"\n\nnamespace quintor {\nstruct Hand {\n};\n}  // namespace quintor\n' >"$tree/game/hand.h"
     printf '#pragma once\nnamespace quintor {\nstruct Card {};\n}  // namespace quintor\n' >"$tree/cards/card.h"
-    printf '#pragma once\n' >"$tree/game/poker_game.h"
-    printf '#pragma once\n#include "game/hand.h"\n#include "game/poker_game.h"\n#include "strategy/best.h"\n' >"$tree/play/machine.h"
+    printf '#pragma once\n' >"$tree/play/poker_game.h"
+    printf '#pragma once\n#include "game/hand.h"\n#include "play/poker_game.h"\n#include "strategy/best.h"\n' >"$tree/play/machine.h"
     printf '#pragma once\n#include "cards/card.h"\n' >"$tree/strategy/best.h"
     printf '#include "app/qt/app.h"\n#include "screen/view.h"\n#include <QWidget>\n' >"$tree/app/qt/app.cpp"
     printf '#pragma once\n' >"$tree/app/qt/app.h"
@@ -198,9 +187,8 @@ self_test() {
     printf '#include "screen/view.h"\n' >"$tree/dialogs/uses_screen.cpp"
     printf '\n#include <QString>\n' >"$tree/store/text.cpp"
     printf '#include "hand.h"\n' >"$tree/game/rules.cpp"
-    printf '#include "game/poker_game.h"\n' >"$tree/game/catalogue.cpp"
-    printf '#include "cards/card.h"\n#include "game/poker_game.h"\n' >"$tree/strategy/engine.cpp"
-    printf '#include "game/poker_game.h"\n' >"$tree/analysis/walk.cpp"
+    printf '#include "cards/card.h"\n#include "play/poker_game.h"\n' >"$tree/strategy/engine.cpp"
+    printf '#include "play/poker_game.h"\n' >"$tree/analysis/walk.cpp"
     printf 'int x;\n' >"$tree/extra/thing.cpp"
     printf '#pragma once\n\nnamespace quintor::testing {\n\nclass Hand final : public Base {\n};\n}  // namespace quintor::testing\n' >"$tree/tests/fixture.h"
     printf 'namespace quintor {\nnamespace {\nclass Card {\n};\n}  // namespace\n}  // namespace quintor\n' >"$tree/tests/shadow_test.cpp"
@@ -210,8 +198,8 @@ self_test() {
         'dialogs/uses_screen.cpp:1: dialogs/ includes "screen/view.h" from screen/'
         'store/text.cpp:2: store/ includes <QString>'
         'game/rules.cpp:1: includes "hand.h", which names no layer folder'
-        'strategy/engine.cpp:2: strategy/ includes "game/poker_game.h", which only game/, play/ and the folders above play/ include'
-        'analysis/walk.cpp:1: analysis/ includes "game/poker_game.h", which only game/, play/ and the folders above play/ include'
+        'strategy/engine.cpp:2: strategy/ includes "play/poker_game.h" from play/, which is not below it'
+        'analysis/walk.cpp:1: analysis/ includes "play/poker_game.h" from play/, which is not below it'
         'extra/thing.cpp:1: folder extra/ has no place in the layer order'
         'class Hand is defined a second time (first at game/hand.h:5)'
         'tests/shadow_test.cpp:3: file-local class Card has the name of the class at cards/card.h:3'

@@ -9,7 +9,7 @@
 #include <array>
 #include <string>
 
-#include "game/poker_game.h"
+#include "play/poker_game.h"
 #include "store/profile_file.h"
 #include "tests/game/temp_files.h"
 

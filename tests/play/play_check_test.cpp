@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/error_log_text.h"
+#include "play/error_log_text.h"
 #include "store/profile_file.h"
 #include "strategy/hold_analysis.h"
 #include "tests/game/temp_files.h"

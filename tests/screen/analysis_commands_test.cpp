@@ -24,7 +24,7 @@
 #include "app/quintor_doc.h"
 #include "dialogs/progress_meter.h"
 #include "dialogs/strategy_card_dialog.h"
-#include "game/poker_game.h"
+#include "play/poker_game.h"
 #include "screen/main_frame.h"
 #include "screen/quintor_view.h"
 #include "tests/screen/app_session.h"

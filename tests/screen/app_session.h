@@ -22,7 +22,7 @@
 
 #include "app/document_ui.h"
 #include "app/main_menu.h"
-#include "game/poker_game.h"
+#include "play/poker_game.h"
 #include "screen/main_frame.h"
 
 namespace quintor::testing_session {

@@ -22,7 +22,7 @@
 #include "app/main_menu.h"
 #include "app/qt/quintor_app.h"
 #include "app/quintor_doc.h"
-#include "game/poker_game.h"
+#include "play/poker_game.h"
 #include "screen/main_frame.h"
 #include "screen/pacing.h"
 #include "screen/quintor_view.h"

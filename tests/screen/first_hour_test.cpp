@@ -31,7 +31,7 @@
 #include "dialogs/enter_dollar_amount_dialog.h"
 #include "dialogs/select_game_dialog.h"
 #include "dialogs/strategy_card_dialog.h"
-#include "game/poker_game.h"
+#include "play/poker_game.h"
 #include "play/game_analysis_input.h"
 #include "screen/main_frame.h"
 #include "screen/quintor_view.h"

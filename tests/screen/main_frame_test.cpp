@@ -28,7 +28,7 @@
 #include "app/qt/quintor_app.h"
 #include "app/quintor_doc.h"
 #include "dialogs/enter_dollar_amount_dialog.h"
-#include "game/poker_game.h"
+#include "play/poker_game.h"
 #include "screen/main_frame.h"
 #include "screen/quintor_view.h"
 #include "store/profile_file.h"

@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 #include "game/game_catalogue.h"
-#include "game/poker_game.h"
+#include "play/poker_game.h"
 #include "screen/screen_fonts.h"
 #include "store/profile_file.h"
 #include "view_fixture.h"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "cards/clock.h"
-#include "game/poker_game.h"
+#include "play/poker_game.h"
 #include "screen/quintor_view.h"
 #include "store/profile_file.h"
 

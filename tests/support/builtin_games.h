@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/poker_game.h"
+#include "play/poker_game.h"
 #include "store/profile_file.h"
 
 namespace quintor::testing_support {

@@ -6,7 +6,7 @@
 #include <array>
 #include <vector>
 
-#include "game/poker_game.h"
+#include "play/poker_game.h"
 
 namespace quintor::testing_support {
 

@@ -5,7 +5,7 @@
 
 #include <utility>
 
-#include "game/poker_game.h"
+#include "play/poker_game.h"
 
 namespace quintor {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/poker_game.h"
+#include "play/poker_game.h"
 
 namespace quintor::testing_support {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "cards/card.h"
-#include "game/poker_game.h"
+#include "play/poker_game.h"
 
 namespace quintor {
 

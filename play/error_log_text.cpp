@@ -1,4 +1,4 @@
-#include "game/error_log_text.h"
+#include "play/error_log_text.h"
 
 #include <cerrno>
 #include <climits>

@@ -1,4 +1,4 @@
-#include "game/fixed_hand.h"
+#include "play/fixed_hand.h"
 
 #include <algorithm>
 

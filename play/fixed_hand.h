@@ -10,7 +10,7 @@
 
 #include <array>
 
-#include "game/poker_game.h"
+#include "play/poker_game.h"
 
 namespace quintor {
 
