@@ -1,6 +1,5 @@
 #include "cli/game_setup.h"
 
-#include <cctype>
 #include <cmath>
 #include <filesystem>
 
@@ -11,16 +10,6 @@
 namespace quintor::cli {
 
 namespace {
-
-bool SameName(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    }
-    return true;
-}
 
 bool IsCoin(double coin) {
     for (const double c : kCoinValues) {
@@ -33,7 +22,7 @@ bool IsCoin(double coin) {
 
 int FindGameByName(PokerGame& game, const std::string& name, std::string& canonical) {
     for (const BuiltInGame& g : kBuiltInGames) {
-        if (SameName(name, g.name)) {
+        if (SameGameName(name, g.name)) {
             canonical = g.name;
             return g.id;
         }

@@ -61,6 +61,9 @@ inline constexpr std::array<BuiltInGame, 42> kBuiltInGames{{
 inline constexpr int kFirstUserGameId = 9001;
 inline constexpr int kUserGameSlots = 10;
 
+// Whether two game names are the same, compared without regard to case (ASCII).
+bool SameGameName(std::string_view a, std::string_view b);
+
 // The built-in game of an identifier, or nullptr.
 const BuiltInGame* FindBuiltInGame(int id);
 

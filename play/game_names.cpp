@@ -1,7 +1,5 @@
 #include "play/game_names.h"
 
-#include <cctype>
-
 #include "play/poker_game.h"
 #include "store/list_split.h"
 #include "store/profile_file.h"
@@ -9,16 +7,6 @@
 namespace quintor {
 
 namespace {
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    }
-    return true;
-}
 
 std::string UserGameValue(PokerGame& game, int slot) {
     if (game.files.store == nullptr) return {};
@@ -35,11 +23,11 @@ std::string_view NameOfValue(std::string_view value) {
 
 int NameToId(PokerGame& game, std::string_view name) {
     for (const BuiltInGame& g : kBuiltInGames) {
-        if (!g.menuOnly && SameIgnoringCase(g.name, name)) return g.id;
+        if (!g.menuOnly && SameGameName(g.name, name)) return g.id;
     }
     for (int slot = 1; slot <= kUserGameSlots; ++slot) {
         const std::string value = UserGameValue(game, slot);
-        if (!value.empty() && SameIgnoringCase(NameOfValue(value), name)) {
+        if (!value.empty() && SameGameName(NameOfValue(value), name)) {
             return kFirstUserGameId + slot - 1;
         }
     }
@@ -49,7 +37,7 @@ int NameToId(PokerGame& game, std::string_view name) {
 int PlayableGameId(PokerGame& game, std::string_view name) {
     if (const int id = NameToId(game, name); id != 0) return id;
     for (const BuiltInGame& g : kBuiltInGames) {
-        if (g.menuOnly && SameIgnoringCase(g.name, name)) return g.id;
+        if (g.menuOnly && SameGameName(g.name, name)) return g.id;
     }
     return 0;
 }
