@@ -1,13 +1,14 @@
 // Generating every tier of the strategy card of one table (9/6 Jacks or Better, full-pay Deuces
-// Wild, Joker Poker with kings or better) on two worker threads: the walk over every starting hand,
-// the ranking and the tiers. Run with
-// --benchmark_repetitions=N for medians.
+// Wild, Joker Poker with kings or better, and the slowest games: One-Eyed Jacks, Aces Bonus Poker
+// over every order, Atlantic City 5K Joker Poker) on two worker threads: the walk over every
+// starting hand, the ranking and the tiers. Run with --benchmark_repetitions=N for medians, and
+// --benchmark_filter to pick games.
 #include <benchmark/benchmark.h>
 
 #include "analysis/strategy_generator.h"
 #include "game/game_catalogue.h"
-#include "play/poker_game.h"
 #include "play/game_analysis_input.h"
+#include "play/poker_game.h"
 #include "store/profile_file.h"
 
 namespace {
@@ -40,6 +41,13 @@ BENCHMARK_CAPTURE(StrategyCardAllTiers, JacksOrBetter, 300)
     ->Iterations(1);
 BENCHMARK_CAPTURE(StrategyCardAllTiers, DeucesWild, 330)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK_CAPTURE(StrategyCardAllTiers, JokerPokerKings, 340)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(StrategyCardAllTiers, OneEyedJacks, 317)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK_CAPTURE(StrategyCardAllTiers, AcesBonusPoker, 316)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(StrategyCardAllTiers, AtlanticCity5KJoker, 343)
     ->Unit(benchmark::kSecond)
     ->Iterations(1);
 
