@@ -961,10 +961,13 @@ StrategyCard GenerateStrategyCard(const GameAnalysisInput& original, int tableIn
     auto greedyPart = [&](double from, double to) {
         return [&, from, to](double share) { greedyProgress(from + share * (to - from)); };
     };
-    // The index of which rules fit which holds, built once for every search below.
-    const ranking::Index index = ranking::BuildIndex(collected.hands, coarse);
+    // The searches run on the hands merged where every list plays them alike (the same lists
+    // come out, faster); the figures below on the hands themselves, whose exceptions are real
+    // hand classes. The index of which rules fit which holds is built once for every search.
+    const ranking::HandSet hands = ranking::MergeAlike(collected.hands);
+    const ranking::Index index = ranking::BuildIndex(hands, coarse);
     std::vector<std::vector<int>> lists = ranking::GreedyLists(
-        collected.hands, coarse, index, {discardRule}, limits, threads, stop, greedyPart(0.0, 0.5));
+        hands, coarse, index, {discardRule}, limits, threads, stop, greedyPart(0.0, 0.5));
     if (stop.load() || lists.size() != limits.size()) {
         card.status = CardStatus::kCancelled;
         return card;
@@ -972,11 +975,11 @@ StrategyCard GenerateStrategyCard(const GameAnalysisInput& original, int tableIn
     // A second start, from the top: each next rule the one that misses least where it decides;
     // then trimmed to each length. Each tier keeps whichever list returns more.
     std::vector<int> topDown =
-        ranking::TopDownList(collected.hands, coarse, index, discardRule, kFullListCap, stop);
-    ranking::Reposition(collected.hands, coarse, index, topDown, 3, stop);
+        ranking::TopDownList(hands, coarse, index, discardRule, kFullListCap, stop);
+    ranking::Reposition(hands, coarse, index, topDown, 3, stop);
     const std::vector<int> down{kFullListCap, kTierLimits[2], kTierLimits[1], kTierLimits[0]};
     const std::vector<std::vector<int>> trimmed = ranking::GreedyLists(
-        collected.hands, coarse, index, topDown, down, threads, stop, greedyPart(0.5, 0.9));
+        hands, coarse, index, topDown, down, threads, stop, greedyPart(0.5, 0.9));
     if (stop.load() || trimmed.size() != down.size()) {
         card.status = CardStatus::kCancelled;
         return card;
@@ -984,7 +987,7 @@ StrategyCard GenerateStrategyCard(const GameAnalysisInput& original, int tableIn
     // And the longest forward list trimmed as well.
     const std::vector<int> shorter{kTierLimits[2], kTierLimits[1], kTierLimits[0]};
     const std::vector<std::vector<int>> trimmedForward = ranking::GreedyLists(
-        collected.hands, coarse, index, lists.back(), shorter, threads, stop, greedyPart(0.9, 1.0));
+        hands, coarse, index, lists.back(), shorter, threads, stop, greedyPart(0.9, 1.0));
     if (stop.load() || trimmedForward.size() != shorter.size()) {
         card.status = CardStatus::kCancelled;
         return card;
@@ -996,7 +999,7 @@ StrategyCard GenerateStrategyCard(const GameAnalysisInput& original, int tableIn
     pool.insert(pool.end(), trimmedForward.begin(), trimmedForward.end());
     std::vector<ranking::Wide> totals;
     for (const std::vector<int>& l : pool)
-        totals.push_back(ranking::PlayList(collected.hands, coarse, l).total);
+        totals.push_back(ranking::PlayList(hands, coarse, l).total);
     for (std::size_t t = 0; t < lists.size(); ++t) {
         int best = -1;
         for (std::size_t i = 0; i < pool.size(); ++i) {
@@ -1008,13 +1011,13 @@ StrategyCard GenerateStrategyCard(const GameAnalysisInput& original, int tableIn
         if (t == 0) {
             // The shortest tier, where every rule counts most, gets the wider search too; longer
             // tiers may take its list.
-            lists[0] = ranking::RefineList(collected.hands, coarse, index, lists[0], threads, stop);
+            lists[0] = ranking::RefineList(hands, coarse, index, lists[0], threads, stop);
             if (stop.load()) {
                 card.status = CardStatus::kCancelled;
                 return card;
             }
             pool.push_back(lists[0]);
-            totals.push_back(ranking::PlayList(collected.hands, coarse, lists[0]).total);
+            totals.push_back(ranking::PlayList(hands, coarse, lists[0]).total);
         }
     }
 

@@ -602,6 +602,53 @@ ListResult PlayList(const HandSet& hands, const RuleSet& rules, const std::vecto
     return out;
 }
 
+HandSet MergeAlike(const HandSet& hands) {
+    HandSet merged;
+    merged.fines = hands.fines;
+    merged.begin.push_back(0);
+    // Hands by their sequence of fines: chains of the merged hands with the same hash.
+    std::unordered_map<std::uint64_t, std::int32_t> firstOfHash;
+    std::vector<std::int32_t> sameHash;
+    for (int h = 0; h < hands.Hands(); ++h) {
+        const auto hs = static_cast<std::size_t>(h);
+        const auto b = hands.fine.begin() + hands.begin[hs];
+        const auto e = hands.fine.begin() + hands.begin[hs + 1];
+        std::uint64_t hash = 1469598103934665603ull;
+        for (auto it = b; it != e; ++it)
+            hash = (hash ^ static_cast<std::uint64_t>(static_cast<std::uint32_t>(*it))) *
+                   1099511628211ull;
+        const auto [first, inserted] = firstOfHash.try_emplace(hash, -1);
+        std::int32_t m = first->second;
+        for (; m >= 0; m = sameHash[static_cast<std::size_t>(m)]) {
+            const auto ms = static_cast<std::size_t>(m);
+            if (std::equal(b, e, merged.fine.begin() + merged.begin[ms],
+                           merged.fine.begin() + merged.begin[ms + 1]))
+                break;
+        }
+        const std::int64_t w = hands.weight[hs];
+        if (m < 0) {
+            m = merged.Hands();
+            sameHash.push_back(first->second);
+            first->second = m;
+            merged.weight.push_back(1);
+            merged.deals.push_back(0);
+            merged.best.push_back(0);
+            merged.fine.insert(merged.fine.end(), b, e);
+            merged.value.resize(merged.fine.size(), 0);
+            merged.begin.push_back(static_cast<std::int32_t>(merged.fine.size()));
+        }
+        const auto ms = static_cast<std::size_t>(m);
+        merged.deals[ms] += hands.Deals(h);
+        merged.best[ms] += w * hands.best[hs];
+        const std::int32_t to = merged.begin[ms];
+        for (std::int32_t i = 0; i < hands.begin[hs + 1] - hands.begin[hs]; ++i) {
+            merged.value[static_cast<std::size_t>(to + i)] +=
+                w * hands.value[static_cast<std::size_t>(hands.begin[hs] + i)];
+        }
+    }
+    return merged;
+}
+
 Index BuildIndex(const HandSet& hands, const RuleSet& rules) {
     Index index = BuildBaseIndex(hands, rules);
     AddFirstFits(hands, rules, index);
@@ -927,6 +974,7 @@ std::vector<int> TopDownList(const HandSet& hands, const RuleSet& rules, const I
     auto account = [&](int h, int sign) {
         const auto hs = static_cast<std::size_t>(h);
         const std::int64_t w = hands.weight[hs];
+        const std::int64_t deals = hands.Deals(h);
         for (int e = hands.begin[hs]; e < hands.begin[hs + 1]; ++e) {
             const auto f = static_cast<std::size_t>(hands.fine[static_cast<std::size_t>(e)]);
             const Wide miss =
@@ -935,7 +983,7 @@ std::vector<int> TopDownList(const HandSet& hands, const RuleSet& rules, const I
                 if (stamp[static_cast<std::size_t>(r)] == h * 2 + (sign > 0 ? 0 : 1)) continue;
                 stamp[static_cast<std::size_t>(r)] = h * 2 + (sign > 0 ? 0 : 1);
                 loss[static_cast<std::size_t>(r)] += sign * miss;
-                cover[static_cast<std::size_t>(r)] += sign * w;
+                cover[static_cast<std::size_t>(r)] += sign * deals;
             }
         }
     };

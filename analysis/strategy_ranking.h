@@ -20,7 +20,8 @@ __extension__ typedef __int128 Wide;
 // The holds of every starting hand that matter to the rules: per hand the distinct exact
 // descriptions ("fines") of its holds, each with the value of its lowest hold, in pick order.
 struct HandSet {
-    std::vector<std::int64_t> weight;  // real deals per hand
+    std::vector<std::int64_t> weight;  // the factor of each hand's values in the sums
+    std::vector<std::int64_t> deals;   // real deals per hand; empty: the weights are the deals
     std::vector<std::int64_t> best;    // the best hold's value
     std::vector<std::int32_t> begin;   // entries of hand h: [begin[h], begin[h + 1])
     std::vector<std::int32_t> fine;
@@ -28,6 +29,10 @@ struct HandSet {
     int fines = 0;
 
     int Hands() const { return static_cast<int>(weight.size()); }
+    std::int64_t Deals(int h) const {
+        return deals.empty() ? weight[static_cast<std::size_t>(h)]
+                             : deals[static_cast<std::size_t>(h)];
+    }
 };
 
 // Rules as the sets of fines they fit; fitsOf[rule] ascending.
@@ -66,6 +71,13 @@ Index BuildIndex(const HandSet& hands, const RuleSet& rules);
 inline double Percent(Wide value, double denominator) {
     return static_cast<double>(value) / denominator * 100.0;
 }
+
+// The hands merged for the searches below: hands with the same fines in the same order keep the
+// same hold under every list, so they become one hand of weight 1 whose values and best value are
+// the weighted sums of theirs and whose deals are theirs added up. Every sum of the searches, and
+// with it every list they build (their ties are settled by rules and places, never by hands), is
+// the same as on the hands themselves; no sum passes the hands' total of weighted best values.
+HandSet MergeAlike(const HandSet& hands);
 
 ListResult PlayList(const HandSet& hands, const RuleSet& rules, const std::vector<int>& order);
 
