@@ -25,6 +25,7 @@
 #include "analysis/suit_classes.h"
 #include "game/combinatorics.h"
 #include "game/number_text.h"
+#include "game/variants.h"
 #include "store/profile_file.h"
 #include "strategy/hold_analysis.h"
 #include "strategy/table_engine.h"
@@ -111,6 +112,7 @@ RuleContext ContextOf(const GameAnalysisInput& game) {
         }
     }
     if (!pairPays) context.groupLine[0] = -1;
+    context.piles = game.rules->variant.pickEmPiles;
     const bool oneEyed = game.rules->variant.oneEyedJacks;
     const int wildRankCount = static_cast<int>(std::count_if(
         table.wildRanks.begin(), table.wildRanks.end(), [](int r) { return r >= 0; }));
@@ -165,6 +167,10 @@ struct Valuing {
     std::array<std::int64_t, 6> scale{};  // per cards drawn: lcm / draws
 };
 
+// Pick 'Em as the walk places it: the kept cards in positions 0 and 1, the first pile's top card
+// in position 3 and the second's in position 4; position 2 stands for the cards not yet seen.
+constexpr std::array<int, 2> kWalkedPiles{pick_em::kPlacedFirstPileMask, pick_em::kSecondPileMask};
+
 // The pay in credits of every hold over all its draws, and the line of the dealt hand, by the
 // closed form: its count of final hands per line times the line's pay. The worker's work area
 // and results hold the engine's. False when the closed form drew otherwise than
@@ -195,7 +201,59 @@ bool ClosedFormSums(WalkWorker& game, const Valuing& v, HoldSums& sums, int& dea
     return true;
 }
 
+// Pick 'Em: the two piles valued by the closed form (both draw two cards, so their pays over all
+// draws are the values), described, the second after the first only when the pick puts it
+// strictly first; best play is the first pile unless the second is worth more.
+bool WalkPiles(WalkWorker& game, const Valuing& v, std::int64_t weight, WalkedHand& out) {
+    HoldInput input;
+    input.hand = game.placed.cards;
+    input.bet = game.bet;
+    input.coinValue = game.coinValue;
+    input.placed = true;
+    const Rules& rules = *game.placed.rules;
+    AnalyzeHand(rules, input, game.work, game.holds);
+    DealtCards dealt;
+    for (int p = 0; p < 5; ++p) {
+        const auto i = static_cast<std::size_t>(p);
+        dealt.rank[i] = game.placed.cards.rank[i];
+        dealt.suit[i] = game.placed.cards.suit[i];
+        dealt.wild[i] = game.placed.cards.wild[i];
+        out.rank[i] = static_cast<std::int8_t>(dealt.rank[i]);
+        out.suit[i] = static_cast<std::int8_t>(dealt.suit[i]);
+        out.wild[i] = dealt.wild[i];
+    }
+    std::array<HoldFacts, 2> facts;
+    std::array<std::int64_t, 2> values{};
+    for (std::size_t k = 0; k < kWalkedPiles.size(); ++k) {
+        const auto m = static_cast<std::size_t>(kWalkedPiles[k]);
+        if (game.holds.holdDraws[m] != v.draws[2]) return false;
+        std::int64_t pay = 0;
+        for (int l = 0; l < kMaxPayLines; ++l) {
+            const int count = game.holds.holdLineCounts[m][static_cast<std::size_t>(l)];
+            if (count != 0) pay += static_cast<std::int64_t>(count) * rules.LinePay(l, game.bet);
+        }
+        values[k] = pay * v.scale[2];
+        facts[k] = DescribeHold(v.context, dealt, kWalkedPiles[k]);
+    }
+    out.weight = weight;
+    const bool secondBest = values[1] > values[0];
+    out.best = values[secondBest ? 1 : 0];
+    out.bestMask = kWalkedPiles[secondBest ? 1 : 0];
+    const std::size_t first = SecondPilePicked(facts[0], facts[1]) ? 1 : 0;
+    out.count = 0;
+    for (const std::size_t k : {first, 1 - first}) {
+        const std::uint64_t code = FineCode(facts[k]);
+        if (out.count == 1 && out.code[0] == code) break;
+        out.code[static_cast<std::size_t>(out.count)] = code;
+        out.value[static_cast<std::size_t>(out.count)] = values[k];
+        out.facts[static_cast<std::size_t>(out.count)] = facts[k];
+        ++out.count;
+    }
+    return true;
+}
+
 bool WalkHand(WalkWorker& game, const Valuing& v, std::int64_t weight, WalkedHand& out) {
+    if (v.context.piles) return WalkPiles(game, v, weight, out);
     HoldSums sums;
     int dealtLine = -1;
     if (v.tables != nullptr) {
@@ -438,6 +496,7 @@ std::vector<HoldRule> Generalisations(const HoldFacts& f, const RuleContext& con
     std::vector<HoldRule> out{exact};
     switch (f.kind) {
         case HoldKind::kDiscardAll:
+        case HoldKind::kAny:
             break;
         case HoldKind::kPat: {
             HoldRule any = exact;
@@ -466,7 +525,10 @@ std::vector<HoldRule> Generalisations(const HoldFacts& f, const RuleContext& con
                     // A pair rule never mixes pairs that pay with pairs that do not.
                     if (f.groups == GroupShape::kPair && hr <= kRuleAce && lo < hr && hi >= hr)
                         continue;
-                    for (int k = 0; k < 4; ++k) {
+                    // A Pick 'Em pile's groups come with as many kickers as they leave room
+                    // for, so the count is said as it is.
+                    const int opened = context.piles ? 3 : 4;
+                    for (int k = 0; k < opened; ++k) {
                         HoldRule r = exact;
                         r.rankMin = static_cast<std::int8_t>(lo);
                         r.rankMax = static_cast<std::int8_t>(hi);
@@ -558,7 +620,7 @@ std::vector<HoldRule> Generalisations(const HoldFacts& f, const RuleContext& con
         }
     }
     // In wild games, the same with this many wild cards or more ("1-4 jokers: ...").
-    if (context.wildGame && f.kind != HoldKind::kDiscardAll) {
+    if (context.wildGame && f.kind != HoldKind::kDiscardAll && f.kind != HoldKind::kAny) {
         const std::size_t n = out.size();
         for (std::size_t k = 1; k < n; ++k) {
             HoldRule more = out[k];
@@ -586,6 +648,7 @@ int Generality(const HoldRule& r) {
     open += r.highMin == 0 && r.highMax >= 5;
     open += r.topMin == 0 && r.topMax >= kRuleAce;
     open += r.draw == DrawShape::kHighCards;
+    open += r.kind == HoldKind::kAny ? 10 : 0;  // fits every hold: nothing says less
     return open;
 }
 
@@ -605,6 +668,13 @@ std::string CardText(const ExceptionCards& h, int mask) {
         text += kSuits[static_cast<std::size_t>(std::clamp(suit, 0, 5))];
     }
     return text;
+}
+
+// A dealt hand as the exceptions list it; in Pick 'Em the two cards kept and the piles' top cards
+// ("KS QS, piles JS or TH").
+std::string DealtText(const ExceptionCards& h, const RuleContext& context) {
+    if (!context.piles) return CardText(h, -1);
+    return CardText(h, 16 | 8) + ", piles " + CardText(h, 2) + " or " + CardText(h, 1);
 }
 
 using ranking::Percent;
@@ -669,7 +739,7 @@ void FillTier(const Collected& c, const ranking::RuleSet& rules, const std::vect
         for (std::size_t i = 0; i < misses.size() && i < kMaxListedExceptions; ++i) {
             const ExceptionCards& h = c.firstOf[static_cast<std::size_t>(misses[i].hand)];
             CardException e;
-            e.hand = CardText(h, -1);
+            e.hand = DealtText(h, card.context);
             e.bestHold = CardText(h, h.bestMask);
             // Places on the card as printed (rules that never decide are left off).
             const HoldRule& followed =
@@ -693,8 +763,8 @@ void FillTier(const Collected& c, const ranking::RuleSet& rules, const std::vect
 
 bool StrategySupported(const GameAnalysisInput& game, std::string& why) {
     const VariantFacts v = game.rules->variant;
-    if (v.pickEmPiles) {
-        why = "Pick 'Em Poker chooses between two piles, not among holds, so no hold rules apply.";
+    if (v.pickEmPiles && game.rules->payTable.jokers > 0) {
+        why = "The starting hands of a Pick 'Em table with jokers cannot be walked.";
         return false;
     }
     if (v.sneakPeak) {
@@ -713,7 +783,7 @@ bool StrategySupported(const GameAnalysisInput& game, std::string& why) {
         why = "The table has no pay lines.";
         return false;
     }
-    if (!HoldTables::Applies(*game.rules) && !v.acesBonusOrder) {
+    if (!HoldTables::Applies(*game.rules) && !v.acesBonusOrder && !v.pickEmPiles) {
         why = "This table's holds cannot be valued exactly by the table engine.";
         return false;
     }
@@ -759,7 +829,8 @@ CardStatus WalkTable(const GameAnalysisInput& original, ProgressSink& progress, 
     GameAnalysisInput game = original;
     game.store = nullptr;
     progress.Show("Building strategy card...0%", 0);
-    // The closed form values the holds of the four aces in order (see StrategySupported).
+    // The closed form values the holds of the four aces in order and the Pick 'Em piles (see
+    // StrategySupported).
     const bool byTables = HoldTables::Applies(*game.rules);
     game.tables = byTables ? TablesFor(*game.rules, game.deck, game.bet, game.tables) : nullptr;
     if (byTables && game.tables == nullptr) {
@@ -772,8 +843,10 @@ CardStatus WalkTable(const GameAnalysisInput& original, ProgressSink& progress, 
             LowerCase(game.rules->payTable.lines[static_cast<std::size_t>(l)].descr);
 
     // Hold values are whole numbers: a hold's pay over its draws times lcm / draws. The four
-    // aces in order draw in order: k cards drawn are k! times as many draws.
-    const int left = game.rules->payTable.deckSize - 5;
+    // aces in order draw in order: k cards drawn are k! times as many draws. A Pick 'Em pile
+    // draws two cards from the deck less the four seen, and nothing else is valued.
+    const bool piles = game.rules->variant.pickEmPiles;
+    const int left = game.rules->payTable.deckSize - (piles ? 4 : 5);
     std::array<std::int64_t, 6> draws{};
     std::int64_t lcm = 1;
     for (int k = 0; k <= 5; ++k) {
@@ -782,7 +855,7 @@ CardStatus WalkTable(const GameAnalysisInput& original, ProgressSink& progress, 
             for (int i = 2; i <= k; ++i) draws[static_cast<std::size_t>(k)] *= i;
         }
         const std::int64_t d = draws[static_cast<std::size_t>(k)];
-        lcm = lcm / Gcd(lcm, d) * d;
+        if (!piles || k == 2) lcm = lcm / Gcd(lcm, d) * d;
     }
     out.lcm = lcm;
     Valuing valuing;
@@ -801,8 +874,11 @@ CardStatus WalkTable(const GameAnalysisInput& original, ProgressSink& progress, 
     // weighted. When the top pay on every deal fits, so does that sum; else (a high pay, or the
     // four aces in order, which deal each hand in all its orders) the sum is checked after the
     // walk.
-    const double deckDeals = static_cast<double>(Choose(game.rules->payTable.deckSize, 5)) *
-                             (game.rules->variant.acesBonusOrder ? 120.0 : 1.0);
+    const int deckSize = game.rules->payTable.deckSize;
+    double deckDeals = static_cast<double>(Choose(deckSize, 5));
+    if (game.rules->variant.acesBonusOrder) deckDeals *= 120.0;
+    // Pick 'Em deals four cards seen and which two of them are kept.
+    if (piles) deckDeals = static_cast<double>(Choose(deckSize, 4)) * 6.0;
     const bool surelyFits =
         static_cast<double>(topPay) * static_cast<double>(lcm) * deckDeals <= kSumLimit;
     if (!WalkAll(game, valuing, threads, progress, progressTop, out.collected))
@@ -842,6 +918,11 @@ ranking::RuleSet FitsOf(const std::vector<HoldRule>& defs,
     }
     for (std::size_t r = 0; r < defs.size(); ++r) {
         const HoldRule& rule = defs[r];
+        if (rule.kind == HoldKind::kAny) {
+            set.fitsOf[r].resize(fineFacts.size());
+            std::iota(set.fitsOf[r].begin(), set.fitsOf[r].end(), 0);
+            continue;
+        }
         for (int w = rule.wildsMin; w <= rule.wildsMax; ++w) {
             std::vector<std::tuple<int, int, int>> buckets{
                 {static_cast<int>(rule.kind), w, rule.kind == HoldKind::kDraw ? rule.cards : 0}};
@@ -873,7 +954,8 @@ bool EvaluateRuleList(const GameAnalysisInput& game, const std::vector<HoldRule>
         return false;
     }
     std::vector<HoldRule> defs = rules;
-    if (defs.empty() || !(defs.back() == HoldRule{})) defs.push_back(HoldRule{});
+    const HoldRule last = LastRule(walked.context);
+    if (defs.empty() || !(defs.back() == last)) defs.push_back(last);
     const ranking::RuleSet set = FitsOf(defs, walked.collected.fineFacts);
     std::vector<int> order(defs.size());
     std::iota(order.begin(), order.end(), 0);
@@ -900,17 +982,20 @@ StrategyCard GenerateStrategyCard(const GameAnalysisInput& original, int tableIn
     card.lineNames = walked.lineNames;
     const Collected& collected = walked.collected;
 
-    // The candidate rules and the fines each fits.
+    // The candidate rules and the fines each fits. The last rule comes from the holds that
+    // discard everything; Pick 'Em, which has none, gets its own.
     std::vector<HoldRule> defs;
     std::map<std::string, int> known;
+    auto offer = [&](const HoldRule& rule) {
+        const auto [it, inserted] =
+            known.try_emplace(EncodeRule(rule), static_cast<int>(defs.size()));
+        if (inserted) defs.push_back(rule);
+    };
     for (std::size_t f = 0; f < collected.fineFacts.size(); ++f) {
-        const std::vector<HoldRule> rules = Generalisations(collected.fineFacts[f], card.context);
-        for (std::size_t i = 0; i < rules.size(); ++i) {
-            const auto [it, inserted] =
-                known.try_emplace(EncodeRule(rules[i]), static_cast<int>(defs.size()));
-            if (inserted) defs.push_back(rules[i]);
-        }
+        for (const HoldRule& rule : Generalisations(collected.fineFacts[f], card.context))
+            offer(rule);
     }
+    if (card.context.piles) offer(LastRule(card.context));
     // Rules that fit the same holds of this table play alike: the one that says least stays.
     {
         const ranking::RuleSet all = FitsOf(defs, collected.fineFacts);
@@ -931,8 +1016,9 @@ StrategyCard GenerateStrategyCard(const GameAnalysisInput& original, int tableIn
     }
     const ranking::RuleSet coarse = FitsOf(defs, collected.fineFacts);
     int discardRule = -1;
+    const HoldRule last = LastRule(card.context);
     for (std::size_t r = 0; r < defs.size(); ++r) {
-        if (defs[r] == HoldRule{}) discardRule = static_cast<int>(r);  // fits every dealt hand
+        if (defs[r] == last) discardRule = static_cast<int>(r);  // fits every dealt hand
     }
     if (discardRule < 0) {
         card.status = CardStatus::kUnsupported;
@@ -1171,6 +1257,7 @@ bool LoadCachedCard(const GameAnalysisInput& game, int tableIndex, StrategyCard&
     card.context.highRankMin = static_cast<int>(number);
     if (!get("WildGame", value) || !ReadLong(value, number, 0, 1)) return false;
     card.context.wildGame = number != 0;
+    card.context.piles = game.rules->variant.pickEmPiles;  // the key holds the game type
     if (!get("WildName", card.context.wildName) || !get("WildPlural", card.context.wildPlural))
         return false;
     if (!get("GroupLines", value)) return false;

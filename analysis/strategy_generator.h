@@ -19,10 +19,12 @@
 namespace quintor {
 
 // Whether the generator can describe this game's holds by rules; when not, why (a sentence for the
-// player). Pick 'Em (two piles, not holds), Sneak Peak (a known sixth card) and the double draw (a
-// second draw decision) are refused. The four aces in order pay by the cards' positions: their
-// card is played over every order of every dealt hand (each order a deal of its own), its holds
-// valued by the closed form, and the full list's exceptions are where the order matters.
+// player). Sneak Peak (a known sixth card) and the double draw (a second draw decision) are
+// refused, and Pick 'Em tables with jokers, whose hands the walk does not reach. The four aces in
+// order pay by the cards' positions: their card is played over every order of every dealt hand
+// (each order a deal of its own), its holds valued by the closed form, and the full list's
+// exceptions are where the order matters. Pick 'Em's card ranks the two piles' holds (see
+// hold_rule.h), valued by the closed form, and ends in "Either pile".
 bool StrategySupported(const GameAnalysisInput& game, std::string& why);
 
 // What the card's figures depend on: the table's game type, deck, wild cards, MinPair and lines.
@@ -40,8 +42,9 @@ StrategyCard GenerateStrategyCard(const GameAnalysisInput& game, int tableIndex,
                                   ProgressSink& progress, const StrategyOptions& options = {});
 
 // What a ranked list of rules of one's own returns on the game's current table: its figures as a
-// tier's (use and cost per rule; "Discard everything" is added at the end when missing). False
-// with the reason when the game is not supported or the walk was cancelled.
+// tier's (use and cost per rule; the card's last rule, "Discard everything" or "Either pile", is
+// added at the end when missing). False with the reason when the game is not supported or the
+// walk was cancelled.
 bool EvaluateRuleList(const GameAnalysisInput& game, const std::vector<HoldRule>& rules,
                       ProgressSink& progress, const StrategyOptions& options, CardTierResult& out,
                       std::string& reason);

@@ -141,10 +141,20 @@ QString StrategyCardHtml(const StrategyCard& card, CardTier tier) {
                 .arg(card.tableIndex)
                 .arg(TierTitle(card, tier));
     html += FiguresTable(card, t);
-    html += QStringLiteral(
-        "<p>Hold the first rule, from the top, that fits the dealt hand. When several holds fit "
-        "one rule, keep the made hand that pays more, else the draw with more straights open, "
-        "else the lowest cards.</p>");
+    if (card.context.piles) {
+        html += QStringLiteral(
+                    "<p>Take the pile whose top card, with the two cards kept, fits the first rule "
+                    "from the top. When both piles fit one rule, take the one that makes the hand "
+                    "that pays more, else %1the higher top card (aces high); the first pile when "
+                    "the top cards are alike.</p>")
+                    .arg(card.context.wildGame ? QStringLiteral("the wild top card, else ")
+                                               : QString());
+    } else {
+        html += QStringLiteral(
+            "<p>Hold the first rule, from the top, that fits the dealt hand. When several holds "
+            "fit one rule, keep the made hand that pays more, else the draw with more straights "
+            "open, else the lowest cards.</p>");
+    }
     html += RulesTable(t);
     html += QStringLiteral(
         "<p><small><i>Decides</i>: the share of dealt hands on which the rule picks the hold. "

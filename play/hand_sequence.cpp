@@ -71,7 +71,7 @@ bool PickPile(PokerGame& game, bool firstPile, Prompter* checks, HandDriver& dri
     if (game.flow.handComplete) return false;
     if (checks != nullptr && ChecksHold(game)) {
         HoldPileForCheck(game, firstPile);
-        if (!CheckHold(game, *checks)) {
+        if (!CheckHold(game, *checks, driver.CardAtHand())) {
             HoldNothing(game);
             return false;
         }

@@ -128,6 +128,14 @@ bool ExplainError(const PokerGame& game, const StrategyCard* card, HoldMask play
         dealt.wild[i] = h.cardWild[i];
     }
     dealt.dealtLine = h.dealtPayLine;
+    if (game.rules->variant.pickEmPiles) {
+        // The card sees the piles as the player does: the second pile's top card in position 4
+        // (the cards under the first pile are not in either hold), and no five cards held.
+        dealt.rank[4] = h.drawRank[0];
+        dealt.suit[4] = h.drawSuit[0];
+        dealt.wild[4] = h.drawWild[0];
+        dealt.dealtLine = -1;
+    }
     reasons.why = ExplainHold(*card, CardTier::kFull, dealt, playerMask.Bits(), h.bestHold & 31);
     reasons.rules = static_cast<int>(card->Tier(CardTier::kFull).rules.size());
     reasons.exception = game.holds.holdValue[reasons.why.cardHold & 31] < game.holds.bestValue;
@@ -156,12 +164,15 @@ std::string BestPlayMessage(const PokerGame& game, HoldMask playerMask,
     text += CFormat("Cost in Coin: %-9.4f\r\n\r\n", coin > 0.0 ? cost / coin : 0.0);
     if (reasons != nullptr) {
         const HoldExplanation& why = reasons->why;
+        const bool piles = game.rules->variant.pickEmPiles;
         text += "Best play: " + RuleLine(why.best, reasons->rules) + ".\r\n";
         if (why.played.place != 0 && why.played.place == why.best.place) {
-            // One rule fits both; it keeps the lowest cards that fit it.
-            text += "Your hold: the same rule, which keeps other cards.\r\n";
+            // One rule fits both; it picks one of the holds that fit it.
+            text += piles ? "Your pile: the same rule, which takes the other pile.\r\n"
+                          : "Your hold: the same rule, which keeps other cards.\r\n";
         } else {
-            text += "Your hold: " + RuleLine(why.played, 0) + ".\r\n";
+            text += std::string(piles ? "Your pile: " : "Your hold: ") + RuleLine(why.played, 0) +
+                    ".\r\n";
         }
         if (reasons->exception && why.cardPlay.place > 0) {
             text += "This hand is an exception: the card's rule " +

@@ -312,6 +312,8 @@ class CQuintorView::PickEmScreen final : public HandDriver {
   public:
     explicit PickEmScreen(CQuintorView& v) : v_(v) {}
 
+    const StrategyCard* CardAtHand() override { return v_.CardForCheck(); }
+
     void DealStarting() override {
         const ScreenLayout& L = v_.layout_;
         v_.DrawCreditsMeter();

@@ -186,6 +186,7 @@ bool ReadInt(std::string_view& text, int& value) {
 }  // namespace
 
 bool RuleFits(const HoldRule& rule, const HoldFacts& facts) {
+    if (rule.kind == HoldKind::kAny) return true;
     if (rule.kind == HoldKind::kPat && rule.made && facts.kind == HoldKind::kGroups) {
         return facts.madeLine >= 0 && InRange(facts.wilds, rule.wildsMin, rule.wildsMax) &&
                (rule.line < 0 || rule.line == facts.madeLine ||
@@ -195,6 +196,7 @@ bool RuleFits(const HoldRule& rule, const HoldFacts& facts) {
     if (!InRange(facts.wilds, rule.wildsMin, rule.wildsMax)) return false;
     switch (rule.kind) {
         case HoldKind::kDiscardAll:
+        case HoldKind::kAny:
             return true;
         case HoldKind::kPat:
             return rule.line < 0 || rule.line == facts.line ||
@@ -325,12 +327,29 @@ bool PicksBefore(const HoldFacts& a, int maskA, const HoldFacts& b, int maskB) {
     return maskA < maskB;
 }
 
+bool SecondPilePicked(const HoldFacts& first, const HoldFacts& second) {
+    const int madeA = first.madeLine >= 0 ? first.madeLine : 99;
+    const int madeB = second.madeLine >= 0 ? second.madeLine : 99;
+    if (madeA != madeB) return madeB < madeA;
+    if (first.wilds != second.wilds) return second.wilds > first.wilds;
+    // Both piles hold the same two cards, so this compares their top cards: unlike a hold among
+    // many, a pile is better for the higher card (more pairs that pay).
+    return second.pickOrder > first.pickOrder;
+}
+
+HoldRule LastRule(const RuleContext& context) {
+    HoldRule rule;
+    if (context.piles) rule.kind = HoldKind::kAny;
+    return rule;
+}
+
 HoldRule ExactRule(const HoldFacts& f) {
     HoldRule r;
     r.kind = f.kind;
     r.wildsMin = r.wildsMax = f.wilds;
     switch (f.kind) {
         case HoldKind::kDiscardAll:
+        case HoldKind::kAny:
             break;
         case HoldKind::kPat:
             r.line = f.line;
@@ -359,6 +378,8 @@ std::string RuleName(const HoldRule& rule, const RuleContext& context,
     switch (rule.kind) {
         case HoldKind::kDiscardAll:
             return "Discard everything";
+        case HoldKind::kAny:
+            return context.piles ? "Either pile" : "Any hold";
         case HoldKind::kPat: {
             std::string line = "paying hand";
             if (rule.line >= 0 && rule.line < static_cast<int>(lineNames.size()) &&
@@ -424,7 +445,7 @@ bool DecodeRule(const std::string& text, HoldRule& rule) {
     if (!rest.empty()) return false;
     auto small = [](int x, int low, int high) { return x >= low && x <= high; };
     static constexpr std::array<std::array<int, 2>, 20> kRanges{
-        {{0, 3}, {0, 5}, {0, 5},  {-1, 14}, {0, 1}, {0, 5}, {0, 14}, {0, 14}, {0, 5},  {0, 5},
+        {{0, 4}, {0, 5}, {0, 5},  {-1, 14}, {0, 1}, {0, 5}, {0, 14}, {0, 14}, {0, 5},  {0, 5},
          {0, 5}, {0, 4}, {-1, 1}, {0, 5},   {0, 5}, {0, 5}, {0, 5},  {0, 14}, {0, 14}, {0, 1}}};
     for (std::size_t i = 0; i < v.size(); ++i) {
         if (!small(v[i], kRanges[i][0], kRanges[i][1])) return false;

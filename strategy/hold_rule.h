@@ -14,6 +14,8 @@
 //   kDraw        cards of distinct ranks                         "4 to a royal flush",
 //                                                                "3 to a straight flush, 1 high"
 //
+// (Facts are never of kind kAny: that is a rule's kind, fitting every hold.)
+//
 // A draw is named by the best shape its cards have: royal (suited, all ten to ace), straight flush
 // (suited, within five ranks), flush (suited), straight (within five ranks), or plain high cards.
 // Its "windows" are the runs of five ranks (ace low or high) that hold every kept rank: an inside
@@ -28,6 +30,14 @@
 // else the draw with the most straights open, else the lowest cards (compared highest card first,
 // wild cards last): of three high cards K, Q and J, "2 high cards" keeps Q and J.
 //
+// Pick 'Em Poker offers two holds only: the two cards kept with the top card of the first pile, or
+// with that of the second, each drawing two cards. Its holds are described as any other's ("3 to
+// a royal flush", "High pair (9-A) + 1 kicker"), and "Either pile" (kAny) fits both, so it ends the
+// card where "Discard everything" ends the others. Where both piles fit one rule, the rule takes
+// the one that makes the hand that pays more, else the one with more wild cards, else the higher
+// top card (the pile's chance of a paying pair, where a hold among many keeps the lowest cards for
+// its straights), and the first pile when it cannot tell them apart.
+//
 // These are plain values with no reference to a game: the facts of a hold are computed from the
 // dealt hand's ranks, suits and wild flags and the RuleContext of its table.
 
@@ -37,7 +47,7 @@
 
 namespace quintor {
 
-enum class HoldKind : std::uint8_t { kDiscardAll, kPat, kGroups, kDraw };
+enum class HoldKind : std::uint8_t { kDiscardAll, kPat, kGroups, kDraw, kAny };
 
 // The rank groups of a kGroups hold.
 enum class GroupShape : std::uint8_t {
@@ -67,6 +77,8 @@ struct RuleContext {
     // The pay line natural rank groups held alone make (by GroupShape; pairs only when high), -1
     // none: what lets "Three of a kind or better" take a dealt flush and a held three of a kind.
     std::array<std::int8_t, 6> groupLine{-1, -1, -1, -1, -1, -1};
+    // Pick 'Em: the choice is between the two piles (see the top of this file).
+    bool piles = false;
 };
 
 // Ranks in this language count aces high: 2..14.
@@ -150,7 +162,15 @@ HoldFacts DescribeHold(const RuleContext& context, const DealtCards& dealt, int 
 // comes before hold b. See the top of this file.
 bool PicksBefore(const HoldFacts& a, int maskA, const HoldFacts& b, int maskB);
 
+// Pick 'Em: whether a rule fitting both piles keeps the second, described by `second`, rather
+// than the first (see the top of this file): only when it comes strictly first.
+bool SecondPilePicked(const HoldFacts& first, const HoldFacts& second);
+
 // The exact description of a hold as a rule (the finest rule that fits it).
 HoldRule ExactRule(const HoldFacts& facts);
+
+// The rule that ends every card of the context, fitting what every dealt hand offers: "Discard
+// everything", or in Pick 'Em "Either pile".
+HoldRule LastRule(const RuleContext& context);
 
 }  // namespace quintor

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "game/variants.h"
+
 namespace quintor {
 
 namespace {
@@ -37,6 +39,20 @@ std::string LeftPadded(const std::string& text, std::size_t width) {
     if (text.size() >= width) return text;
     return std::string(width - text.size(), ' ') + text;
 }
+
+// How a rule picks among the holds that fit it (see hold_rule.h).
+constexpr const char* kHoldPick =
+    "Keep the hold of the first rule that fits the dealt hand. Where several holds fit one\n"
+    "rule, keep the made hand that pays more, else the draw with more straights open, else\n"
+    "the lowest cards.\n";
+constexpr const char* kPilePick =
+    "Take the pile whose top card, with the two cards kept, fits the first rule. Where both\n"
+    "piles fit one rule, take the one that makes the hand that pays more, else the higher top\n"
+    "card (aces high); the first pile when the top cards are of one rank.\n";
+constexpr const char* kWildPilePick =
+    "Take the pile whose top card, with the two cards kept, fits the first rule. Where both\n"
+    "piles fit one rule, take the one that makes the hand that pays more, else the wild top\n"
+    "card, else the higher top card (aces high); the first pile when the top cards are alike.\n";
 
 }  // namespace
 
@@ -77,18 +93,37 @@ HoldExplanation ExplainHold(const StrategyCard& card, CardTier tier, const Dealt
     const CardTierResult& t = card.Tier(tier);
     std::array<HoldFacts, 32> facts;
     std::array<int, 32> first{};
+    first.fill(-1);
     int chosen = -1, chosenMask = 0;
-    for (int m = 0; m < 32; ++m) {
+    auto consider = [&](int m) {
         facts[static_cast<std::size_t>(m)] = DescribeHold(card.context, dealt, m);
-        const int at = FirstFitting(t, facts[static_cast<std::size_t>(m)]);
-        first[static_cast<std::size_t>(m)] = at;
-        if (at < 0) continue;
-        if (chosen < 0 || at < chosen ||
-            (at == chosen &&
-             PicksBefore(facts[static_cast<std::size_t>(m)], m,
-                         facts[static_cast<std::size_t>(chosenMask)], chosenMask))) {
-            chosen = at;
-            chosenMask = m;
+        first[static_cast<std::size_t>(m)] = FirstFitting(t, facts[static_cast<std::size_t>(m)]);
+    };
+    if (card.context.piles) {
+        // Two holds only; a rule fitting both takes the second only when it picks it strictly.
+        const int a = pick_em::kFirstPileMask, b = pick_em::kSecondPileMask;
+        consider(a);
+        consider(b);
+        const int atA = first[static_cast<std::size_t>(a)];
+        const int atB = first[static_cast<std::size_t>(b)];
+        const bool second =
+            atB >= 0 && (atA < 0 || atB < atA ||
+                         (atB == atA && SecondPilePicked(facts[static_cast<std::size_t>(a)],
+                                                         facts[static_cast<std::size_t>(b)])));
+        chosenMask = second ? b : a;
+        chosen = first[static_cast<std::size_t>(chosenMask)];
+    } else {
+        for (int m = 0; m < 32; ++m) {
+            consider(m);
+            const int at = first[static_cast<std::size_t>(m)];
+            if (at < 0) continue;
+            if (chosen < 0 || at < chosen ||
+                (at == chosen &&
+                 PicksBefore(facts[static_cast<std::size_t>(m)], m,
+                             facts[static_cast<std::size_t>(chosenMask)], chosenMask))) {
+                chosen = at;
+                chosenMask = m;
+            }
         }
     }
     if (playedMask >= 0 && playedMask < 32)
@@ -116,10 +151,8 @@ std::string FormatCard(const StrategyCard& card, CardTier tier) {
     }
     const CardTierResult& t = card.Tier(tier);
     out += "Optimal play returns " + Fixed(card.optimalReturnPct, 4) + "%.\n";
-    out +=
-        "Keep the hold of the first rule that fits the dealt hand. Where several holds fit one\n"
-        "rule, keep the made hand that pays more, else the draw with more straights open, else\n"
-        "the lowest cards.\n\n";
+    out += card.context.piles ? (card.context.wildGame ? kWildPilePick : kPilePick) : kHoldPick;
+    out += "\n";
     std::size_t width = 4;
     for (const CardRule& r : t.rules) width = std::max(width, r.name.size());
     out += " #  " + Padded("Rule", width) + "     Used    Cost %\n";

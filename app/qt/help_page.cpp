@@ -103,6 +103,9 @@ once. The buttons at the top choose the card: at most 15, 30 or 60 rules, or the
 cards. When several holds fit one rule, keep the made hand that pays more, else the draw with more
 straights open, else the lowest cards. "Discard everything" at the bottom draws five new
 cards.</li>
+<li><b>Pick 'Em</b>: the rules name the pile to take, by the two cards kept with the pile's top
+card. When both piles fit one rule, take the one that makes the hand that pays more, else the
+higher top card; the first pile when the top cards are alike. "Either pile" ends the card.</li>
 <li><b>Return of this card</b>: what playing by these rules returns over every starting hand, in
 percent of the bet; <b>Return of best play</b>: what the best hold of every hand returns (the
 game analysis's payback); <b>Cost against best play</b>: the difference. A longer card costs

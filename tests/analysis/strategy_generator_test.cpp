@@ -8,8 +8,8 @@
 
 #include "analysis/game_analysis.h"
 #include "game/game_catalogue.h"
-#include "play/game_names.h"
 #include "play/game_analysis_input.h"
+#include "play/game_names.h"
 #include "store/profile_file.h"
 #include "tests/game/temp_files.h"
 #include "tests/support/edit_rules.h"
@@ -55,6 +55,31 @@ class StrategyCards : public ::testing::Test {
     ProfileFile store_;
 };
 
+// Every shorter tier: at most its length, returning no less than the tier before it, its cost
+// against best play, its rules deciding every hand once and their costs adding up to the tier's,
+// and the card's last rule at the end.
+void ExpectTiersAddUp(const StrategyCard& card, const std::string& lastRule) {
+    double previous = 0.0;
+    for (int t = 0; t < kCardTiers - 1; ++t) {
+        const CardTierResult& tier = card.tiers[static_cast<std::size_t>(t)];
+        SCOPED_TRACE(TierText(tier.tier));
+        EXPECT_LE(tier.rules.size(),
+                  static_cast<std::size_t>(kTierLimits[static_cast<std::size_t>(t)]));
+        EXPECT_GE(tier.returnPct, previous);
+        previous = tier.returnPct;
+        EXPECT_NEAR(tier.costPct, card.optimalReturnPct - tier.returnPct, 1e-12);
+        double use = 0.0, cost = 0.0;
+        for (const CardRule& r : tier.rules) {
+            use += r.use;
+            cost += r.cost;
+        }
+        EXPECT_NEAR(use, 1.0, 1e-12);
+        EXPECT_NEAR(cost, tier.costPct, 1e-9);
+        EXPECT_EQ(tier.rules.back().name, lastRule);
+    }
+    EXPECT_GE(card.Tier(CardTier::kFull).rulesOnlyReturnPct, card.Tier(CardTier::k60).returnPct);
+}
+
 // The card of 9/6 Jacks or Better: best play over its walk is the whole-game analysis's return;
 // the full list with its exceptions played best returns exactly that, its rules alone no more;
 // longer tiers never return less, every tier's figures add up, and a rule's costs sum to the
@@ -77,25 +102,7 @@ TEST_F(StrategyCards, JacksOrBetterCardAgreesWithTheWholeGameAnalysis) {
     EXPECT_GT(full.exceptionClasses, 0);
     EXPECT_LE(full.exceptions.size(), static_cast<std::size_t>(kMaxListedExceptions));
 
-    double previous = 0.0;
-    for (int t = 0; t < kCardTiers - 1; ++t) {
-        const CardTierResult& tier = card.tiers[static_cast<std::size_t>(t)];
-        SCOPED_TRACE(TierText(tier.tier));
-        EXPECT_LE(tier.rules.size(),
-                  static_cast<std::size_t>(kTierLimits[static_cast<std::size_t>(t)]));
-        EXPECT_GE(tier.returnPct, previous);
-        previous = tier.returnPct;
-        EXPECT_NEAR(tier.costPct, card.optimalReturnPct - tier.returnPct, 1e-12);
-        double use = 0.0, cost = 0.0;
-        for (const CardRule& r : tier.rules) {
-            use += r.use;
-            cost += r.cost;
-        }
-        EXPECT_NEAR(use, 1.0, 1e-12);
-        EXPECT_NEAR(cost, tier.costPct, 1e-9);
-        EXPECT_EQ(tier.rules.back().name, "Discard everything");
-    }
-    EXPECT_GE(full.rulesOnlyReturnPct, card.Tier(CardTier::k60).returnPct);
+    ExpectTiersAddUp(card, "Discard everything");
     // A well-known simple list of 16 lines returns 99.46%; fifteen rules chosen for the table do
     // at least as well.
     EXPECT_GE(card.Tier(CardTier::k15).returnPct, 99.46);
@@ -217,11 +224,62 @@ TEST_F(StrategyCards, AcesBonusIsPlayedOverEveryOrderOfEveryHand) {
     EXPECT_GT(tier.exceptionClasses, 0);
 }
 
-// Games whose holds the rules cannot describe say so and build nothing.
+// Pick 'Em: the card ranks the two piles' holds. Best play over its walk (every four cards seen
+// and which two of them are kept) is the whole-game analysis's return, which the full list
+// returns with its exceptions played best; the tiers add up and end in "Either pile", and the
+// cache gives the card back as a Pick 'Em card.
+TEST_F(StrategyCards, PickEmCardAgreesWithTheWholeGameAnalysis) {
+    PokerGame game;
+    Load(game, "Pick Em Poker");
+    std::string why;
+    ASSERT_TRUE(StrategySupported(AnalysisInputOf(game), why)) << why;
+    SilentProgress quiet;
+    const StrategyCard card = GenerateStrategyCard(AnalysisInputOf(game), 0, quiet, {3});
+    ASSERT_EQ(card.status, CardStatus::kReady) << card.reason;
+    EXPECT_TRUE(card.context.piles);
+    EXPECT_NEAR(card.optimalReturnPct, AnalysisReturn(game), 1e-9);
+    EXPECT_NEAR(card.optimalReturnPct, 99.9531, 5e-5);
+    EXPECT_DOUBLE_EQ(card.startingHands, 270725.0 * 6.0);
+    const CardTierResult& full = card.Tier(CardTier::kFull);
+    EXPECT_EQ(full.returnPct, card.optimalReturnPct);
+    EXPECT_LE(full.rulesOnlyReturnPct, card.optimalReturnPct);
+    EXPECT_EQ(full.exceptionClasses == 0, full.rulesOnlyReturnPct == card.optimalReturnPct);
+    EXPECT_EQ(full.rules.back().name, "Either pile");
+    ExpectTiersAddUp(card, "Either pile");
+    EXPECT_LT(card.Tier(CardTier::k15).costPct, 0.1);
+    // No rule of a pile speaks of what a pile cannot hold: a pair has one kicker, trips none.
+    for (const CardTierResult& tier : card.tiers) {
+        for (const CardRule& r : tier.rules) {
+            EXPECT_EQ(r.name.find("0-5"), std::string::npos) << r.name;
+            EXPECT_EQ(r.name.find("Discard"), std::string::npos) << r.name;
+        }
+    }
+
+    ASSERT_TRUE(SaveCachedCard(AnalysisInputOf(game), 0, card));
+    StrategyCard loaded;
+    ASSERT_TRUE(LoadCachedCard(AnalysisInputOf(game), 0, loaded));
+    EXPECT_TRUE(loaded.context.piles);
+    for (const CardTier t : {CardTier::k15, CardTier::kFull})
+        EXPECT_EQ(FormatCard(loaded, t), FormatCard(card, t));
+    EXPECT_NE(FormatCard(card, CardTier::k15).find("Take the pile"), std::string::npos);
+
+    // A rule list of one's own is played between the piles too: "Either pile" alone takes the
+    // higher top card, and costs more than any tier.
+    CardTierResult either;
+    ASSERT_TRUE(EvaluateRuleList(AnalysisInputOf(game), {}, quiet, {3}, either, why)) << why;
+    ASSERT_EQ(either.rules.size(), 1u);
+    EXPECT_EQ(either.rules[0].name, "Either pile");
+    EXPECT_NEAR(either.rules[0].use, 1.0, 1e-12);
+    EXPECT_EQ(either.returnPct, card.optimalReturnPct);
+    EXPECT_LT(either.rulesOnlyReturnPct, card.Tier(CardTier::k15).returnPct);
+}
+
+// Games whose holds the rules cannot describe say so and build nothing; so does a Pick 'Em table
+// with a joker, whose starting hands the walk does not reach.
 TEST_F(StrategyCards, UnsupportedGamesSaySo) {
     for (const char* name :
-         {"Pick Em Poker", "Sneak Peak Poker", "Dbl Draw Bonus", "Dbl Draw Dbl Bonus",
-          "Dbl Draw Dbl Dbl Bonus", "Dbl Draw Super Dbl Dbl Bonus"}) {
+         {"Sneak Peak Poker", "Dbl Draw Bonus", "Dbl Draw Dbl Bonus", "Dbl Draw Dbl Dbl Bonus",
+          "Dbl Draw Super Dbl Dbl Bonus", "Pick Em Poker"}) {
         SCOPED_TRACE(name);
         PokerGame game;
         game.files.store = &store_;
@@ -232,6 +290,7 @@ TEST_F(StrategyCards, UnsupportedGamesSaySo) {
         }
         ASSERT_NE(builtIn, nullptr);
         SelectGame(game, builtIn->id, name, 0);
+        if (game.rules->variant.pickEmPiles) EditPayTable(game, [](PayTable& t) { t.jokers = 1; });
         std::string why;
         EXPECT_FALSE(StrategySupported(AnalysisInputOf(game), why));
         EXPECT_FALSE(why.empty());

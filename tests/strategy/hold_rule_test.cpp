@@ -5,6 +5,7 @@
 #include <string>
 
 #include "strategy/strategy_card.h"
+#include "tests/support/strategy_card_fixture.h"
 
 namespace quintor {
 namespace {
@@ -173,6 +174,48 @@ TEST(HoldRule, ExplainsAHoldByTheCard) {
     EXPECT_EQ(RuleOfHold(card, CardTier::k15, dealt, 0).name, "Discard everything");
     card.status = CardStatus::kCancelled;
     EXPECT_EQ(ExplainHold(card, CardTier::k15, dealt, 16 | 1, 30).played.place, 0);
+}
+
+// Pick 'Em: the card chooses between the two piles only (kept cards in positions 0 and 1, the
+// first pile's top card in position 2, the second's in position 4): the pile of the higher rule;
+// where one rule fits both, the one whose top card is higher; the first pile when they are of one
+// rank. Position 3 is a card the player does not see and no choice holds.
+TEST(HoldRule, ExplainsAPileChoiceByTheCard) {
+    const StrategyCard card = testing_support::SmallPickEmCard();
+    struct Case {
+        const char* cards;  // kept, kept, first pile, unseen, second pile
+        int cardHold;
+        int place;
+    };
+    const Case cases[] = {
+        {"KS 9D KH 3D 2C", 28, 1},  // a high pair against nothing
+        {"KS 9D 2C 3D KH", 25, 1},
+        {"KS 9D 9C 3D KH", 25, 1},  // both a high pair: the king on top
+        {"KS 9D KH 3D 9C", 28, 1},
+        {"KS 9D KH 3D KC", 28, 1},  // tops of one rank
+        {"5S 7S 2H 3D JS", 25, 2},  // a flush draw against nothing
+        {"5S 7S 2S 3D JS", 25, 2},  // both a flush draw: the jack
+        {"5S 7S 4C 3D 2H", 28, 3},  // neither fits a rule above either pile: the four
+        // The unseen king would make a high pair with the kept one; no choice keeps it.
+        {"KS 7D 4C KC 2H", 28, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cards);
+        const HoldExplanation why = ExplainHold(card, CardTier::k15, Cards(c.cards), 28, 25);
+        EXPECT_EQ(why.cardHold, c.cardHold);
+        EXPECT_EQ(why.cardPlay.place, c.place);
+        EXPECT_EQ(why.played.place, RuleOfHold(card, CardTier::k15, Cards(c.cards), 28).place);
+        EXPECT_EQ(why.best.place, RuleOfHold(card, CardTier::k15, Cards(c.cards), 25).place);
+    }
+    // Either pile fits every pile and reads as such; its rule text reads back.
+    HoldRule any = card.Tier(CardTier::k15).rules.back().rule;
+    EXPECT_EQ(RuleName(any, card.context, {}), "Either pile");
+    EXPECT_TRUE(RuleFits(any, DescribeHold(card.context, Cards("KS 9D KH 3D 2C"), 25)));
+    HoldRule back;
+    ASSERT_TRUE(DecodeRule(EncodeRule(any), back));
+    EXPECT_EQ(back, any);
+    EXPECT_EQ(LastRule(card.context), any);
+    EXPECT_EQ(LastRule(Jacks()), HoldRule{});
 }
 
 }  // namespace

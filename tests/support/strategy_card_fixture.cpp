@@ -82,4 +82,33 @@ StrategyCard SmallJacksCard(bool flushFirst) {
     return card;
 }
 
+StrategyCard SmallPickEmCard() {
+    StrategyCard card;
+    card.status = CardStatus::kReady;
+    card.gameName = "Pick Em Poker";
+    card.context.highRankMin = 9;
+    card.context.groupLine = {8, 7, 6, -1, -1, -1};
+    card.context.piles = true;
+    card.optimalReturnPct = 99.9531;
+    card.startingHands = 1624350.0;
+    HoldRule pair = Pair(9, kRuleAce);
+    pair.kickersMin = pair.kickersMax = 1;
+    HoldRule any;
+    any.kind = HoldKind::kAny;
+    const std::vector<CardRule> rules = {
+        Rule(pair, "High pair (9-A) + 1 kicker", 0.1254, 0.0),
+        Rule(Draw(3, DrawShape::kFlush, 1, 0, 3), "3 to a flush", 0.0400, 0.0123),
+        Rule(any, "Either pile", 0.8346, 0.5000),
+    };
+    for (int i = 0; i < kCardTiers; ++i) {
+        CardTierResult& t = card.tiers[static_cast<std::size_t>(i)];
+        t.tier = static_cast<CardTier>(i);
+        t.rules = rules;
+        t.costPct = 0.5123;
+        t.returnPct = card.optimalReturnPct - t.costPct;
+        t.rulesOnlyReturnPct = t.returnPct;
+    }
+    return card;
+}
+
 }  // namespace quintor::testing_support

@@ -12,4 +12,8 @@ namespace quintor::testing_support {
 // first two change places. Every tier holds the same rules; the full list has two exceptions.
 StrategyCard SmallJacksCard(bool flushFirst = false);
 
+// A small card for Pick 'Em Poker made the same way: high pair (9-A) + 1 kicker, 3 to a flush,
+// either pile.
+StrategyCard SmallPickEmCard();
+
 }  // namespace quintor::testing_support
