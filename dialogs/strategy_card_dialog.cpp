@@ -69,13 +69,15 @@ QString FiguresTable(const StrategyCard& card, const CardTierResult& t) {
     return html;
 }
 
-QString RulesTable(const CardTierResult& t) {
+QString RulesTable(const CardTierResult& t, bool piles) {
     QString html = QStringLiteral(
-        "<table width='100%' cellspacing='0' cellpadding='3' style='border-collapse:collapse'>"
-        "<thead><tr style='background-color:#24476b; color:#ffffff'>"
-        "<th align='right' width='6%'>#</th><th align='left' width='62%'>Hold</th>"
-        "<th align='right' width='16%'>Decides</th><th align='right' width='16%'>Costs</th>"
-        "</tr></thead>");
+                       "<table width='100%' cellspacing='0' cellpadding='3' "
+                       "style='border-collapse:collapse'>"
+                       "<thead><tr style='background-color:#24476b; color:#ffffff'>"
+                       "<th align='right' width='6%'>#</th><th align='left' width='62%'>%1</th>"
+                       "<th align='right' width='16%'>Decides</th><th align='right' "
+                       "width='16%'>Costs</th></tr></thead>")
+                       .arg(piles ? QStringLiteral("Pile") : QStringLiteral("Hold"));
     for (std::size_t i = 0; i < t.rules.size(); ++i) {
         const CardRule& r = t.rules[i];
         const QString shade =
@@ -155,10 +157,12 @@ QString StrategyCardHtml(const StrategyCard& card, CardTier tier) {
             "fit one rule, keep the made hand that pays more, else the draw with more straights "
             "open, else the lowest cards.</p>");
     }
-    html += RulesTable(t);
+    html += RulesTable(t, card.context.piles);
     html += QStringLiteral(
-        "<p><small><i>Decides</i>: the share of dealt hands on which the rule picks the hold. "
-        "<i>Costs</i>: what the card loses there against best play, in percent of the bet");
+                "<p><small><i>Decides</i>: the share of dealt hands on which the rule picks the "
+                "%1. <i>Costs</i>: what the card loses there against best play, in percent of "
+                "the bet")
+                .arg(card.context.piles ? QStringLiteral("pile") : QStringLiteral("hold"));
     // The full list's return plays its exceptions best; its rules' costs are where they are not.
     html += tier == CardTier::kFull
                 ? QStringLiteral(

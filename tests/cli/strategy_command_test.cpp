@@ -23,8 +23,6 @@ TEST(StrategyCommand, RefusesWhatItCannotPrint) {
         {"Jacks or Better", "20", 0, "bad tier \"20\"; use 15, 30, 60 or full"},
         {"No Such Game", "15", 0, "No Such Game"},
         {"Jacks or Better", "full", 7, "table"},
-        {"Pick Em Poker", "15", 0,
-         "no strategy card for Pick Em Poker: Pick 'Em Poker chooses between two piles"},
         {"Dbl Draw Bonus", "30", 0, "second draw"},
         {"Sneak Peak Poker", "60", 0, "shows a replacement card before the hold"},
     };

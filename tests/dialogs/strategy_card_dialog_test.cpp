@@ -117,11 +117,11 @@ TEST(StrategyCardDialog, ACardThatIsNotReadyShowsWhy) {
     testing_dialogs::App();
     StrategyCard card;
     card.status = CardStatus::kUnsupported;
-    card.gameName = "Pick Em Poker";
-    card.reason = "Pick 'Em chooses between two piles, not among holds.";
+    card.gameName = "Sneak Peak Poker";
+    card.reason = "Sneak Peak Poker shows a replacement card before the hold.";
     StrategyCardDialog dialog(card, CardTier::k15, QString());
     EXPECT_TRUE(dialog.Page()->toPlainText().contains(
-        "Pick 'Em chooses between two piles, not among holds."));
+        "Sneak Peak Poker shows a replacement card before the hold."));
     for (QPushButton* b : {dialog.PrintButton(), dialog.PdfButton(), dialog.TextButton()}) {
         EXPECT_FALSE(b->isEnabled());
     }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "machine_fixture.h"
+#include "tests/support/strategy_card_fixture.h"
 
 namespace quintor {
 namespace {
@@ -34,8 +35,10 @@ class RecordingDriver final : public HandDriver {
         Note(started.wheel == BonusTrigger::kSpin ? "spin started" : "no stage");
     }
     void ErrorLogEmpty() override { Note("error log empty"); }
+    const StrategyCard* CardAtHand() override { return card; }
 
     std::optional<bool> drawAgain;
+    const StrategyCard* card = nullptr;
     std::vector<std::string> steps;
     std::vector<int> credits;
     std::vector<long> handsPlayed;
@@ -51,11 +54,13 @@ class RecordingDriver final : public HandDriver {
 
 class NoPrompter final : public Prompter {
   public:
-    bool AskYesNo(std::string_view) override {
+    bool AskYesNo(std::string_view message) override {
         ++asked;
+        last = message;
         return false;
     }
     int asked = 0;
+    std::string last;
 };
 
 class HandSequence : public testing_play::MachineTest {
@@ -179,11 +184,20 @@ TEST_F(HandSequence, APickEmPileCheckedRefusedThenTakenPaysTheFinalHand) {
     EXPECT_FALSE(DealPickEm(game, driver));  // the piles are on offer
     EXPECT_EQ(game.settings.credits, 95);
 
-    // The first pile is worse than the second: the check asks, and No leaves the piles on offer.
+    // The first pile is worse than the second: the check asks, naming the rules of the driver's
+    // card, and No leaves the piles on offer.
     driver.steps.clear();
     driver.credits.clear();
+    const StrategyCard card = testing_support::SmallPickEmCard();
+    driver.card = &card;
     EXPECT_FALSE(PickPile(game, true, &no, driver));
     EXPECT_EQ(no.asked, 1);
+    const std::string reasons =
+        "Best play: rule 3 of 3 on the card, Either pile.\r\n"
+        "Your pile: rule 1, High pair (9-A) + 1 kicker.\r\n"
+        "This hand is an exception: the card's rule 1 is not best play here.\r\n";
+    ASSERT_GE(no.last.size(), reasons.size());
+    EXPECT_EQ(no.last.substr(no.last.size() - reasons.size()), reasons) << no.last;
     EXPECT_TRUE(driver.steps.empty());
     EXPECT_EQ(game.cards.held, (std::array<std::uint8_t, 5>{0, 0, 0, 0, 0}));
     EXPECT_FALSE(game.flow.handComplete);

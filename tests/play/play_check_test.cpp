@@ -348,5 +348,61 @@ TEST_F(PlayCheckRules, TheQuestionAndTheLogNameBothRules) {
     EXPECT_EQ(Stored(ErrorRulesKey(slot + 1)), "<none>");
 }
 
+// Pick 'Em: the question names the rules of the pile taken and of the better pile (the two cards
+// kept with the pile's top card), never the cards under the first pile; the log keeps them.
+TEST(PlayCheckPiles, TheQuestionNamesTheRulesOfBothPiles) {
+    testing_files::TempDir dir;
+    ProfileFile store;
+    PokerGame game;
+    ASSERT_TRUE(testing_support::LoadBuiltInGame(game, store, 350));
+    game.files.gameFile = dir.File("Test.qgm", "[main]\nCoin=0.25\n");
+    game.ident.statsSection = "Pick Em Poker(0)";
+    game.settings.mode = kModeWarning;
+    game.settings.coinValue = 0.25;
+    const StrategyCard card = testing_support::SmallPickEmCard();
+    struct Case {
+        const char* hand;  // kept, kept, first pile's top card, the two cards under it
+        const char* secondPile;
+        int bestHold;
+        int taken;
+        const char* reasons;
+        const char* logged;
+    };
+    const Case cases[] = {
+        // The king under the first pile would make the second a high pair; it is not in it.
+        {"KS 9D KH 3D KC", "2C", 28, 25,
+         "Best play: rule 1 of 3 on the card, High pair (9-A) + 1 kicker.\r\n"
+         "Your pile: rule 3, Either pile.\r\n",
+         "|1|High pair (9-A) + 1 kicker|3|Either pile"},
+        {"5S 7S 2S 3D 4H", "JS", 25, 28,
+         "Best play: rule 2 of 3 on the card, 3 to a flush.\r\n"
+         "Your pile: the same rule, which takes the other pile.\r\n",
+         "|2|3 to a flush|2|3 to a flush"},
+    };
+    int slot = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hand);
+        ASSERT_TRUE(testing_support::SetHandText(game, c.hand, c.secondPile));
+        AnalyzeHand(game, false);
+        ASSERT_EQ(game.cards.bestHold, c.bestHold);
+        for (int i = 0; i < 5; ++i) game.cards.held[i] = (c.taken & HoldBit(i)) != 0;
+        ScriptedPrompter prompter;
+        prompter.answers = {true};
+        EXPECT_TRUE(CheckPlay(game, true, false, DrawAgainAnswer::kNone, prompter, &card));
+        ASSERT_EQ(prompter.messages.size(), 1u);
+        const std::string& message = prompter.messages.back();
+        const std::string reasons = c.reasons;
+        ASSERT_GT(message.size(), reasons.size());
+        EXPECT_EQ(message.substr(0, message.size() - reasons.size()),
+                  BestPlayMessage(game, HoldMask(c.taken)));
+        EXPECT_EQ(message.substr(message.size() - reasons.size()), reasons);
+        ProfileFile disk;
+        const std::string rules =
+            disk.GetString("Pick Em Poker(0)", ErrorRulesKey(slot), "", 256, game.files.gameFile);
+        EXPECT_EQ(rules.substr(rules.find('|')), c.logged);
+        ++slot;
+    }
+}
+
 }  // namespace
 }  // namespace quintor

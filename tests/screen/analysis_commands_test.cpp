@@ -24,6 +24,7 @@
 #include "app/quintor_doc.h"
 #include "dialogs/progress_meter.h"
 #include "dialogs/strategy_card_dialog.h"
+#include "game/variants.h"
 #include "play/poker_game.h"
 #include "screen/main_frame.h"
 #include "screen/quintor_view.h"
@@ -381,9 +382,30 @@ void AnalysisCommandsTest::strategyOpensACardAtHandAtOnceAndCancelKeepsNone() {
     }
     QVERIFY(again.contains("At most 30 rules"));
 
-    // A game the rules cannot describe: the reason, and nothing opens.
+    // Pick 'Em: its card is made under the meter and names the piles.
     frame.RunCommand(350);  // Pick Em Poker
     QCOMPARE(play.ident.gameName, std::string("Pick Em Poker"));
+    QCOMPARE(shelf.CardFor(play), nullptr);
+    {
+        ModalScript script({{"Strategy Card", [&](QWidget* w) {
+                                 page = qobject_cast<StrategyCardDialog*>(w)->Page()->toPlainText();
+                                 Screenshot(w, "strategy_card_pick_em.png");
+                                 Reject(w);
+                             }}});
+        frame.RunCommand(cmd::kAnalyzeStrategy);
+        QVERIFY(script.Done());
+    }
+    QVERIFY(page.contains("Take the pile whose top card"));
+    QVERIFY2(page.contains("99.9531%"), qPrintable(page));
+    QVERIFY(page.contains("Pile\nDecides\nCosts"));
+    QVERIFY(page.contains("Either pile"));
+    QVERIFY(shelf.CardFor(play) != nullptr);
+    QVERIFY(ui->messages.empty());
+
+    // A game the rules cannot describe: the reason, and nothing opens. Sneak Peak Poker is out of
+    // the Games menu; the game is switched to it as a stored game definition would.
+    app->Doc().OnSwitchGame(kSneakPeakPokerId);
+    QCOMPARE(play.ident.gameName, std::string("Sneak Peak Poker"));
     frame.RunCommand(cmd::kAnalyzeStrategy);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QCOMPARE(ui->messages.size(), std::size_t{1});
