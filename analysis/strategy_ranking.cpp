@@ -1,11 +1,14 @@
 #include "analysis/strategy_ranking.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
-#include <thread>
+#include <memory>
 #include <unordered_map>
+
+#include "analysis/worker_pool.h"
 
 namespace quintor::ranking {
 
@@ -14,6 +17,8 @@ namespace {
 constexpr int kNone = std::numeric_limits<int>::max();
 // The alternatives per rule taken off that RefineList tries.
 constexpr int kRefillAlternatives = 3;
+// Hands to go through at once before the work is split over the threads.
+constexpr std::size_t kSplitHands = 2048;
 
 Index BuildBaseIndex(const HandSet& hands, const RuleSet& rules) {
     Index index;
@@ -164,6 +169,7 @@ class ListState {
         slots_ = slots;
         threads_ = std::max(1, threads);
         helpers_.resize(static_cast<std::size_t>(threads_) - 1);
+        pool_ = threads_ > 1 ? std::make_unique<WorkerPool>(threads_) : nullptr;
         Reset(order_);
     }
 
@@ -264,7 +270,7 @@ class ListState {
     // Decides the hands again; many of them on several threads.
     void ChooseAll(const std::vector<int>& touched) {
         const std::size_t count = touched.size();
-        if (slots_ <= 0 || threads_ <= 1 || count < 4096) {
+        if (pool_ == nullptr || count < kSplitHands) {
             for (const int h : touched) Choose(h);
             return;
         }
@@ -291,13 +297,16 @@ class ListState {
         }
     }
 
-    // work(t) for t = 0 .. threads - 1, t = 0 on the calling thread.
+    // work(t) for t = 0 .. threads_ - 1 on the pool's threads (t = 0 the calling one).
     template <class Work>
     void RunOnThreads(Work& work) {
-        std::vector<std::thread> pool;
-        for (int t = 1; t < threads_; ++t) pool.emplace_back(work, t);
-        work(0);
-        for (std::thread& th : pool) th.join();
+        const std::function<void(int)> job = [&work](int t) { work(t); };
+        pool_->Run(job);
+    }
+
+    // The threads to split `count` hands over.
+    int SplitOver(std::size_t count) const {
+        return pool_ != nullptr && count >= kSplitHands ? threads_ : 1;
     }
 
     // Brings the gains up to date with the hands decided since they were last read; many hands
@@ -306,7 +315,7 @@ class ListState {
     void SyncGains() {
         if (slots_ <= 0 || (dirtyHands_.empty() && leaving_.empty())) return;
         const std::size_t count = dirtyHands_.size();
-        const int threads = count < 4096 ? 1 : threads_;
+        const int threads = SplitOver(count);
         auto work = [&](int t) {
             std::int64_t* target = gains_.data();
             std::uint8_t* rowUsed = nullptr;
@@ -409,22 +418,60 @@ class ListState {
         slotOf_[static_cast<std::size_t>(r)] = -1;
     }
 
-    // The hands holding a fine that rule r fits, each once.
+    // The hands holding a fine that rule r fits, each once, ascending: marked in a bit set
+    // (cleared again as it is read).
     void HandsOf(int r, std::vector<int>& out) {
         out.clear();
-        if (stamp_.size() != static_cast<std::size_t>(hands_.Hands()))
-            stamp_.assign(static_cast<std::size_t>(hands_.Hands()), -1);
-        ++stampValue_;
+        const std::size_t words = (static_cast<std::size_t>(hands_.Hands()) + 63) / 64;
+        if (marks_.size() != words) marks_.assign(words, 0);
+        std::size_t low = words, high = 0;
         for (const std::int32_t f : rules_.fitsOf[static_cast<std::size_t>(r)]) {
             for (int i = index_.handsBegin[static_cast<std::size_t>(f)];
                  i < index_.handsBegin[static_cast<std::size_t>(f) + 1]; ++i) {
-                const int h = index_.handsOf[static_cast<std::size_t>(i)];
-                if (stamp_[static_cast<std::size_t>(h)] == stampValue_) continue;
-                stamp_[static_cast<std::size_t>(h)] = stampValue_;
-                out.push_back(h);
+                const auto h =
+                    static_cast<std::size_t>(index_.handsOf[static_cast<std::size_t>(i)]);
+                marks_[h / 64] |= std::uint64_t{1} << (h % 64);
+                low = std::min(low, h / 64);
+                high = std::max(high, h / 64);
             }
         }
-        std::sort(out.begin(), out.end());
+        for (std::size_t w = low; w <= high && w < words; ++w) {
+            for (std::uint64_t bits = marks_[w]; bits != 0; bits &= bits - 1)
+                out.push_back(static_cast<int>(w * 64) + std::countr_zero(bits));
+            marks_[w] = 0;
+        }
+    }
+
+    // What taking each rule on the list (but the last) off would lose: per rule the weighted
+    // values its hands keep now against what they keep without it. Split over the threads by
+    // hands (whole numbers: the sums do not depend on the split).
+    void RemovalLosses(std::vector<Wide>& loss) {
+        const auto rules = static_cast<std::size_t>(rules_.Rules());
+        const auto hands = static_cast<std::size_t>(hands_.Hands());
+        const int last = order_.back();
+        const int threads = SplitOver(hands);
+        loss.assign(rules, 0);
+        lossParts_.assign(rules * static_cast<std::size_t>(threads - 1), 0);
+        auto work = [&](int t) {
+            Wide* target = t == 0 ? loss.data() : lossParts_.data() + rules * (t - 1);
+            const std::size_t first = hands * static_cast<std::size_t>(t) / threads;
+            const std::size_t end = hands * static_cast<std::size_t>(t + 1) / threads;
+            for (std::size_t h = first; h < end; ++h) {
+                const int r = chosen_[h];
+                if (r < 0 || r == last) continue;
+                int other = -1;
+                std::int64_t value = 0;
+                Decide(static_cast<int>(h), r, other, value);
+                target[static_cast<std::size_t>(r)] +=
+                    static_cast<Wide>(hands_.weight[h]) * (value_[h] - value);
+            }
+        };
+        if (threads <= 1) {
+            work(0);
+            return;
+        }
+        RunOnThreads(work);
+        for (std::size_t i = 0; i < lossParts_.size(); ++i) loss[i % rules] += lossParts_[i];
     }
 
     // The value rule r keeps in hand h (its lowest fitting hold), false when it fits none.
@@ -474,18 +521,35 @@ class ListState {
         HandsOf(r, touched);
         const int old = pos_[static_cast<std::size_t>(r)];
         const int n = static_cast<int>(order_.size());
-        std::vector<std::int64_t> diff(static_cast<std::size_t>(n), 0);
-        for (const int h : touched) {
-            std::int64_t vr = 0;
-            if (!RuleValue(h, r, vr)) continue;
-            int other = -1;
-            std::int64_t vq = 0;
-            int q = Decide(h, r, other, vq);
-            if (q == kNone) continue;
-            if (old >= 0 && q > old) --q;  // its place with r off the list
-            diff[static_cast<std::size_t>(q)] +=
-                hands_.weight[static_cast<std::size_t>(h)] * (vr - vq);
+        const std::size_t count = touched.size();
+        const int threads = SplitOver(count);
+        // Per thread its own sums by place, added up afterwards (whole numbers).
+        diffs_.assign(static_cast<std::size_t>(n) * static_cast<std::size_t>(threads), 0);
+        auto work = [&](int t) {
+            std::int64_t* diff = diffs_.data() + static_cast<std::size_t>(n) * t;
+            const std::size_t first = count * static_cast<std::size_t>(t) / threads;
+            const std::size_t end = count * static_cast<std::size_t>(t + 1) / threads;
+            for (std::size_t i = first; i < end; ++i) {
+                const int h = touched[i];
+                std::int64_t vr = 0;
+                if (!RuleValue(h, r, vr)) continue;
+                int other = -1;
+                std::int64_t vq = 0;
+                int q = Decide(h, r, other, vq);
+                if (q == kNone) continue;
+                if (old >= 0 && q > old) --q;  // its place with r off the list
+                diff[static_cast<std::size_t>(q)] +=
+                    hands_.weight[static_cast<std::size_t>(h)] * (vr - vq);
+            }
+        };
+        if (threads <= 1) {
+            work(0);
+        } else {
+            RunOnThreads(work);
         }
+        std::int64_t* const diff = diffs_.data();
+        for (std::size_t i = static_cast<std::size_t>(n); i < diffs_.size(); ++i)
+            diff[i % static_cast<std::size_t>(n)] += diffs_[i];
         // Places 0 .. n - 2 of the list without r (n - 1 places when r is on it: never after
         // the last rule).
         const int places = old >= 0 ? n - 1 : n;
@@ -520,8 +584,9 @@ class ListState {
     std::vector<int> nextRule_;  // and the second, -1 none
     std::vector<int> chosen_;
     std::vector<std::int64_t> value_;
-    std::vector<int> stamp_;
-    int stampValue_ = 0;
+    std::vector<std::uint64_t> marks_;  // HandsOf's bit set, all clear between calls
+    std::vector<std::int64_t> diffs_;   // BestPlace's sums by place, per thread
+    std::vector<Wide> lossParts_;       // RemovalLosses' sums of the threads past the first
     // Gains kept up to date (TrackGains): per slot of a deciding rule and rule, at
     // gains_[slot * rules + rule], so that the changes of one hand fall in two rows.
     int slots_ = 0;
@@ -544,6 +609,7 @@ class ListState {
         std::vector<std::uint8_t> rowUsed;
     };
     std::vector<Helper> helpers_;
+    std::unique_ptr<WorkerPool> pool_;  // when threads_ > 1
 };
 
 void RepositionState(ListState& state, int passes, const std::atomic<bool>& stop) {
@@ -728,19 +794,10 @@ std::vector<std::vector<int>> Search(const HandSet& hands, const RuleSet& rules,
         return sum;
     };
     // The rule (not the last) whose removal loses the least.
+    std::vector<Wide> loss;
     auto cheapest = [&]() {
         const std::vector<int>& order = state.Order();
-        std::vector<Wide> loss(static_cast<std::size_t>(rules.Rules()), 0);
-        for (int h = 0; h < hands.Hands(); ++h) {
-            const int r = state.Chosen(h);
-            if (r < 0 || r == order.back()) continue;
-            int other = -1;
-            std::int64_t value = 0;
-            state.Decide(h, r, other, value);
-            loss[static_cast<std::size_t>(r)] +=
-                static_cast<Wide>(hands.weight[static_cast<std::size_t>(h)]) *
-                (state.Value(h) - value);
-        }
+        state.RemovalLosses(loss);
         int pick = -1;
         for (std::size_t i = 0; i + 1 < order.size(); ++i) {
             const int r = order[i];

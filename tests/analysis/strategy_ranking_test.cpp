@@ -16,13 +16,13 @@ struct Fixture {
     RuleSet rules;
 };
 
-Fixture RandomFixture(unsigned seed) {
+Fixture RandomFixture(unsigned seed, int handCount, int sequenceCount, int ruleCount) {
     std::mt19937 random(seed);
     auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
-    constexpr int kFines = 9;
+    constexpr int kFines = 12;
     Fixture fx;
     fx.hands.fines = kFines;
-    std::vector<std::vector<std::int32_t>> sequences(12);
+    std::vector<std::vector<std::int32_t>> sequences(static_cast<std::size_t>(sequenceCount));
     for (std::vector<std::int32_t>& s : sequences) {
         std::vector<std::int32_t> all(kFines);
         for (int f = 0; f < kFines; ++f) all[static_cast<std::size_t>(f)] = f;
@@ -30,8 +30,10 @@ Fixture RandomFixture(unsigned seed) {
         s.assign(all.begin(), all.begin() + 1 + below(4));
     }
     fx.hands.begin.push_back(0);
-    for (int h = 0; h < 200; ++h) {
-        const std::vector<std::int32_t>& s = sequences[static_cast<std::size_t>(below(12))];
+    for (int h = 0; h < handCount; ++h) {
+        // Hands change along the set, so that sums over parts of it differ from each other.
+        const std::vector<std::int32_t>& s = sequences[static_cast<std::size_t>(
+            (h * sequenceCount / handCount + below(3)) % sequenceCount)];
         std::int64_t best = 0;
         for (const std::int32_t f : s) {
             const std::int64_t v = below(40);
@@ -43,7 +45,7 @@ Fixture RandomFixture(unsigned seed) {
         fx.hands.weight.push_back(1 + below(6));
         fx.hands.best.push_back(best);
     }
-    for (int r = 0; r < 14; ++r) {
+    for (int r = 0; r < ruleCount; ++r) {
         std::vector<std::int32_t> fits;
         for (int f = 0; f < kFines; ++f) {
             if (below(3) == 0) fits.push_back(f);
@@ -61,7 +63,7 @@ TEST(StrategyRanking, MergedHandsGiveTheSameListsAsTheHandsThemselves) {
     const std::atomic<bool> stop{false};
     for (unsigned seed = 1; seed <= 40; ++seed) {
         SCOPED_TRACE(seed);
-        const Fixture fx = RandomFixture(seed);
+        const Fixture fx = RandomFixture(seed, 200, 12, 14);
         const HandSet merged = MergeAlike(fx.hands);
         ASSERT_LT(merged.Hands(), fx.hands.Hands());
         std::int64_t deals = 0, mergedDeals = 0;
@@ -87,6 +89,24 @@ TEST(StrategyRanking, MergedHandsGiveTheSameListsAsTheHandsThemselves) {
         Reposition(fx.hands, fx.rules, index, down, 3, stop);
         Reposition(merged, fx.rules, mergedIndex, mergedDown, 3, stop);
         EXPECT_EQ(mergedDown, down);
+    }
+}
+
+// Enough hands for the searches to split their sums over two threads: the same lists as on one.
+TEST(StrategyRanking, TwoThreadsGiveTheSameListsAsOne) {
+    const std::atomic<bool> stop{false};
+    for (unsigned seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE(seed);
+        const Fixture fx = RandomFixture(seed, 6000, 400, 30);
+        const Index index = BuildIndex(fx.hands, fx.rules);
+        const int last = fx.rules.Rules() - 1;
+        const std::vector<int> limits{3, 10, 6, 8, 4};
+        const auto lists = GreedyLists(fx.hands, fx.rules, index, {last}, limits, 1, stop, {});
+        EXPECT_EQ(GreedyLists(fx.hands, fx.rules, index, {last}, limits, 2, stop, {}), lists);
+        for (const std::vector<int>& list : lists) {
+            EXPECT_EQ(RefineList(fx.hands, fx.rules, index, list, 2, stop),
+                      RefineList(fx.hands, fx.rules, index, list, 1, stop));
+        }
     }
 }
 
