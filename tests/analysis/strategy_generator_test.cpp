@@ -272,6 +272,19 @@ TEST_F(StrategyCards, PickEmCardAgreesWithTheWholeGameAnalysis) {
     EXPECT_NEAR(either.rules[0].use, 1.0, 1e-12);
     EXPECT_EQ(either.returnPct, card.optimalReturnPct);
     EXPECT_LT(either.rulesOnlyReturnPct, card.Tier(CardTier::k15).returnPct);
+    // Its exceptions show the kept cards and the piles' top cards, and keep the kept cards with
+    // the better pile's.
+    ASSERT_FALSE(either.exceptions.empty());
+    for (const CardException& e : either.exceptions) {
+        SCOPED_TRACE(e.hand);
+        ASSERT_EQ(e.hand.size(), 21u);  // "KS QS, piles JS or TH"
+        EXPECT_EQ(e.hand.substr(5, 8), ", piles ");
+        EXPECT_EQ(e.hand.substr(15, 4), " or ");
+        const std::string kept = e.hand.substr(0, 5);
+        EXPECT_TRUE(e.bestHold == kept + " " + e.hand.substr(13, 2) ||
+                    e.bestHold == kept + " " + e.hand.substr(19, 2))
+            << e.bestHold;
+    }
 }
 
 // Games whose holds the rules cannot describe say so and build nothing; so does a Pick 'Em table

@@ -466,6 +466,26 @@ TEST_F(PickEmAndPreset, PickEmDealsPilesAndTheSecondPileDrawsThreeCards) {
     EXPECT_EQ(Count("held "), 0);
 }
 
+// Warning mode with the table's card at hand: taking the worse pile names both piles' rules.
+TEST_F(PickEmAndPreset, WarningModeNamesTheRulesOfThePiles) {
+    Load(350, "Pick Em Poker", 100);
+    game.settings.mode = kModeWarning;
+    const StrategyCard card = testing_support::SmallPickEmCard();
+    view->SetStrategyCards([&card] { return &card; });
+    // Kept 5S 7S; the first pile shows the 2H, the second the JS (a flush draw).
+    Stack({"5S", "7S", "2H", "4D", "9S", "JS", "3D", "5D", "8H", "TC"});
+    view->PressDealDraw();
+    prompts.bestPlayAnswers = {false};
+    Click(*view, view->Layout().cards[3]);
+    EXPECT_FALSE(game.flow.handComplete);
+    ASSERT_EQ(prompts.asked.size(), 1u);
+    const std::string& message = prompts.lastBestPlayMessage;
+    EXPECT_NE(message.find("Best play: rule 2 of 3 on the card, 3 to a flush.\r\n"
+                           "Your pile: rule 3, Either pile.\r\n"),
+              std::string::npos)
+        << message;
+}
+
 // A switch from or to Pick 'Em shows card backs, never the hand of the game left; a switch
 // between two standard games keeps the hand on the screen.
 TEST_F(PickEmAndPreset, ASwitchFromOrToPickEmDrawsNoneOfTheOldCards) {
