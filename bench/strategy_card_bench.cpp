@@ -1,8 +1,8 @@
 // Generating every tier of the strategy card of one table (9/6 Jacks or Better, full-pay Deuces
-// Wild, Joker Poker with kings or better, and the slowest games: One-Eyed Jacks, Aces Bonus Poker
-// over every order, Atlantic City 5K Joker Poker) on two worker threads: the walk over every
-// starting hand, the ranking and the tiers. Run with --benchmark_repetitions=N for medians, and
-// --benchmark_filter to pick games.
+// Wild, Joker Poker with kings or better, Pick 'Em's piles, and the slowest games: One-Eyed Jacks,
+// Aces Bonus Poker over every order, Atlantic City 5K Joker Poker) on two worker threads: the walk
+// over every starting hand, the ranking and the tiers. Run with --benchmark_repetitions=N for
+// medians, and --benchmark_filter to pick games.
 #include <benchmark/benchmark.h>
 
 #include "analysis/strategy_generator.h"
@@ -43,6 +43,7 @@ BENCHMARK_CAPTURE(StrategyCardAllTiers, DeucesWild, 330)->Unit(benchmark::kSecon
 BENCHMARK_CAPTURE(StrategyCardAllTiers, JokerPokerKings, 340)
     ->Unit(benchmark::kSecond)
     ->Iterations(1);
+BENCHMARK_CAPTURE(StrategyCardAllTiers, PickEm, 350)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK_CAPTURE(StrategyCardAllTiers, OneEyedJacks, 317)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK_CAPTURE(StrategyCardAllTiers, AcesBonusPoker, 316)
     ->Unit(benchmark::kSecond)
