@@ -1059,22 +1059,32 @@ StrategyCard GenerateStrategyCard(const GameAnalysisInput& original, int tableIn
         return card;
     }
     // A second start, from the top: each next rule the one that misses least where it decides;
-    // then trimmed to each length. Each tier keeps whichever list returns more.
-    std::vector<int> topDown =
-        ranking::TopDownList(hands, coarse, index, discardRule, kFullListCap, stop);
-    ranking::Reposition(hands, coarse, index, topDown, 3, stop);
+    // then trimmed to each length. And the longest forward list trimmed as well. The two run at
+    // once, each on its share of the threads (a search keeps its threads busy only part of the
+    // time); this thread shows the progress of the forward one and keeps the window answering
+    // until both are done. Each tier keeps whichever list returns more.
+    const int fromTopThreads = std::max(1, threads / 2);
     const std::vector<int> down{kFullListCap, kTierLimits[2], kTierLimits[1], kTierLimits[0]};
-    const std::vector<std::vector<int>> trimmed = ranking::GreedyLists(
-        hands, coarse, index, topDown, down, threads, stop, greedyPart(0.5, 0.9));
-    if (stop.load() || trimmed.size() != down.size()) {
-        card.status = CardStatus::kCancelled;
-        return card;
-    }
-    // And the longest forward list trimmed as well.
+    std::vector<std::vector<int>> trimmed;
+    std::atomic<bool> fromTopDone{false};
+    std::thread fromTop([&] {
+        std::vector<int> topDown =
+            ranking::TopDownList(hands, coarse, index, discardRule, kFullListCap, stop);
+        ranking::Reposition(hands, coarse, index, topDown, 3, stop);
+        trimmed =
+            ranking::GreedyLists(hands, coarse, index, topDown, down, fromTopThreads, stop, {});
+        fromTopDone.store(true);
+    });
     const std::vector<int> shorter{kTierLimits[2], kTierLimits[1], kTierLimits[0]};
-    const std::vector<std::vector<int>> trimmedForward = ranking::GreedyLists(
-        hands, coarse, index, lists.back(), shorter, threads, stop, greedyPart(0.9, 1.0));
-    if (stop.load() || trimmedForward.size() != shorter.size()) {
+    const std::vector<std::vector<int>> trimmedForward =
+        ranking::GreedyLists(hands, coarse, index, lists.back(), shorter,
+                             std::max(1, threads - fromTopThreads), stop, greedyPart(0.5, 1.0));
+    while (!fromTopDone.load()) {
+        progress.Pump();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    fromTop.join();
+    if (stop.load() || trimmed.size() != down.size() || trimmedForward.size() != shorter.size()) {
         card.status = CardStatus::kCancelled;
         return card;
     }
