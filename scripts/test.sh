@@ -1,11 +1,18 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything under AddressSanitizer and UndefinedBehaviorSanitizer,
-# runs every test, then fuzzes each fuzz target for half a minute.
+# Installs what is missing, builds everything under AddressSanitizer and UndefinedBehaviorSanitizer
+# and runs every test there; then runs the whole-game sweeps on the Release build tree of the
+# program (exact sums over every hand of a table: minutes each under the sanitizers, seconds
+# optimised), then fuzzes each fuzz target for half a minute.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup-debian.sh
 cmake --preset asan >/dev/null
 cmake --build --preset asan
-ctest --preset asan -j "$(nproc)"
+# Twice as many tests as cores: many wait on the disk (every file the store writes is synced) or on
+# the window's timers.
+ctest --preset asan -j "$(($(nproc) * 2))"
+cmake --preset sweeps >/dev/null
+cmake --build --preset sweeps
+ctest --preset sweeps -j "$(nproc)"
 # A bounded fuzz run of every fuzz target (half a minute each); scripts/fuzz.sh N runs longer.
 bash scripts/fuzz.sh 30

@@ -1,9 +1,9 @@
 // The closed-form counts of every hold against the oracle that deals out every draw, on table 0 of
 // every built-in game: hands chosen to stress the rules, and hands dealt from a fixed seed.
 //
-// The oracle pays up to 1.5 million final hands for one hold, so the suite (run under the
-// sanitizers on two cores) compares all 32 holds on one hand per game and the holds drawing few
-// cards on the rest; the sweep in bench/ compares all 32 holds on a thousand hands per game.
+// The oracle pays up to 1.5 million final hands for one hold, so the suite (a sweep, run on the
+// optimised build) compares all 32 holds on one hand per game and the holds drawing few cards on
+// the rest; the sweep in bench/ compares all 32 holds on a thousand hands per game.
 #include <gtest/gtest.h>
 
 #include <random>
