@@ -27,8 +27,8 @@
 // one rule that the generator can produce (the exact description of the hold is itself a rule),
 // and "Discard everything" fits every dealt hand. When several holds of one dealt hand fit a rule,
 // the rule keeps the made hand that pays the most (a full house whole, not its three of a kind),
-// else the draw with the most straights open, else the lowest cards (compared highest card first,
-// wild cards last): of three high cards K, Q and J, "2 high cards" keeps Q and J.
+// else the one with more wild cards, else the lowest cards (compared highest card first): of three
+// high cards K, Q and J, "2 high cards" keeps Q and J.
 //
 // Pick 'Em Poker offers two holds only: the two cards kept with the top card of the first pile, or
 // with that of the second, each drawing two cards. Its holds are described as any other's ("3 to

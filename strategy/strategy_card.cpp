@@ -43,8 +43,11 @@ std::string LeftPadded(const std::string& text, std::size_t width) {
 // How a rule picks among the holds that fit it (see hold_rule.h).
 constexpr const char* kHoldPick =
     "Keep the hold of the first rule that fits the dealt hand. Where several holds fit one\n"
-    "rule, keep the made hand that pays more, else the draw with more straights open, else\n"
-    "the lowest cards.\n";
+    "rule, keep the made hand that pays more, else the lowest cards.\n";
+constexpr const char* kWildHoldPick =
+    "Keep the hold of the first rule that fits the dealt hand. Where several holds fit one\n"
+    "rule, keep the made hand that pays more, else the one with more wild cards, else the\n"
+    "lowest cards.\n";
 constexpr const char* kPilePick =
     "Take the pile whose top card, with the two cards kept, fits the first rule. Where both\n"
     "piles fit one rule, take the one that makes the hand that pays more, else the higher top\n"
@@ -151,7 +154,10 @@ std::string FormatCard(const StrategyCard& card, CardTier tier) {
     }
     const CardTierResult& t = card.Tier(tier);
     out += "Optimal play returns " + Fixed(card.optimalReturnPct, 4) + "%.\n";
-    out += card.context.piles ? (card.context.wildGame ? kWildPilePick : kPilePick) : kHoldPick;
+    if (card.context.piles)
+        out += card.context.wildGame ? kWildPilePick : kPilePick;
+    else
+        out += card.context.wildGame ? kWildHoldPick : kHoldPick;
     out += "\n";
     std::size_t width = 4;
     for (const CardRule& r : t.rules) width = std::max(width, r.name.size());

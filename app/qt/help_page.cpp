@@ -100,8 +100,8 @@ made under a progress meter (it can take a minute; Cancel stops it); then it is 
 once. The buttons at the top choose the card: at most 15, 30 or 60 rules, or the full list.</p>
 <ul>
 <li><b>Playing by it</b>: find the first rule, from the top, that fits the dealt hand and hold its
-cards. When several holds fit one rule, keep the made hand that pays more, else the draw with more
-straights open, else the lowest cards. "Discard everything" at the bottom draws five new
+cards. When several holds fit one rule, keep the made hand that pays more, else (in wild games) the
+one with more wild cards, else the lowest cards. "Discard everything" at the bottom draws five new
 cards.</li>
 <li><b>Pick 'Em</b>: the rules name the pile to take, by the two cards kept with the pile's top
 card. When both piles fit one rule, take the one that makes the hand that pays more, else the
