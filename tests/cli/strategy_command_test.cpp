@@ -2,15 +2,15 @@
 // before anything is generated.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 #include <string>
 
 #include "cli/strategy_command.h"
+#include "tests/game/temp_files.h"
 
 namespace quintor::cli {
 namespace {
-
-const std::string kSettings = std::string(QUINTOR_RESOURCE_DIR) + "/Quintor.114";
 
 TEST(StrategyCommand, RefusesWhatItCannotPrint) {
     struct Case {
@@ -26,11 +26,18 @@ TEST(StrategyCommand, RefusesWhatItCannotPrint) {
         {"Dbl Draw Bonus", "30", 0, "second draw"},
         {"Sneak Peak Poker", "60", 0, "shows a replacement card before the hold"},
     };
+    // A copy of the shipped settings in a folder of its own: a case that made a card after all
+    // writes its cache there, never into the source tree.
+    const testing_files::TempDir dir;
+    std::ifstream shipped(testing_files::ShippedSettingsFile(), std::ios::binary);
+    std::ostringstream text;
+    text << shipped.rdbuf();
+    const std::string settings = dir.File("Quintor.ini", text.str());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.game);
         std::ostringstream out, err, progress;
         const int status =
-            RunStrategyCommand(kSettings, {c.game, c.table, c.tier, 1}, out, err, progress, false);
+            RunStrategyCommand(settings, {c.game, c.table, c.tier, 1}, out, err, progress, false);
         EXPECT_EQ(status, 1);
         EXPECT_TRUE(out.str().empty());
         EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
