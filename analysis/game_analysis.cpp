@@ -350,12 +350,34 @@ AnalysisFigures ComputeSummaryFigures(const Rules& rules, int bet, double coinVa
     return f;
 }
 
+std::string WholeGameAnalysisRefusal(const Rules& rules) {
+    if (!rules.variant.wholeGameAnalysis) {
+        return "Game analysis not available for " + rules.gameName + ".";
+    }
+    if (rules.variant.pickEmPiles && rules.payTable.jokers > 0) {
+        return "Game analysis not available for " + rules.gameName + "(" +
+               std::to_string(rules.table) + "): a Pick 'Em table with jokers cannot be analysed.";
+    }
+    return "";
+}
+
 GameAnalysisOutcome GameAnalysis::Run(const GameAnalysisInput& input, ProgressSink& progress,
                                       int tableIndex) {
-    const SuitClassCatalogue catalogue;
     const Rules& rules = *input.rules;
-    const WalkPlan plan = PlanWalk(rules);
     GameAnalysisOutcome outcome;
+    refusal = WholeGameAnalysisRefusal(rules);
+    if (!refusal.empty()) {
+        totals = AnalysisTotals{};
+        figures = AnalysisFigures{};
+        texts = ResultTexts{};
+        summaryLines.clear();
+        cancelled = false;
+        evaluations = 0;
+        outcome.tables = input.tables;
+        return outcome;
+    }
+    const SuitClassCatalogue catalogue;
+    const WalkPlan plan = PlanWalk(rules);
     // Every worker shares the tables.
     outcome.tables = TablesFor(rules, input.deck, input.bet, input.tables);
     const HoldTables* tables =

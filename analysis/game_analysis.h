@@ -94,6 +94,11 @@ void AddToTotals(AnalysisTotals& totals, const HandRecord& record, int lineCount
 AnalysisFigures ComputeSummaryFigures(const Rules& rules, int bet, double coinValue,
                                       AnalysisTotals& totals);
 
+// Why the whole-game walk cannot analyse the rules' table, or "" when it can: Sneak Peak Poker
+// shows a card the walk cannot, and the walk has no suit classes for the Pick 'Em hands that
+// hold a joker, so a Pick 'Em table with jokers would come out with part of its hands missing.
+std::string WholeGameAnalysisRefusal(const Rules& rules);
+
 class GameAnalysis {
   public:
     // Worker threads; 0 uses every core.
@@ -102,7 +107,8 @@ class GameAnalysis {
     // The whole run on the game and pay table, bet and coin of the input. Writes section "%s(%i)"
     // (game name, tableIndex) of the results file beside the settings file, and the export files
     // there when asked. A cancelled run writes the totals of the hands evaluated so far, with the
-    // cost of the whole game.
+    // cost of the whole game. A table the walk cannot analyse (WholeGameAnalysisRefusal) is not
+    // run: `refusal` tells why and nothing is written.
     GameAnalysisOutcome Run(const GameAnalysisInput& input, ProgressSink& progress, int tableIndex);
 
     // What the last run left, for callers that show it.
@@ -111,6 +117,7 @@ class GameAnalysis {
     ResultTexts texts;
     std::vector<std::string> summaryLines;
     bool cancelled = false;
+    std::string refusal;
     long evaluations = 0;
     int threadsUsed = 0;
 };

@@ -8,9 +8,9 @@
 #include "cli/game_setup.h"
 #include "cli/terminal_progress.h"
 #include "game/game_catalogue.h"
-#include "play/poker_game.h"
 #include "play/game_analysis_input.h"
 #include "play/game_settings.h"
+#include "play/poker_game.h"
 #include "store/profile_file.h"
 
 namespace quintor::cli {
@@ -39,9 +39,9 @@ int RunAnalyzeGameCommand(const std::string& settingsFile, const AnalyzeGameOpti
                            store, game, err)) {
         return 1;
     }
-    const std::string& name = game.ident.gameName;
-    if (!game.rules->variant.wholeGameAnalysis) {
-        err << "quintor-cli: Game analysis not available for " << name << ".\n";
+    const std::string refusal = WholeGameAnalysisRefusal(*game.rules);
+    if (!refusal.empty()) {
+        err << "quintor-cli: " << refusal << '\n';
         return 1;
     }
     std::error_code ec;

@@ -21,8 +21,9 @@ struct AnalyzeGameOptions {
 // the data directory (started from the shipped "Game Analyses.114" when it does not exist yet),
 // the Summary and Detail files there when asked, and prints the Summary lines to `out`. Ctrl-C
 // stops the run, whose partial totals are written like a complete run's. Returns the exit status:
-// 0 done, 1 an unknown game, a table without lines, a game that cannot be analysed, a bad setting,
-// the lock held by another copy or the results file not written, 130 cancelled.
+// 0 done, 1 an unknown game, a table without lines, a game or table that cannot be analysed
+// (WholeGameAnalysisRefusal), a bad setting, the lock held by another copy or the results file not
+// written, 130 cancelled.
 int RunAnalyzeGameCommand(const std::string& settingsFile, const AnalyzeGameOptions& options,
                           std::ostream& out, std::ostream& err, std::ostream& progress,
                           bool progressIsTerminal);

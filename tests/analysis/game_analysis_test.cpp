@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -60,6 +61,25 @@ Descr2=KINGS OR BETTER
 Payout2=1
 MaxPayout2=5
 WildsOK2=1
+
+[Test Pick Joker(0)]
+Type=4
+Jokers=1
+UsesWilds=1
+WildCard=
+MinPair=9
+MaxBet=5
+PayLines=2
+Rank0=1
+Descr0=5 OF A KIND
+Payout0=200
+MaxPayout0=1000
+WildsOK0=1
+Rank1=9
+Descr1=NINES OR BETTER
+Payout1=1
+MaxPayout1=5
+WildsOK1=1
 )";
 
 std::string ReadFile(const std::string& path) {
@@ -98,10 +118,10 @@ class GameAnalysisRun : public ::testing::Test {
     }
 
     // A fresh analysis game on a table of the settings file, five quarters bet.
-    void Load(PokerGame& game, const std::string& name) {
+    void Load(PokerGame& game, const std::string& name, int id = 9001) {
         game.files.store = &store_;
         game.files.settingsFile = settings_;
-        SelectGame(game, 9001, name, 0);
+        SelectGame(game, id, name, 0);
         game.settings.bet = 5;
         game.settings.coinValue = 0.25;
     }
@@ -239,6 +259,55 @@ TEST_F(GameAnalysisRun, ThreadCountChangesNotAByte) {
         EXPECT_EQ(Count(detail1, "\r\n"), a1.evaluations + 1);
         EXPECT_GT(a1.evaluations, 10000);
     }
+}
+
+// The walk has no suit classes for the Pick 'Em hands that hold a joker, nor a way to show Sneak
+// Peak's card: such a table is refused, and a run on it writes no results or files.
+TEST_F(GameAnalysisRun, RefusesTablesTheWalkCannotCover) {
+    const struct {
+        const char* name;
+        int id;
+        const char* refusal;
+    } kCases[] = {
+        {"Test Jacks", 9001, ""},
+        {"Test Joker", 9001, ""},
+        {"Pick Em Poker", 9001, ""},
+        {"Test Pick Joker", 9001,
+         "Game analysis not available for Test Pick Joker(0): a Pick 'Em table with jokers cannot "
+         "be analysed."},
+        {"Sneak Peak Poker", 351, "Game analysis not available for Sneak Peak Poker."},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        PokerGame game;
+        Load(game, c.name, c.id);
+        ASSERT_GT(game.rules->payTable.payLineCount, 0);
+        EXPECT_EQ(WholeGameAnalysisRefusal(*game.rules), c.refusal);
+    }
+
+    PokerGame game;
+    Load(game, "Test Pick Joker");
+    game.writeDetailFile = 1;
+    game.writeSummaryFile = 1;
+    GameAnalysis analysis;
+    analysis.threads = 2;
+    RecordingProgress progress;
+    TakeAnalysisOutcome(game, analysis.Run(AnalysisInputOf(game), progress, 0));
+    EXPECT_EQ(analysis.refusal, WholeGameAnalysisRefusal(*game.rules));
+    EXPECT_EQ(analysis.evaluations, 0);
+    EXPECT_TRUE(analysis.summaryLines.empty());
+    EXPECT_TRUE(progress.texts.empty());
+    EXPECT_EQ(ReadFile(dir_.Path("Game Analyses.ini")), "");
+    EXPECT_FALSE(std::filesystem::exists(dir_.Path("Test Pick Joker(0) Detail.txt")));
+    EXPECT_FALSE(std::filesystem::exists(dir_.Path("Test Pick Joker(0) Summary.txt")));
+
+    // The same run object on a table it covers clears the refusal.
+    PokerGame jacks;
+    Load(jacks, "Test Jacks");
+    RecordingProgress quiet;
+    TakeAnalysisOutcome(jacks, analysis.Run(AnalysisInputOf(jacks), quiet, 0));
+    EXPECT_EQ(analysis.refusal, "");
+    EXPECT_GT(analysis.evaluations, 0);
 }
 
 // The walk places hands that the engine values exactly like the same cards dealt from the deck.
