@@ -152,10 +152,13 @@ QString StrategyCardHtml(const StrategyCard& card, CardTier tier) {
                     .arg(card.context.wildGame ? QStringLiteral("the wild top card, else ")
                                                : QString());
     } else {
-        html += QStringLiteral(
-            "<p>Hold the first rule, from the top, that fits the dealt hand. When several holds "
-            "fit one rule, keep the made hand that pays more, else the draw with more straights "
-            "open, else the lowest cards.</p>");
+        html +=
+            QStringLiteral(
+                "<p>Hold the first rule, from the top, that fits the dealt hand. When several "
+                "holds fit one rule, keep the made hand that pays more, else %1the lowest "
+                "cards.</p>")
+                .arg(card.context.wildGame ? QStringLiteral("the one with more wild cards, else ")
+                                           : QString());
     }
     html += RulesTable(t, card.context.piles);
     html += QStringLiteral(
