@@ -252,7 +252,65 @@ bool WalkPiles(WalkWorker& game, const Valuing& v, std::int64_t weight, WalkedHa
     return true;
 }
 
-bool WalkHand(WalkWorker& game, const Valuing& v, std::int64_t weight, WalkedHand& out) {
+// The facts of every hold of the last hand a worker saw, by its cards in a fixed order. A hold's
+// facts describe its cards, not their places, so the walk's other orders of the same cards read
+// them through the permutation instead of describing all 32 holds again.
+struct HandFactsCache {
+    bool valid = false;
+    std::array<int, 5> cards{};  // the card codes in the fixed order
+    std::array<HoldFacts, 32> facts{};
+};
+
+// The pick order of PicksBefore as one number: the made line (none last), more wild cards, the
+// kept ranks lowest first, then the mask. Ranks in pickOrder are 0..15 and lines below 99.
+std::uint64_t PickKey(const HoldFacts& f, int mask) {
+    std::uint64_t key = static_cast<std::uint64_t>(f.madeLine >= 0 ? f.madeLine : 99);
+    key = (key << 3) | static_cast<std::uint64_t>(7 - f.wilds);
+    for (const std::int8_t r : f.pickOrder) key = (key << 4) | static_cast<std::uint64_t>(r);
+    return (key << 5) | static_cast<std::uint64_t>(mask);
+}
+
+// The facts of all 32 holds of the placed hand, from the cache when it holds the same cards.
+void FactsOfHolds(const RuleContext& context, const DealtCards& dealt, HandFactsCache& cache,
+                  std::array<HoldFacts, 32>& facts) {
+    std::array<int, 5> code{};
+    std::array<int, 5> byOrder{0, 1, 2, 3, 4};
+    for (std::size_t p = 0; p < 5; ++p)
+        code[p] = (dealt.rank[p] * 8 + dealt.suit[p]) * 2 + (dealt.wild[p] != 0 ? 1 : 0);
+    std::sort(byOrder.begin(), byOrder.end(), [&](int a, int b) {
+        return code[static_cast<std::size_t>(a)] < code[static_cast<std::size_t>(b)];
+    });
+    std::array<int, 5> cards{};
+    for (std::size_t q = 0; q < 5; ++q) cards[q] = code[static_cast<std::size_t>(byOrder[q])];
+    if (!cache.valid || cache.cards != cards) {
+        DealtCards fixed;
+        for (std::size_t q = 0; q < 5; ++q) {
+            const auto p = static_cast<std::size_t>(byOrder[q]);
+            fixed.rank[q] = dealt.rank[p];
+            fixed.suit[q] = dealt.suit[p];
+            fixed.wild[q] = dealt.wild[p];
+        }
+        for (int m = 0; m < 31; ++m)
+            cache.facts[static_cast<std::size_t>(m)] = DescribeHold(context, fixed, m);
+        cache.cards = cards;
+        cache.valid = true;
+    }
+    // Position p's bit in the fixed order's mask.
+    std::array<int, 5> bitOf{};
+    for (int q = 0; q < 5; ++q)
+        bitOf[static_cast<std::size_t>(byOrder[static_cast<std::size_t>(q)])] = 16 >> q;
+    for (int m = 0; m < 31; ++m) {
+        int fixedMask = 0;
+        for (int p = 0; p < 5; ++p)
+            if ((m & (16 >> p)) != 0) fixedMask |= bitOf[static_cast<std::size_t>(p)];
+        facts[static_cast<std::size_t>(m)] = cache.facts[static_cast<std::size_t>(fixedMask)];
+    }
+    // Keeping all five reads the dealt hand's line, which may depend on the order.
+    facts[31] = DescribeHold(context, dealt, 31);
+}
+
+bool WalkHand(WalkWorker& game, const Valuing& v, std::int64_t weight, HandFactsCache& cache,
+              WalkedHand& out) {
     if (v.context.piles) return WalkPiles(game, v, weight, out);
     HoldSums sums;
     int dealtLine = -1;
@@ -278,11 +336,11 @@ bool WalkHand(WalkWorker& game, const Valuing& v, std::int64_t weight, WalkedHan
     }
     dealt.dealtLine = dealtLine;
     std::array<HoldFacts, 32> facts;
+    FactsOfHolds(v.context, dealt, cache, facts);
     std::array<std::int64_t, 32> values{};
-    std::array<int, 32> order{};
+    std::array<std::uint64_t, 32> keys{};
     out.best = std::numeric_limits<std::int64_t>::min();
     for (int m = 0; m < 32; ++m) {
-        facts[static_cast<std::size_t>(m)] = DescribeHold(v.context, dealt, m);
         int held = 0;
         for (int p = 0; p < 5; ++p) held += (m >> p) & 1;
         values[static_cast<std::size_t>(m)] =
@@ -291,15 +349,13 @@ bool WalkHand(WalkWorker& game, const Valuing& v, std::int64_t weight, WalkedHan
             out.best = values[static_cast<std::size_t>(m)];
             out.bestMask = m;
         }
-        order[static_cast<std::size_t>(m)] = m;
+        keys[static_cast<std::size_t>(m)] = PickKey(facts[static_cast<std::size_t>(m)], m);
     }
-    std::sort(order.begin(), order.end(), [&](int a, int b) {
-        return PicksBefore(facts[static_cast<std::size_t>(a)], a,
-                           facts[static_cast<std::size_t>(b)], b);
-    });
+    std::sort(keys.begin(), keys.end());
     out.weight = weight;
     out.count = 0;
-    for (const int m : order) {
+    for (const std::uint64_t key : keys) {
+        const int m = static_cast<int>(key & 31);
         const HoldFacts& f = facts[static_cast<std::size_t>(m)];
         const std::uint64_t code = FineCode(f);
         bool seen = false;
@@ -411,6 +467,7 @@ bool WalkAll(const GameAnalysisInput& game, const Valuing& valuing, int threads,
 
     auto work = [&]() {
         WalkWorker worker(game, nullptr);
+        HandFactsCache factsCache;
         for (;;) {
             std::size_t piece = 0;
             {
@@ -423,7 +480,7 @@ bool WalkAll(const GameAnalysisInput& game, const Valuing& valuing, int threads,
             std::vector<WalkedHand> hands;
             WalkPieceOf(worker.placed, catalogue, plan, plan.pieces[piece], [&](long weight) {
                 hands.emplace_back();
-                if (!WalkHand(worker, valuing, weight, hands.back())) {
+                if (!WalkHand(worker, valuing, weight, factsCache, hands.back())) {
                     failed.store(true);
                     hands.pop_back();
                 }
