@@ -165,6 +165,7 @@ struct Valuing {
     RuleContext context;
     std::array<std::int64_t, 6> draws{};  // per cards drawn: the draws of a hold
     std::array<std::int64_t, 6> scale{};  // per cards drawn: lcm / draws
+    bool closedFormTrusted = false;       // ClosedFormTrusted of the table, checked once
 };
 
 // Pick 'Em as the walk places it: the kept cards in positions 0 and 1, the first pile's top card
@@ -182,7 +183,7 @@ bool ClosedFormSums(WalkWorker& game, const Valuing& v, HoldSums& sums, int& dea
     input.coinValue = game.coinValue;
     input.placed = true;
     const Rules& rules = *game.placed.rules;
-    const HoldChoice choice = AnalyzeHand(rules, input, game.work, game.holds);
+    const HoldChoice choice = AnalyzeHand(rules, input, game.work, game.holds, v.closedFormTrusted);
     for (int m = 0; m < kHoldMasks; ++m) {
         std::int64_t pay = 0;
         for (int l = 0; l < kMaxPayLines; ++l) {
@@ -211,7 +212,7 @@ bool WalkPiles(WalkWorker& game, const Valuing& v, std::int64_t weight, WalkedHa
     input.coinValue = game.coinValue;
     input.placed = true;
     const Rules& rules = *game.placed.rules;
-    AnalyzeHand(rules, input, game.work, game.holds);
+    AnalyzeHand(rules, input, game.work, game.holds, v.closedFormTrusted);
     DealtCards dealt;
     for (int p = 0; p < 5; ++p) {
         const auto i = static_cast<std::size_t>(p);
@@ -918,6 +919,7 @@ CardStatus WalkTable(const GameAnalysisInput& original, ProgressSink& progress, 
     Valuing valuing;
     valuing.tables = game.tables.get();
     valuing.context = out.context;
+    valuing.closedFormTrusted = ClosedFormTrusted(game.rules->payTable);
     for (int k = 0; k <= 5; ++k) {
         valuing.draws[static_cast<std::size_t>(k)] = draws[static_cast<std::size_t>(k)];
         valuing.scale[static_cast<std::size_t>(k)] = lcm / draws[static_cast<std::size_t>(k)];

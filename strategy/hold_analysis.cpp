@@ -554,8 +554,13 @@ HoldChoice AnalyzeSneakPeak(const Rules& rules, const HoldInput& in, HandStatsWo
 
 HoldChoice AnalyzeHand(const Rules& rules, const HoldInput& input, HandStatsWork& work,
                        HoldResults& out) {
+    return AnalyzeHand(rules, input, work, out, ClosedFormTrusted(rules.payTable));
+}
+
+HoldChoice AnalyzeHand(const Rules& rules, const HoldInput& input, HandStatsWork& work,
+                       HoldResults& out, bool closedFormTrusted) {
     ClearResults(out);
-    out.exactEnumeration = !ClosedFormTrusted(rules.payTable);
+    out.exactEnumeration = !closedFormTrusted;
     if (rules.variant.pickEmPiles) return AnalyzePickEm(rules, input, work, out);
     if (rules.variant.sneakPeak) return AnalyzeSneakPeak(rules, input, work, out);
     HoldChoice choice;

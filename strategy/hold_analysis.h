@@ -17,6 +17,10 @@ namespace quintor {
 // the hand.
 HoldChoice AnalyzeHand(const Rules& rules, const HoldInput& input, HandStatsWork& work,
                        HoldResults& out);
+// The same with ClosedFormTrusted(rules.payTable) given, for callers that analyse many hands of
+// one table and need not check the table again for each.
+HoldChoice AnalyzeHand(const Rules& rules, const HoldInput& input, HandStatsWork& work,
+                       HoldResults& out, bool closedFormTrusted);
 
 // The value in dollars of holding `hold` of `hand`; fills that mask's holdDraws, holdLosers,
 // holdLineCounts and holdCardsDrawn. cardsOut is the number of cards no longer in the deck: 5
