@@ -354,10 +354,6 @@ std::string WholeGameAnalysisRefusal(const Rules& rules) {
     if (!rules.variant.wholeGameAnalysis) {
         return "Game analysis not available for " + rules.gameName + ".";
     }
-    if (rules.variant.pickEmPiles && rules.payTable.jokers > 0) {
-        return "Game analysis not available for " + rules.gameName + "(" +
-               std::to_string(rules.table) + "): a Pick 'Em table with jokers cannot be analysed.";
-    }
     return "";
 }
 

@@ -95,8 +95,7 @@ AnalysisFigures ComputeSummaryFigures(const Rules& rules, int bet, double coinVa
                                       AnalysisTotals& totals);
 
 // Why the whole-game walk cannot analyse the rules' table, or "" when it can: Sneak Peak Poker
-// shows a card the walk cannot, and the walk has no suit classes for the Pick 'Em hands that
-// hold a joker, so a Pick 'Em table with jokers would come out with part of its hands missing.
+// shows a card the walk cannot.
 std::string WholeGameAnalysisRefusal(const Rules& rules);
 
 class GameAnalysis {

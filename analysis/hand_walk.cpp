@@ -31,14 +31,18 @@ bool Equal(const PlacedHand& placed, int a, int b) {
     return placed.cards.rank[a] == placed.cards.rank[b];
 }
 
-// The shape letters of the placed Pick 'Em ranks: the shown positions named a, b, c, d by first
-// appearance, the hidden one "_".
+// The shape letters of the placed Pick 'Em ranks: the shown natural positions named a, b, c, d by
+// first appearance, the jokers "J", the hidden one "_".
 std::string PickEmShape(const std::array<int, 5>& ranks) {
     std::string shape(5, '_');
     std::array<int, 5> seen{};
     int named = 0;
     for (int p = 0; p < 5; ++p) {
         if (p == kPickEmHidden) continue;
+        if (ranks[p] == kJokerRank) {
+            shape[p] = 'J';
+            continue;
+        }
         int letter = -1;
         for (int k = 0; k < named; ++k) {
             if (seen[k] == ranks[p]) letter = k;
@@ -165,8 +169,7 @@ const SuitClassTable* SelectSuitClasses(const PlacedHand& placed,
     const int jokers = counts.jokers;
     const int aces = counts.aces;
     if (variant.pickEmPiles) {
-        // The tables of Pick 'Em follow which shown positions hold equal ranks; it has no jokers.
-        if (jokers > 0) return nullptr;
+        // The tables of Pick 'Em follow which shown positions hold equal ranks and jokers.
         return catalogue.Find(PickEmShape(placed.cards.rank), K::kPickEm);
     }
     const bool fiveAces = variant.fiveAces;

@@ -160,6 +160,8 @@ int Binomial(int n, int k) {
 // Pick 'Em: how often the walk meets this layout of a rank pattern. The walk visits the six ways to
 // choose the kept pair from the four shown cards by position, so a layout that keeps one of several
 // equal ranks comes up once per choice of the kept ones, and each visit gets its share of deals.
+// Jokers are left out: the tables count them as one kind of card, and the visits of a layout that
+// keeps some of a hand's jokers are the ways to tell which of them are kept.
 int WalkRepeats(const Layout& layout) {
     int repeats = 1;
     std::string seen;
@@ -318,6 +320,28 @@ SuitClassCatalogue::SuitClassCatalogue() {
     };
     tables_.reserve(std::size(kShapes));
     for (const Spec& spec : kShapes) tables_.push_back(BuildSuitClassTable(spec.shape, spec.kind));
+    // Pick 'Em hands with jokers: every way to show one to four jokers among the four shown
+    // positions, the natural ones named by first appearance.
+    constexpr std::array<int, 4> kShown{0, 1, 3, 4};
+    for (int code = 0; code < 5 * 5 * 5 * 5; ++code) {
+        std::string shape = "_____";
+        std::array<int, 4> pick{};
+        for (int i = 0, c = code; i < 4; ++i, c /= 5) pick[i] = c % 5;  // 4: a joker
+        int named = 0;
+        bool canonical = true;
+        bool joker = false;
+        for (int i = 0; i < 4; ++i) {
+            if (pick[i] == 4) {
+                shape[kShown[i]] = kJokerLetter;
+                joker = true;
+                continue;
+            }
+            if (pick[i] > named) canonical = false;
+            if (pick[i] == named) ++named;
+            shape[kShown[i]] = static_cast<char>('a' + pick[i]);
+        }
+        if (joker && canonical) tables_.push_back(BuildSuitClassTable(shape, K::kPickEm));
+    }
 }
 
 const SuitClassTable* SuitClassCatalogue::Find(std::string_view shape, SuitTableKind kind) const {

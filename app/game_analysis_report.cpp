@@ -4,10 +4,9 @@
 #include <cctype>
 
 #include "analysis/analysis_files.h"
-#include "analysis/game_analysis.h"
 #include "game/game_catalogue.h"
-#include "game/number_text.h"
 #include "play/game_names.h"
+#include "game/number_text.h"
 #include "play/game_settings.h"
 #include "store/profile_file.h"
 
@@ -159,13 +158,6 @@ bool AnalyzeGameRefused(PokerGame& play, std::string& text, std::string& title) 
         return true;
     }
     return false;
-}
-
-bool RunAnalysisRefused(const PokerGame& analysis, std::string& text, std::string& title) {
-    text = WholeGameAnalysisRefusal(*analysis.rules);
-    if (text.empty()) return false;
-    title = "Game Analysis Not Available";
-    return true;
 }
 
 void ShowGameForAnalysis(PokerGame& analysis, const PokerGame& play) {

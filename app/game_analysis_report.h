@@ -44,11 +44,6 @@ bool PickAnalysisGame(PokerGame& game, const std::string& name);
 // title, when the command must stop.
 bool AnalyzeGameRefused(PokerGame& play, std::string& text, std::string& title);
 
-// Run Analysis's refusal for the table loaded on the analysis machine (SelectTableForAnalysis): a
-// table the whole-game walk cannot analyse, such as a Pick 'Em table with jokers. True, with the
-// message and its title, when the run must not start.
-bool RunAnalysisRefused(const PokerGame& analysis, std::string& text, std::string& title);
-
 // Puts the play game's game and active table on the analysis machine and loads them, as
 // Analyze > Game starts.
 void ShowGameForAnalysis(PokerGame& analysis, const PokerGame& play);

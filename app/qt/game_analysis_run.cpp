@@ -54,17 +54,11 @@ void AnalysisCommands::AnalyzeGame() {
         }
         if (result < kRunAnalysisBase) return;
         const int table = result - kRunAnalysisBase;
-        SelectTableForAnalysis(analysis, table);
-        // A table the walk cannot analyse is told before any file is asked for; the dialog
-        // comes back on it.
-        if (RunAnalysisRefused(analysis, text, title)) {
-            prompter_.Message(text, title, MessageIcon::kStop);
-            continue;
-        }
         {
             CreateAnalysisFilesDialog files(analysis, &frame_);
             if (files.exec() != QDialog::Accepted) return;
         }
+        SelectTableForAnalysis(analysis, table);
         ProgressMeter meter(&frame_);
         meter.SetProgress(QStringLiteral("Analyzing game...0%"), 0);
         MeterSink sink(meter);

@@ -13,6 +13,7 @@
 #include "store/profile_file.h"
 #include "strategy/hold_analysis.h"
 #include "tests/game/temp_files.h"
+#include "tests/support/oracle_compare.h"
 
 namespace quintor {
 namespace {
@@ -61,6 +62,25 @@ Descr2=KINGS OR BETTER
 Payout2=1
 MaxPayout2=5
 WildsOK2=1
+
+[Test Pick Jokers(0)]
+Type=4
+Jokers=2
+UsesWilds=1
+WildCard=
+MinPair=9
+MaxBet=5
+PayLines=2
+Rank0=1
+Descr0=5 OF A KIND
+Payout0=200
+MaxPayout0=1000
+WildsOK0=1
+Rank1=9
+Descr1=NINES OR BETTER
+Payout1=1
+MaxPayout1=5
+WildsOK1=1
 
 [Test Pick Joker(0)]
 Type=4
@@ -261,9 +281,10 @@ TEST_F(GameAnalysisRun, ThreadCountChangesNotAByte) {
     }
 }
 
-// The walk has no suit classes for the Pick 'Em hands that hold a joker, nor a way to show Sneak
-// Peak's card: such a table is refused, and a run on it writes no results or files.
-TEST_F(GameAnalysisRun, RefusesTablesTheWalkCannotCover) {
+// Sneak Peak Poker's shown card is beyond the walk: it is refused and a run on it writes no results
+// or files. A Pick 'Em table with jokers is analysed over every deal of its 53 cards, the same
+// run object clearing the refusal.
+TEST_F(GameAnalysisRun, RefusesSneakPeakAndWalksPickEmWithJokers) {
     const struct {
         const char* name;
         int id;
@@ -272,9 +293,7 @@ TEST_F(GameAnalysisRun, RefusesTablesTheWalkCannotCover) {
         {"Test Jacks", 9001, ""},
         {"Test Joker", 9001, ""},
         {"Pick Em Poker", 9001, ""},
-        {"Test Pick Joker", 9001,
-         "Game analysis not available for Test Pick Joker(0): a Pick 'Em table with jokers cannot "
-         "be analysed."},
+        {"Test Pick Joker", 9001, ""},
         {"Sneak Peak Poker", 351, "Game analysis not available for Sneak Peak Poker."},
     };
     for (const auto& c : kCases) {
@@ -285,29 +304,32 @@ TEST_F(GameAnalysisRun, RefusesTablesTheWalkCannotCover) {
         EXPECT_EQ(WholeGameAnalysisRefusal(*game.rules), c.refusal);
     }
 
-    PokerGame game;
-    Load(game, "Test Pick Joker");
-    game.writeDetailFile = 1;
-    game.writeSummaryFile = 1;
+    PokerGame sneak;
+    Load(sneak, "Sneak Peak Poker", 351);
+    sneak.writeDetailFile = 1;
+    sneak.writeSummaryFile = 1;
     GameAnalysis analysis;
     analysis.threads = 2;
     RecordingProgress progress;
-    TakeAnalysisOutcome(game, analysis.Run(AnalysisInputOf(game), progress, 0));
-    EXPECT_EQ(analysis.refusal, WholeGameAnalysisRefusal(*game.rules));
+    TakeAnalysisOutcome(sneak, analysis.Run(AnalysisInputOf(sneak), progress, 0));
+    EXPECT_EQ(analysis.refusal, "Game analysis not available for Sneak Peak Poker.");
     EXPECT_EQ(analysis.evaluations, 0);
     EXPECT_TRUE(analysis.summaryLines.empty());
     EXPECT_TRUE(progress.texts.empty());
     EXPECT_EQ(ReadFile(dir_.Path("Game Analyses.ini")), "");
-    EXPECT_FALSE(std::filesystem::exists(dir_.Path("Test Pick Joker(0) Detail.txt")));
-    EXPECT_FALSE(std::filesystem::exists(dir_.Path("Test Pick Joker(0) Summary.txt")));
+    EXPECT_FALSE(std::filesystem::exists(dir_.Path("Sneak Peak Poker(0) Detail.txt")));
+    EXPECT_FALSE(std::filesystem::exists(dir_.Path("Sneak Peak Poker(0) Summary.txt")));
 
-    // The same run object on a table it covers clears the refusal.
-    PokerGame jacks;
-    Load(jacks, "Test Jacks");
+    PokerGame pick;
+    Load(pick, "Test Pick Joker");
+    ASSERT_EQ(pick.rules->payTable.deckSize, 53);
     RecordingProgress quiet;
-    TakeAnalysisOutcome(jacks, analysis.Run(AnalysisInputOf(jacks), quiet, 0));
+    TakeAnalysisOutcome(pick, analysis.Run(AnalysisInputOf(pick), quiet, 0));
     EXPECT_EQ(analysis.refusal, "");
-    EXPECT_GT(analysis.evaluations, 0);
+    ASSERT_FALSE(analysis.cancelled);
+    EXPECT_EQ(analysis.totals.initHands[6], 292825.0 * 6);  // C(53, 4) deals, 6 kept pairs each
+    EXPECT_DOUBLE_EQ(analysis.figures.cost, 292825.0 * 6 * 5 * 0.25);
+    EXPECT_NE(Section("Test Pick Joker(0)").find("ER="), std::string::npos);
 }
 
 // The walk places hands that the engine values exactly like the same cards dealt from the deck.
@@ -349,6 +371,75 @@ TEST_F(GameAnalysisRun, PlacedHandsAreValuedLikeDealtCards) {
             });
         }
         EXPECT_GT(compared, 1000);
+    }
+}
+
+// Pick 'Em with jokers: the walk places the kept pair at 0-1 and the piles' cards at 3 and 4; the
+// same four cards dealt (the first pile's at 2, the second's as the first replacement card) get
+// the same value and pile, and both piles' counts equal every draw of their two cards dealt out.
+TEST_F(GameAnalysisRun, PickEmJokerHandsAreValuedLikeDealtCardsAndEveryDraw) {
+    for (const char* name : {"Test Pick Joker", "Test Pick Jokers"}) {
+        SCOPED_TRACE(name);
+        PokerGame game;
+        Load(game, name);
+        PokerGame dealt = game;
+        // The jokers lie between the suits of the deck.
+        std::vector<int> jokerCards;
+        for (int i = 0; i < dealt.deck.Size(); ++i) {
+            if (dealt.deck.cards[i].rank == kJokerRank) jokerCards.push_back(i);
+        }
+        ASSERT_EQ(static_cast<int>(jokerCards.size()), game.rules->payTable.jokers);
+        const SuitClassCatalogue catalogue;
+        const std::vector<RankPattern> patterns = RankPatterns(*game.rules);
+        int compared = 0;
+        int withJokers = 0;
+        PlacedHand placed{game.rules.get(), game.deck.CardsInUse(), {}};
+        for (std::size_t p = 0; p < patterns.size(); p += 7) {
+            WalkPattern(placed, catalogue, patterns[p], [&](long) {
+                game.cards.cardRank = placed.cards.rank;
+                game.cards.cardSuit = placed.cards.suit;
+                game.cards.cardWild = placed.cards.wild;
+                AnalyzeHand(game, true);
+                std::array<int, 4> shown{};
+                int jokers = 0;
+                const std::array<int, 4> from{0, 1, 3, 4};
+                for (int i = 0; i < 4; ++i) {
+                    const int rank = game.cards.cardRank[from[i]];
+                    shown[i] = rank == kJokerRank
+                                   ? jokerCards[jokers++]
+                                   : dealt.deck.FindCard(rank, game.cards.cardSuit[from[i]]);
+                }
+                std::array<int, 5> hand{shown[0], shown[1], shown[2], -1, -1};
+                dealt.cards.drawCards[0] = shown[3];
+                int next = 0;
+                for (int i = 3; i < 5; ++i) {
+                    while (std::find(shown.begin(), shown.end(), next) != shown.end()) ++next;
+                    hand[i] = next++;
+                }
+                for (int i = 1; i < 5; ++i) {
+                    while (std::find(shown.begin(), shown.end(), next) != shown.end() ||
+                           std::find(hand.begin(), hand.end(), next) != hand.end()) {
+                        ++next;
+                    }
+                    dealt.cards.drawCards[i] = next++;
+                }
+                dealt.cards.hand = hand;
+                if (jokers > 0 && compared % 5 == 0) {
+                    ++withJokers;
+                    const auto mismatches = testing_support::CompareWithOracle(dealt, {});
+                    for (const auto& m : mismatches) ADD_FAILURE() << m.mask << ": " << m.what;
+                }
+                AnalyzeHand(dealt, false);
+                EXPECT_DOUBLE_EQ(dealt.holds.bestValue, game.holds.bestValue);
+                const bool firstPile = game.cards.bestHold == pick_em::kPlacedFirstPileMask;
+                EXPECT_EQ(dealt.cards.bestHold,
+                          firstPile ? pick_em::kFirstPileMask : pick_em::kSecondPileMask);
+                ++compared;
+                return true;
+            });
+        }
+        EXPECT_GT(compared, 1000);
+        EXPECT_GT(withJokers, 100);
     }
 }
 

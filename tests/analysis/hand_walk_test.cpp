@@ -9,6 +9,7 @@
 #include "play/hand_analysis.h"
 #include "strategy/hold_analysis.h"
 #include "tests/support/builtin_games.h"
+#include "tests/support/edit_rules.h"
 
 namespace quintor {
 namespace {
@@ -241,56 +242,80 @@ TEST(HandWalk, WeightsMatchEveryDealUpToSuitRenaming) {
 }
 
 // Pick 'Em: a deal is a set of four shown cards and which two of them are kept. Up to suit
-// renaming, the walk must stand for every such deal exactly once.
+// renaming, the walk must stand for every such deal exactly once, jokers included: the jokers are
+// counted apart in the kept pair and in the piles.
 using PickEmKey = std::pair<std::uint64_t, std::uint64_t>;
 
 PickEmKey PickEmHandKey(const std::array<int, 4>& rank, const std::array<int, 4>& suit) {
     std::array<std::uint64_t, 4> perSuit{};
+    std::uint64_t jokers = 0;
     for (int i = 0; i < 4; ++i) {
+        if (rank[i] == kJokerRank) {
+            jokers += i < 2 ? 1 : 4;
+            continue;
+        }
         const int shift = (i < 2 ? 0 : 13) + rank[i] - 1;
         perSuit[suit[i] - 1] |= std::uint64_t{1} << shift;
     }
     std::sort(perSuit.begin(), perSuit.end());
-    return {perSuit[0] | perSuit[1] << 26, perSuit[2] | perSuit[3] << 26};
+    return {perSuit[0] | perSuit[1] << 26 | jokers << 52, perSuit[2] | perSuit[3] << 26};
 }
 
 TEST(HandWalk, PickEmWeightsMatchEveryDealAndKeptPair) {
-    ProfileFile store;
-    PokerGame game;
-    ASSERT_TRUE(LoadBuiltInGame(game, store, 350));
-    std::vector<std::pair<PickEmKey, long>> walked;
-    Walk(game, [&](long w) {
-        const auto& r = game.cards.cardRank;
-        const auto& s = game.cards.cardSuit;
-        walked.push_back({PickEmHandKey({r[0], r[1], r[3], r[4]}, {s[0], s[1], s[3], s[4]}), w});
-    });
+    for (const int jokers : {0, 1, 2}) {
+        SCOPED_TRACE(jokers);
+        ProfileFile store;
+        PokerGame game;
+        ASSERT_TRUE(LoadBuiltInGame(game, store, 350));
+        if (jokers > 0) {
+            // The shipped table with jokers added, as the pay table editor lets a player make it.
+            EditPayTable(game, [&](PayTable& t) {
+                t.jokers = jokers;
+                t.usesWilds = 1;
+                t.deckSize = 52 + jokers;
+            });
+            game.deck.Bind(game.rules->Deck());
+            game.deck.Build(jokers);
+        }
+        const int n = game.deck.Size();
+        ASSERT_EQ(n, 52 + jokers);
+        std::vector<std::pair<PickEmKey, long>> walked;
+        const WalkCount count = Walk(game, [&](long w) {
+            const auto& r = game.cards.cardRank;
+            const auto& s = game.cards.cardSuit;
+            walked.push_back(
+                {PickEmHandKey({r[0], r[1], r[3], r[4]}, {s[0], s[1], s[3], s[4]}), w});
+        });
+        const long deals = static_cast<long>(n) * (n - 1) * (n - 2) * (n - 3) / 24 * 6;
+        EXPECT_EQ(count.weight, deals);
 
-    std::vector<std::pair<PickEmKey, long>> dealt;
-    dealt.reserve(1624350);
-    static constexpr int kSplits[6][4] = {{0, 1, 2, 3}, {0, 2, 1, 3}, {0, 3, 1, 2},
-                                          {1, 2, 0, 3}, {1, 3, 0, 2}, {2, 3, 0, 1}};
-    const Deck& deck = game.deck;
-    for (int a = 0; a < 52; ++a) {
-        for (int b = a + 1; b < 52; ++b) {
-            for (int c = b + 1; c < 52; ++c) {
-                for (int d = c + 1; d < 52; ++d) {
-                    const int cards[4] = {a, b, c, d};
-                    for (const auto& split : kSplits) {
-                        std::array<int, 4> rank{}, suit{};
-                        for (int i = 0; i < 4; ++i) {
-                            rank[i] = deck.cards[cards[split[i]]].rank;
-                            suit[i] = deck.cards[cards[split[i]]].suit;
+        std::vector<std::pair<PickEmKey, long>> dealt;
+        dealt.reserve(static_cast<std::size_t>(deals));
+        static constexpr int kSplits[6][4] = {{0, 1, 2, 3}, {0, 2, 1, 3}, {0, 3, 1, 2},
+                                              {1, 2, 0, 3}, {1, 3, 0, 2}, {2, 3, 0, 1}};
+        const Deck& deck = game.deck;
+        for (int a = 0; a < n; ++a) {
+            for (int b = a + 1; b < n; ++b) {
+                for (int c = b + 1; c < n; ++c) {
+                    for (int d = c + 1; d < n; ++d) {
+                        const int cards[4] = {a, b, c, d};
+                        for (const auto& split : kSplits) {
+                            std::array<int, 4> rank{}, suit{};
+                            for (int i = 0; i < 4; ++i) {
+                                rank[i] = deck.cards[cards[split[i]]].rank;
+                                suit[i] = deck.cards[cards[split[i]]].suit;
+                            }
+                            dealt.push_back({PickEmHandKey(rank, suit), 1});
                         }
-                        dealt.push_back({PickEmHandKey(rank, suit), 1});
                     }
                 }
             }
         }
+        const auto walkedTally = Tally(std::move(walked));
+        const auto dealtTally = Tally(std::move(dealt));
+        EXPECT_EQ(walkedTally.size(), dealtTally.size());
+        EXPECT_TRUE(walkedTally == dealtTally);
     }
-    const auto walkedTally = Tally(std::move(walked));
-    const auto dealtTally = Tally(std::move(dealt));
-    EXPECT_EQ(walkedTally.size(), dealtTally.size());
-    EXPECT_TRUE(walkedTally == dealtTally);
 }
 
 TEST(HandWalk, CanonicalOrderPutsEveryPatternInItsTablesShape) {

@@ -140,39 +140,6 @@ TEST_F(GameAnalysisTexts, RefusesSneakPeakAndGamesWithoutATable) {
     }
 }
 
-// Run Analysis on the table it is asked for: a Pick 'Em table with jokers (here a copy of the
-// shipped one as table 1) is refused, its plain neighbour and other games are not.
-TEST_F(GameAnalysisTexts, RunAnalysisRefusesAPickEmTableWithJokers) {
-    Store().WriteSection("Pick Em Poker(1)", Store().GetSection("Pick Em Poker(0)", Ini()), Ini());
-    Store().WriteInt("Pick Em Poker(1)", "Jokers", 1, Ini());
-    struct Case {
-        const char* game;
-        int table;
-        const char* text;
-    };
-    const Case cases[] = {
-        {"Pick Em Poker", 0, ""},
-        {"Pick Em Poker", 1,
-         "Game analysis not available for Pick Em Poker(1): a Pick 'Em table with jokers cannot "
-         "be analysed."},
-        {"Joker Poker - Kings or Better", 0, ""},
-        {"Jacks or Better", 0, ""},
-    };
-    PokerGame& a = Analysis();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.game) + " " + std::to_string(c.table));
-        a.ident.gameName = c.game;
-        SelectTableForAnalysis(a, c.table);
-        ASSERT_EQ(a.rules->table, c.table);
-        std::string text = "left", title = "left";
-        EXPECT_EQ(RunAnalysisRefused(a, text, title), c.text[0] != '\0');
-        if (c.text[0] != '\0') {
-            EXPECT_EQ(text, c.text);
-            EXPECT_EQ(title, "Game Analysis Not Available");
-        }
-    }
-}
-
 TEST_F(GameAnalysisTexts, ExplanationsNameTheExportFilesInTheDataDirectory) {
     PokerGame& a = Analysis();
     a.ident.gameName = "Jacks or Better";

@@ -17,7 +17,6 @@
 #include <string>
 #include <vector>
 
-#include "analysis/analysis_files.h"
 #include "app/command_ids.h"
 #include "app/document_ui.h"
 #include "app/main_menu.h"
@@ -29,7 +28,6 @@
 #include "play/poker_game.h"
 #include "screen/main_frame.h"
 #include "screen/quintor_view.h"
-#include "store/profile_file.h"
 #include "tests/screen/app_session.h"
 #include "tests/support/strategy_card_fixture.h"
 
@@ -77,7 +75,6 @@ class AnalysisCommandsTest : public QObject {
     void handAnalysisOpensFromTheMenuTheKeyAndTheErrorDialog();
     void fixedHandIsAssignedThenDealt();
     void analyzeGameRunsTheAnalysisUnderTheMeterAndShowsTheDialogAgain();
-    void analyzeGameRefusesToRunAPickEmTableWithJokers();
     void strategyOpensACardAtHandAtOnceAndCancelKeepsNone();
 
   private:
@@ -332,35 +329,6 @@ void AnalysisCommandsTest::analyzeGameRunsTheAnalysisUnderTheMeterAndShowsTheDia
     QVERIFY(first.startsWith("Game:\tJacks or Better\n"));
     QVERIFY(again.startsWith("Game:\tJacks or Better\n"));
     QCOMPARE(app->AnalysisGame().ident.activeTable, play.ident.activeTable);
-}
-
-void AnalysisCommandsTest::analyzeGameRefusesToRunAPickEmTableWithJokers() {
-    CMainFrame& frame = app->MainWindow();
-    PokerGame& play = app->PlayGame();
-    play.files.store->WriteInt("Pick Em Poker(0)", "Jokers", 1, play.files.settingsFile);
-    play.ident.gameName = "Pick Em Poker";
-    play.ident.activeTable = 0;
-    const std::size_t messages = ui->messages.size();
-    ProfileFile& store = *app->Doc().Analysis().files.store;
-    const std::string results = ResultsFileOf(play.files.settingsFile);
-    const std::string before = store.GetSection("Pick Em Poker(0)", results);
-
-    // Run Analysis tells why, asks for no files and runs nothing: the dialog comes back.
-    std::size_t toldBeforeAgain = 0;
-    ModalScript script(
-        {{"Game Analysis", [](QWidget* w) { w->findChild<QPushButton*>("2119")->click(); }},
-         {"Game Analysis", [&](QWidget* w) {
-              toldBeforeAgain = ui->messages.size() - messages;
-              w->findChild<QPushButton*>("1")->click();
-          }}});
-    frame.RunCommand(cmd::kAnalyzeGame);
-    QVERIFY(script.Done());
-    QCOMPARE(toldBeforeAgain, std::size_t{1});
-    QCOMPARE(ui->messages.back(),
-             std::string("Game Analysis Not Available: Game analysis not available for Pick Em "
-                         "Poker(0): a Pick 'Em table with jokers cannot be analysed."));
-    QVERIFY(!std::filesystem::exists(InDir("Pick Em Poker(0) Summary.txt")));
-    QCOMPARE(store.GetSection("Pick Em Poker(0)", results), before);
 }
 
 void AnalysisCommandsTest::strategyOpensACardAtHandAtOnceAndCancelKeepsNone() {
