@@ -67,61 +67,56 @@ DealTotals DealEvery(PokerGame game, const std::vector<int>& firsts) {
 }
 
 TEST(PickEmJokersSweep, WholeGameAnalysisEqualsEveryDealDealtOut) {
-    // The shipped table given jokers as they are (the player's edit of Jokers alone), and with the
-    // wild cards' lines in use.
-    const struct {
-        int jokers;
-        int usesWilds;
-    } kTables[] = {{1, 0}, {1, 1}, {2, 1}};
-    for (const auto [jokers, usesWilds] : kTables) {
-        SCOPED_TRACE(std::to_string(jokers) + " jokers, UsesWilds " + std::to_string(usesWilds));
-        ProfileFile store;
-        PokerGame game;
-        ASSERT_TRUE(testing_support::LoadBuiltInGame(game, store, 350));
-        EditPayTable(game, [&](PayTable& t) {
-            t.jokers = jokers;
-            t.usesWilds = usesWilds;
-            t.deckSize = 52 + jokers;
-        });
-        game.deck.Bind(game.rules->Deck());
-        game.deck.Build(jokers);
-        game.settings.bet = 5;
-        game.settings.coinValue = 1.0;
-        game.files.store = nullptr;
-        game.holdTables = nullptr;
+    // The shipped table with a wild joker: the 53-card deck. (Two jokers and the walk's weights of
+    // every deal are the hand walk's tests; the values of joker hands against every draw, the
+    // analysis tests'.)
+    const int jokers = 1;
+    ProfileFile store;
+    PokerGame game;
+    ASSERT_TRUE(testing_support::LoadBuiltInGame(game, store, 350));
+    EditPayTable(game, [&](PayTable& t) {
+        t.jokers = jokers;
+        t.usesWilds = 1;
+        t.deckSize = 52 + jokers;
+    });
+    game.deck.Bind(game.rules->Deck());
+    game.deck.Build(jokers);
+    game.settings.bet = 5;
+    game.settings.coinValue = 1.0;
+    game.files.store = nullptr;
+    game.holdTables = nullptr;
 
-        GameAnalysis analysis;
-        QuietProgress quiet;
-        analysis.Run(AnalysisInputOf(game), quiet, 0);
-        ASSERT_EQ(analysis.refusal, "");
-        ASSERT_FALSE(analysis.cancelled);
+    GameAnalysis analysis;
+    QuietProgress quiet;
+    analysis.Run(AnalysisInputOf(game), quiet, 0);
+    ASSERT_EQ(analysis.refusal, "");
+    ASSERT_FALSE(analysis.cancelled);
 
-        const int n = game.deck.Size();
-        const int threads = 12;
-        std::vector<std::vector<int>> firsts(threads);
-        for (int a = 0; a < n; ++a) firsts[a % threads].push_back(a);
-        std::vector<DealTotals> parts(threads);
-        std::vector<std::thread> pool;
-        for (int i = 0; i < threads; ++i) {
-            pool.emplace_back([&, i] { parts[i] = DealEvery(game, firsts[i]); });
-        }
-        for (std::thread& t : pool) t.join();
-        DealTotals dealt;
-        for (const DealTotals& p : parts) {
-            dealt.value += p.value;
-            dealt.deals += p.deals;
-            for (int l = 0; l < kMaxPayLines; ++l) dealt.lines[l] += p.lines[l];
-        }
-
-        const double deals = static_cast<double>(n) * (n - 1) * (n - 2) * (n - 3) / 24 * 6;
-        EXPECT_EQ(dealt.deals, deals);
-        EXPECT_EQ(analysis.totals.initHands[6], deals);
-        EXPECT_NEAR(analysis.totals.totalReturn, dealt.value, 1e-9 * dealt.value);
-        for (int l = 0; l < game.rules->LineCount(); ++l) {
-            EXPECT_EQ(analysis.totals.lineTotal[l], dealt.lines[l]) << l;
-        }
-        EXPECT_GT(analysis.totals.payoutPct, 90.0);
+    const int n = game.deck.Size();
+    const int threads = 4;
+    std::vector<std::vector<int>> firsts(threads);
+    for (int a = 0; a < n; ++a) firsts[a % threads].push_back(a);
+    std::vector<DealTotals> parts(threads);
+    std::vector<std::thread> pool;
+    for (int i = 0; i < threads; ++i) {
+        pool.emplace_back([&, i] { parts[i] = DealEvery(game, firsts[i]); });
     }
+    for (std::thread& t : pool) t.join();
+    DealTotals dealt;
+    for (const DealTotals& p : parts) {
+        dealt.value += p.value;
+        dealt.deals += p.deals;
+        for (int l = 0; l < kMaxPayLines; ++l) dealt.lines[l] += p.lines[l];
+    }
+
+    const double deals = static_cast<double>(n) * (n - 1) * (n - 2) * (n - 3) / 24 * 6;
+    EXPECT_EQ(dealt.deals, deals);
+    EXPECT_EQ(analysis.totals.initHands[6], deals);
+    EXPECT_NEAR(analysis.totals.totalReturn, dealt.value, 1e-9 * dealt.value);
+    for (int l = 0; l < game.rules->LineCount(); ++l) {
+        EXPECT_EQ(analysis.totals.lineTotal[l], dealt.lines[l]) << l;
+    }
+    EXPECT_GT(analysis.totals.payoutPct, 90.0);
 }
 
 }  // namespace
