@@ -172,33 +172,101 @@ struct Valuing {
 // in position 3 and the second's in position 4; position 2 stands for the cards not yet seen.
 constexpr std::array<int, 2> kWalkedPiles{pick_em::kPlacedFirstPileMask, pick_em::kSecondPileMask};
 
+// The pays and draws of the holds of the last hand a worker valued by the closed form, by the
+// cards a hold keeps at their places. A hold's count of final hands reads only the cards it keeps,
+// where they are, and the deck left, which all orders of one hand share: the walk's other orders
+// of the same cards take the holds they keep alike from here.
+struct HoldSumsCache {
+    bool valid = false;
+    std::array<int, 5> cards{};  // the hand's card codes, sorted
+    std::unordered_map<std::uint64_t, std::pair<std::int64_t, int>> kept;  // pay, draws
+};
+
+int CardCode(const HandCards& cards, int p) {
+    const auto i = static_cast<std::size_t>(p);
+    return (cards.rank[i] * 8 + cards.suit[i]) * 2 + (cards.wild[i] != 0 ? 1 : 0);
+}
+
+std::int64_t PayOf(const Rules& rules, const HoldResults& holds, int mask, int bet) {
+    std::int64_t pay = 0;
+    for (int l = 0; l < kMaxPayLines; ++l) {
+        const int count =
+            holds.holdLineCounts[static_cast<std::size_t>(mask)][static_cast<std::size_t>(l)];
+        if (count != 0) pay += static_cast<std::int64_t>(count) * rules.LinePay(l, bet);
+    }
+    return pay;
+}
+
 // The pay in credits of every hold over all its draws, and the line of the dealt hand, by the
-// closed form: its count of final hands per line times the line's pay. The worker's work area
-// and results hold the engine's. False when the closed form drew otherwise than
-// the values are scaled for.
-bool ClosedFormSums(WalkWorker& game, const Valuing& v, HoldSums& sums, int& dealtLine) {
+// closed form: its count of final hands per line times the line's pay. False when the closed form
+// drew otherwise than the values are scaled for.
+bool ClosedFormSums(WalkWorker& game, const Valuing& v, HoldSumsCache& cache, HoldSums& sums,
+                    int& dealtLine) {
     HoldInput input;
     input.hand = game.placed.cards;
     input.bet = game.bet;
     input.coinValue = game.coinValue;
     input.placed = true;
     const Rules& rules = *game.placed.rules;
-    const HoldChoice choice = AnalyzeHand(rules, input, game.work, game.holds, v.closedFormTrusted);
-    for (int m = 0; m < kHoldMasks; ++m) {
-        std::int64_t pay = 0;
-        for (int l = 0; l < kMaxPayLines; ++l) {
-            const int count =
-                game.holds.holdLineCounts[static_cast<std::size_t>(m)][static_cast<std::size_t>(l)];
-            if (count != 0) pay += static_cast<std::int64_t>(count) * rules.LinePay(l, game.bet);
+    const VariantFacts& variant = rules.variant;
+    if (!v.closedFormTrusted || variant.doubleDraw || variant.sneakPeak || variant.pickEmPiles) {
+        const HoldChoice choice =
+            AnalyzeHand(rules, input, game.work, game.holds, v.closedFormTrusted);
+        for (int m = 0; m < kHoldMasks; ++m) {
+            sums.pay[static_cast<std::size_t>(m)] = PayOf(rules, game.holds, m, game.bet);
+            int held = 0;
+            for (int p = 0; p < 5; ++p) held += (m >> p) & 1;
+            if (game.holds.holdDraws[static_cast<std::size_t>(m)] !=
+                v.draws[static_cast<std::size_t>(5 - held)])
+                return false;
         }
-        sums.pay[static_cast<std::size_t>(m)] = pay;
+        dealtLine = choice.patLine;
+        return true;
+    }
+    std::array<int, 5> code{};
+    for (int p = 0; p < 5; ++p) code[static_cast<std::size_t>(p)] = CardCode(input.hand, p);
+    std::array<int, 5> cards = code;
+    std::sort(cards.begin(), cards.end());
+    if (!cache.valid || cache.cards != cards) {
+        cache.kept.clear();
+        cache.cards = cards;
+        cache.valid = true;
+    }
+    SetUpDeckLeft(rules, input.hand, game.work);
+    game.holds.exactEnumeration = false;
+    for (int m = 0; m < kHoldMasks; ++m) {
         int held = 0;
         for (int p = 0; p < 5; ++p) held += (m >> p) & 1;
-        if (game.holds.holdDraws[static_cast<std::size_t>(m)] !=
-            v.draws[static_cast<std::size_t>(5 - held)])
-            return false;
+        std::int64_t pay = 0;
+        int draws = 0;
+        if (m == 31) {
+            // The dealt hand's own line may read the order of all five.
+            HoldValue(rules, input, input.hand, HoldMask(m), 5, game.work, game.holds);
+            pay = PayOf(rules, game.holds, m, game.bet);
+            draws = game.holds.holdDraws[31];
+            dealtLine = -1;
+            for (int l = 0; l < kMaxPayLines; ++l)
+                if (game.holds.holdLineCounts[31][static_cast<std::size_t>(l)] != 0) dealtLine = l;
+        } else {
+            std::uint64_t key = 0;
+            for (int p = 0; p < 5; ++p) {
+                const int kept = (m & HoldBit(p)) != 0 ? code[static_cast<std::size_t>(p)] + 1 : 0;
+                key = (key << 8) | static_cast<std::uint64_t>(kept);
+            }
+            const auto found = cache.kept.find(key);
+            if (found != cache.kept.end()) {
+                pay = found->second.first;
+                draws = found->second.second;
+            } else {
+                HoldValue(rules, input, input.hand, HoldMask(m), 5, game.work, game.holds);
+                pay = PayOf(rules, game.holds, m, game.bet);
+                draws = game.holds.holdDraws[static_cast<std::size_t>(m)];
+                cache.kept.emplace(key, std::make_pair(pay, draws));
+            }
+        }
+        sums.pay[static_cast<std::size_t>(m)] = pay;
+        if (draws != v.draws[static_cast<std::size_t>(5 - held)]) return false;
     }
-    dealtLine = choice.patLine;
     return true;
 }
 
@@ -311,7 +379,7 @@ void FactsOfHolds(const RuleContext& context, const DealtCards& dealt, HandFacts
 }
 
 bool WalkHand(WalkWorker& game, const Valuing& v, std::int64_t weight, HandFactsCache& cache,
-              WalkedHand& out) {
+              HoldSumsCache& sumsCache, WalkedHand& out) {
     if (v.context.piles) return WalkPiles(game, v, weight, out);
     HoldSums sums;
     int dealtLine = -1;
@@ -320,7 +388,7 @@ bool WalkHand(WalkWorker& game, const Valuing& v, std::int64_t weight, HandFacts
         if (!v.tables->IndicesOf(game.placed.cards.rank, game.placed.cards.suit, idx)) return false;
         v.tables->Sums(idx, sums);
         dealtLine = v.tables->FinalLine(idx);
-    } else if (!ClosedFormSums(game, v, sums, dealtLine)) {
+    } else if (!ClosedFormSums(game, v, sumsCache, sums, dealtLine)) {
         return false;
     }
     DealtCards dealt;
@@ -469,6 +537,7 @@ bool WalkAll(const GameAnalysisInput& game, const Valuing& valuing, int threads,
     auto work = [&]() {
         WalkWorker worker(game, nullptr);
         HandFactsCache factsCache;
+        HoldSumsCache sumsCache;
         for (;;) {
             std::size_t piece = 0;
             {
@@ -481,7 +550,7 @@ bool WalkAll(const GameAnalysisInput& game, const Valuing& valuing, int threads,
             std::vector<WalkedHand> hands;
             WalkPieceOf(worker.placed, catalogue, plan, plan.pieces[piece], [&](long weight) {
                 hands.emplace_back();
-                if (!WalkHand(worker, valuing, weight, factsCache, hands.back())) {
+                if (!WalkHand(worker, valuing, weight, factsCache, sumsCache, hands.back())) {
                     failed.store(true);
                     hands.pop_back();
                 }
