@@ -891,7 +891,11 @@ void FillTier(const Collected& c, const ranking::RuleSet& rules, const std::vect
 bool StrategySupported(const GameAnalysisInput& game, std::string& why) {
     const VariantFacts v = game.rules->variant;
     if (v.pickEmPiles && game.rules->payTable.jokers > 0) {
-        why = "The starting hands of a Pick 'Em table with jokers cannot be walked.";
+        // The card's values of the piles differ from the whole-game analysis on such a table when
+        // the joker is not wild (95.3606% against 95.3591% with one joker), so none is made.
+        why =
+            "No strategy card is made for a Pick 'Em table with jokers: the values of its piles "
+            "are not proven against the whole-game analysis.";
         return false;
     }
     if (v.sneakPeak) {

@@ -77,7 +77,7 @@ TEST_F(StrategyCards, PickEmCardAgreesWithTheWholeGameAnalysis) {
 }
 
 // Games whose holds the rules cannot describe say so and build nothing; so does a Pick 'Em table
-// with a joker, whose starting hands the walk does not reach.
+// with a joker, whose piles' values the card does not prove.
 TEST_F(StrategyCards, UnsupportedGamesSaySo) {
     for (const char* name :
          {"Sneak Peak Poker", "Dbl Draw Bonus", "Dbl Draw Dbl Bonus", "Dbl Draw Dbl Dbl Bonus",
