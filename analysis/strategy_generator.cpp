@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <numeric>
@@ -27,6 +28,7 @@
 #include "game/number_text.h"
 #include "game/variants.h"
 #include "store/profile_file.h"
+#include "strategy/best_play.h"
 #include "strategy/hold_analysis.h"
 #include "strategy/table_engine.h"
 
@@ -153,6 +155,7 @@ struct WalkedHand {
     std::array<std::uint64_t, 32> code{};
     std::array<std::int64_t, 32> value{};
     std::array<HoldFacts, 32> facts{};
+    std::array<std::int8_t, 32> again{};  // per entry: the line it draws again on, -1 none
     std::array<std::int8_t, 5> rank{};
     std::array<std::int8_t, 5> suit{};
     std::array<std::uint8_t, 5> wild{};
@@ -165,7 +168,9 @@ struct Valuing {
     RuleContext context;
     std::array<std::int64_t, 6> draws{};  // per cards drawn: the draws of a hold
     std::array<std::int64_t, 6> scale{};  // per cards drawn: lcm / draws
-    bool closedFormTrusted = false;       // ClosedFormTrusted of the table, checked once
+    // Double draw: per cards drawn, lcm / draws^2 (0 where no hold of two aces draws so many).
+    std::array<std::int64_t, 6> againScale{};
+    bool closedFormTrusted = false;  // ClosedFormTrusted of the table, checked once
 };
 
 // Pick 'Em as the walk places it: the kept cards in positions 0 and 1, the first pile's top card
@@ -187,6 +192,15 @@ int CardCode(const HandCards& cards, int p) {
     return (cards.rank[i] * 8 + cards.suit[i]) * 2 + (cards.wild[i] != 0 ? 1 : 0);
 }
 
+HoldInput InputOf(const WalkWorker& game) {
+    HoldInput input;
+    input.hand = game.placed.cards;
+    input.bet = game.bet;
+    input.coinValue = game.coinValue;
+    input.placed = true;
+    return input;
+}
+
 std::int64_t PayOf(const Rules& rules, const HoldResults& holds, int mask, int bet) {
     std::int64_t pay = 0;
     for (int l = 0; l < kMaxPayLines; ++l) {
@@ -202,14 +216,9 @@ std::int64_t PayOf(const Rules& rules, const HoldResults& holds, int mask, int b
 // drew otherwise than the values are scaled for.
 bool ClosedFormSums(WalkWorker& game, const Valuing& v, HoldSumsCache& cache, HoldSums& sums,
                     int& dealtLine) {
-    HoldInput input;
-    input.hand = game.placed.cards;
-    input.bet = game.bet;
-    input.coinValue = game.coinValue;
-    input.placed = true;
+    const HoldInput input = InputOf(game);
     const Rules& rules = *game.placed.rules;
-    const VariantFacts& variant = rules.variant;
-    if (!v.closedFormTrusted || variant.doubleDraw || variant.sneakPeak || variant.pickEmPiles) {
+    if (!v.closedFormTrusted) {
         const HoldChoice choice =
             AnalyzeHand(rules, input, game.work, game.holds, v.closedFormTrusted);
         for (int m = 0; m < kHoldMasks; ++m) {
@@ -270,17 +279,67 @@ bool ClosedFormSums(WalkWorker& game, const Valuing& v, HoldSumsCache& cache, Ho
     return true;
 }
 
+// Double draw: every hold valued by the hand analysis, which lets a hold of two aces or more draw
+// once more, as whole numbers. Such a hold's first draw has D draws; at its threshold T it keeps
+// the results better than T (pay K over the D draws) and draws again on the C draws of T or worse,
+// each second draw paying A over D on average: (D K + C A) / D^2 credits, scaled by lcm / D^2.
+// The threshold is the first that gains the most, as the hand analysis chooses it.
+bool DoubleDrawValues(WalkWorker& game, const Valuing& v, std::array<std::int64_t, 32>& values,
+                      std::array<std::int8_t, 32>& again, int& dealtLine) {
+    const Rules& rules = *game.placed.rules;
+    const HoldChoice choice =
+        AnalyzeHand(rules, InputOf(game), game.work, game.holds, v.closedFormTrusted);
+    const HoldResults& h = game.holds;
+    again.fill(-1);
+    for (int m = 0; m < kHoldMasks; ++m) {
+        const auto ms = static_cast<std::size_t>(m);
+        int held = 0;
+        for (int p = 0; p < 5; ++p) held += (m >> p) & 1;
+        const auto drawn = static_cast<std::size_t>(5 - held);
+        const std::int64_t draws = v.draws[drawn];
+        if (h.holdDraws[ms] != draws) return false;
+        if (h.heldAces[ms] < 2 || m == 31) {
+            values[ms] = PayOf(rules, h, m, game.bet) * v.scale[drawn];
+            continue;
+        }
+        if (v.againScale[drawn] == 0) return false;
+        const DrawAgainLines lines = LinesToDrawAgainOn(rules, h, m);
+        std::array<std::int64_t, kMaxPayLines> pay{};
+        std::int64_t once = 0;  // A: the pay of one draw over its D draws
+        for (int l = 0; l < lines.lines; ++l) {
+            const auto ls = static_cast<std::size_t>(l);
+            pay[ls] =
+                static_cast<std::int64_t>(h.holdLineCounts[ms][ls]) * rules.LinePay(l, game.bet);
+            if (l <= lines.top && lines.reachable[ls]) once += pay[ls];
+        }
+        std::int64_t best = -1;
+        for (int t = 0; t <= lines.top; ++t) {
+            if (!lines.reachable[static_cast<std::size_t>(t)]) continue;
+            std::int64_t kept = 0, drawAgain = 0;
+            for (int l = 0; l < t; ++l) kept += pay[static_cast<std::size_t>(l)];
+            for (int l = t; l <= lines.top; ++l) {
+                if (lines.reachable[static_cast<std::size_t>(l)])
+                    drawAgain += h.holdLineCounts[ms][static_cast<std::size_t>(l)];
+            }
+            const std::int64_t value = draws * kept + drawAgain * once;
+            if (value > best) {
+                best = value;
+                again[ms] = static_cast<std::int8_t>(t);
+            }
+        }
+        // No line to draw again on: the hold is worth nothing, as the hand analysis has it.
+        values[ms] = best < 0 ? 0 : best * v.againScale[drawn];
+    }
+    dealtLine = choice.patLine;
+    return true;
+}
+
 // Pick 'Em: the two piles valued by the closed form (both draw two cards, so their pays over all
 // draws are the values), described, the second after the first only when the pick puts it
 // strictly first; best play is the first pile unless the second is worth more.
 bool WalkPiles(WalkWorker& game, const Valuing& v, std::int64_t weight, WalkedHand& out) {
-    HoldInput input;
-    input.hand = game.placed.cards;
-    input.bet = game.bet;
-    input.coinValue = game.coinValue;
-    input.placed = true;
     const Rules& rules = *game.placed.rules;
-    AnalyzeHand(rules, input, game.work, game.holds, v.closedFormTrusted);
+    AnalyzeHand(rules, InputOf(game), game.work, game.holds, v.closedFormTrusted);
     DealtCards dealt;
     for (int p = 0; p < 5; ++p) {
         const auto i = static_cast<std::size_t>(p);
@@ -296,12 +355,7 @@ bool WalkPiles(WalkWorker& game, const Valuing& v, std::int64_t weight, WalkedHa
     for (std::size_t k = 0; k < kWalkedPiles.size(); ++k) {
         const auto m = static_cast<std::size_t>(kWalkedPiles[k]);
         if (game.holds.holdDraws[m] != v.draws[2]) return false;
-        std::int64_t pay = 0;
-        for (int l = 0; l < kMaxPayLines; ++l) {
-            const int count = game.holds.holdLineCounts[m][static_cast<std::size_t>(l)];
-            if (count != 0) pay += static_cast<std::int64_t>(count) * rules.LinePay(l, game.bet);
-        }
-        values[k] = pay * v.scale[2];
+        values[k] = PayOf(rules, game.holds, static_cast<int>(m), game.bet) * v.scale[2];
         facts[k] = DescribeHold(v.context, dealt, kWalkedPiles[k]);
     }
     out.weight = weight;
@@ -381,15 +435,29 @@ void FactsOfHolds(const RuleContext& context, const DealtCards& dealt, HandFacts
 bool WalkHand(WalkWorker& game, const Valuing& v, std::int64_t weight, HandFactsCache& cache,
               HoldSumsCache& sumsCache, WalkedHand& out) {
     if (v.context.piles) return WalkPiles(game, v, weight, out);
-    HoldSums sums;
     int dealtLine = -1;
-    if (v.tables != nullptr) {
-        std::array<int, 5> idx{};
-        if (!v.tables->IndicesOf(game.placed.cards.rank, game.placed.cards.suit, idx)) return false;
-        v.tables->Sums(idx, sums);
-        dealtLine = v.tables->FinalLine(idx);
-    } else if (!ClosedFormSums(game, v, sumsCache, sums, dealtLine)) {
-        return false;
+    std::array<std::int64_t, 32> values{};
+    std::array<std::int8_t, 32> again{};
+    again.fill(-1);
+    if (game.placed.rules->variant.doubleDraw) {
+        if (!DoubleDrawValues(game, v, values, again, dealtLine)) return false;
+    } else {
+        HoldSums sums;
+        if (v.tables != nullptr) {
+            std::array<int, 5> idx{};
+            if (!v.tables->IndicesOf(game.placed.cards.rank, game.placed.cards.suit, idx))
+                return false;
+            v.tables->Sums(idx, sums);
+            dealtLine = v.tables->FinalLine(idx);
+        } else if (!ClosedFormSums(game, v, sumsCache, sums, dealtLine)) {
+            return false;
+        }
+        for (int m = 0; m < 32; ++m) {
+            int held = 0;
+            for (int p = 0; p < 5; ++p) held += (m >> p) & 1;
+            values[static_cast<std::size_t>(m)] =
+                sums.pay[static_cast<std::size_t>(m)] * v.scale[static_cast<std::size_t>(5 - held)];
+        }
     }
     DealtCards dealt;
     for (int p = 0; p < 5; ++p) {
@@ -406,14 +474,9 @@ bool WalkHand(WalkWorker& game, const Valuing& v, std::int64_t weight, HandFacts
     dealt.dealtLine = dealtLine;
     std::array<HoldFacts, 32> facts;
     FactsOfHolds(v.context, dealt, cache, facts);
-    std::array<std::int64_t, 32> values{};
     std::array<std::uint64_t, 32> keys{};
     out.best = std::numeric_limits<std::int64_t>::min();
     for (int m = 0; m < 32; ++m) {
-        int held = 0;
-        for (int p = 0; p < 5; ++p) held += (m >> p) & 1;
-        values[static_cast<std::size_t>(m)] =
-            sums.pay[static_cast<std::size_t>(m)] * v.scale[static_cast<std::size_t>(5 - held)];
         if (values[static_cast<std::size_t>(m)] > out.best) {
             out.best = values[static_cast<std::size_t>(m)];
             out.bestMask = m;
@@ -433,6 +496,7 @@ bool WalkHand(WalkWorker& game, const Valuing& v, std::int64_t weight, HandFacts
         if (seen) continue;
         out.code[static_cast<std::size_t>(out.count)] = code;
         out.value[static_cast<std::size_t>(out.count)] = values[static_cast<std::size_t>(m)];
+        out.again[static_cast<std::size_t>(out.count)] = again[static_cast<std::size_t>(m)];
         out.facts[static_cast<std::size_t>(out.count)] = f;
         ++out.count;
     }
@@ -451,6 +515,8 @@ struct ExceptionCards {
 struct Collected {
     ranking::HandSet hands;
     std::vector<HoldFacts> fineFacts;
+    std::vector<std::int8_t> entryAgain;  // double draw: per entry of hands, the line it draws
+                                          // again on (or worse), -1 none
     std::vector<ExceptionCards>
         firstOf;  // per hand: the cards of its first class, for the exceptions
     long classes = 0;
@@ -502,6 +568,7 @@ class Collector {
         for (int i = 0; i < w.count; ++i) {
             c_.hands.fine.push_back(fines[static_cast<std::size_t>(i)]);
             c_.hands.value.push_back(w.value[static_cast<std::size_t>(i)]);
+            c_.entryAgain.push_back(w.again[static_cast<std::size_t>(i)]);
         }
         c_.hands.begin.push_back(static_cast<std::int32_t>(c_.hands.fine.size()));
         ExceptionCards first;
@@ -812,6 +879,8 @@ void FillTier(const Collected& c, const ranking::RuleSet& rules, const std::vect
               double deals, CardTierResult& tier) {
     const ranking::ListResult played = ranking::PlayList(c.hands, rules, order);
     std::vector<double> use(order.size(), 0.0), cost(order.size(), 0.0);
+    // Double draw: per place, the deals on which its hold draws again on each line or worse.
+    std::vector<std::array<double, kMaxPayLines>> again(order.size());
     std::vector<int> place(static_cast<std::size_t>(rules.Rules()), -1);
     for (std::size_t i = 0; i < order.size(); ++i)
         place[static_cast<std::size_t>(order[i])] = static_cast<int>(i);
@@ -835,6 +904,10 @@ void FillTier(const Collected& c, const ranking::RuleSet& rules, const std::vect
         if (at >= 0) {
             use[static_cast<std::size_t>(at)] += static_cast<double>(w);
             lost[static_cast<std::size_t>(at)] += miss;
+            const int t = c.entryAgain[static_cast<std::size_t>(played.chosenEntry[hs])];
+            if (t >= 0)
+                again[static_cast<std::size_t>(at)][static_cast<std::size_t>(t)] +=
+                    static_cast<double>(w);
         }
         if (miss > 0) {
             ++exceptionClasses;
@@ -851,6 +924,14 @@ void FillTier(const Collected& c, const ranking::RuleSet& rules, const std::vect
         r.name = RuleName(r.rule, card.context, card.lineNames);
         r.use = use[i] / deals;
         r.cost = Percent(lost[i], denominator);
+        double decided = 0.0;
+        for (const double d : again[i]) decided += d;
+        for (std::size_t t = 0; t < again[i].size(); ++t) {
+            if (again[i][t] > 0.0)
+                r.drawAgain.push_back({static_cast<int>(t), again[i][t] / decided});
+        }
+        std::stable_sort(r.drawAgain.begin(), r.drawAgain.end(),
+                         [](const DrawAgain& a, const DrawAgain& b) { return a.share > b.share; });
         tier.rules.push_back(r);
     }
     const double optimalPct = Percent(optimal, denominator);
@@ -904,17 +985,11 @@ bool StrategySupported(const GameAnalysisInput& game, std::string& why) {
             "cannot describe.";
         return false;
     }
-    if (v.doubleDraw) {
-        why =
-            "Double draw games decide a second draw after the first, which the hold rules do "
-            "not cover.";
-        return false;
-    }
     if (game.rules->payTable.payLineCount <= 0) {
         why = "The table has no pay lines.";
         return false;
     }
-    if (!HoldTables::Applies(*game.rules) && !v.acesBonusOrder && !v.pickEmPiles) {
+    if (!HoldTables::Applies(*game.rules) && !v.acesBonusOrder && !v.pickEmPiles && !v.doubleDraw) {
         why = "This table's holds cannot be valued exactly by the table engine.";
         return false;
     }
@@ -988,6 +1063,21 @@ CardStatus WalkTable(const GameAnalysisInput& original, ProgressSink& progress, 
         const std::int64_t d = draws[static_cast<std::size_t>(k)];
         if (!piles || k == 2) lcm = lcm / Gcd(lcm, d) * d;
     }
+    // A double draw's second draw is valued over the squares of the first draw's draws, for the
+    // holds that may keep two aces (two to four cards).
+    const bool doubleDraw = game.rules->variant.doubleDraw;
+    if (doubleDraw) {
+        for (int k = 1; k <= 3; ++k) {
+            const std::int64_t square =
+                draws[static_cast<std::size_t>(k)] * draws[static_cast<std::size_t>(k)];
+            const std::int64_t wider = lcm / Gcd(lcm, square);
+            if (wider > std::numeric_limits<std::int64_t>::max() / square) {
+                reason = "This deck draws too many ways for the exact sums of the generator.";
+                return CardStatus::kUnsupported;
+            }
+            lcm = wider * square;
+        }
+    }
     out.lcm = lcm;
     Valuing valuing;
     valuing.tables = game.tables.get();
@@ -996,6 +1086,9 @@ CardStatus WalkTable(const GameAnalysisInput& original, ProgressSink& progress, 
     for (int k = 0; k <= 5; ++k) {
         valuing.draws[static_cast<std::size_t>(k)] = draws[static_cast<std::size_t>(k)];
         valuing.scale[static_cast<std::size_t>(k)] = lcm / draws[static_cast<std::size_t>(k)];
+        if (doubleDraw && k >= 1 && k <= 3)
+            valuing.againScale[static_cast<std::size_t>(k)] =
+                lcm / (draws[static_cast<std::size_t>(k)] * draws[static_cast<std::size_t>(k)]);
     }
     int topPay = 0;
     for (int l = 0; l < game.rules->payTable.payLineCount; ++l) {
@@ -1300,6 +1393,26 @@ std::vector<std::string> SplitBar(const std::string& text) {
     }
 }
 
+bool ReadDrawAgain(const std::string& text, std::vector<DrawAgain>& out) {
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t comma = text.find(',', start);
+        if (comma == std::string::npos) comma = text.size();
+        const std::string item = text.substr(start, comma - start);
+        const std::size_t colon = item.find(':');
+        if (colon == std::string::npos) return false;
+        long line = 0;
+        DrawAgain d;
+        if (!ReadLong(item.substr(0, colon), line, 0, kMaxPayLines - 1) ||
+            !ReadDouble(item.substr(colon + 1), d.share) || d.share < 0.0 || d.share > 1.0)
+            return false;
+        d.line = static_cast<int>(line);
+        out.push_back(d);
+        start = comma + 1;
+    }
+    return !out.empty();
+}
+
 bool Clean(const std::string& text) {
     return text.find_first_of("\r\n|") == std::string::npos;
 }
@@ -1338,8 +1451,12 @@ bool SaveCachedCard(const GameAnalysisInput& game, int tableIndex, const Strateg
                    "|" + std::to_string(tier.exceptions.size()));
         for (std::size_t i = 0; i < tier.rules.size(); ++i) {
             const CardRule& r = tier.rules[i];
+            std::string again;
+            for (const DrawAgain& d : r.drawAgain)
+                again +=
+                    (again.empty() ? "|" : ",") + std::to_string(d.line) + ":" + Exact(d.share);
             put(p + "R" + std::to_string(i),
-                EncodeRule(r.rule) + "|" + Exact(r.use) + "|" + Exact(r.cost));
+                EncodeRule(r.rule) + "|" + Exact(r.use) + "|" + Exact(r.cost) + again);
         }
         for (std::size_t i = 0; i < tier.exceptions.size(); ++i) {
             const CardException& e = tier.exceptions[i];
@@ -1429,9 +1546,11 @@ bool LoadCachedCard(const GameAnalysisInput& game, int tableIndex, StrategyCard&
             if (!get(p + "R" + std::to_string(i), value)) return false;
             const std::vector<std::string> parts = SplitBar(value);
             CardRule r;
-            if (parts.size() != 3 || !DecodeRule(parts[0], r.rule) ||
+            if (parts.size() < 3 || parts.size() > 4 || !DecodeRule(parts[0], r.rule) ||
                 !ReadDouble(parts[1], r.use) || !ReadDouble(parts[2], r.cost))
                 return false;
+            // Double draw: "line:share,..." of the second draw.
+            if (parts.size() == 4 && !ReadDrawAgain(parts[3], r.drawAgain)) return false;
             r.name = RuleName(r.rule, card.context, card.lineNames);
             tier.rules.push_back(r);
         }

@@ -93,6 +93,27 @@ QString RulesTable(const CardTierResult& t, bool piles) {
     return html;
 }
 
+// Double draw: when to draw a second time, per rule whose holds keep two aces or more.
+QString SecondDrawPart(const StrategyCard& card, const CardTierResult& t) {
+    QString rows;
+    for (std::size_t i = 0; i < t.rules.size(); ++i) {
+        const CardRule& r = t.rules[i];
+        if (r.drawAgain.empty()) continue;
+        rows += QStringLiteral("<tr><td align='right'><b>%1</b></td><td>%2</td><td>%3</td></tr>")
+                    .arg(i + 1)
+                    .arg(Text(r.name), Text(DrawAgainText(r.drawAgain, card.lineNames)));
+    }
+    if (rows.isEmpty()) return {};
+    return QStringLiteral(
+               "<h3>Second draw</h3><p>After a winning first draw that kept two aces or more, "
+               "draw again when it made this line or less:</p>"
+               "<table width='100%' cellspacing='0' cellpadding='3'>"
+               "<thead><tr style='background-color:#24476b; color:#ffffff'>"
+               "<th align='right' width='6%'>#</th><th align='left' width='54%'>Hold</th>"
+               "<th align='left' width='40%'>Draw again on</th></tr></thead>") +
+           rows + QStringLiteral("</table>");
+}
+
 QString ExceptionsPart(const CardTierResult& t) {
     QString html = QStringLiteral("<h3>Exceptions</h3><p>");
     if (t.exceptionClasses == 0) {
@@ -172,6 +193,7 @@ QString StrategyCardHtml(const StrategyCard& card, CardTier tier) {
                       ", when the rules alone are followed; the exceptions below win it "
                       "back.</small></p>")
                 : QStringLiteral(".</small></p>");
+    html += SecondDrawPart(card, t);
     if (tier == CardTier::kFull) html += ExceptionsPart(t);
     return html;
 }

@@ -23,19 +23,13 @@ void UpdateBestHold(HoldResults& h, HoldMask& bestHold, HoldMask mask) {
     }
 }
 
-namespace {
-
-// The value of drawing once more on threshold T or worse, for one hold with two aces or more.
-void RevalueTwoAces(const Rules& rules, int bet, double coin, HoldResults& h, int m) {
+DrawAgainLines LinesToDrawAgainOn(const Rules& rules, const HoldResults& h, int m) {
     const PayTable& table = rules.payTable;
-    const int n = std::min<int>(table.payLineCount, kMaxPayLines);
-    int top = h.heldPayLine[m];
-    if (top < 0 || top >= n) top = n - 1;
-    std::array<bool, kMaxPayLines> reachable{};
-    std::array<double, kMaxPayLines> q{};
-    std::array<double, kMaxPayLines> pay{};
-    const double draws = h.holdDraws[m] > 0 ? h.holdDraws[m] : 1.0;
-    for (int l = 0; l < n; ++l) {
+    DrawAgainLines out;
+    out.lines = std::min<int>(table.payLineCount, kMaxPayLines);
+    out.top = h.heldPayLine[m];
+    if (out.top < 0 || out.top >= out.lines) out.top = out.lines - 1;
+    for (int l = 0; l < out.lines; ++l) {
         const PayLine& line = table.lines[l];
         bool r = line.pairMatches != 0 && h.holdLineCounts[m][l] != 0;
         if (r && line.rank == kBonusFourOfAKind) {
@@ -46,7 +40,23 @@ void RevalueTwoAces(const Rules& rules, int bet, double coin, HoldResults& h, in
             }
             r = ace;
         }
-        reachable[l] = r;
+        out.reachable[l] = r;
+    }
+    return out;
+}
+
+namespace {
+
+// The value of drawing once more on threshold T or worse, for one hold with two aces or more.
+void RevalueTwoAces(const Rules& rules, int bet, double coin, HoldResults& h, int m) {
+    const DrawAgainLines lines = LinesToDrawAgainOn(rules, h, m);
+    const int n = lines.lines;
+    const int top = lines.top;
+    const std::array<bool, kMaxPayLines>& reachable = lines.reachable;
+    std::array<double, kMaxPayLines> q{};
+    std::array<double, kMaxPayLines> pay{};
+    const double draws = h.holdDraws[m] > 0 ? h.holdDraws[m] : 1.0;
+    for (int l = 0; l < n; ++l) {
         q[l] = h.holdLineCounts[m][l] / draws;
         pay[l] = rules.LinePay(l, bet);
     }

@@ -138,6 +138,26 @@ HoldExplanation ExplainHold(const StrategyCard& card, CardTier tier, const Dealt
     return out;
 }
 
+std::string DrawAgainText(const std::vector<DrawAgain>& again,
+                          const std::array<std::string, 15>& lineNames) {
+    auto name = [&lineNames](int line) {
+        return line >= 0 && line < static_cast<int>(lineNames.size())
+                   ? lineNames[static_cast<std::size_t>(line)]
+                   : std::string("line ") + std::to_string(line + 1);
+    };
+    std::string text;
+    for (std::size_t i = 0; i < again.size(); ++i) {
+        if (i == 0) {
+            text = name(again[i].line) + " or less";
+            continue;
+        }
+        text += (i == 1 ? " (" : "; ") + name(again[i].line) + " or less on " +
+                Fixed(again[i].share * 100.0, 1) + "% of them";
+    }
+    if (again.size() > 1) text += ")";
+    return text;
+}
+
 std::string FormatCard(const StrategyCard& card, CardTier tier) {
     std::string out;
     out += "Strategy card: " + card.gameName + ", table " + std::to_string(card.tableIndex) + ", " +
@@ -169,6 +189,18 @@ std::string FormatCard(const StrategyCard& card, CardTier tier) {
                LeftPadded(Fixed(r.cost, 4), 9) + "\n";
     }
     out += "\n";
+    bool drawsAgain = false;
+    for (const CardRule& r : t.rules) drawsAgain = drawsAgain || !r.drawAgain.empty();
+    if (drawsAgain) {
+        out += "After a winning first draw that kept two aces or more, draw again on:\n";
+        for (std::size_t i = 0; i < t.rules.size(); ++i) {
+            const CardRule& r = t.rules[i];
+            if (r.drawAgain.empty()) continue;
+            out += LeftPadded(std::to_string(i + 1), 2) + "  " + r.name + ": " +
+                   DrawAgainText(r.drawAgain, card.lineNames) + "\n";
+        }
+        out += "\n";
+    }
     if (tier == CardTier::kFull) {
         out += "Return with the exceptions played best: " + Fixed(t.returnPct, 4) + "%\n";
         out += "Return of the rules alone: " + Fixed(t.rulesOnlyReturnPct, 4) + "% (cost " +

@@ -29,6 +29,11 @@ inline constexpr std::array<int, kCardTiers> kTierLimits{15, 30, 60, 0};  // 0: 
 const char* TierText(CardTier tier);
 bool ParseTier(const std::string& text, CardTier& tier);
 
+struct DrawAgain {
+    int line = 0;
+    double share = 0.0;
+};
+
 // One rule of a tier with what it does over every starting hand. Shares are fractions of all
 // dealt hands (weighted by the real deals they stand for), returns in percent of the bet.
 struct CardRule {
@@ -36,6 +41,10 @@ struct CardRule {
     std::string name;
     double use = 0.0;   // share of dealt hands on which this rule decides the hold
     double cost = 0.0;  // return lost against best play on those hands, percent of the bet
+    // Double draw: after a first draw from the rule's holds of two aces or more, the pay line on
+    // which (or worse) best play draws again, with the share of those holds' deals it is for,
+    // the most used first; empty when none of its holds does.
+    std::vector<DrawAgain> drawAgain{};
 };
 
 // A starting hand on which the full list's first fitting rule is not the best play.
@@ -109,6 +118,11 @@ HoldExplanation ExplainHold(const StrategyCard& card, CardTier tier, const Dealt
 
 // The place of the first rule of `tier` that fits hold `mask` (0 and "" for none).
 RulePlace RuleOfHold(const StrategyCard& card, CardTier tier, const DealtCards& dealt, int mask);
+
+// What a rule's drawAgain says: "2 pair or less", and when its hands differ, "full house or less
+// (3 of a kind or less on 12.5% of them)".
+std::string DrawAgainText(const std::vector<DrawAgain>& again,
+                          const std::array<std::string, 15>& lineNames);
 
 // The card as plain text: a title (game, table, tier), the optimal return, one line per rule
 // (place, name, use, cost), the tier's return and cost, and for the full list the exception

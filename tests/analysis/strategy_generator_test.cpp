@@ -2,15 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include "tests/analysis/strategy_cards_fixture.h"
 #include "tests/support/edit_rules.h"
+#include "tests/support/strategy_card_fixture.h"
 
 namespace quintor {
 namespace {
 
 using testing_support::ExpectTiersAddUp;
+using testing_support::ReadFile;
 using testing_support::StrategyCards;
 
 // Pick 'Em: the card ranks the two piles' holds. Best play over its walk (every four cards seen
@@ -79,9 +82,7 @@ TEST_F(StrategyCards, PickEmCardAgreesWithTheWholeGameAnalysis) {
 // Games whose holds the rules cannot describe say so and build nothing; so does a Pick 'Em table
 // with a joker, whose piles' values the card does not prove.
 TEST_F(StrategyCards, UnsupportedGamesSaySo) {
-    for (const char* name :
-         {"Sneak Peak Poker", "Dbl Draw Bonus", "Dbl Draw Dbl Bonus", "Dbl Draw Dbl Dbl Bonus",
-          "Dbl Draw Super Dbl Dbl Bonus", "Pick Em Poker"}) {
+    for (const char* name : {"Sneak Peak Poker", "Pick Em Poker"}) {
         SCOPED_TRACE(name);
         PokerGame game;
         game.files.store = &store_;
@@ -101,6 +102,46 @@ TEST_F(StrategyCards, UnsupportedGamesSaySo) {
         EXPECT_EQ(card.status, CardStatus::kUnsupported);
         EXPECT_EQ(card.reason, why);
         EXPECT_NE(FormatCard(card, CardTier::k15).find(why), std::string::npos);
+    }
+}
+
+// A double draw card's second draw (the line to draw again on, per rule) goes through the cache
+// and is printed; a damaged one makes the cached card unusable rather than wrong.
+TEST_F(StrategyCards, SecondDrawSurvivesTheCache) {
+    PokerGame game;
+    Load(game, "Dbl Draw Bonus");
+    StrategyCard card = testing_support::SmallJacksCard();
+    card.gameName = game.ident.gameName;
+    card.tableKey = StrategyTableKey(AnalysisInputOf(game));
+    card.lineNames[9] = "2 pair";
+    card.lineNames[10] = "jacks or better";
+    for (CardTierResult& tier : card.tiers) tier.rules[0].drawAgain = {{10, 0.75}, {9, 0.25}};
+    ASSERT_TRUE(SaveCachedCard(AnalysisInputOf(game), 0, card));
+    StrategyCard loaded;
+    ASSERT_TRUE(LoadCachedCard(AnalysisInputOf(game), 0, loaded));
+    const std::string text = FormatCard(loaded, CardTier::k15);
+    for (const CardTierResult& tier : loaded.tiers) {
+        ASSERT_EQ(tier.rules[0].drawAgain.size(), 2u);
+        EXPECT_EQ(tier.rules[0].drawAgain[1].line, 9);
+        EXPECT_EQ(tier.rules[0].drawAgain[1].share, 0.25);
+        EXPECT_TRUE(tier.rules[1].drawAgain.empty());
+    }
+    EXPECT_NE(text.find(" 1  High pair (J-A): jacks or better or less (2 pair or less on 25.0% "
+                        "of them)\n"),
+              std::string::npos)
+        << text;
+
+    const std::string file = StrategyCacheFile(AnalysisInputOf(game));
+    const std::string saved = ReadFile(file);
+    for (const char* damaged : {"|10:0.75,9:", "|10:1.5", "|15:0.75", "|x", "|"}) {
+        SCOPED_TRACE(damaged);
+        std::string text = saved;
+        const std::size_t at = text.find("|10:0.75,9:0.25");
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, std::string("|10:0.75,9:0.25").size(), damaged);
+        store_.Release();
+        std::ofstream(file, std::ios::binary) << text;
+        EXPECT_FALSE(LoadCachedCard(AnalysisInputOf(game), 0, loaded));
     }
 }
 

@@ -23,7 +23,6 @@ TEST(StrategyCommand, RefusesWhatItCannotPrint) {
         {"Jacks or Better", "20", 0, "bad tier \"20\"; use 15, 30, 60 or full"},
         {"No Such Game", "15", 0, "No Such Game"},
         {"Jacks or Better", "full", 7, "table"},
-        {"Dbl Draw Bonus", "30", 0, "second draw"},
         {"Sneak Peak Poker", "60", 0, "shows a replacement card before the hold"},
     };
     // A copy of the shipped settings in a folder of its own: a case that made a card after all

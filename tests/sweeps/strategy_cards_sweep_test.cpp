@@ -8,7 +8,9 @@
 #include <fstream>
 #include <string>
 
+#include "play/hand_analysis.h"
 #include "tests/analysis/strategy_cards_fixture.h"
+#include "tests/support/builtin_games.h"
 #include "tests/support/edit_rules.h"
 
 namespace quintor {
@@ -104,6 +106,57 @@ TEST_P(WildStrategyCards, FullListIsOptimalAndThirtyRulesComeClose) {
 
 INSTANTIATE_TEST_SUITE_P(FullPay, WildStrategyCards,
                          ::testing::Values("Deuces Wild", "Joker Poker - Kings or Better"));
+
+// Double draw: a first draw from two aces or more may be drawn again. Best play over the walk, the
+// second draw included, is the whole-game analysis's return; the tiers add up; and the card's
+// second draw is the hand analysis's: the rule that keeps a hold of two aces or more says to draw
+// again on the line the analysis chose for that hold.
+TEST_F(StrategyCards, DoubleDrawCardDrawsAgainWhereTheHandAnalysisDoes) {
+    PokerGame game;
+    Load(game, "Dbl Draw Dbl Dbl Bonus");
+    SilentProgress quiet;
+    const StrategyCard card = GenerateStrategyCard(AnalysisInputOf(game), 0, quiet, {3});
+    ASSERT_EQ(card.status, CardStatus::kReady) << card.reason;
+    EXPECT_NEAR(card.optimalReturnPct, AnalysisReturn(game), 1e-9);
+    EXPECT_NEAR(card.optimalReturnPct, 103.7644, 5e-5);
+    EXPECT_EQ(card.Tier(CardTier::kFull).returnPct, card.optimalReturnPct);
+    ExpectTiersAddUp(card, "Discard everything");
+
+    // Hands whose best play keeps two aces or more; the card's hold is checked as the card plays
+    // it (aces up may keep the aces alone).
+    for (const char* hand :
+         {"AS AH 7C 4D 9S", "AS AH AC 4D 9S", "AS AH AC AD 9S", "AS AH 9C 9D 3S"}) {
+        SCOPED_TRACE(hand);
+        ASSERT_TRUE(testing_support::SetHandText(game, hand));
+        AnalyzeHand(game, false);
+        DealtCards dealt;
+        for (std::size_t i = 0; i < 5; ++i) {
+            dealt.rank[i] = game.cards.cardRank[i];
+            dealt.suit[i] = game.cards.cardSuit[i];
+            dealt.wild[i] = game.cards.cardWild[i];
+        }
+        dealt.dealtLine = game.cards.dealtPayLine;
+        const int best = game.cards.bestHold & 31;
+        const HoldExplanation why = ExplainHold(card, CardTier::kFull, dealt, best, best);
+        ASSERT_EQ(why.cardHold, best);
+        ASSERT_GE(game.holds.heldAces[best], 2);
+        ASSERT_GT(why.cardPlay.place, 0);
+        const CardRule& rule =
+            card.Tier(CardTier::kFull).rules[static_cast<std::size_t>(why.cardPlay.place - 1)];
+        bool named = false;
+        for (const DrawAgain& d : rule.drawAgain)
+            named = named || d.line == game.holds.drawAgainLine[best];
+        EXPECT_TRUE(named) << rule.name << ": " << DrawAgainText(rule.drawAgain, card.lineNames);
+    }
+    // The second draw is kept by the cache and printed.
+    ASSERT_TRUE(SaveCachedCard(AnalysisInputOf(game), 0, card));
+    StrategyCard loaded;
+    ASSERT_TRUE(LoadCachedCard(AnalysisInputOf(game), 0, loaded));
+    const std::string text = FormatCard(card, CardTier::k30);
+    EXPECT_NE(text.find("draw again on:"), std::string::npos) << text;
+    EXPECT_EQ(FormatCard(loaded, CardTier::k30), text);
+    EXPECT_EQ(FormatCard(loaded, CardTier::kFull), FormatCard(card, CardTier::kFull));
+}
 
 // The four aces in order pay by the cards' positions: the rules are played over every order of
 // every hand, valued by the closed form. Best play over that walk is the whole-game analysis's
