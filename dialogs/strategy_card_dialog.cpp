@@ -109,7 +109,7 @@ QString SecondDrawPart(const StrategyCard& card, const CardTierResult& t) {
                "draw again when it made this line or less:</p>"
                "<table width='100%' cellspacing='0' cellpadding='3'>"
                "<thead><tr style='background-color:#24476b; color:#ffffff'>"
-               "<th align='right' width='6%'>#</th><th align='left' width='54%'>Hold</th>"
+               "<th align='right' width='6%'>#</th><th align='left' width='54%'>Rule</th>"
                "<th align='left' width='40%'>Draw again on</th></tr></thead>") +
            rows + QStringLiteral("</table>");
 }
