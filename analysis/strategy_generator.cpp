@@ -39,7 +39,7 @@ namespace {
 using ranking::Wide;
 
 // Bumped whenever the rules or the ranking change what a card says, so old caches are rebuilt.
-constexpr int kCardVersion = 3;
+constexpr int kCardVersion = 4;
 constexpr int kFullListCap = 120;
 // The most a sum of weighted hold values may reach (64-bit sums, with room to spare).
 constexpr double kSumLimit = 4.0e18;
@@ -1342,6 +1342,17 @@ StrategyCard GenerateStrategyCard(const GameAnalysisInput& original, int tableIn
         }
     }
 
+    // The rules chosen, narrowed to the holds they fit on this table (they fit the same ones, so
+    // they play alike): the card states no count that cannot occur.
+    for (const std::vector<int>& list : lists) {
+        for (const int r : list) {
+            std::vector<HoldFacts> fits;
+            for (const std::int32_t f : coarse.fitsOf[static_cast<std::size_t>(r)])
+                fits.push_back(collected.fineFacts[static_cast<std::size_t>(f)]);
+            defs[static_cast<std::size_t>(r)] =
+                NarrowedRule(defs[static_cast<std::size_t>(r)], fits);
+        }
+    }
     for (int t = 0; t < kCardTiers; ++t)
         card.tiers[static_cast<std::size_t>(t)].tier = static_cast<CardTier>(t);
     for (std::size_t t = 0; t < lists.size(); ++t)

@@ -1,6 +1,7 @@
 #include "strategy/hold_rule.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cctype>
 #include <charconv>
 #include <vector>
@@ -60,6 +61,23 @@ std::string CountRange(int low, int high, const char* one, const char* many) {
     return std::to_string(low) + "-" + std::to_string(high) + " " + many;
 }
 
+// Whether a rule bounds a range, so that its name states it (see GroupName and DrawName).
+bool BoundsRanks(const HoldRule& rule) {
+    return rule.rankMin > 2 || rule.rankMax < kRuleAce;
+}
+
+bool BoundsTop(const HoldRule& rule) {
+    return rule.topMin > 0 || rule.topMax < kRuleAce;
+}
+
+bool BoundsWindows(const HoldRule& rule) {
+    return rule.draw != DrawShape::kFlush && (rule.windowsMin > 1 || rule.windowsMax < 5);
+}
+
+bool BoundsHigh(const HoldRule& rule) {
+    return rule.highMin > 0 || rule.highMax < rule.cards;
+}
+
 std::string WildPrefix(const HoldRule& rule, const RuleContext& context) {
     if (!context.wildGame) return "";
     const int low = rule.wildsMin, high = rule.wildsMax;
@@ -68,7 +86,7 @@ std::string WildPrefix(const HoldRule& rule, const RuleContext& context) {
 }
 
 std::string GroupName(const HoldRule& rule, const RuleContext& context) {
-    const bool allRanks = rule.rankMin <= 2 && rule.rankMax >= kRuleAce;
+    const bool allRanks = !BoundsRanks(rule);
     std::string ranks;
     if (!allRanks) {
         if (rule.rankMin == rule.rankMax)
@@ -106,7 +124,7 @@ std::string GroupName(const HoldRule& rule, const RuleContext& context) {
     }
     if (rule.kickersMax > 0) {
         name += " + " + CountRange(rule.kickersMin, rule.kickersMax, "kicker", "kickers");
-        if (rule.topMin > 0 || rule.topMax < kRuleAce)
+        if (BoundsTop(rule))
             name += " (" + RankRange(std::max<int>(rule.topMin, 2), rule.topMax) + ")";
     }
     return name;
@@ -144,8 +162,7 @@ std::string DrawName(const HoldRule& rule, const RuleContext& context) {
             break;
     }
     std::vector<std::string> details;
-    const bool straightShape = rule.draw != DrawShape::kFlush;
-    if (straightShape && (rule.windowsMin > 1 || rule.windowsMax < 5)) {
+    if (BoundsWindows(rule)) {
         const int open = std::max(1, 6 - n);  // windows of n cards in a row away from the ace
         if (rule.windowsMin >= open)
             details.push_back(n == 4 ? "outside" : "open");
@@ -156,14 +173,14 @@ std::string DrawName(const HoldRule& rule, const RuleContext& context) {
                 CountRange(rule.windowsMin, std::min<int>(rule.windowsMax, open), "way", "ways"));
     }
     const bool highKnown = rule.draw == DrawShape::kHighCards && rule.highMin == n;
-    if (context.highRankMin <= kRuleAce && !highKnown && (rule.highMin > 0 || rule.highMax < n)) {
+    if (context.highRankMin <= kRuleAce && !highKnown && BoundsHigh(rule)) {
         const int high = std::min<int>(rule.highMax, n);
         if (rule.highMin == 0 && high == 0)
             details.push_back("no high card");
         else
             details.push_back(CountRange(rule.highMin, high, "high card", "high cards"));
     }
-    if (rule.topMin > 0 || rule.topMax < kRuleAce) {
+    if (BoundsTop(rule)) {
         details.push_back(RankRange(std::max<int>(rule.topMin, 2), rule.topMax) + " high");
     }
     for (std::size_t i = 0; i < details.size(); ++i) name += (i == 0 ? ", " : ", ") + details[i];
@@ -371,6 +388,44 @@ HoldRule ExactRule(const HoldFacts& f) {
             break;
     }
     return r;
+}
+
+HoldRule NarrowedRule(const HoldRule& rule, std::span<const HoldFacts> fits) {
+    if (fits.empty() || rule.kind == HoldKind::kAny) return rule;
+    HoldRule r = rule;
+    // Each range starts empty (least above most) and takes in every hold.
+    r.wildsMin = r.kickersMin = r.windowsMin = r.highMin = 5;
+    r.wildsMax = r.kickersMax = r.windowsMax = r.highMax = 0;
+    r.rankMin = r.topMin = kRuleAce;
+    r.rankMax = r.topMax = 0;
+    auto take = [](std::int8_t& low, std::int8_t& high, std::int8_t value) {
+        low = std::min(low, value);
+        high = std::max(high, value);
+    };
+    for (const HoldFacts& f : fits) {
+        assert(RuleFits(rule, f));
+        take(r.wildsMin, r.wildsMax, f.wilds);
+        take(r.kickersMin, r.kickersMax, f.kickers);
+        take(r.windowsMin, r.windowsMax, f.windows);
+        take(r.highMin, r.highMax, f.high);
+        take(r.rankMin, r.rankMax, f.groupRank);
+        take(r.topMin, r.topMax, f.topRank);
+    }
+    HoldRule out = rule;
+    out.wildsMin = r.wildsMin;
+    out.wildsMax = r.wildsMax;
+    if (rule.kind == HoldKind::kGroups) {
+        out.kickersMin = r.kickersMin;
+        out.kickersMax = r.kickersMax;
+        if (BoundsRanks(rule)) out.rankMin = r.rankMin, out.rankMax = r.rankMax;
+        if (BoundsTop(rule)) out.topMin = r.topMin, out.topMax = r.topMax;
+    }
+    if (rule.kind == HoldKind::kDraw) {
+        if (BoundsWindows(rule)) out.windowsMin = r.windowsMin, out.windowsMax = r.windowsMax;
+        if (BoundsHigh(rule)) out.highMin = r.highMin, out.highMax = r.highMax;
+        if (BoundsTop(rule)) out.topMin = r.topMin, out.topMax = r.topMax;
+    }
+    return out;
 }
 
 std::string RuleName(const HoldRule& rule, const RuleContext& context,

@@ -43,6 +43,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 
 namespace quintor {
@@ -165,6 +166,13 @@ bool PicksBefore(const HoldFacts& a, int maskA, const HoldFacts& b, int maskB);
 // Pick 'Em: whether a rule fitting both piles keeps the second, described by `second`, rather
 // than the first (see the top of this file): only when it comes strictly first.
 bool SecondPilePicked(const HoldFacts& first, const HoldFacts& second);
+
+// The rule narrowed to the holds it fits on a table (the facts of every one of them): each range
+// its name states (wild cards, kickers, and the windows, high cards, ranks and highest rank where
+// it bounds them) becomes the least and the most those holds have, so that the card never states
+// a count no hold can have ("1 deuce: Three of a kind + 0-1 kickers", not "+ 0-5 kickers").
+// Ranges the name leaves open stay open. The narrowed rule fits exactly the same of those holds.
+HoldRule NarrowedRule(const HoldRule& rule, std::span<const HoldFacts> fits);
 
 // The exact description of a hold as a rule (the finest rule that fits it).
 HoldRule ExactRule(const HoldFacts& facts);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "strategy/strategy_card.h"
 #include "tests/support/strategy_card_fixture.h"
@@ -145,6 +146,84 @@ TEST(HoldRule, NamesSayWhatIsKept) {
     r.windowsMin = 4;
     r.topMin = 0, r.topMax = 14;
     EXPECT_EQ(RuleName(r, Deuces(), lines), "2 deuces: 2 to a straight flush, open");
+}
+
+// A rule narrowed to the holds it fits states only the counts they have, and fits exactly the
+// same holds: here every hold of every hand of a small deck (four deuces, nine to ace in two
+// suits, the five and six of clubs), the deuces wild.
+TEST(HoldRule, NarrowedRulesStateOnlyWhatTheirHoldsHave) {
+    std::vector<std::array<int, 2>> deck;  // rank (1..13), suit (1..4)
+    for (int suit = 1; suit <= 4; ++suit) deck.push_back({2, suit});
+    for (const int rank : {9, 10, 11, 12, 13, 1})
+        for (const int suit : {1, 2}) deck.push_back({rank, suit});
+    deck.push_back({5, 3});
+    deck.push_back({6, 3});
+    std::vector<HoldFacts> fines;
+    const int n = static_cast<int>(deck.size());
+    for (int a = 0; a < n; ++a)
+        for (int b = a + 1; b < n; ++b)
+            for (int c = b + 1; c < n; ++c)
+                for (int d = c + 1; d < n; ++d)
+                    for (int e = d + 1; e < n; ++e) {
+                        DealtCards dealt;
+                        const std::array<int, 5> at{a, b, c, d, e};
+                        for (std::size_t p = 0; p < 5; ++p) {
+                            const auto& card = deck[static_cast<std::size_t>(at[p])];
+                            dealt.rank[p] = card[0];
+                            dealt.suit[p] = card[1];
+                            dealt.wild[p] = card[0] == 2 ? 1 : 0;
+                        }
+                        for (int mask = 0; mask < 32; ++mask)
+                            fines.push_back(DescribeHold(Deuces(), dealt, mask));
+                    }
+
+    HoldRule trips;
+    trips.kind = HoldKind::kGroups;
+    trips.groups = GroupShape::kTrips;
+    trips.wildsMin = trips.wildsMax = 1;
+    trips.kickersMax = 5;
+    HoldRule pair;
+    pair.kind = HoldKind::kGroups;
+    pair.wildsMax = 4;
+    HoldRule royal;
+    royal.kind = HoldKind::kDraw;
+    royal.cards = 3;
+    royal.draw = DrawShape::kRoyal;
+    royal.wildsMax = 4;
+    HoldRule flushTop = royal;  // a bounded highest rank narrows, open windows stay open
+    flushTop.cards = 2;
+    flushTop.draw = DrawShape::kStraightFlush;
+    flushTop.wildsMin = 1;
+    flushTop.topMin = 7;
+    struct Case {
+        HoldRule rule;
+        const char* before;
+        const char* after;
+    };
+    const Case cases[] = {
+        {trips, "1 deuce: Three of a kind + 0-5 kickers", "1 deuce: Three of a kind + 0-1 kickers"},
+        {pair, "0-4 deuces: Pair", "0-3 deuces: Pair"},
+        {royal, "0-4 deuces: 3 to a royal flush", "0-2 deuces: 3 to a royal flush"},
+        {flushTop, "1-4 deuces: 2 to a straight flush, 7-A high",
+         "1-3 deuces: 2 to a straight flush, T-K high"},
+    };
+    const std::array<std::string, 15> lines{};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before);
+        std::vector<HoldFacts> fits;
+        for (const HoldFacts& f : fines)
+            if (RuleFits(c.rule, f)) fits.push_back(f);
+        ASSERT_FALSE(fits.empty());
+        const HoldRule narrowed = NarrowedRule(c.rule, fits);
+        EXPECT_EQ(RuleName(c.rule, Deuces(), lines), c.before);
+        EXPECT_EQ(RuleName(narrowed, Deuces(), lines), c.after);
+        for (std::size_t f = 0; f < fines.size(); ++f)
+            ASSERT_EQ(RuleFits(narrowed, fines[f]), RuleFits(c.rule, fines[f])) << "hold " << f;
+        EXPECT_EQ(narrowed.windowsMin, c.rule.windowsMin);
+        EXPECT_EQ(narrowed.windowsMax, c.rule.windowsMax);
+        EXPECT_EQ(NarrowedRule(narrowed, fits), narrowed);
+    }
+    EXPECT_EQ(NarrowedRule(trips, {}), trips);  // no hold: nothing to narrow to
 }
 
 // The trainer's question on a small card: the rule the player's hold and the best hold follow,
