@@ -150,14 +150,13 @@ TEST(HoldRule, NamesSayWhatIsKept) {
 
 // A rule narrowed to the holds it fits states only the counts they have, and fits exactly the
 // same holds: here every hold of every hand of a small deck (four deuces, nine to ace in two
-// suits, the five and six of clubs), the deuces wild.
+// suits, the 5, 6, 9, king and ace of clubs), the deuces wild.
 TEST(HoldRule, NarrowedRulesStateOnlyWhatTheirHoldsHave) {
     std::vector<std::array<int, 2>> deck;  // rank (1..13), suit (1..4)
     for (int suit = 1; suit <= 4; ++suit) deck.push_back({2, suit});
     for (const int rank : {9, 10, 11, 12, 13, 1})
         for (const int suit : {1, 2}) deck.push_back({rank, suit});
-    deck.push_back({5, 3});
-    deck.push_back({6, 3});
+    for (const int rank : {5, 6, 9, 13, 1}) deck.push_back({rank, 3});
     std::vector<HoldFacts> fines;
     const int n = static_cast<int>(deck.size());
     for (int a = 0; a < n; ++a)
@@ -205,7 +204,7 @@ TEST(HoldRule, NarrowedRulesStateOnlyWhatTheirHoldsHave) {
         {pair, "0-4 deuces: Pair", "0-3 deuces: Pair"},
         {royal, "0-4 deuces: 3 to a royal flush", "0-2 deuces: 3 to a royal flush"},
         {flushTop, "1-4 deuces: 2 to a straight flush, 7-A high",
-         "1-3 deuces: 2 to a straight flush, T-K high"},
+         "1-3 deuces: 2 to a straight flush, 9-A high"},
     };
     const std::array<std::string, 15> lines{};
     for (const Case& c : cases) {
