@@ -361,14 +361,15 @@ GameAnalysisOutcome GameAnalysis::Run(const GameAnalysisInput& input, ProgressSi
                                       int tableIndex) {
     const Rules& rules = *input.rules;
     GameAnalysisOutcome outcome;
+    // Nothing of an earlier run stays, not even when this one is refused.
     refusal = WholeGameAnalysisRefusal(rules);
+    totals = AnalysisTotals{};
+    figures = AnalysisFigures{};
+    texts = ResultTexts{};
+    summaryLines.clear();
+    cancelled = false;
+    evaluations = 0;
     if (!refusal.empty()) {
-        totals = AnalysisTotals{};
-        figures = AnalysisFigures{};
-        texts = ResultTexts{};
-        summaryLines.clear();
-        cancelled = false;
-        evaluations = 0;
         outcome.tables = input.tables;
         return outcome;
     }
@@ -380,12 +381,6 @@ GameAnalysisOutcome GameAnalysis::Run(const GameAnalysisInput& input, ProgressSi
         outcome.tables != nullptr && outcome.tables->Fits(rules, input.deck, input.bet)
             ? outcome.tables.get()
             : nullptr;
-    totals = AnalysisTotals{};
-    figures = AnalysisFigures{};
-    texts = ResultTexts{};
-    summaryLines.clear();
-    cancelled = false;
-    evaluations = 0;
 
     const std::string folder = DataDirectoryOf(input.settingsFile);
     const std::string& name = input.gameName;

@@ -18,7 +18,8 @@
 namespace quintor {
 namespace {
 
-// Two small tables beside the shipped ones: few lines keep a whole-game run short.
+// Small tables beside the shipped ones (and the Pick 'Em ones below): few lines keep a
+// whole-game run short.
 const char kTestTables[] = R"(
 [Test Jacks(0)]
 Type=1
@@ -62,45 +63,15 @@ Descr2=KINGS OR BETTER
 Payout2=1
 MaxPayout2=5
 WildsOK2=1
-
-[Test Pick Jokers(0)]
-Type=4
-Jokers=2
-UsesWilds=1
-WildCard=
-MinPair=9
-MaxBet=5
-PayLines=2
-Rank0=1
-Descr0=5 OF A KIND
-Payout0=200
-MaxPayout0=1000
-WildsOK0=1
-Rank1=9
-Descr1=NINES OR BETTER
-Payout1=1
-MaxPayout1=5
-WildsOK1=1
-
-[Test Pick Joker(0)]
-Type=4
-Jokers=1
-UsesWilds=1
-WildCard=
-MinPair=9
-MaxBet=5
-PayLines=2
-Rank0=1
-Descr0=5 OF A KIND
-Payout0=200
-MaxPayout0=1000
-WildsOK0=1
-Rank1=9
-Descr1=NINES OR BETTER
-Payout1=1
-MaxPayout1=5
-WildsOK1=1
 )";
+
+// The Pick 'Em tables with jokers, alike but for their count.
+std::string PickEmJokerTable(const std::string& name, int jokers) {
+    return "\n[" + name + "(0)]\nType=4\nJokers=" + std::to_string(jokers) +
+           "\nUsesWilds=1\nWildCard=\nMinPair=9\nMaxBet=5\nPayLines=2\n"
+           "Rank0=1\nDescr0=5 OF A KIND\nPayout0=200\nMaxPayout0=1000\nWildsOK0=1\n"
+           "Rank1=9\nDescr1=NINES OR BETTER\nPayout1=1\nMaxPayout1=5\nWildsOK1=1\n";
+}
 
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -133,7 +104,9 @@ class GameAnalysisRun : public ::testing::Test {
   protected:
     void SetUp() override {
         settings_ =
-            dir_.File("Quintor.ini", ReadFile(testing_files::ShippedSettingsFile()) + kTestTables);
+            dir_.File("Quintor.ini", ReadFile(testing_files::ShippedSettingsFile()) + kTestTables +
+                                         PickEmJokerTable("Test Pick Jokers", 2) +
+                                         PickEmJokerTable("Test Pick Joker", 1));
         dir_.File("Game Analyses.ini", "");
     }
 
