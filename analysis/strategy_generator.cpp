@@ -24,6 +24,7 @@
 #include "analysis/hand_walk.h"
 #include "analysis/strategy_ranking.h"
 #include "analysis/suit_classes.h"
+#include "analysis/walked_hands.h"
 #include "game/combinatorics.h"
 #include "game/number_text.h"
 #include "game/variants.h"
@@ -144,22 +145,6 @@ std::string LowerCase(std::string text) {
     for (char& ch : text) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
     return text;
 }
-
-// One evaluated starting hand as a worker leaves it: its distinct hold descriptions in pick
-// order with their values, the best value and the cards.
-struct WalkedHand {
-    std::int64_t weight = 0;
-    std::int64_t best = 0;
-    int bestMask = 0;
-    int count = 0;
-    std::array<std::uint64_t, 32> code{};
-    std::array<std::int64_t, 32> value{};
-    std::array<HoldFacts, 32> facts{};
-    std::array<std::int8_t, 32> again{};  // per entry: the line it draws again on, -1 none
-    std::array<std::int8_t, 5> rank{};
-    std::array<std::int8_t, 5> suit{};
-    std::array<std::uint8_t, 5> wild{};
-};
 
 // Hold values come from the table engine where it applies, else from the closed form (the four
 // aces in order, whose pay reads the cards' positions).
@@ -338,6 +323,7 @@ bool DoubleDrawValues(WalkWorker& game, const Valuing& v, std::array<std::int64_
 // draws are the values), described, the second after the first only when the pick puts it
 // strictly first; best play is the first pile unless the second is worth more.
 bool WalkPiles(WalkWorker& game, const Valuing& v, std::int64_t weight, WalkedHand& out) {
+    out.again.fill(-1);  // no second draw
     const Rules& rules = *game.placed.rules;
     AnalyzeHand(rules, InputOf(game), game.work, game.holds, v.closedFormTrusted);
     DealtCards dealt;
@@ -502,89 +488,6 @@ bool WalkHand(WalkWorker& game, const Valuing& v, std::int64_t weight, HandFacts
     }
     return true;
 }
-
-// The cards of a starting hand and its best hold.
-struct ExceptionCards {
-    std::array<std::int8_t, 5> rank{};
-    std::array<std::int8_t, 5> suit{};
-    std::uint8_t bestMask = 0;
-};
-
-// The evaluated hands of the whole walk, merged in walk order: fines interned, equal hands (the
-// same fines with the same values) added up.
-struct Collected {
-    ranking::HandSet hands;
-    std::vector<HoldFacts> fineFacts;
-    std::vector<std::int8_t> entryAgain;  // double draw: per entry of hands, the line it draws
-                                          // again on (or worse), -1 none
-    std::vector<ExceptionCards>
-        firstOf;  // per hand: the cards of its first class, for the exceptions
-    long classes = 0;
-    bool failed = false;
-};
-
-class Collector {
-  public:
-    explicit Collector(Collected& c) : c_(c) { c_.hands.begin.push_back(0); }
-
-    void Add(const WalkedHand& w) {
-        ++c_.classes;
-        std::array<std::int32_t, 32> fines{};
-        for (int i = 0; i < w.count; ++i) {
-            const auto [it, inserted] =
-                fineIds_.try_emplace(w.code[static_cast<std::size_t>(i)],
-                                     static_cast<std::int32_t>(c_.fineFacts.size()));
-            if (inserted) c_.fineFacts.push_back(w.facts[static_cast<std::size_t>(i)]);
-            fines[static_cast<std::size_t>(i)] = it->second;
-        }
-        std::uint64_t hash = 1469598103934665603ull;
-        for (int i = 0; i < w.count; ++i) {
-            hash = (hash ^ static_cast<std::uint64_t>(fines[static_cast<std::size_t>(i)])) *
-                   1099511628211ull;
-            hash = (hash ^ static_cast<std::uint64_t>(w.value[static_cast<std::size_t>(i)])) *
-                   1099511628211ull;
-        }
-        auto range = profiles_.equal_range(hash);
-        for (auto it = range.first; it != range.second; ++it) {
-            const int h = it->second;
-            const int b = c_.hands.begin[static_cast<std::size_t>(h)];
-            if (c_.hands.begin[static_cast<std::size_t>(h) + 1] - b != w.count) continue;
-            bool same = true;
-            for (int i = 0; i < w.count && same; ++i) {
-                same = c_.hands.fine[static_cast<std::size_t>(b + i)] ==
-                           fines[static_cast<std::size_t>(i)] &&
-                       c_.hands.value[static_cast<std::size_t>(b + i)] ==
-                           w.value[static_cast<std::size_t>(i)];
-            }
-            if (same) {
-                c_.hands.weight[static_cast<std::size_t>(h)] += w.weight;
-                return;
-            }
-        }
-        const int h = c_.hands.Hands();
-        profiles_.emplace(hash, h);
-        c_.hands.weight.push_back(w.weight);
-        c_.hands.best.push_back(w.best);
-        for (int i = 0; i < w.count; ++i) {
-            c_.hands.fine.push_back(fines[static_cast<std::size_t>(i)]);
-            c_.hands.value.push_back(w.value[static_cast<std::size_t>(i)]);
-            c_.entryAgain.push_back(w.again[static_cast<std::size_t>(i)]);
-        }
-        c_.hands.begin.push_back(static_cast<std::int32_t>(c_.hands.fine.size()));
-        ExceptionCards first;
-        first.bestMask = static_cast<std::uint8_t>(w.bestMask);
-        first.rank = w.rank;
-        first.suit = w.suit;
-        c_.firstOf.push_back(first);
-    }
-
-    void Finish() { c_.hands.fines = static_cast<int>(c_.fineFacts.size()); }
-
-  private:
-    Collected& c_;
-    std::unordered_map<std::uint64_t, std::int32_t> fineIds_;
-    std::unordered_multimap<std::uint64_t, int> profiles_;
-};
 
 // Walks every starting hand on worker threads; the calling thread merges the pieces in walk order
 // and shows the progress (0..progressTop percent). False when cancelled.
@@ -971,14 +874,6 @@ void FillTier(const Collected& c, const ranking::RuleSet& rules, const std::vect
 
 bool StrategySupported(const GameAnalysisInput& game, std::string& why) {
     const VariantFacts v = game.rules->variant;
-    if (v.pickEmPiles && game.rules->payTable.jokers > 0) {
-        // The card's values of the piles differ from the whole-game analysis on such a table when
-        // the joker is not wild (95.3606% against 95.3591% with one joker), so none is made.
-        why =
-            "No strategy card is made for a Pick 'Em table with jokers: the values of its piles "
-            "are not proven against the whole-game analysis.";
-        return false;
-    }
     if (v.sneakPeak) {
         why =
             "Sneak Peak Poker shows a replacement card before the hold, which the hold rules "

@@ -19,13 +19,13 @@
 namespace quintor {
 
 // Whether the generator can describe this game's holds by rules; when not, why (a sentence for the
-// player). Sneak Peak (a known sixth card) is refused, and Pick 'Em tables with jokers, whose
-// piles' values are not proven. The four aces in order pay by the cards' positions: their card is
-// played over every order of every dealt hand (each order a deal of its own), its holds valued by
-// the closed form, and the full list's exceptions are where the order matters. Pick 'Em's card
-// ranks the two piles' holds (see hold_rule.h), valued by the closed form, and ends in "Either
-// pile". In the double draw games a hold of two aces or more is valued with its second draw at the
-// hand analysis's best threshold, and each rule says on which line (or worse) its holds draw again.
+// player). Sneak Peak (a known sixth card) is refused. The four aces in order pay by the cards'
+// positions: their card is played over every order of every dealt hand (each order a deal of its
+// own), its holds valued by the closed form, and the full list's exceptions are where the order
+// matters. Pick 'Em's card ranks the two piles' holds (see hold_rule.h), valued by the closed form,
+// and ends in "Either pile". In the double draw games a hold of two aces or more is valued with its
+// second draw at the hand analysis's best threshold, and each rule says on which line (or worse)
+// its holds draw again.
 bool StrategySupported(const GameAnalysisInput& game, std::string& why);
 
 // What the card's figures depend on: the table's game type, deck, wild cards, MinPair and lines.

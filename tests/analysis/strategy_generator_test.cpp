@@ -6,7 +6,6 @@
 #include <string>
 
 #include "tests/analysis/strategy_cards_fixture.h"
-#include "tests/support/edit_rules.h"
 #include "tests/support/strategy_card_fixture.h"
 
 namespace quintor {
@@ -44,6 +43,7 @@ TEST_F(StrategyCards, PickEmCardAgreesWithTheWholeGameAnalysis) {
         for (const CardRule& r : tier.rules) {
             EXPECT_EQ(r.name.find("0-5"), std::string::npos) << r.name;
             EXPECT_EQ(r.name.find("Discard"), std::string::npos) << r.name;
+            EXPECT_TRUE(r.drawAgain.empty()) << r.name;  // no second draw
         }
     }
 
@@ -79,10 +79,9 @@ TEST_F(StrategyCards, PickEmCardAgreesWithTheWholeGameAnalysis) {
     }
 }
 
-// Games whose holds the rules cannot describe say so and build nothing; so does a Pick 'Em table
-// with a joker, whose piles' values the card does not prove.
+// A game whose holds the rules cannot describe says so and builds nothing.
 TEST_F(StrategyCards, UnsupportedGamesSaySo) {
-    for (const char* name : {"Sneak Peak Poker", "Pick Em Poker"}) {
+    for (const char* name : {"Sneak Peak Poker"}) {
         SCOPED_TRACE(name);
         PokerGame game;
         game.files.store = &store_;
@@ -93,7 +92,6 @@ TEST_F(StrategyCards, UnsupportedGamesSaySo) {
         }
         ASSERT_NE(builtIn, nullptr);
         SelectGame(game, builtIn->id, name, 0);
-        if (game.rules->variant.pickEmPiles) EditPayTable(game, [](PayTable& t) { t.jokers = 1; });
         std::string why;
         EXPECT_FALSE(StrategySupported(AnalysisInputOf(game), why));
         EXPECT_FALSE(why.empty());

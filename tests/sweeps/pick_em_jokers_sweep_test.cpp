@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "analysis/game_analysis.h"
+#include "analysis/strategy_generator.h"
 #include "play/game_analysis_input.h"
 #include "play/hand_analysis.h"
 #include "tests/support/builtin_games.h"
@@ -66,13 +67,11 @@ DealTotals DealEvery(PokerGame game, const std::vector<int>& firsts) {
     return t;
 }
 
-TEST(PickEmJokersSweep, WholeGameAnalysisEqualsEveryDealDealtOut) {
-    // The shipped table with a wild joker: the 53-card deck. (Two jokers and the walk's weights of
-    // every deal are the hand walk's tests; the values of joker hands against every draw, the
-    // analysis tests'.)
+// The shipped table with a wild joker: the 53-card deck. (Two jokers and the walk's weights of
+// every deal are the hand walk's tests; the values of joker hands against every draw, the
+// analysis tests'.)
+void LoadWildJokerTable(PokerGame& game, ProfileFile& store) {
     const int jokers = 1;
-    ProfileFile store;
-    PokerGame game;
     ASSERT_TRUE(testing_support::LoadBuiltInGame(game, store, 350));
     EditPayTable(game, [&](PayTable& t) {
         t.jokers = jokers;
@@ -85,6 +84,12 @@ TEST(PickEmJokersSweep, WholeGameAnalysisEqualsEveryDealDealtOut) {
     game.settings.coinValue = 1.0;
     game.files.store = nullptr;
     game.holdTables = nullptr;
+}
+
+TEST(PickEmJokersSweep, WholeGameAnalysisEqualsEveryDealDealtOut) {
+    ProfileFile store;
+    PokerGame game;
+    LoadWildJokerTable(game, store);
 
     GameAnalysis analysis;
     QuietProgress quiet;
@@ -117,6 +122,30 @@ TEST(PickEmJokersSweep, WholeGameAnalysisEqualsEveryDealDealtOut) {
         EXPECT_EQ(analysis.totals.lineTotal[l], dealt.lines[l]) << l;
     }
     EXPECT_GT(analysis.totals.payoutPct, 90.0);
+}
+
+// Its strategy card: best play over the card's walk (the piles of every four cards seen, jokers
+// among them) is the whole-game analysis's return, which the full list returns with its
+// exceptions played best; the shorter tiers return no more.
+TEST(PickEmJokersSweep, StrategyCardAgreesWithTheWholeGameAnalysis) {
+    ProfileFile store;
+    PokerGame game;
+    LoadWildJokerTable(game, store);
+    GameAnalysis analysis;
+    QuietProgress quiet;
+    analysis.Run(AnalysisInputOf(game), quiet, 0);
+    ASSERT_EQ(analysis.refusal, "");
+    std::string why;
+    ASSERT_TRUE(StrategySupported(AnalysisInputOf(game), why)) << why;
+    const StrategyCard card = GenerateStrategyCard(AnalysisInputOf(game), 0, quiet, {3});
+    ASSERT_EQ(card.status, CardStatus::kReady) << card.reason;
+    EXPECT_DOUBLE_EQ(card.startingHands, 53.0 * 52 * 51 * 50 / 24 * 6);
+    EXPECT_NEAR(card.optimalReturnPct, analysis.totals.payoutPct, 1e-9);
+    EXPECT_EQ(card.Tier(CardTier::kFull).returnPct, card.optimalReturnPct);
+    for (const CardTierResult& tier : card.tiers) {
+        EXPECT_LE(tier.returnPct, card.optimalReturnPct);
+        EXPECT_EQ(tier.rules.back().name, "Either pile");
+    }
 }
 
 }  // namespace
