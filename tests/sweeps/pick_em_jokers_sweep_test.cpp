@@ -86,16 +86,26 @@ void LoadWildJokerTable(PokerGame& game, ProfileFile& store) {
     game.holdTables = nullptr;
 }
 
-TEST(PickEmJokersSweep, WholeGameAnalysisEqualsEveryDealDealtOut) {
+// That table analysed over every deal.
+struct AnalysedTable {
     ProfileFile store;
     PokerGame game;
-    LoadWildJokerTable(game, store);
-
     GameAnalysis analysis;
+};
+
+void Analyse(AnalysedTable& t) {
+    LoadWildJokerTable(t.game, t.store);
     QuietProgress quiet;
-    analysis.Run(AnalysisInputOf(game), quiet, 0);
-    ASSERT_EQ(analysis.refusal, "");
-    ASSERT_FALSE(analysis.cancelled);
+    t.analysis.Run(AnalysisInputOf(t.game), quiet, 0);
+    ASSERT_EQ(t.analysis.refusal, "");
+    ASSERT_FALSE(t.analysis.cancelled);
+}
+
+TEST(PickEmJokersSweep, WholeGameAnalysisEqualsEveryDealDealtOut) {
+    AnalysedTable table;
+    ASSERT_NO_FATAL_FAILURE(Analyse(table));
+    const PokerGame& game = table.game;
+    const GameAnalysis& analysis = table.analysis;
 
     const int n = game.deck.Size();
     const int threads = 4;
@@ -128,19 +138,16 @@ TEST(PickEmJokersSweep, WholeGameAnalysisEqualsEveryDealDealtOut) {
 // among them) is the whole-game analysis's return, which the full list returns with its
 // exceptions played best; the shorter tiers return no more.
 TEST(PickEmJokersSweep, StrategyCardAgreesWithTheWholeGameAnalysis) {
-    ProfileFile store;
-    PokerGame game;
-    LoadWildJokerTable(game, store);
-    GameAnalysis analysis;
+    AnalysedTable table;
+    ASSERT_NO_FATAL_FAILURE(Analyse(table));
+    const PokerGame& game = table.game;
     QuietProgress quiet;
-    analysis.Run(AnalysisInputOf(game), quiet, 0);
-    ASSERT_EQ(analysis.refusal, "");
     std::string why;
     ASSERT_TRUE(StrategySupported(AnalysisInputOf(game), why)) << why;
     const StrategyCard card = GenerateStrategyCard(AnalysisInputOf(game), 0, quiet, {3});
     ASSERT_EQ(card.status, CardStatus::kReady) << card.reason;
     EXPECT_DOUBLE_EQ(card.startingHands, 53.0 * 52 * 51 * 50 / 24 * 6);
-    EXPECT_NEAR(card.optimalReturnPct, analysis.totals.payoutPct, 1e-9);
+    EXPECT_NEAR(card.optimalReturnPct, table.analysis.totals.payoutPct, 1e-9);
     EXPECT_EQ(card.Tier(CardTier::kFull).returnPct, card.optimalReturnPct);
     for (const CardTierResult& tier : card.tiers) {
         EXPECT_LE(tier.returnPct, card.optimalReturnPct);
