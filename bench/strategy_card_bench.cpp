@@ -1,6 +1,7 @@
 // Generating every tier of the strategy card of one table (9/6 Jacks or Better, full-pay Deuces
 // Wild, Joker Poker with kings or better, Pick 'Em's piles, and the slowest games: One-Eyed Jacks,
-// Aces Bonus Poker over every order, Atlantic City 5K Joker Poker) on two worker threads: the walk
+// Aces Bonus Poker over every order, Atlantic City 5K Joker Poker, and the double draw game with
+// the most lines, whose holds are valued by the hand analysis) on two worker threads: the walk
 // over every starting hand, the ranking and the tiers. Run with --benchmark_repetitions=N for
 // medians, and --benchmark_filter to pick games.
 #include <benchmark/benchmark.h>
@@ -49,6 +50,9 @@ BENCHMARK_CAPTURE(StrategyCardAllTiers, AcesBonusPoker, 316)
     ->Unit(benchmark::kSecond)
     ->Iterations(1);
 BENCHMARK_CAPTURE(StrategyCardAllTiers, AtlanticCity5KJoker, 343)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(StrategyCardAllTiers, DoubleDrawSuperDoubleDouble, 321)
     ->Unit(benchmark::kSecond)
     ->Iterations(1);
 
