@@ -1,6 +1,7 @@
 #include "analysis/strategy_generator.h"
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <cerrno>
 #include <chrono>
@@ -208,8 +209,7 @@ bool ClosedFormSums(WalkWorker& game, const Valuing& v, HoldSumsCache& cache, Ho
             AnalyzeHand(rules, input, game.work, game.holds, v.closedFormTrusted);
         for (int m = 0; m < kHoldMasks; ++m) {
             sums.pay[static_cast<std::size_t>(m)] = PayOf(rules, game.holds, m, game.bet);
-            int held = 0;
-            for (int p = 0; p < 5; ++p) held += (m >> p) & 1;
+            const int held = std::popcount(static_cast<unsigned>(m));
             if (game.holds.holdDraws[static_cast<std::size_t>(m)] !=
                 v.draws[static_cast<std::size_t>(5 - held)])
                 return false;
@@ -229,8 +229,7 @@ bool ClosedFormSums(WalkWorker& game, const Valuing& v, HoldSumsCache& cache, Ho
     SetUpDeckLeft(rules, input.hand, game.work);
     game.holds.exactEnumeration = false;
     for (int m = 0; m < kHoldMasks; ++m) {
-        int held = 0;
-        for (int p = 0; p < 5; ++p) held += (m >> p) & 1;
+        const int held = std::popcount(static_cast<unsigned>(m));
         std::int64_t pay = 0;
         int draws = 0;
         if (m == 31) {
@@ -278,8 +277,7 @@ bool DoubleDrawValues(WalkWorker& game, const Valuing& v, std::array<std::int64_
     again.fill(-1);
     for (int m = 0; m < kHoldMasks; ++m) {
         const auto ms = static_cast<std::size_t>(m);
-        int held = 0;
-        for (int p = 0; p < 5; ++p) held += (m >> p) & 1;
+        const int held = std::popcount(static_cast<unsigned>(m));
         const auto drawn = static_cast<std::size_t>(5 - held);
         const std::int64_t draws = v.draws[drawn];
         if (h.holdDraws[ms] != draws) return false;
@@ -439,8 +437,7 @@ bool WalkHand(WalkWorker& game, const Valuing& v, std::int64_t weight, HandFacts
             return false;
         }
         for (int m = 0; m < 32; ++m) {
-            int held = 0;
-            for (int p = 0; p < 5; ++p) held += (m >> p) & 1;
+            const int held = std::popcount(static_cast<unsigned>(m));
             values[static_cast<std::size_t>(m)] =
                 sums.pay[static_cast<std::size_t>(m)] * v.scale[static_cast<std::size_t>(5 - held)];
         }

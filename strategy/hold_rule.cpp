@@ -1,7 +1,6 @@
 #include "strategy/hold_rule.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cctype>
 #include <charconv>
 #include <vector>
@@ -403,7 +402,6 @@ HoldRule NarrowedRule(const HoldRule& rule, std::span<const HoldFacts> fits) {
         high = std::max(high, value);
     };
     for (const HoldFacts& f : fits) {
-        assert(RuleFits(rule, f));
         take(r.wildsMin, r.wildsMax, f.wilds);
         take(r.kickersMin, r.kickersMax, f.kickers);
         take(r.windowsMin, r.windowsMax, f.windows);

@@ -267,16 +267,7 @@ TEST(HandWalk, PickEmWeightsMatchEveryDealAndKeptPair) {
         ProfileFile store;
         PokerGame game;
         ASSERT_TRUE(LoadBuiltInGame(game, store, 350));
-        if (jokers > 0) {
-            // The shipped table with jokers added, as the pay table editor lets a player make it.
-            EditPayTable(game, [&](PayTable& t) {
-                t.jokers = jokers;
-                t.usesWilds = 1;
-                t.deckSize = 52 + jokers;
-            });
-            game.deck.Bind(game.rules->Deck());
-            game.deck.Build(jokers);
-        }
+        if (jokers > 0) AddWildJokers(game, jokers);
         const int n = game.deck.Size();
         ASSERT_EQ(n, 52 + jokers);
         std::vector<std::pair<PickEmKey, long>> walked;

@@ -20,4 +20,16 @@ inline void SetPayTable(PokerGame& game, PayTable table) {
     game.rules = WithPayTable(*game.rules, std::move(table));
 }
 
+// The table with wild jokers added, as the pay table editor lets a player make it, and the deck
+// built again for them.
+inline void AddWildJokers(PokerGame& game, int jokers) {
+    EditPayTable(game, [&](PayTable& t) {
+        t.jokers = jokers;
+        t.usesWilds = 1;
+        t.deckSize = 52 + jokers;
+    });
+    game.deck.Bind(game.rules->Deck());
+    game.deck.Build(jokers);
+}
+
 }  // namespace quintor

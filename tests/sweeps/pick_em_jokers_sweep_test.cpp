@@ -71,15 +71,8 @@ DealTotals DealEvery(PokerGame game, const std::vector<int>& firsts) {
 // every deal are the hand walk's tests; the values of joker hands against every draw, the
 // analysis tests'.)
 void LoadWildJokerTable(PokerGame& game, ProfileFile& store) {
-    const int jokers = 1;
     ASSERT_TRUE(testing_support::LoadBuiltInGame(game, store, 350));
-    EditPayTable(game, [&](PayTable& t) {
-        t.jokers = jokers;
-        t.usesWilds = 1;
-        t.deckSize = 52 + jokers;
-    });
-    game.deck.Bind(game.rules->Deck());
-    game.deck.Build(jokers);
+    AddWildJokers(game, 1);
     game.settings.bet = 5;
     game.settings.coinValue = 1.0;
     game.files.store = nullptr;
