@@ -1,7 +1,9 @@
 #include "play/deal_or_draw.h"
 
+#include <cassert>
 #include <string>
 
+#include "game/hand_check.h"
 #include "game/hand_evaluator.h"
 #include "play/hold_tables.h"
 #include "play/match_pay_line.h"
@@ -133,6 +135,7 @@ int Deal(PokerGame& game) {
         LoadHandCard(game, i);
         LoadDrawCard(game, i);
     }
+    assert(ShowsDeckCards(game.deck.CardsInUse(), h.hand, DealtCardsOf(h)));
 
     AnalyzeDealtHand(game);
     MatchPayLine(game);  // readyToDeal is still set: records dealtPayLine, counts nothing
@@ -157,6 +160,7 @@ int Draw(PokerGame& game) {
         LoadHandCard(game, i);
         ++k;
     }
+    assert(ShowsDeckCards(game.deck.CardsInUse(), h.hand, DealtCardsOf(h)));
     h.lastWin = MatchPayLine(game);
     game.flow.readyToDeal = 1;
     game.flow.handComplete = 1;
