@@ -1,5 +1,6 @@
 #include "store/profile_file.h"
 
+#include "store/atomic_file.h"
 #include "store/c_locale.h"
 #include "store/decimal.h"
 
@@ -199,24 +200,6 @@ std::string NotOwnText(std::string_view bytes) {
         return "it holds text without any [section]";
     }
     return {};
-}
-
-// The permissions of a new file: read and write for all, less the process's umask (read from
-// /proc, since umask() can only be read by changing it).
-mode_t NewFileMode() {
-    mode_t mask = 022;
-    if (FILE* status = std::fopen("/proc/self/status", "re")) {
-        char line[256];
-        while (std::fgets(line, sizeof line, status) != nullptr) {
-            unsigned value = 0;
-            if (std::sscanf(line, "Umask: %o", &value) == 1) {
-                mask = static_cast<mode_t>(value);
-                break;
-            }
-        }
-        std::fclose(status);
-    }
-    return 0666 & ~mask;
 }
 
 // Writes bytes to a temporary file beside target, makes it durable and renames it over target.
