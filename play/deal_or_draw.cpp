@@ -1,5 +1,7 @@
 #include "play/deal_or_draw.h"
 
+#include <cassert>
+
 #include <string>
 
 #include "game/hand_evaluator.h"
@@ -246,7 +248,9 @@ void UndoDrawStatistics(PokerGame& game) {
             s.lineWins[line] -= 1;
             s.session.creditsWon -= h.lastWin;
             s.game.creditsWon -= h.lastWin;
-            game.settings.credits -= h.lastWin;
+            // The first draw's pay, booked moments ago, is still on the meter.
+            [[maybe_unused]] const bool taken = game.settings.credits.Take(h.lastWin);
+            assert(taken);
         }
     }
     h.lastWin = 0;
