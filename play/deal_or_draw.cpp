@@ -250,7 +250,9 @@ void UndoDrawStatistics(PokerGame& game) {
             s.lineWins[line] -= 1;
             s.session.creditsWon -= h.lastWin;
             s.game.creditsWon -= h.lastWin;
-            game.settings.credits -= h.lastWin;
+            // The first draw's pay, booked moments ago, is still on the meter.
+            [[maybe_unused]] const bool taken = game.settings.credits.Take(h.lastWin);
+            assert(taken);
         }
     }
     h.lastWin = 0;
