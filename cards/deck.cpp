@@ -69,8 +69,9 @@ class Layout {
 void Deck::Build(int jokers) {
     LayOut(jokers);
     for (int i = 0; i < kDeckSlots; ++i) order[i] = i;
+    passesSinceDeal = 0;
     Reseed();
-    Shuffle(10);
+    Shuffle(kUniformPasses);
 }
 
 void Deck::LayOut(int jokers) {
@@ -127,6 +128,7 @@ void Deck::Reseed() {
 void Deck::SeedWith(std::uint32_t seed) {
     seeded_ = true;
     for (int i = 0; i < kDeckSlots; ++i) order[i] = i;
+    passesSinceDeal = 0;
     random.Seed(seed);
     shuffleCount = 0;
 }
@@ -141,7 +143,13 @@ void Deck::Shuffle(int passes) {
             if (j != i) std::swap(order[i], order[j]);
         }
         ++shuffleCount;
+        if (passesSinceDeal < kUniformPasses) ++passesSinceDeal;
     }
+}
+
+void Deck::ShuffleForDeal() {
+    Shuffle(kUniformPasses - std::clamp(passesSinceDeal, 0, kUniformPasses));
+    passesSinceDeal = 0;
 }
 
 int Deck::FindCard(int rank, int suit) const {

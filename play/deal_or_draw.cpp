@@ -101,6 +101,7 @@ void DealPresetCards(PokerGame& game) {
 
 void DealFromTheOrder(PokerGame& game) {
     HandState& h = game.cards;
+    game.deck.ShuffleForDeal();
     game.stats.session.creditsPlayed += game.settings.bet;
     game.stats.game.creditsPlayed += game.settings.bet;
     for (int i = 0; i < 5; ++i) {

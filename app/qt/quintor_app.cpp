@@ -21,6 +21,9 @@ namespace quintor {
 
 namespace {
 
+// While a hand runs, how often the idle timer looks whether it is over.
+constexpr int kHandRunningPollMs = 50;
+
 // The messages after which the program waits again: the player's input.
 bool IsInput(QEvent::Type type) {
     switch (type) {
@@ -110,10 +113,19 @@ void CQuintorApp::StartIdle() {
 }
 
 void CQuintorApp::IdleTick() {
-    // Steps 0..100: OnIdle asks for no more after the last one, so a wait gets at most 101.
-    const bool more = OnIdle(idleCount_) && idleCount_ < kLastIdleStep;
-    ++idleCount_;
-    if (!more) idleTimer_.stop();
+    if (idle_.HandRunning()) {
+        // No step is spent while the hand runs (its pauses would spend them all unshuffled): the
+        // timer looks in now and then, and the hand's end starts a full wait.
+        idle_.WriteBack();
+        idleCount_ = 0;
+        idleTimer_.setInterval(kHandRunningPollMs);
+    } else {
+        idleTimer_.setInterval(0);
+        // Steps 0..100: OnIdle asks for no more after the last one, so a wait gets at most 101.
+        const bool more = OnIdle(idleCount_) && idleCount_ < kLastIdleStep;
+        ++idleCount_;
+        if (!more) idleTimer_.stop();
+    }
 
     std::string file;
     if (idle_.TakeWriteFailure(file)) {

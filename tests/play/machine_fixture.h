@@ -44,6 +44,7 @@ class MachineTest : public ::testing::Test {
         for (int p = 0; p < 10; ++p) {
             std::iter_swap(order.begin() + p, std::find(order.begin(), order.end(), C(codes[p])));
         }
+        game.deck.passesSinceDeal = Deck::kUniformPasses;  // the stacked order is the one dealt
     }
 
     testing_files::TempDir dir;

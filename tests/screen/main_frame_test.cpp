@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <array>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -168,6 +169,7 @@ class MainFrameTest : public QObject {
     void dialogCommandsOpenTheirDialogs();
     void everyWayIntoThePayTableManager();
     void idleWorkFollowsInput();
+    void idleWorkWaitsForTheHandsEnd();
     void helpPageDescribesTheMachine();
     void screenshotsWithAMenuOpen();
     void dialogsGiveTheKeyboardBack();
@@ -496,6 +498,49 @@ void MainFrameTest::idleWorkFollowsInput() {
     QTest::keyClick(&app->MainWindow(), Qt::Key_X);
     QTRY_COMPARE(app->IdleSteps(), 303L);
     QVERIFY(play.deck.order == order);
+}
+
+// A hand's pauses run the event loop, and with it the idle timer, while the deck must not be
+// shuffled: the steps are kept for the hand's end, which starts a full wait without any input. And
+// hands clicked one after another without a pointer move (the right button deals, a pile is
+// picked) are never the same deal again.
+void MainFrameTest::idleWorkWaitsForTheHandsEnd() {
+    QTRY_COMPARE(app->IdleSteps(), 101L);
+    CMainFrame& frame = app->MainWindow();
+    CQuintorView& machine = frame.Machine();
+    PokerGame& play = app->PlayGame();
+    play.settings.sounds = 0;
+    play.settings.credits = 10000;
+    frame.RunCommand(cmd::kModeCasino);
+    frame.RunCommand(cmd::kSpeedNormal);
+
+    QTest::keyClick(&machine, Qt::Key_Space);  // the deal, with its pauses
+    QVERIFY(!play.flow.handComplete);
+    QTest::qWait(120);
+    QCOMPARE(app->IdleSteps(), 101L);  // none while the deal ran or the hand is held
+    const int shuffles = play.deck.shuffleCount;
+    QTest::keyClick(&machine, Qt::Key_Space);  // the draw
+    QVERIFY(play.flow.handComplete);
+    QTRY_COMPARE(app->IdleSteps(), 202L);
+    QCOMPARE(play.deck.shuffleCount - shuffles, 101);
+    QTest::qWait(30);
+    QCOMPARE(app->IdleSteps(), 202L);
+
+    frame.RunCommand(350);  // Pick Em Poker
+    frame.RunCommand(cmd::kSpeedFast);
+    const Rect& pile = machine.Layout().cards[3];
+    const QPoint pilePoint(pile.left + 1, pile.top + 1);
+    const QPoint elsewhere(2, machine.height() - 2);
+    QVector<std::array<int, 5>> deals;
+    for (int hand = 0; hand < 6; ++hand) {
+        QTest::mouseClick(&machine, Qt::RightButton, {}, elsewhere);
+        QVERIFY(!play.flow.handComplete);
+        deals << play.cards.dealtHand;
+        QTest::mouseClick(&machine, Qt::LeftButton, {}, pilePoint);
+        QVERIFY(play.flow.handComplete);
+        QTest::qWait(10);
+    }
+    for (int i = 1; i < deals.size(); ++i) QVERIFY2(deals[i] != deals[i - 1], "a deal repeated");
 }
 
 void MainFrameTest::helpPageDescribesTheMachine() {

@@ -110,6 +110,7 @@ void ViewTest::Stack(std::initializer_list<const char*> codes) {
         ASSERT_EQ(order[place], card) << code;
         ++place;
     }
+    game.deck.passesSinceDeal = Deck::kUniformPasses;  // the stacked order is the one dealt
 }
 
 void ViewTest::HoldPositions(std::initializer_list<int> positions) {
