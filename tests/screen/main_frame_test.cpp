@@ -510,7 +510,7 @@ void MainFrameTest::idleWorkWaitsForTheHandsEnd() {
     CQuintorView& machine = frame.Machine();
     PokerGame& play = app->PlayGame();
     play.settings.sounds = 0;
-    play.settings.credits = 10000;
+    play.settings.credits.Set(10000);
     frame.RunCommand(cmd::kModeCasino);
     frame.RunCommand(cmd::kSpeedNormal);
 
