@@ -931,9 +931,7 @@ CardStatus WalkTable(const GameAnalysisInput& original, ProgressSink& progress, 
     std::int64_t lcm = 1;
     for (int k = 0; k <= 5; ++k) {
         draws[static_cast<std::size_t>(k)] = Binomial(left, k);
-        if (game.rules->variant.acesBonusOrder) {
-            for (int i = 2; i <= k; ++i) draws[static_cast<std::size_t>(k)] *= i;
-        }
+        if (game.rules->variant.acesBonusOrder) draws[static_cast<std::size_t>(k)] *= Factorial(k);
         const std::int64_t d = draws[static_cast<std::size_t>(k)];
         if (!piles || k == 2) lcm = lcm / Gcd(lcm, d) * d;
     }
