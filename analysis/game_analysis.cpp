@@ -8,10 +8,10 @@
 #include <optional>
 #include <thread>
 
-#include <sched.h>
-
 #include "analysis/hand_walk.h"
 #include "analysis/suit_classes.h"
+#include "analysis/usable_cores.h"
+#include "game/combinatorics.h"
 #include "game/number_text.h"
 #include "store/atomic_file.h"
 #include "store/profile_file.h"
@@ -21,13 +21,6 @@
 namespace quintor {
 
 namespace {
-
-double Choose(double n, int k) {
-    if (k < 0 || n < k) return 0.0;
-    double c = 1.0;
-    for (int i = 1; i <= k; ++i) c = c * (n - k + i) / i;
-    return c;
-}
 
 // The evaluations of one piece of the walk, in walk order.
 struct PieceResult {
@@ -216,17 +209,6 @@ void RunOnWorkers(const GameAnalysisInput& input, const HoldTables* tables,
     for (std::thread& t : pool) t.join();
 }
 
-// The cores this process may run on (a container or taskset may allow fewer than the machine has).
-int UsableCores() {
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    if (sched_getaffinity(0, sizeof set, &set) == 0) {
-        const int count = CPU_COUNT(&set);
-        if (count > 0) return count;
-    }
-    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-}
-
 }  // namespace
 
 WalkWorker::WalkWorker(const GameAnalysisInput& input, const HoldTables* fitting)
@@ -289,10 +271,11 @@ AnalysisFigures ComputeSummaryFigures(const Rules& rules, int bet, double coinVa
     const PayTable& table = rules.payTable;
     AnalysisTotals& t = totals;
     AnalysisFigures f;
-    const double deck = table.deckSize;
+    const int deck = table.deckSize;
     const bool pickEm = rules.variant.pickEmPiles;
+    auto choose = [](int n, int k) { return static_cast<double>(Binomial(n, k)); };
 
-    const double starting = pickEm ? Choose(deck, 4) : Choose(deck, 5);
+    const double starting = pickEm ? choose(deck, 4) : choose(deck, 5);
     f.cost = starting * 5.0 * coinValue;
     if (pickEm) f.cost *= 6.0;
     if (rules.variant.acesBonusOrder) f.cost *= 120.0;  // every order of every hand
@@ -300,7 +283,7 @@ AnalysisFigures ComputeSummaryFigures(const Rules& rules, int bet, double coinVa
 
     // Every starting hand counts the final hands of its best hold as a share of one common number
     // of draws.
-    const double k = pickEm ? Choose(deck - 4, 5) : Choose(deck - 5, 5) * 5.0;
+    const double k = pickEm ? choose(deck - 4, 5) : choose(deck - 5, 5) * 5.0;
     const int lineCount = ResultLineCount(table);
     t.lineAllPossible.fill(0.0);
     t.nothingAllPossible = 0.0;

@@ -18,19 +18,6 @@ namespace quintor::cli {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-class AnalysisProgress final : public ProgressSink {
-  public:
-    explicit AnalysisProgress(TerminalLine& line) : line_(line) {}
-    void Show(const std::string& text, int) override { line_.Show(text); }
-
-  private:
-    TerminalLine& line_;
-};
-
-}  // namespace
-
 int RunAnalyzeGameCommand(const std::string& settingsFile, const AnalyzeGameOptions& options,
                           std::ostream& out, std::ostream& err, std::ostream& progress,
                           bool progressIsTerminal) {
@@ -73,7 +60,7 @@ int RunAnalyzeGameCommand(const std::string& settingsFile, const AnalyzeGameOpti
     }
 
     TerminalLine line(progress, progressIsTerminal);
-    AnalysisProgress sink(line);
+    TerminalProgress sink(line);
     GameAnalysis analysis;
     analysis.threads = options.threads;
     {

@@ -12,8 +12,8 @@
 #include "cli/terminal_progress.h"
 #include "game/game_catalogue.h"
 #include "game/number_text.h"
-#include "play/poker_game.h"
 #include "play/autoplay.h"
+#include "play/poker_game.h"
 #include "play/statistics_text.h"
 #include "store/profile_file.h"
 
@@ -54,17 +54,6 @@ std::vector<std::string> Split(const std::string& text, const std::string& separ
         start = end + separator.size();
     }
 }
-
-// The run's percentage on the terminal line; Ctrl-C (through InterruptScope) stops the run once
-// the hand in progress is complete.
-class LineProgress final : public ProgressSink {
-  public:
-    explicit LineProgress(TerminalLine& line) : line_(line) {}
-    void Show(const std::string& text, int) override { line_.Show(text); }
-
-  private:
-    TerminalLine& line_;
-};
 
 }  // namespace
 
@@ -136,7 +125,8 @@ int RunAutoplayCommand(const std::string& settingsFile, const AutoplayCommandOpt
     run.seeded = options.seeded;
     run.seed = options.seed;
     TerminalLine line(progress, progressIsTerminal);
-    LineProgress sink(line);
+    // Ctrl-C (through InterruptScope) stops the run once the hand in progress is complete.
+    TerminalProgress sink(line);
     AutoplayResult result;
     {
         const InterruptScope interrupt(sink.cancelled);

@@ -14,10 +14,6 @@ namespace quintor {
 
 namespace {
 
-int Factorial(int n) {
-    return n <= 1 ? 1 : static_cast<int>(kFactorials[n] + 0.5);
-}
-
 void ClearResults(HoldResults& h) {
     h.holdValue.fill(0.0);
     h.holdDraws.fill(0);

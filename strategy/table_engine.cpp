@@ -8,6 +8,7 @@
 #include <memory>
 #include <utility>
 
+#include "game/combinatorics.h"
 #include "game/hand_evaluator.h"
 #include "strategy/best_play.h"
 
@@ -19,8 +20,7 @@ namespace {
 constexpr std::array<std::array<int, 6>, kMaxDeckSize + 1> kBinomial = [] {
     std::array<std::array<int, 6>, kMaxDeckSize + 1> c{};
     for (int n = 0; n <= kMaxDeckSize; ++n) {
-        c[n][0] = 1;
-        for (int k = 1; k <= 5; ++k) c[n][k] = n == 0 ? 0 : c[n - 1][k - 1] + c[n - 1][k];
+        for (int k = 0; k <= 5; ++k) c[n][k] = static_cast<int>(Binomial(n, k));
     }
     return c;
 }();

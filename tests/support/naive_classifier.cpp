@@ -14,7 +14,7 @@ namespace {
 bool IsWild(const Rules& rules, int rank, int suit) {
     if (rules.payTable.usesWilds == 0) return false;
     if (rank == kJokerRank) return true;
-    if (rules.type == kTypeOneEyedJacks && rank == kJack && (suit == kSpades || suit == kHearts)) {
+    if (rules.variant.oneEyedJacks && rank == kJack && (suit == kSpades || suit == kHearts)) {
         return true;
     }
     for (const int r : rules.payTable.wildRanks) {
