@@ -43,7 +43,7 @@ std::string BetLine(const PokerGame& game) {
     return "Bet\t" + CoinsText(game.settings.bet) + "\r\n";
 }
 
-// Bets of the prize tables in 1..200: the mean multiplier.
+// The mean multiplier of a prize table over its draws 1..200.
 double MeanMultiplier(const PrizeTable& table) {
     double sum = 0.0;
     for (const PrizeRow& row : table) sum += (row.high - row.low + 1) * row.multiplier;
@@ -191,6 +191,7 @@ bool TableAnalysed(PokerGame& game) {
 }
 
 std::string GameAnalysisReport(PokerGame& game) {
+    LoadShownTable(game);  // the bet the report is of may be the table's whole bet
     return TableAnalysed(game) ? ResultsReport(game) : NotAnalysedReport(game);
 }
 

@@ -116,6 +116,12 @@ TEST_F(GameAnalysisTexts, ShowsTheResultsOfTheMachinesBet) {
     const std::string five = GameAnalysisReport(a);
     EXPECT_NE(five.find("Coin\t$0.25\r\n\r\nExp Ret ($)\t3,233,882.8213"), std::string::npos);
     EXPECT_EQ(five.find("Bet\t"), std::string::npos);
+    // A table that takes at most three coins is shown at three.
+    AddSecondTable(4000);
+    Store().WriteInt("Jacks or Better(2)", "MaxBet", 3, Ini());
+    a.ident.activeTable = 2;
+    EXPECT_TRUE(GameAnalysisReport(a).starts_with("Game:\tJacks or Better\r\nBet\t3 coins\r\n"));
+    EXPECT_EQ(a.settings.bet, 3);
 }
 
 // The bonus rounds are not in the figures: the report says so, and counts the two whose value does
