@@ -15,6 +15,7 @@
 #include "game/number_text.h"
 #include "store/atomic_file.h"
 #include "store/profile_file.h"
+#include "strategy/best_play.h"
 #include "strategy/hold_analysis.h"
 #include "strategy/table_engine.h"
 
@@ -209,6 +210,30 @@ void RunOnWorkers(const GameAnalysisInput& input, const HoldTables* tables,
     for (std::thread& t : pool) t.join();
 }
 
+// The chances by which DoubleDrawPass values the best hold: a first result above the threshold is
+// kept; one on it or below draws once more, and that draw ends on each line it is valued on with
+// the first draw's chance of that line.
+void AddSecondDraw(AnalysisTotals& t, const HandRecord& r, int lineCount) {
+    double draws = r.losers;
+    for (int line = 0; line < lineCount; ++line) draws += r.lineCounts[line];
+    if (draws <= 0.0) return;
+    const auto valued = [&](int line) { return ((r.drawAgainLines >> line) & 1u) != 0; };
+    const int from = r.drawAgainFrom;
+    double again = 0.0;
+    for (int line = std::max(from, 0); from >= 0 && line < lineCount; ++line) {
+        if (valued(line)) again += r.lineCounts[line] / draws;
+    }
+    double paying = 0.0;
+    for (int line = 0; line < lineCount; ++line) {
+        const double q = r.lineCounts[line] / draws;
+        double p = from < 0 || line < from ? q : 0.0;
+        if (from >= 0 && valued(line)) p += again * q;
+        t.secondDrawChance[line] += r.weight * p;
+        paying += p;
+    }
+    t.secondDrawNothingChance += r.weight * std::max(0.0, 1.0 - paying);
+}
+
 }  // namespace
 
 WalkWorker::WalkWorker(const GameAnalysisInput& input, const HoldTables* fitting)
@@ -238,6 +263,18 @@ HandRecord EvaluatePlacedHand(WalkWorker& w, long weight) {
     r.lineCounts = holds.holdLineCounts[best];
     r.losers = holds.holdLosers[best];
     r.drawn = static_cast<std::int8_t>(holds.holdCardsDrawn[best]);
+    if (rules.variant.doubleDraw) {
+        r.doubleDrawGame = true;
+        if (best != 31 && holds.heldAces[best] >= 2) {
+            const DrawAgainLines again = LinesToDrawAgainOn(rules, holds, best);
+            for (int l = 0; l < again.lines && l <= again.top; ++l) {
+                if (again.reachable[l]) r.drawAgainLines |= static_cast<std::uint16_t>(1u << l);
+            }
+            if (r.drawAgainLines != 0) {
+                r.drawAgainFrom = static_cast<std::int8_t>(holds.drawAgainLine[best]);
+            }
+        }
+    }
     for (int p = 0; p < 5; ++p) {
         r.rank[p] = static_cast<std::int8_t>(w.placed.cards.rank[p]);
         r.suit[p] = static_cast<std::int8_t>(w.placed.cards.suit[p]);
@@ -264,6 +301,7 @@ void AddToTotals(AnalysisTotals& t, const HandRecord& r, int lineCount) {
     t.finalTotal += n;
     t.initHands[d] += w;
     t.initHands[6] += w;
+    if (r.doubleDrawGame) AddSecondDraw(t, r, lineCount);
 }
 
 AnalysisFigures ComputeSummaryFigures(const Rules& rules, int bet, double coinValue,
@@ -276,7 +314,7 @@ AnalysisFigures ComputeSummaryFigures(const Rules& rules, int bet, double coinVa
     auto choose = [](int n, int k) { return static_cast<double>(Binomial(n, k)); };
 
     const double starting = pickEm ? choose(deck, 4) : choose(deck, 5);
-    f.cost = starting * 5.0 * coinValue;
+    f.cost = starting * bet * coinValue;
     if (pickEm) f.cost *= 6.0;
     if (rules.variant.acesBonusOrder) f.cost *= 120.0;  // every order of every hand
     t.payoutPct = f.cost > 0.0 ? t.totalReturn / f.cost * 100.0 : 0.0;
@@ -312,7 +350,8 @@ AnalysisFigures ComputeSummaryFigures(const Rules& rules, int bet, double coinVa
         lf.odds = all != 0.0 ? t.finalAllPossible / all : 0.0;
         const double pay = bet == 5 ? pl.maxPayout : pl.payout * bet;
         lf.share = all != 0.0 ? pay * all / (bet * t.finalAllPossible) * 100.0 : 0.0;
-        const double x = pl.maxPayout / 5;  // whole credits per coin
+        // Credits per coin: whole credits at five coins, where MaxPayout is the pay.
+        const double x = bet == 5 ? pl.maxPayout / 5 : pl.payout;
         lf.varianceTerm = p * (x - payout) * (x - payout);
         f.variance += lf.varianceTerm;
     }
@@ -321,6 +360,14 @@ AnalysisFigures ComputeSummaryFigures(const Rules& rules, int bet, double coinVa
     f.nothing.odds = nothing != 0.0 ? t.finalAllPossible / nothing : 0.0;
     f.nothing.varianceTerm = p0 * payout * payout;
     f.variance += f.nothing.varianceTerm;
+
+    if (rules.variant.doubleDraw) {
+        f.secondDraw = true;
+        for (int line = 0; line < lineCount; ++line) {
+            f.secondDrawAllPossible[line] = k * t.secondDrawChance[line];
+        }
+        f.secondDrawNothing = k * t.secondDrawNothingChance;
+    }
     return f;
 }
 
@@ -386,10 +433,12 @@ GameAnalysisOutcome GameAnalysis::Run(const GameAnalysisInput& input, ProgressSi
     if (withDetail && !detail.Commit()) failedFiles.push_back(detail.Path());
 
     figures = ComputeSummaryFigures(rules, input.bet, input.coinValue, totals);
-    texts = FormatResults(rules.payTable, input.coinValue, totals, figures);
+    texts = FormatResults(rules.payTable, input.bet, input.coinValue, totals, figures);
     summaryLines = SummaryLines(rules.payTable, texts);
 
-    if (input.store != nullptr) {
+    // Partial totals would replace complete results (and an earlier export) with figures of part
+    // of the game.
+    if (input.store != nullptr && !cancelled) {
         const std::string results = ResultsFileOf(input.settingsFile);
         // The results file may be gone (deleted by hand, a fresh data directory): the run starts
         // it, and it comes into being only with its results in it.
@@ -401,7 +450,7 @@ GameAnalysisOutcome GameAnalysis::Run(const GameAnalysisInput& input, ProgressSi
             failedReason = input.store->FailedReason();
         }
     }
-    if (input.writeSummaryFile) {
+    if (input.writeSummaryFile && !cancelled) {
         AtomicFile summary;
         if (summary.Open(folder + "/" + ExportFileName(name, tableIndex, "Summary"))) {
             summary.Stream() << WithLineEnds(summaryLines);

@@ -6,9 +6,11 @@
 #include "analysis/analysis_files.h"
 #include "analysis/game_analysis.h"
 #include "app/data_dir_lock.h"
+#include "app/game_analysis_report.h"
 #include "cli/game_setup.h"
 #include "cli/terminal_progress.h"
 #include "game/game_catalogue.h"
+#include "game/number_text.h"
 #include "play/game_analysis_input.h"
 #include "play/game_settings.h"
 #include "play/poker_game.h"
@@ -83,8 +85,20 @@ int RunAnalyzeGameCommand(const std::string& settingsFile, const AnalyzeGameOpti
     }
     if (!failed.empty()) return 1;
     if (analysis.cancelled) {
-        err << "quintor-cli: cancelled; the totals of the hands analysed so far were written\n";
+        err << "quintor-cli: cancelled; these are the totals of the hands analysed so far, and "
+               "the stored results were left as they were\n";
         return kCancelledStatus;
+    }
+    // The bonus rounds are not in the figures above: what each adds, where it can be counted.
+    for (const BonusRoundValue& b : BonusRoundValues(game.rules->payTable)) {
+        out << b.name << ": ";
+        if (b.counted) {
+            out << NumberText("%.4f", b.returnPct) << "% of the bet more, not in Payout% (starts 1 "
+                << "hand in " << NumberText("%.0f", b.startsOneIn) << ", pays "
+                << NumberText("%.3f", b.meanPrizeBets) << " bets on average)\n";
+        } else {
+            out << "not counted (" << b.why << ")\n";
+        }
     }
     return 0;
 }

@@ -80,8 +80,8 @@ TEST(AnalysisFiles, SummaryOfConstructedTotalsByteForByte) {
     EXPECT_DOUBLE_EQ(figures.cost, 3248700.0);
     EXPECT_DOUBLE_EQ(totals.payoutPct, 50.0);
     EXPECT_DOUBLE_EQ(totals.finalAllPossible, 19933230517200.0);
-    const ResultTexts texts =
-        FormatResults(game.rules->payTable, game.settings.coinValue, totals, figures);
+    const ResultTexts texts = FormatResults(game.rules->payTable, game.settings.bet,
+                                            game.settings.coinValue, totals, figures);
     EXPECT_EQ(WithLineEnds(SummaryLines(game.rules->payTable, texts)), kSummary);
 }
 
@@ -91,7 +91,7 @@ TEST(AnalysisFiles, ResultsSectionHoldsTheSameTextsInOrder) {
     PokerGame game = ConstructedGame();
     AnalysisTotals totals = ConstructedTotals();
     const ResultTexts texts = FormatResults(
-        game.rules->payTable, game.settings.coinValue, totals,
+        game.rules->payTable, game.settings.bet, game.settings.coinValue, totals,
         ComputeSummaryFigures(*game.rules, game.settings.bet, game.settings.coinValue, totals));
     ProfileFile store;
     WriteResultsSection(store, file, "Test Poker(0)", texts);

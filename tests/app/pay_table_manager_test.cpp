@@ -426,7 +426,8 @@ TEST_F(ManagerTest, SaveTblOverwritesOrAppendsToTheChain) {
     m->Clear();
     EXPECT_EQ(m->form.rows[0].payout.text, "");
     EXPECT_EQ(m->form.rows[0].rank, kRoyalFlush);
-    EXPECT_EQ(m->form.rows[0].descr.text, "ROYAL FLUSH");
+    // The stored description, with its short label after the ";".
+    EXPECT_EQ(m->form.rows[0].descr.text, "ROYAL FLUSH;ROY FL");
 }
 
 TEST_F(ManagerTest, DeletingATableRepairsTheChainResultsAndGameFiles) {

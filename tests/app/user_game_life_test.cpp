@@ -134,7 +134,8 @@ TEST_F(UserGameLife, DefinedPlayedAnalysedRenamedAndDeleted) {
     EXPECT_EQ(run->play->ident.gameName, "Life Poker");
     EXPECT_EQ(Get("Life Poker(0)", "HandsPlayed", qgm), "6");
 
-    // Analysed (a run cut short still writes the game's results section).
+    // Analysed: a run cut short leaves the results as they were (here none), a complete one
+    // writes them; Deuces Wild's shipped results stand for the complete run.
     {
         PokerGame analysis = *run->play;
         GameAnalysis a;
@@ -145,7 +146,12 @@ TEST_F(UserGameLife, DefinedPlayedAnalysedRenamedAndDeleted) {
             }
         } progress;
         TakeAnalysisOutcome(analysis, a.Run(AnalysisInputOf(analysis), progress, 0));
+        EXPECT_TRUE(a.cancelled);
     }
+    EXPECT_FALSE(Has("Life Poker(0)", results));
+    run->store->WriteSection("Life Poker(0)", run->store->GetSection("Deuces Wild(0)", results),
+                             results);
+    ASSERT_TRUE(run->store->Flush());
     EXPECT_TRUE(Has("Life Poker(0)", results));
 
     // Renamed, from the pay table manager on the current game (the T key).
