@@ -48,8 +48,6 @@ int RunAnalyzeGameCommand(const std::string& settingsFile, const AnalyzeGameOpti
             << "\"; close it first, since analyze-game writes the analysis results there\n";
         return 1;
     }
-    game.settings.bet = options.bet;
-    game.settings.coinValue = options.coin;
     game.writeSummaryFile = options.summary ? 1 : 0;
     game.writeDetailFile = options.detail ? 1 : 0;
 

@@ -8,7 +8,7 @@ namespace quintor::cli {
 struct AnalyzeGameOptions {
     std::string game;
     int table = 0;
-    int bet = 5;
+    int bet = 0;  // 0: the table's most coins
     double coin = 0.25;
     int threads = 0;  // 0: every core
     bool summary = false;

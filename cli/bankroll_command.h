@@ -10,7 +10,7 @@ struct BankrollOptions {
     int table = 0;
     double bankroll = 0.0;  // dollars
     int hands = 0;
-    int bet = 5;
+    int bet = 0;  // 0: the table's most coins
     double coin = 0.25;
 };
 

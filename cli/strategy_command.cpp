@@ -24,7 +24,7 @@ int RunStrategyCommand(const std::string& settingsFile, const StrategyCommandOpt
     }
     ProfileFile store;
     PokerGame game;
-    if (!LoadRequestedGame(settingsFile, {options.game, options.table, 5, 0.25}, store, game,
+    if (!LoadRequestedGame(settingsFile, {options.game, options.table, 0, 0.25}, store, game,
                            err)) {
         return 1;
     }
