@@ -4,8 +4,6 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <filesystem>
-#include <fstream>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -15,6 +13,7 @@
 #include "analysis/hand_walk.h"
 #include "analysis/suit_classes.h"
 #include "game/number_text.h"
+#include "store/atomic_file.h"
 #include "store/profile_file.h"
 #include "strategy/hold_analysis.h"
 #include "strategy/table_engine.h"
@@ -69,7 +68,7 @@ void EvaluatePiece(WalkWorker& worker, const SuitClassCatalogue& catalogue, cons
 // rank pattern (each hand of the card walk).
 class Merger {
   public:
-    Merger(AnalysisTotals& totals, ProgressSink& progress, std::ofstream* detail, double total,
+    Merger(AnalysisTotals& totals, ProgressSink& progress, std::ostream* detail, double total,
            int lineCount)
         : totals_(totals),
           progress_(progress),
@@ -114,7 +113,7 @@ class Merger {
 
     AnalysisTotals& totals_;
     ProgressSink& progress_;
-    std::ofstream* detail_;
+    std::ostream* detail_;
     double total_;
     int lineCount_;
     double done_ = 0.0;
@@ -226,14 +225,6 @@ int UsableCores() {
         if (count > 0) return count;
     }
     return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-}
-
-// The results file may be gone (deleted by hand, a fresh data directory): the store never creates a
-// file, so the analysis starts it here, on purpose, for its results to be written.
-void EnsureFileExists(const std::string& path) {
-    std::error_code ec;
-    if (std::filesystem::exists(path, ec)) return;
-    std::ofstream create(path, std::ios::binary | std::ios::app);
 }
 
 }  // namespace
@@ -369,6 +360,8 @@ GameAnalysisOutcome GameAnalysis::Run(const GameAnalysisInput& input, ProgressSi
     summaryLines.clear();
     cancelled = false;
     evaluations = 0;
+    failedFiles.clear();
+    failedReason.clear();
     if (!refusal.empty()) {
         outcome.tables = input.tables;
         return outcome;
@@ -384,16 +377,20 @@ GameAnalysisOutcome GameAnalysis::Run(const GameAnalysisInput& input, ProgressSi
 
     const std::string folder = DataDirectoryOf(input.settingsFile);
     const std::string& name = input.gameName;
-    std::ofstream detail;
+    // The export files are written whole or not at all: an earlier export stays whole until the
+    // new one is complete.
+    AtomicFile detail;
     if (input.writeDetailFile) {
-        detail.open(folder + "/" + ExportFileName(name, tableIndex, "Detail"),
-                    std::ios::binary | std::ios::trunc);
-        if (detail) detail << DetailHeader(rules.payTable) << "\r\n";
+        if (detail.Open(folder + "/" + ExportFileName(name, tableIndex, "Detail"))) {
+            detail.Stream() << DetailHeader(rules.payTable) << "\r\n";
+        } else {
+            failedFiles.push_back(detail.Path());
+        }
     }
-    const bool withDetail = detail.is_open();
+    const bool withDetail = detail.IsOpen();
 
     const int lineCount = ResultLineCount(rules.payTable);
-    Merger merger(totals, progress, withDetail ? &detail : nullptr, plan.total, lineCount);
+    Merger merger(totals, progress, withDetail ? &detail.Stream() : nullptr, plan.total, lineCount);
     progress.Show("Analyzing game...0%", 0);
     threadsUsed = threads > 0 ? threads : UsableCores();
     threadsUsed = std::max(1, std::min<int>(threadsUsed, static_cast<int>(plan.pieces.size())));
@@ -403,7 +400,7 @@ GameAnalysisOutcome GameAnalysis::Run(const GameAnalysisInput& input, ProgressSi
         RunOnWorkers(input, tables, catalogue, plan, withDetail, threadsUsed, progress, merger);
     cancelled = merger.stopped;
     evaluations = merger.evaluations;
-    if (withDetail) detail.close();
+    if (withDetail && !detail.Commit()) failedFiles.push_back(detail.Path());
 
     figures = ComputeSummaryFigures(rules, input.bet, input.coinValue, totals);
     texts = FormatResults(rules.payTable, input.coinValue, totals, figures);
@@ -411,15 +408,22 @@ GameAnalysisOutcome GameAnalysis::Run(const GameAnalysisInput& input, ProgressSi
 
     if (input.store != nullptr) {
         const std::string results = ResultsFileOf(input.settingsFile);
-        EnsureFileExists(results);
+        // The results file may be gone (deleted by hand, a fresh data directory): the run starts
+        // it, and it comes into being only with its results in it.
+        input.store->StartFile(results);
         const std::string section = name + "(" + std::to_string(tableIndex) + ")";
         WriteResultsSection(*input.store, results, section, texts);
-        input.store->Flush();
+        if (!input.store->Flush()) {
+            failedFiles.push_back(input.store->FailedFile());
+            failedReason = input.store->FailedReason();
+        }
     }
     if (input.writeSummaryFile) {
-        std::ofstream summary(folder + "/" + ExportFileName(name, tableIndex, "Summary"),
-                              std::ios::binary | std::ios::trunc);
-        if (summary) summary << WithLineEnds(summaryLines);
+        AtomicFile summary;
+        if (summary.Open(folder + "/" + ExportFileName(name, tableIndex, "Summary"))) {
+            summary.Stream() << WithLineEnds(summaryLines);
+        }
+        if (!summary.Commit()) failedFiles.push_back(summary.Path());
     }
 
     if (evaluations > 0) {

@@ -118,6 +118,11 @@ class GameAnalysis {
     bool cancelled = false;
     std::string refusal;
     long evaluations = 0;
+    // The files the run could not write (the results file, a Summary or Detail file), each named
+    // once; empty when everything asked for was written. failedReason says why the results file
+    // was refused when the store would not rewrite it (ProfileFile::FailedReason).
+    std::vector<std::string> failedFiles;
+    std::string failedReason;
     int threadsUsed = 0;
 };
 

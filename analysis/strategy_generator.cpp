@@ -1370,13 +1370,9 @@ bool SaveCachedCard(const GameAnalysisInput& game, int tableIndex, const Strateg
         }
     }
     const std::string file = StrategyCacheFile(game);
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) {
-        // The store only writes files that exist: the cache starts here, empty.
-        std::ofstream create(file, std::ios::binary | std::ios::app);
-        if (!create) return false;
-    }
     ProfileFile& store = *game.store;
+    // A cache not there yet comes into being with its first card in it, or not at all.
+    if (!store.StartFile(file)) return false;
     if (store.WriteSection(SectionOf(game, tableIndex), text, file) == 0) return false;
     return store.Flush();
 }

@@ -11,8 +11,8 @@
 #include "app/command_ids.h"
 #include "app/main_menu.h"
 #include "game/game_catalogue.h"
-#include "play/game_names.h"
 #include "game/number_text.h"
+#include "play/game_names.h"
 #include "play/game_settings.h"
 #include "play/game_switch.h"
 #include "play/money.h"
@@ -217,7 +217,7 @@ void CQuintorDoc::OnFileNew() {
 
     PlayerSettings& s = play_.settings;
     s.mode = kModeWarning;
-    s.credits = 0;
+    s.credits.Empty();
     s.bet = std::min(5, play_.rules->payTable.maxBet);
     s.dollarIn = 100;
     play_.flow.dealPresetCards = 0;
@@ -336,7 +336,11 @@ void CQuintorDoc::OnEnterCredits(const std::function<bool(unsigned& amount)>& as
     view_->RedrawMeters();
     unsigned amount = static_cast<unsigned>(std::max(0L, play_.settings.dollarIn));
     if (!askAmount || !askAmount(amount)) return;
-    EnterDollars(play_, amount);
+    if (!EnterDollars(play_, amount)) {
+        prompter_->Message(CreditLimitText(CreditLimit::kMoneyIn), kCreditLimitTitle,
+                           MessageIcon::kExclamation);
+        return;
+    }
     view_->RedrawMeters();
 }
 
@@ -361,7 +365,12 @@ void CQuintorDoc::OnFixedHand() {
 }
 
 void CQuintorDoc::ChangeCoin(double newValue) {
-    if (!ConvertCoin(play_, newValue)) return;
+    if (!ConvertCoin(play_, newValue)) {
+        // The menu gives only the four coins, so the meter refused the credits.
+        prompter_->Message(CreditLimitText(CreditLimit::kCoinChange), kCreditLimitTitle,
+                           MessageIcon::kExclamation);
+        return;
+    }
     view_->RedrawCoinSign();
     view_->RedrawMeters();
 }

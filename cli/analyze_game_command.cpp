@@ -1,6 +1,7 @@
 #include "cli/analyze_game_command.h"
 
 #include <filesystem>
+#include <vector>
 
 #include "analysis/analysis_files.h"
 #include "analysis/game_analysis.h"
@@ -80,12 +81,20 @@ int RunAnalyzeGameCommand(const std::string& settingsFile, const AnalyzeGameOpti
         TakeAnalysisOutcome(game, analysis.Run(AnalysisInputOf(game), sink, options.table));
     }
     line.Finish();
-    if (!store.Flush()) {
-        err << "quintor-cli: could not write " << store.FailedFile() << '\n';
-        return 1;
-    }
 
     for (const std::string& summary : analysis.summaryLines) out << summary << '\n';
+    // Every file the run could not write is named: results that never reached the disk are no
+    // success.
+    std::vector<std::string> failed = analysis.failedFiles;
+    if (!store.Flush()) failed.push_back(store.FailedFile());
+    for (const std::string& file : failed) {
+        err << "quintor-cli: could not write " << file;
+        if (file == results && !analysis.failedReason.empty()) {
+            err << ": " << analysis.failedReason << "; it was left as it is";
+        }
+        err << '\n';
+    }
+    if (!failed.empty()) return 1;
     if (analysis.cancelled) {
         err << "quintor-cli: cancelled; the totals of the hands analysed so far were written\n";
         return kCancelledStatus;

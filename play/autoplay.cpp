@@ -3,9 +3,9 @@
 #include <random>
 
 #include "game/game_catalogue.h"
-#include "play/game_names.h"
 #include "game/number_text.h"
 #include "play/deal_or_draw.h"
+#include "play/game_names.h"
 #include "play/game_settings.h"
 #include "play/hand_sequence.h"
 #include "play/money.h"
@@ -29,7 +29,7 @@ bool SetUp(PokerGame& game, const AutoplayOptions& options, std::uint32_t& seed)
     if (game.rules->payTable.payLineCount <= 0) return false;
     LoadSettings(game);
     ResetStatistics(game, false);
-    game.settings.credits = 0;
+    game.settings.credits.Empty();
     UpdateSessionTime(game, true);
     game.settings.mode = kModeAutoHold;
     game.flow.dealPresetCards = 0;
@@ -64,12 +64,10 @@ class AutoplayDriver final : public HandDriver {
     int passes_;
 };
 
-void DealHand(PokerGame& game, AutoplayDriver& driver) {
-    if (game.rules->variant.pickEmPiles) {
-        DealPickEm(game, driver);
-    } else {
-        DealStandardHand(game, driver);
-    }
+// False when the credits are too close to the meter's ceiling to deal (HandPayFits).
+bool DealHand(PokerGame& game, AutoplayDriver& driver) {
+    if (game.rules->variant.pickEmPiles) return DealPickEm(game, driver);
+    return DealStandardHand(game, driver);
 }
 
 void DrawHand(PokerGame& game, AutoplayDriver& driver, AutoplayResult& result,
@@ -106,7 +104,8 @@ AutoplayResult Autoplay(PokerGame& game, const AutoplayOptions& options, Progres
         if (betweenHands) {
             if (stopping) break;
             PutInMoneyIfShort(game);
-            DealHand(game, driver);
+            // The run ends where the meter could not pay a hand's largest win.
+            if (!DealHand(game, driver)) break;
         } else {
             DrawHand(game, driver, result, prompter);
         }

@@ -1,6 +1,6 @@
 #include "play/bonus_rounds.h"
 
-#include <climits>
+#include <cassert>
 
 namespace quintor {
 
@@ -11,14 +11,13 @@ void CountBoth(Statistics& s, long Counters::*field, long amount) {
     s.game.*field += amount;
 }
 
-// Pays a stage's amount into the credits (never past the largest int) and counts it.
+// Pays a stage's amount into the credits and counts it. The deal made sure the largest prize of
+// Spin and Target fits (HandPayFits); Red and Black ends before a win it could not pay.
 void PayBonus(PokerGame& game, long amount) {
     if (amount <= 0) return;
-    int& credits = game.settings.credits;
-    const long room = static_cast<long>(INT_MAX) - credits;
-    const long paid = amount < room ? amount : room;
-    credits += static_cast<int>(paid);
-    CountBoth(game.stats, &Counters::bonusCredits, paid);
+    [[maybe_unused]] const bool paid = game.settings.credits.Add(amount);
+    assert(paid);
+    CountBoth(game.stats, &Counters::bonusCredits, amount);
 }
 
 int Colour(const Card& c) {
@@ -151,6 +150,11 @@ int RedBlackStage::Choose(PokerGame& game, int c, const BonusRandom& random) {
     lit_ = outcome;
     if (outcome == c) {
         s.bonusWon += game.settings.bet;
+        // The round ends, paying what it won, when one more win could not be paid.
+        if (!game.settings.credits.CanAdd(s.bonusWon + game.settings.bet)) {
+            PayBonus(game, s.bonusWon);
+            game.flow.inRedBlack = 0;
+        }
     } else {
         PayBonus(game, s.bonusWon);
         game.flow.inRedBlack = 0;

@@ -1,7 +1,9 @@
 #include "play/deal_or_draw.h"
 
+#include <cassert>
 #include <string>
 
+#include "game/hand_check.h"
 #include "game/hand_evaluator.h"
 #include "play/hold_tables.h"
 #include "play/match_pay_line.h"
@@ -134,6 +136,7 @@ int Deal(PokerGame& game) {
         LoadHandCard(game, i);
         LoadDrawCard(game, i);
     }
+    assert(ShowsDeckCards(game.deck.CardsInUse(), h.hand, DealtCardsOf(h)));
 
     AnalyzeDealtHand(game);
     MatchPayLine(game);  // readyToDeal is still set: records dealtPayLine, counts nothing
@@ -158,6 +161,7 @@ int Draw(PokerGame& game) {
         LoadHandCard(game, i);
         ++k;
     }
+    assert(ShowsDeckCards(game.deck.CardsInUse(), h.hand, DealtCardsOf(h)));
     h.lastWin = MatchPayLine(game);
     game.flow.readyToDeal = 1;
     game.flow.handComplete = 1;
@@ -247,7 +251,9 @@ void UndoDrawStatistics(PokerGame& game) {
             s.lineWins[line] -= 1;
             s.session.creditsWon -= h.lastWin;
             s.game.creditsWon -= h.lastWin;
-            game.settings.credits -= h.lastWin;
+            // The first draw's pay, booked moments ago, is still on the meter.
+            [[maybe_unused]] const bool taken = game.settings.credits.Take(h.lastWin);
+            assert(taken);
         }
     }
     h.lastWin = 0;

@@ -15,7 +15,6 @@ namespace {
 constexpr const char* kMain = "main";
 constexpr double kCoinTolerance = 0.005;
 constexpr long kMaxDollarIn = 999999;
-constexpr int kMaxStoredCredits = 1'000'000'000;
 
 std::string StatsSectionOf(const GameIdentity& ident) {
     return ident.gameName + "(" + std::to_string(ident.activeTable) + ")";
@@ -32,6 +31,7 @@ double CheckedCoin(double value) {
 
 // The change kept aside is less than the largest coin; anything else in the file reads as none.
 int CheckedChange(double dollars) {
+    if (!std::isfinite(dollars)) return 0;
     const double cents = std::round(dollars * 100.0);
     return cents >= 0.0 && cents < 100.0 ? static_cast<int>(cents) : 0;
 }
@@ -81,7 +81,7 @@ void WriteStatistics(PokerGame& game) {
 }
 
 void WriteCoinChange(ProfileFile& store, const PlayerSettings& p, const std::string& file) {
-    store.WriteDouble(kMain, "CoinChange", p.changeCents / 100.0, "%3.2f", file);
+    store.WriteDouble(kMain, "CoinChange", p.credits.ChangeCents() / 100.0, "%3.2f", file);
 }
 
 }  // namespace
@@ -113,9 +113,11 @@ void LoadSettings(PokerGame& game) {
         ProfileFile& store = *game.files.store;
         const std::string& file = game.files.gameFile;
 
-        // More credits than a machine can hold would overflow at the next win.
-        p.credits = store.GetInt(kMain, "Credits", 0, file);
-        if (p.credits < 0 || p.credits > kMaxStoredCredits) p.credits = 0;
+        // Credits the meter cannot hold (below 0, above its ceiling) are no credits: no file this
+        // program or an earlier one wrote has them.
+        const long credits = store.GetLong(kMain, "Credits", 0, file);
+        const int change = CheckedChange(store.GetDouble(kMain, "CoinChange", 0.0, file));
+        if (!p.credits.Set(credits, change)) p.credits.Set(0, change);
 
         // A bet the table cannot take is the table's whole bet, the usual bet of the machine.
         p.bet = store.GetInt(kMain, "Bet", 5, file);
@@ -123,10 +125,9 @@ void LoadSettings(PokerGame& game) {
 
         const int mode = store.GetInt(kMain, "Mode", kModeCasino, file);
         p.mode = mode >= kModeCasino && mode <= kModeErrorLog ? static_cast<PlayMode>(mode)
-                                                               : kModeCasino;
+                                                              : kModeCasino;
 
         p.coinValue = CheckedCoin(store.GetDouble(kMain, "Coin", 1.0, file));
-        p.changeCents = CheckedChange(store.GetDouble(kMain, "CoinChange", 0.0, file));
 
         p.dollarIn = store.GetLong(kMain, "DollarIn", 100, file);
         if (p.dollarIn < 1 || p.dollarIn > kMaxDollarIn) p.dollarIn = 100;
@@ -178,7 +179,7 @@ bool SaveSettings(PokerGame& game, bool newSession) {
 
     store.WriteInt(kMain, "Mode", p.mode, file);
     store.WriteDouble(kMain, "Coin", p.coinValue, "%3.2f", file);
-    store.WriteInt(kMain, "Credits", p.credits, file);
+    store.WriteLong(kMain, "Credits", p.credits.Credits(), file);
     WriteCoinChange(store, p, file);
     store.WriteInt(kMain, "Bet", p.bet, file);
     store.WriteInt(kMain, "GameID", game.ident.gameId, file);
@@ -243,15 +244,9 @@ bool ClearErrorLog(PokerGame& game) {
 bool ConvertCoin(PokerGame& game, double newValue) {
     PlayerSettings& p = game.settings;
     if (CheckedCoin(newValue) != newValue) return false;
-    // Coins are whole cents, so the money is counted in cents and nothing is rounded: 25 credits of
-    // 0.25 are 6 credits of 1.00 and 0.25 kept aside, which make 25 credits of 0.25 again.
-    const long long oldCents = std::llround(p.coinValue * 100.0);
-    const long long newCents = std::llround(newValue * 100.0);
-    const long long money = static_cast<long long>(p.credits) * oldCents + p.changeCents;
-    const long long credits = money / newCents;
-    if (credits > kMaxStoredCredits) return false;
-    p.credits = static_cast<int>(credits);
-    p.changeCents = static_cast<int>(money % newCents);
+    const int oldCents = static_cast<int>(std::lround(p.coinValue * 100.0));
+    const int newCents = static_cast<int>(std::lround(newValue * 100.0));
+    if (!p.credits.ChangeCoin(oldCents, newCents)) return false;
     p.coinValue = newValue;
     if (game.files.store != nullptr) {
         // The money is written with the coin, so that a file never pairs the new coin with the
@@ -259,14 +254,15 @@ bool ConvertCoin(PokerGame& game, double newValue) {
         ProfileFile& store = *game.files.store;
         const std::string& file = game.files.gameFile;
         store.WriteDouble(kMain, "Coin", p.coinValue, "%3.2f", file);
-        store.WriteInt(kMain, "Credits", p.credits, file);
+        store.WriteLong(kMain, "Credits", p.credits.Credits(), file);
         WriteCoinChange(store, p, file);
     }
     return true;
 }
 
 double MachineMoney(const PlayerSettings& p) {
-    return (static_cast<long long>(p.credits) * std::llround(p.coinValue * 100.0) + p.changeCents) /
+    return static_cast<double>(
+               p.credits.MoneyCents(static_cast<int>(std::lround(p.coinValue * 100.0)))) /
            100.0;
 }
 

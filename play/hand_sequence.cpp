@@ -5,13 +5,14 @@
 
 namespace quintor {
 
-void DealStandardHand(PokerGame& game, HandDriver& driver) {
-    StartHand(game);
+bool DealStandardHand(PokerGame& game, HandDriver& driver) {
+    if (!StartHand(game)) return false;
     driver.DealStarting();
     DealOrDraw(game);
     driver.CardsDealt();
     FinishDeal(game);
     driver.DealFinished();
+    return true;
 }
 
 bool DrawStandardHand(PokerGame& game, MachineStages* stages, Prompter& checks,
@@ -59,8 +60,7 @@ bool DealPresetHand(PokerGame& game, Prompter& checks, HandDriver& driver) {
 }
 
 bool DealPickEm(PokerGame& game, HandDriver& driver) {
-    if (!game.flow.handComplete) return false;
-    StartHand(game);
+    if (!game.flow.handComplete || !StartHand(game)) return false;
     driver.DealStarting();
     DealOrDraw(game);
     driver.CardsDealt();

@@ -7,8 +7,8 @@
 
 #include <optional>
 
-#include "play/poker_game.h"
 #include "play/play_check.h"
+#include "play/poker_game.h"
 #include "play/stages.h"
 
 namespace quintor {
@@ -42,8 +42,9 @@ class HandDriver {
     virtual const StrategyCard* CardAtHand() { return nullptr; }
 };
 
-// Deals a standard hand (not Pick 'Em, not preset cards): StartHand, the deal, FinishDeal.
-void DealStandardHand(PokerGame& game, HandDriver& driver);
+// Deals a standard hand (not Pick 'Em, not preset cards): StartHand, the deal, FinishDeal. False,
+// and nothing changes, when StartHand refuses the bet.
+bool DealStandardHand(PokerGame& game, HandDriver& driver);
 
 // Draws the held hand: the hold check of the modes that make it (through `checks`; a refusal leaves
 // the hand held and returns false), the draw, the second draw when offered and taken, the double-up
@@ -57,7 +58,7 @@ bool DrawStandardHand(PokerGame& game, MachineStages* stages, Prompter& checks, 
 bool DealPresetHand(PokerGame& game, Prompter& checks, HandDriver& driver);
 
 // Pick 'Em, the deal: the bet, then the two cards kept and the top cards of the two piles. False,
-// and nothing changes, while a hand is held.
+// and nothing changes, while a hand is held or when StartHand refuses the bet.
 bool DealPickEm(PokerGame& game, HandDriver& driver);
 
 // Pick 'Em, a pile taken (firstPile: the first). With `checks`, the modes that check a hold check

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "play/deal_or_draw.h"
+#include "play/money.h"
 #include "store/profile_file.h"
 
 namespace quintor {
@@ -54,11 +55,13 @@ bool NeedsMoney(const PokerGame& game) {
     return game.flow.handComplete != 0 && game.settings.credits < game.settings.bet;
 }
 
-void StartHand(PokerGame& game) {
+bool StartHand(PokerGame& game) {
+    if (!HandPayFits(game)) return false;
     game.flow.playBusy = 1;
-    game.settings.credits -= game.settings.bet;
+    game.settings.credits.Take(game.settings.bet);
     game.flow.doubleUpOffered = 0;
     game.flow.firstDrawCheck = 1;
+    return true;
 }
 
 void EndHand(PokerGame& game) {

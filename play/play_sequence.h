@@ -5,8 +5,8 @@
 // autoplay drive the same steps; they change the machine only, and whoever drives them draws,
 // paces and asks the player around them.
 
-#include "play/poker_game.h"
 #include "play/play_check.h"
+#include "play/poker_game.h"
 
 namespace quintor {
 
@@ -35,8 +35,9 @@ bool ToggleHold(PokerGame& game, int i);
 bool NeedsMoney(const PokerGame& game);
 
 // Takes the bet for a new hand from the credits: the machine is busy, double up is no longer
-// offered, and the first hold check of the hand counts.
-void StartHand(PokerGame& game);
+// offered, and the first hold check of the hand counts. False, and nothing changes, when the bet
+// is not on the meter or the hand's largest pay would not fit under its ceiling (HandPayFits).
+bool StartHand(PokerGame& game);
 // The hand is over (won, lost, or the draw was refused).
 void EndHand(PokerGame& game);
 

@@ -14,6 +14,7 @@
 #include "game/hold_results.h"
 #include "game/pay_table.h"
 #include "game/rules.h"
+#include "play/credit_meter.h"
 
 namespace quintor {
 
@@ -96,11 +97,10 @@ struct PlayerSettings {
     PlayMode mode = kModeCasino;
     int bet = 5;
     double coinValue = 1.0;
-    int credits = 0;
-    // The part of the money a coin change could not turn into whole credits, in cents (always less
-    // than one coin): the player's, given back as credits when a change of coin makes one again
-    // and paid out by Cash Out.
-    int changeCents = 0;
+    // The credits, and the part of the money a coin change could not turn into whole credits (in
+    // cents, always less than one coin: the player's, given back as credits when a change of coin
+    // makes one again and paid out by Cash Out). Changed only through the meter's own methods.
+    CreditMeter credits;
     long creditsEntered = 0;
     long dollarIn = 100;
     int doubleUpEnabled = 1;

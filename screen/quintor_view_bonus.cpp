@@ -185,14 +185,15 @@ void CQuintorView::ChooseRedBlack(int c) {
         DrawRedBlackBoxes(kRedGuess);
     }
     Pause(2000);
-    if (outcome == c) {
+    if (outcome == c && game_.flow.inRedBlack) {
         PlaySoundFile("cash.wav", false);
         UpdateStatus();
         Erase(L.colourBox);
         DrawTextAt(L.fontB, L.questionMark.left, L.questionMark.top, "?", kWhite);
         return;
     }
-    // The first miss: the stage has paid what was collected.
+    // The first miss, or a win the credits could not take another of: the stage has paid what
+    // was collected.
     DrawCreditsMeter();
     UpdateStatus();
     Erase(L.redBlackLabel);

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 
 #include "game/combinatorics.h"
+#include "game/hand_check.h"
 #include "game/hand_evaluator.h"
 #include "strategy/best_play.h"
 #include "strategy/combination_counting.h"
@@ -559,6 +561,11 @@ HoldChoice AnalyzeHand(const Rules& rules, const HoldInput& input, HandStatsWork
 
 HoldChoice AnalyzeHand(const Rules& rules, const HoldInput& input, HandStatsWork& work,
                        HoldResults& out, bool closedFormTrusted) {
+    // A placed Pick 'Em hand keeps a place for the first pile's hidden cards (game/variants.h).
+    assert(IsConsistentHand(rules, input.hand,
+                            input.placed && rules.variant.pickEmPiles
+                                ? HoldMask(pick_em::kPlacedFirstPileMask | pick_em::kSecondPileMask)
+                                : HoldMask::All()));
     ClearResults(out);
     out.exactEnumeration = !closedFormTrusted;
     if (rules.variant.pickEmPiles) return AnalyzePickEm(rules, input, work, out);

@@ -64,6 +64,14 @@ void AnalysisCommands::AnalyzeGame() {
         MeterSink sink(meter);
         GameAnalysis run;
         TakeAnalysisOutcome(analysis, run.Run(AnalysisInputOf(analysis), sink, table));
+        for (const std::string& file : run.failedFiles) {
+            prompter_.Message(
+                "Could not write \"" + file + "\"." +
+                    (run.failedReason.empty() || file != ResultsFileOf(analysis.files.settingsFile)
+                         ? std::string()
+                         : " Quintor left it as it is: " + run.failedReason + "."),
+                "Error", MessageIcon::kStop);
+        }
     }
 }
 

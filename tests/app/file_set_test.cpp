@@ -98,7 +98,7 @@ TEST_F(FirstRun, AnInstalledProgramKeepsItsFilesInTheUsersDataDirectory) {
     {
         auto run = Start();
         EXPECT_EQ(run->doc->CurrentGameFile(), user + "/Default.qgm");
-        run->play->settings.credits = 40;
+        run->play->settings.credits.Set(40);
         EXPECT_TRUE(run->Close());
     }
     for (const char* name : {"Quintor.ini", "Default.qgm", "Game Analyses.ini"}) {

@@ -49,7 +49,7 @@ class Document : public DataDirTest {
 };
 
 TEST_F(Document, SaveAsSwitchesTheGameFileAndTheTitle) {
-    play().settings.credits = 40;
+    play().settings.credits.Set(40);
     ui().paths = {"", InDir("Mine.qgm")};
     doc().OnFileSaveAs();  // cancelled
     EXPECT_EQ(ui().title, "Jacks or Better");
@@ -81,7 +81,7 @@ TEST_F(Document, SaveAsOntoTheCurrentFileKeepsItsStatistics) {
 }
 
 TEST_F(Document, NewStartsAFreshMachineInANewFileThatTheNextStartContinues) {
-    play().settings.credits = 90;
+    play().settings.credits.Set(90);
     play().settings.mode = kModeCasino;
     play().settings.bet = 2;
     play().stats.game.handsPlayed = 5;
@@ -121,7 +121,7 @@ TEST_F(Document, OpenSavesTheFileLeftAndLoadsTheGameOfTheOpenedOne) {
     dir.File("Other.qgm",
              "[main]\nGameID=330\nGameName=Deuces Wild\nCredits=77\nMode=3\n\n"
              "[ActiveTbl]\nDeuces Wild=0\n\n[Deuces Wild(0)]\nHandsPlayed=8\n");
-    play().settings.credits = 15;
+    play().settings.credits.Set(15);
     ui().paths = {InDir("Other.qgm")};
     doc().OnFileOpen();
     EXPECT_EQ(Value(InDir("Default.qgm"), "main", "Credits"), "15");
@@ -137,7 +137,7 @@ TEST_F(Document, OpenSavesTheFileLeftAndLoadsTheGameOfTheOpenedOne) {
 
 TEST_F(Document, AFileThatCannotBeWrittenIsToldAndNothingIsLost) {
     // Save As into a folder that does not exist: the file cannot be created.
-    play().settings.credits = 33;
+    play().settings.credits.Set(33);
     ui().paths = {InDir("no-such-folder/Mine.qgm")};
     doc().OnFileSaveAs();
     ASSERT_EQ(ui().messages.size(), 1u);
@@ -251,7 +251,7 @@ TEST_F(Document, CashOutPaysTheCreditsAsMoney) {
     EXPECT_EQ(ui().screenMessage, "Paid $0.00");
 
     play().settings.coinValue = 0.25;
-    play().settings.credits = 4005;
+    play().settings.credits.Set(4005);
     play().settings.creditsEntered = 1500;
     play().stats.sessionCreditsEntered = 100;
     play().settings.sounds = 0;
@@ -274,7 +274,7 @@ TEST_F(Document, CashOutPaysTheCreditsAsMoney) {
 TEST_F(Document, CashOutWithdrawsTheDoubleUpOfferAndWaitsForAStage) {
     play().settings.coinValue = 1.0;
     play().settings.sounds = 0;
-    play().settings.credits = 40;
+    play().settings.credits.Set(40);
     play().flow.doubleUpOffered = 1;
     play().flow.inDoubleUp = 1;
     ui().calls.clear();
@@ -294,12 +294,12 @@ TEST_F(Document, CashOutWithdrawsTheDoubleUpOfferAndWaitsForAStage) {
 // greyed menu) is refused: the stage's cards, amount and money stay as they are.
 TEST_F(Document, AStageRefusesAGameSwitchAModeAndACoinChange) {
     play().settings.coinValue = 0.25;
-    play().settings.credits = 40;
+    play().settings.credits.Set(40);
     play().settings.mode = kModeCasino;
     play().flow.handComplete = 1;
     play().stats.bonusWon = 30;
-    for (bool FlowFlags::*stage : {&FlowFlags::inDoubleUp, &FlowFlags::inSpin,
-                                           &FlowFlags::inTarget, &FlowFlags::inRedBlack}) {
+    for (bool FlowFlags::*stage : {&FlowFlags::inDoubleUp, &FlowFlags::inSpin, &FlowFlags::inTarget,
+                                   &FlowFlags::inRedBlack}) {
         play().flow.*stage = 1;
         ui().calls.clear();
         for (int id : {330, cmd::kModeWarning, cmd::kModeErrorLog, cmd::kCoinDollar, cmd::kCashOut,
@@ -332,7 +332,7 @@ TEST_F(Document, ChangingTheCoinKeepsEveryCent) {
         const char* change;  // kept aside, in dollars
     };
     play().settings.coinValue = 0.25;
-    play().settings.credits = 25;
+    play().settings.credits.Set(25);
     for (const Step& step :
          {Step{cmd::kCoinDollar, 6, "1.00", "0.25"}, Step{cmd::kCoinQuarter, 25, "0.25", "0.00"},
           Step{cmd::kCoinHalf, 12, "0.50", "0.25"}, Step{cmd::kCoinHalf, 12, "0.50", "0.25"},
@@ -348,13 +348,13 @@ TEST_F(Document, ChangingTheCoinKeepsEveryCent) {
 
     // The change survives a save and a load, and Cash Out pays it with the credits.
     ASSERT_TRUE(SaveSettings(play(), false));
-    play().settings.changeCents = 0;
+    play().settings.credits.Set(play().settings.credits, 0);
     LoadSettings(play());
-    EXPECT_EQ(play().settings.changeCents, 25);
+    EXPECT_EQ(play().settings.credits.ChangeCents(), 25);
     play().settings.creditsEntered = 10;
     doc().OnCommand(cmd::kCashOut);
     EXPECT_EQ(ui().screenMessage, "Paid $6.25");
-    EXPECT_EQ(play().settings.changeCents, 0);
+    EXPECT_EQ(play().settings.credits.ChangeCents(), 0);
     EXPECT_EQ(play().settings.creditsEntered, 3);  // 10 - 6.25, in whole dollars
 }
 
@@ -420,7 +420,7 @@ TEST_F(Document, ResetStatisticsKeepsTheCreditsAndEmptiesTheErrorLog) {
     const std::string file = doc().CurrentGameFile();
     run->store->WriteString("Jacks or Better(0)", "Error0", "1,2,3,4,5", file);
     run->store->WriteString("Jacks or Better(0)", "PlayErrors", "3", file);
-    play().settings.credits = 250;
+    play().settings.credits.Set(250);
     play().stats.game.handsPlayed = 40;
     play().stats.game.playErrors = 3;
     play().errorLog.nextError = 3;
@@ -445,7 +445,7 @@ TEST_F(Document, ResetStatisticsKeepsTheCreditsAndEmptiesTheErrorLog) {
 TEST_F(Document, EnterCreditsCountsTheDollarsAskedFor) {
     play().settings.creditsEntered = 300;
     play().stats.sessionCreditsEntered = 100;
-    play().settings.credits = 7;
+    play().settings.credits.Set(7);
     play().settings.coinValue = 0.25;
     play().settings.dollarIn = 25;
     int asked = 0;

@@ -123,9 +123,9 @@ TEST_F(UserGameLife, DefinedPlayedAnalysedRenamedAndDeleted) {
     EXPECT_EQ(Get("main", "GameName", qgm), "Life Poker");
 
     // Played.
-    play.settings.credits = 1000;
+    play.settings.credits.Set(1000);
     for (int hand = 0; hand < 6; ++hand) {
-        play.settings.credits -= play.settings.bet;
+        play.settings.credits.Take(play.settings.bet);
         DealOrDraw(play);
         DealOrDraw(play);
     }
@@ -247,7 +247,7 @@ TEST_F(UserGameLife, UnusualTablesArePlayedAndValuedExactly) {
 
         PokerGame game = *run->play;
         SelectGame(game, id, m.GameName(), 0);
-        game.settings.credits = 100;
+        game.settings.credits.Set(100);
         DealOrDraw(game);  // values every hold of the dealt hand
         for (int mask : {31, 30, 28, 24, 3}) {
             const testing_support::OracleCounts o = testing_support::EnumerateDraws(game, mask);

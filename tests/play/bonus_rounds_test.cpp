@@ -24,7 +24,7 @@ class BonusRounds : public ::testing::Test {
         game.files.clock = &clock;
         SelectGame(game, id, name);
         game.settings.bet = bet;
-        game.settings.credits = credits;
+        game.settings.credits.Set(credits);
         game.flow.handComplete = 1;
     }
     int C(const std::string& code) const {

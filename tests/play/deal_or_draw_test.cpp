@@ -271,7 +271,7 @@ TEST(ReadEntryNumbersTest, SeparatorsEmptyNumbersAndTheLastNumber) {
 
 TEST_F(Dealing, UndoDrawStatisticsTakesTheFirstDrawBack) {
     Load(300, "Jacks or Better");
-    game.settings.credits = 100;
+    game.settings.credits.Set(100);
     StackDeck({Card(13, 1), Card(13, 2), Card(13, 3), Card(7, 4), Card(9, 1),  //
                Card(3, 2), Card(4, 3), Card(5, 4), Card(8, 1), Card(10, 2)});
     DealOrDraw(game);

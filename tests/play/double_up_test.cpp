@@ -26,7 +26,7 @@ class DoubleUp : public ::testing::Test {
         game.cards.drawCards = {C("2S"), C("4S"), C("5S"), C("6S"), C("7S")};
         game.cards.held = {1, 1, 0, 0, 0};
         game.cards.lastWin = win;
-        game.settings.credits = credits;
+        game.settings.credits.Set(credits);
         game.flow.handComplete = 1;
         game.flow.doubleUpOffered = 1;
         stage.cards = [this](PokerGame&) {

@@ -87,7 +87,7 @@ TEST_F(Settings, StoredValuesAreRangeChecked) {
         EXPECT_EQ(game.settings.speed, c.speed);
         EXPECT_EQ(game.settings.delayLong, c.delayLong);
         EXPECT_EQ(game.settings.delayShort, c.delayShort);
-        EXPECT_EQ(game.settings.changeCents, c.changeCents);
+        EXPECT_EQ(game.settings.credits.ChangeCents(), c.changeCents);
     }
 }
 
@@ -128,7 +128,7 @@ TEST_F(Settings, SessionTimeIsAddedOnceInWholeMinutes) {
 TEST_F(Settings, SaveWritesEveryKeyInItsFormat) {
     Open("[main]\nCredits=10\n");
     game.settings.coinValue = 0.25;
-    game.settings.changeCents = 15;
+    game.settings.credits.Set(game.settings.credits, 15);
     game.settings.mode = kModeAutoHold;
     game.stats.game.creditsPlayed = 1234;
     game.stats.game.playErrors = 7;

@@ -26,7 +26,7 @@ class MachineTest : public ::testing::Test {
         game.files.clock = &clock;
         SelectGame(game, id, name);
         game.settings.bet = 5;
-        game.settings.credits = credits;
+        game.settings.credits.Set(credits);
         game.settings.mode = mode;
         game.settings.doubleUpEnabled = 1;
         game.flow.handComplete = 1;

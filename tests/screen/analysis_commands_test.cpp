@@ -198,7 +198,7 @@ void AnalysisCommandsTest::handAnalysisOpensFromTheMenuTheKeyAndTheErrorDialog()
     // the hand on the screen on top of it, and the dialog waits for its answer afterwards.
     play.settings.speed = 3;
     play.settings.delayLong = play.settings.delayShort = 1;
-    play.settings.credits = 100;
+    play.settings.credits.Set(100);
     frame.RunCommand(cmd::kModeWarning);
     machine.PressDealDraw();
     QVERIFY(!play.flow.handComplete);

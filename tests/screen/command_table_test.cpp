@@ -169,7 +169,7 @@ Snapshot CommandTableTest::Take() {
             p.cards.hand,
             p.cards.held,
             p.settings.bet,
-            p.settings.credits,
+            static_cast<int>(p.settings.credits),
             p.settings.sounds,
             p.settings.doubleUpEnabled,
             p.settings.mode,
@@ -195,7 +195,7 @@ void CommandTableTest::Enter(State state) {
     doc.OnCommand(cmd::kModeAutoHold);  // ends a hand or preset play: between hands
     if (std::abs(play.settings.coinValue - 0.25) > 0.001) doc.ChangeCoin(0.25);
     PlayerSettings& s = play.settings;
-    s.credits = 100;
+    s.credits.Set(100);
     s.bet = 2;
     s.sounds = 0;
     s.speed = 3;
@@ -256,7 +256,7 @@ void CommandTableTest::Enter(State state) {
         case kStates:
             break;
     }
-    play.settings.credits = 100;
+    play.settings.credits.Set(100);
     play.stats.session.handsPlayed = 17;
     Machine().RedrawMeters();
 }

@@ -31,8 +31,8 @@
 #include "dialogs/enter_dollar_amount_dialog.h"
 #include "dialogs/select_game_dialog.h"
 #include "dialogs/strategy_card_dialog.h"
-#include "play/poker_game.h"
 #include "play/game_analysis_input.h"
+#include "play/poker_game.h"
 #include "screen/main_frame.h"
 #include "screen/quintor_view.h"
 #include "store/profile_file.h"
@@ -89,7 +89,7 @@ struct Kept {
 
 Kept KeptOf(const CQuintorApp& app) {
     const PokerGame& p = const_cast<CQuintorApp&>(app).PlayGame();
-    return {p.settings.credits,
+    return {static_cast<int>(p.settings.credits),
             p.settings.mode,
             p.settings.bet,
             p.ident.gameId,

@@ -333,7 +333,7 @@ void MainFrameTest::acceleratorsActAsTheirItems() {
     QCOMPARE(frame.windowTitle(), QStringLiteral("Jacks or Better (Fresh.qgm)"));
     QCOMPARE(play.settings.mode, 2);
 
-    play.settings.credits = 64;
+    play.settings.credits.Set(64);
     QTest::keyClick(&frame, Qt::Key_S, Qt::ControlModifier);
     ProfileFile reader;
     QCOMPARE(reader.GetInt("main", "Credits", 0, InDir("Fresh.qgm")), 64);
@@ -353,7 +353,7 @@ void MainFrameTest::menuCommandsReachTheDocument() {
     QCOMPARE(app->PlayGame().ident.gameId, 330);
     QCOMPARE(frame.Machine().MessageText(), std::string("GAME OVER"));
 
-    app->PlayGame().settings.credits = 8;
+    app->PlayGame().settings.credits.Set(8);
     Prepare(kOptionsMenu);
     const_cast<QAction*>(ActionOf(Popup(kOptionsMenu), cmd::kCashOut))->trigger();
     QCOMPARE(frame.Machine().MessageText(), std::string("Paid $2.00"));  // the shipped quarter
@@ -406,7 +406,7 @@ void MainFrameTest::dialogCommandsOpenTheirDialogs() {
 
     // Enter Credits: the amount's credits, and its dollars counted as entered; Cancel adds
     // nothing.
-    play.settings.credits = 10;
+    play.settings.credits.Set(10);
     play.settings.coinValue = 0.25;
     const long entered = play.settings.creditsEntered;
     const long session = play.stats.sessionCreditsEntered;
@@ -510,7 +510,7 @@ void MainFrameTest::idleWorkWaitsForTheHandsEnd() {
     CQuintorView& machine = frame.Machine();
     PokerGame& play = app->PlayGame();
     play.settings.sounds = 0;
-    play.settings.credits = 10000;
+    play.settings.credits.Set(10000);
     frame.RunCommand(cmd::kModeCasino);
     frame.RunCommand(cmd::kSpeedNormal);
 
@@ -599,7 +599,7 @@ void MainFrameTest::dialogsGiveTheKeyboardBack() {
         // DEAL without the credits for the bet asks for money.
         {"Enter Dollar Amount",
          [&] {
-             play.settings.credits = 0;
+             play.settings.credits.Set(0);
              machine.PressDealDraw();
          }},
     };
