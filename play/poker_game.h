@@ -138,6 +138,11 @@ struct Statistics {
     std::int64_t sessionStart = 0;  // whole seconds
     long sessionCreditsEntered = 0;
     long bonusWon = 0;  // amount of the current bonus or double-up stage
+    // The coin, in cents, the credit counters (won, played, double-up and bonus credits, of the
+    // game and the session) are counted in, as the table's statistics section says (StatsCoin);
+    // 0 when it does not say (files from before the key), which means the machine's coin.
+    // CountStatisticsAtCoin brings them to the machine's coin.
+    int countedCoinCents = 0;
     // Hands won on each pay line of this game and table (kept in the game file) and this session.
     std::array<long, kMaxPayLines> lineWins{};
     std::array<long, kMaxPayLines> lineSessionWins{};
