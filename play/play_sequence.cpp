@@ -68,6 +68,7 @@ bool StartHand(PokerGame& game) {
 
 void EndHand(PokerGame& game) {
     game.flow.playBusy = 0;
+    SavePoint(game);
 }
 
 bool ChecksHold(const PokerGame& game) {
