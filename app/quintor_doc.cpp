@@ -99,6 +99,21 @@ CQuintorDoc::CQuintorDoc(PokerGame& play, PokerGame& analysis, ProfileFile& stor
     LoadGame(play_);  // binds the deck to the game's pay table
     LoadSettings(play_);
     analysis_.deck.Bind(analysis_.rules->payTable.Rules());
+    play_.files.savePoint.Set([this] { SaveAtSavePoint(); });
+}
+
+CQuintorDoc::~CQuintorDoc() {
+    play_.files.savePoint.Set(nullptr);
+}
+
+void CQuintorDoc::SaveAtSavePoint() {
+    if (SaveSettings(play_, false)) {
+        savePointFailing_ = false;
+        return;
+    }
+    if (savePointFailing_) return;
+    savePointFailing_ = true;
+    TellCannotWrite(FailedFile());
 }
 
 void CQuintorDoc::Connect(ScreenSink& view, MessagePrompter& prompter, FileChooser& chooser) {
@@ -278,6 +293,12 @@ bool CQuintorDoc::OnCloseDocument() {
     return prompter_->AskYesNo(
         "Could not write \"" + failed + "\". Quit anyway? What it has not saved will be lost.",
         "Error");
+}
+
+bool CQuintorDoc::OnSessionEnd() {
+    store_.WriteString(kMain, "CurrGame", play_.files.gameFile.c_str(), files_.settingsFile);
+    const bool settingsWritten = store_.Flush();
+    return SaveSettings(play_, false) && settingsWritten;
 }
 
 void CQuintorDoc::ScreenGameOver() {

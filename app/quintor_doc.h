@@ -25,7 +25,11 @@ class CQuintorDoc {
     // from it and loads the play game with its settings. A damaged game file still gives a
     // playable machine: a game or table without a pay table falls back to the game's first table,
     // then to Jacks or Better.
+    // From then on the play game saves its money and statistics at every save point of the machine
+    // (play/poker_game.h SavePoint): the end of a hand, money in, Cash Out, a double-up result, a
+    // bonus paid. A save that fails is told once, until a save succeeds again.
     CQuintorDoc(PokerGame& play, PokerGame& analysis, ProfileFile& store, FileSet files);
+    ~CQuintorDoc();
     CQuintorDoc(const CQuintorDoc&) = delete;
     CQuintorDoc& operator=(const CQuintorDoc&) = delete;
 
@@ -40,6 +44,9 @@ class CQuintorDoc {
     // something cannot be written the player is asked whether to quit anyway; false keeps the
     // program running.
     bool OnCloseDocument();
+    // The program is ended from outside (SIGTERM, the desktop session logging out): what Exit
+    // saves is saved, and nothing is asked. False when something could not be written.
+    bool OnSessionEnd();
 
     // The title: the game name, followed by " (file.qgm)" unless the current game file is the
     // default one. UpdateTitle has the window show it again.
@@ -93,6 +100,8 @@ class CQuintorDoc {
   private:
     // Saves the play game (SaveSettings); when the game file could not be written, says so.
     bool SaveGame(bool newSession);
+    // A save point of the play game: SaveSettings, the first failure of a run told.
+    void SaveAtSavePoint();
     // Saves the play game into the file about to be left. When that fails the player decides
     // whether to go on; false means stay.
     bool SaveGameBeforeLeaving();
@@ -123,6 +132,7 @@ class CQuintorDoc {
     MessagePrompter* prompter_ = &nullUi_;
     FileChooser* chooser_ = &nullUi_;
     PayTableEditorUi* editor_ = nullptr;
+    bool savePointFailing_ = false;
 };
 
 }  // namespace quintor

@@ -14,10 +14,12 @@ void CountBoth(Statistics& s, long Counters::*field, long amount) {
 // Pays a stage's amount into the credits and counts it. The deal made sure the largest prize of
 // Spin and Target fits (HandPayFits); Red and Black ends before a win it could not pay.
 void PayBonus(PokerGame& game, long amount) {
-    if (amount <= 0) return;
-    [[maybe_unused]] const bool paid = game.settings.credits.Add(amount);
-    assert(paid);
-    CountBoth(game.stats, &Counters::bonusCredits, amount);
+    if (amount > 0) {
+        [[maybe_unused]] const bool paid = game.settings.credits.Add(amount);
+        assert(paid);
+        CountBoth(game.stats, &Counters::bonusCredits, amount);
+    }
+    SavePoint(game);  // the round is over, won or not
 }
 
 int Colour(const Card& c) {

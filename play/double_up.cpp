@@ -99,6 +99,7 @@ DoubleUpOutcome DoubleUpStage::Pick(PokerGame& game, int position) {
         s.bonusWon = 0;
         target_ = 0;
         last_ = DoubleUpOutcome::kLost;
+        SavePoint(game);
     }
     return last_;
 }
@@ -113,6 +114,7 @@ long DoubleUpStage::Collect(PokerGame& game) {
     assert(paid);
     s.bonusWon = bonus;
     CountBoth(s, &Counters::dblUpCredits, bonus);
+    SavePoint(game);
     return bonus;
 }
 

@@ -29,6 +29,25 @@ double CheckedCoin(double value) {
     return 1.00;
 }
 
+int CentsOfCoin(double coin) {
+    return static_cast<int>(std::lround(coin * 100.0));
+}
+
+// Credits of one coin in credits of another, to the nearest credit (halves away from zero).
+long AtCoin(long credits, int fromCents, int toCents) {
+    const long long cents = static_cast<long long>(credits) * fromCents;
+    const long long half = toCents / 2;
+    return static_cast<long>(cents >= 0 ? (cents + half) / toCents : -((-cents + half) / toCents));
+}
+
+void CountersAtCoin(Counters& c, int fromCents, int toCents) {
+    for (long Counters::*field :
+         {&Counters::creditsWon, &Counters::creditsPlayed, &Counters::dblUpCredits,
+          &Counters::bonusCredits, &Counters::dblUpCreditsLost}) {
+        c.*field = AtCoin(c.*field, fromCents, toCents);
+    }
+}
+
 // The change kept aside is less than the largest coin; anything else in the file reads as none.
 int CheckedChange(double dollars) {
     if (!std::isfinite(dollars)) return 0;
@@ -66,6 +85,7 @@ void WriteStatistics(PokerGame& game) {
     store.WriteLong(s, "DblUpsTied", c.dblUpsTied, file);
     store.WriteLong(s, "BonusTrys", c.bonusTrys, file);
     store.WriteLong(s, "PlayErrors", c.playErrors, file);
+    store.WriteDouble(s, "StatsCoin", game.stats.countedCoinCents / 100.0, "%3.2f", file);
     store.WriteDouble(s, "BestER", game.stats.bestER, "%-12.4f", file);
     store.WriteDouble(s, "ErrCost", game.stats.errCost, "%-12.4f", file);
     for (std::size_t i = 0; i < game.rules->payTable.lines.size() && i < kMaxPayLines; ++i) {
@@ -85,6 +105,24 @@ void WriteCoinChange(ProfileFile& store, const PlayerSettings& p, const std::str
 }
 
 }  // namespace
+
+int CoinCentsOf(double dollars) {
+    if (!std::isfinite(dollars)) return 0;
+    for (const double coin : kCoinValues) {
+        if (std::fabs(dollars - coin) < kCoinTolerance) return CentsOfCoin(coin);
+    }
+    return 0;
+}
+
+void CountStatisticsAtCoin(PokerGame& game) {
+    const int to = CentsOfCoin(game.settings.coinValue);
+    const int from = game.stats.countedCoinCents;
+    if (from > 0 && to > 0 && from != to) {
+        CountersAtCoin(game.stats.game, from, to);
+        CountersAtCoin(game.stats.session, from, to);
+    }
+    game.stats.countedCoinCents = to;
+}
 
 double SessionHoursNow(const PokerGame& game) {
     const std::int64_t seconds = game.files.clock->NowSeconds() - game.stats.sessionStart;
@@ -145,6 +183,7 @@ void LoadSettings(PokerGame& game) {
     ApplySpeed(game, speed);
     game.stats.sessionStart = game.files.clock->NowSeconds();
     game.stats.sessionHours = 0.0;
+    CountStatisticsAtCoin(game);
 }
 
 void UpdateSessionTime(PokerGame& game, bool newSession) {
@@ -176,6 +215,7 @@ bool SaveSettings(PokerGame& game, bool newSession) {
     ProfileFile& store = *game.files.store;
     const std::string& file = game.files.gameFile;
     const PlayerSettings& p = game.settings;
+    CountStatisticsAtCoin(game);
 
     store.WriteInt(kMain, "Mode", p.mode, file);
     store.WriteDouble(kMain, "Coin", p.coinValue, "%3.2f", file);
@@ -246,8 +286,10 @@ bool ConvertCoin(PokerGame& game, double newValue) {
     if (CheckedCoin(newValue) != newValue) return false;
     const int oldCents = static_cast<int>(std::lround(p.coinValue * 100.0));
     const int newCents = static_cast<int>(std::lround(newValue * 100.0));
+    CountStatisticsAtCoin(game);  // counted in the old coin, whatever they were counted in before
     if (!p.credits.ChangeCoin(oldCents, newCents)) return false;
     p.coinValue = newValue;
+    CountStatisticsAtCoin(game);
     if (game.files.store != nullptr) {
         // The money is written with the coin, so that a file never pairs the new coin with the
         // credits of the old one.

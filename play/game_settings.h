@@ -11,6 +11,15 @@ namespace quintor {
 // The four coins a machine takes, in dollars.
 inline constexpr double kCoinValues[4] = {0.05, 0.25, 0.50, 1.00};
 
+// The cents of one of the four coins within half a cent of `dollars`; 0 for anything else.
+int CoinCentsOf(double dollars);
+
+// Brings the credit counters of the table, of the game and of the session, from the coin they
+// were counted in (stats.countedCoinCents) to the machine's coin, each rounded to the nearest
+// credit, so that every money figure of the statistics is in one unit. Done once per change: at
+// LoadSettings, a coin change, each save and each bet.
+void CountStatisticsAtCoin(PokerGame& game);
+
 // Reads section "main" (all settings but GameID and GameName), ElapsedTime of the statistics
 // section, derives the pacing delays from the speed and starts a new session clock. Needs the pay
 // table loaded (LoadGame) because the bet is checked against its MaxBet. Bad stored values are
@@ -21,7 +30,8 @@ inline constexpr double kCoinValues[4] = {0.05, 0.25, 0.50, 1.00};
 // 0..0.99 as 0.
 void LoadSettings(PokerGame& game);
 
-// Writes section "main", the game's active table, the statistics of the current table, updates the
+// Writes section "main", the game's active table, the statistics of the current table (with
+// StatsCoin, the coin their credits are counted in, after CountStatisticsAtCoin), updates the
 // time played (ending the session, or starting a new one when newSession) and flushes the file
 // store. Returns the flush result: false when the game file could not be written (the values stay
 // in the store, which keeps trying at the next flush).

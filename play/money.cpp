@@ -38,6 +38,7 @@ bool PutInDollars(PokerGame& game, unsigned dollars) {
     if (!s.credits.Add(CreditsForDollars(dollars, s.coinValue))) return false;
     s.creditsEntered += dollars;
     game.stats.sessionCreditsEntered += dollars;
+    SavePoint(game);
     return true;
 }
 
@@ -104,6 +105,7 @@ CashOutResult CashOut(PokerGame& game) {
     s.creditsEntered = takeOff(s.creditsEntered);
     game.stats.sessionCreditsEntered = takeOff(game.stats.sessionCreditsEntered);
     s.credits.Empty();
+    SavePoint(game);  // paid out once: a restart cannot bring the money back
     return result;
 }
 

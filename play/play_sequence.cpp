@@ -3,6 +3,7 @@
 #include <string>
 
 #include "play/deal_or_draw.h"
+#include "play/game_settings.h"
 #include "play/money.h"
 #include "store/profile_file.h"
 
@@ -57,6 +58,7 @@ bool NeedsMoney(const PokerGame& game) {
 
 bool StartHand(PokerGame& game) {
     if (!HandPayFits(game)) return false;
+    CountStatisticsAtCoin(game);  // the bet and the pays are counted in credits of this coin
     game.flow.playBusy = 1;
     game.settings.credits.Take(game.settings.bet);
     game.flow.doubleUpOffered = 0;
@@ -66,6 +68,7 @@ bool StartHand(PokerGame& game) {
 
 void EndHand(PokerGame& game) {
     game.flow.playBusy = 0;
+    SavePoint(game);
 }
 
 bool ChecksHold(const PokerGame& game) {

@@ -38,7 +38,7 @@ bool NeedsMoney(const PokerGame& game);
 // offered, and the first hold check of the hand counts. False, and nothing changes, when the bet
 // is not on the meter or the hand's largest pay would not fit under its ceiling (HandPayFits).
 bool StartHand(PokerGame& game);
-// The hand is over (won, lost, or the draw was refused).
+// The hand is over: the machine is no longer busy, and this is a save point (SavePoint).
 void EndHand(PokerGame& game);
 
 // Whether the mode checks the player's hold against best play before the draw.

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <future>
 #include <memory>
 #include <string>
@@ -24,6 +25,25 @@ class HoldTables;
 // Play modes as stored in the game file. Fixed Hand is not a mode: it is flow.dealPresetCards.
 enum PlayMode : int { kModeCasino = 1, kModeWarning = 2, kModeAutoHold = 3, kModeErrorLog = 4 };
 
+// What the player's machine does at its save points (the end of a hand, money in, Cash Out, a
+// double-up result, a bonus paid): the document saves the money and the statistics there, so a
+// killed program loses at most the hand in progress. Only the play game has one; a copy of a
+// machine never takes it along (copying leaves the copy's own, empty or not), so a copy never
+// writes the player's file.
+class SavePointHook {
+  public:
+    SavePointHook() = default;
+    SavePointHook(const SavePointHook&) {}
+    SavePointHook& operator=(const SavePointHook&) { return *this; }
+    void Set(std::function<void()> save) { save_ = std::move(save); }
+    void operator()() const {
+        if (save_) save_();
+    }
+
+  private:
+    std::function<void()> save_;
+};
+
 // The files and clock a machine works with. The store is the program's one file store, owned by the
 // application; the game only refers to it.
 struct GameFiles {
@@ -31,6 +51,7 @@ struct GameFiles {
     std::string settingsFile;  // "Quintor.ini": pay tables and user games
     std::string gameFile;      // the current "*.qgm": money, settings, statistics, error log
     const Clock* clock = &SystemClock();
+    SavePointHook savePoint;
 };
 
 struct GameIdentity {
@@ -138,6 +159,11 @@ struct Statistics {
     std::int64_t sessionStart = 0;  // whole seconds
     long sessionCreditsEntered = 0;
     long bonusWon = 0;  // amount of the current bonus or double-up stage
+    // The coin, in cents, the credit counters (won, played, double-up and bonus credits, of the
+    // game and the session) are counted in, as the table's statistics section says (StatsCoin);
+    // 0 when it does not say (files from before the key), which means the machine's coin.
+    // CountStatisticsAtCoin brings them to the machine's coin.
+    int countedCoinCents = 0;
     // Hands won on each pay line of this game and table (kept in the game file) and this session.
     std::array<long, kMaxPayLines> lineWins{};
     std::array<long, kMaxPayLines> lineSessionWins{};
@@ -177,6 +203,12 @@ struct PokerGame {
     bool writeSummaryFile = false;
     bool writeDetailFile = false;
 };
+
+// A save point of the machine: its money and statistics reach the game file when it is the
+// player's (GameFiles::savePoint); nothing happens on any other machine.
+inline void SavePoint(const PokerGame& game) {
+    game.files.savePoint();
+}
 
 // Credits line `line` pays at the machine's bet.
 inline int LinePay(const PokerGame& game, int line) {

@@ -68,6 +68,7 @@ ViewTest::~ViewTest() {
 
 void ViewTest::Load(int id, const std::string& name, int credits, int cx, int cy) {
     const std::string gameFile = (dir / "Test.qgm").string();
+    store.Release();  // the file is made afresh: nothing of the last one's cache may be written
     std::ofstream(gameFile) << "[main]\nCredits=" << credits
                             << "\nBet=5\nCoin=0.25\nShowDollar=0\nMode=1\nSpeed=2\n";
     game.files.store = &store;
