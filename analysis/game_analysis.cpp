@@ -251,7 +251,7 @@ HandRecord EvaluatePlacedHand(WalkWorker& w, long weight) {
     input.placed = true;
     std::optional<HoldChoice> choice;
     if (w.tables != nullptr) {
-        choice = AnalyzeHandByTables(*w.tables, rules, input, w.work, w.holds, true);
+        choice = AnalyzeHandByTables(*w.tables, rules, input, w.work, w.holds, true, true);
     }
     if (!choice) choice = AnalyzeHand(rules, input, w.work, w.holds);
     w.bestHold = choice->bestHold;
@@ -398,8 +398,9 @@ GameAnalysisOutcome GameAnalysis::Run(const GameAnalysisInput& input, ProgressSi
     }
     const SuitClassCatalogue catalogue;
     const WalkPlan plan = PlanWalk(rules);
-    // Every worker shares the tables.
-    outcome.tables = TablesFor(rules, input.deck, input.bet, input.tables);
+    // Every worker shares the tables, built on as many threads as the walk runs on.
+    const int cores = threads > 0 ? threads : UsableCores();
+    outcome.tables = TablesFor(rules, input.deck, input.bet, input.tables, cores);
     const HoldTables* tables =
         outcome.tables != nullptr && outcome.tables->Fits(rules, input.deck, input.bet)
             ? outcome.tables.get()
@@ -422,8 +423,7 @@ GameAnalysisOutcome GameAnalysis::Run(const GameAnalysisInput& input, ProgressSi
     const int lineCount = ResultLineCount(rules.payTable);
     Merger merger(totals, progress, withDetail ? &detail.Stream() : nullptr, plan.total, lineCount);
     progress.Show("Analyzing game...0%", 0);
-    threadsUsed = threads > 0 ? threads : UsableCores();
-    threadsUsed = std::max(1, std::min<int>(threadsUsed, static_cast<int>(plan.pieces.size())));
+    threadsUsed = std::max(1, std::min<int>(cores, static_cast<int>(plan.pieces.size())));
     if (threadsUsed == 1)
         RunOnOneThread(input, tables, catalogue, plan, withDetail, progress, merger);
     else

@@ -136,10 +136,13 @@ void Deck::SeedWith(std::uint32_t seed) {
 void Deck::Shuffle(int passes) {
     if (shuffleCount >= kReseedAfterPasses) Reseed();
     const int n = InUse();
+    std::array<double, kDeckSlots> units{};
     for (int pass = 0; pass < passes; ++pass) {
-        // Every position but the last swaps with one drawn over the whole deck.
+        // Every position but the last swaps with one drawn over the whole deck (the pass's draws
+        // taken at once, in the order single draws would take them).
+        if (n > 1) random.NextUnits(units.data(), n - 1);
         for (int i = 0; i < n - 1; ++i) {
-            const int j = random.RandomInt(0, n - 1);
+            const int j = CombinedRandom::IntOfUnit(units[i], 0, n - 1);
             if (j != i) std::swap(order[i], order[j]);
         }
         ++shuffleCount;

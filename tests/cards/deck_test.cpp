@@ -233,6 +233,23 @@ TEST_F(DeckTest, OnePassFromIdentityWithSeedOne) {
     for (int p = 0; p < 10; ++p) EXPECT_EQ(deck.order[p], expected[p]) << "position " << p;
 }
 
+TEST_F(DeckTest, PassesSwapWithSingleDrawsInOrder) {
+    // Every deck size, many passes (the twister regenerates within passes): each position but the
+    // last swaps with the position the next single draw names.
+    for (const int size : {52, 53, 57}) {
+        Build(Rules(size), size - 52);
+        deck.random.Seed(static_cast<std::uint32_t>(size));
+        CombinedRandom reference = deck.random;
+        std::array<int, kDeckSlots> order = deck.order;
+        deck.Shuffle(25);
+        for (int pass = 0; pass < 25; ++pass) {
+            for (int i = 0; i < size - 1; ++i)
+                std::swap(order[i], order[reference.RandomInt(0, size - 1)]);
+        }
+        EXPECT_EQ(deck.order, order) << size << " cards";
+    }
+}
+
 TEST_F(DeckTest, ReseedTakesTheLow32BitsOfTheClock) {
     Build(Rules(52), 0);
     clock.Set((std::int64_t{1} << 32) + 5);
