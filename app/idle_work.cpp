@@ -1,7 +1,7 @@
 #include "app/idle_work.h"
 
-#include "play/poker_game.h"
 #include "play/hold_tables.h"
+#include "play/poker_game.h"
 #include "store/profile_file.h"
 
 namespace quintor {
@@ -16,7 +16,7 @@ bool IdleWork::OnIdle(int count) {
             failedFile_ = store_.FailedFile();
         }
     }
-    if (play_.flow.playBusy == 0 && play_.flow.dealPresetCards == 0) play_.deck.Shuffle(1);
+    if (!play_.flow.Busy() && !play_.flow.dealPresetCards) play_.deck.Shuffle(1);
     if (count == 0 || count == kLastIdleStep) StartHoldTables(play_);
     return count <= kLastIdleStep;
 }

@@ -3,9 +3,9 @@
 #include <random>
 
 #include "game/game_catalogue.h"
-#include "play/game_names.h"
 #include "game/number_text.h"
 #include "play/deal_or_draw.h"
+#include "play/game_names.h"
 #include "play/game_settings.h"
 #include "play/hand_sequence.h"
 #include "play/money.h"
@@ -32,7 +32,7 @@ bool SetUp(PokerGame& game, const AutoplayOptions& options, std::uint32_t& seed)
     game.settings.credits = 0;
     UpdateSessionTime(game, true);
     game.settings.mode = kModeAutoHold;
-    game.flow.dealPresetCards = 0;
+    game.flow.dealPresetCards = false;
     game.stats.elapsedHours = 0.0;
     if (options.seeded) {
         seed = options.seed;

@@ -7,8 +7,8 @@
 
 #include <optional>
 
-#include "play/poker_game.h"
 #include "play/play_check.h"
+#include "play/poker_game.h"
 #include "play/stages.h"
 
 namespace quintor {
@@ -47,7 +47,7 @@ void DealStandardHand(PokerGame& game, HandDriver& driver);
 
 // Draws the held hand: the hold check of the modes that make it (through `checks`; a refusal leaves
 // the hand held and returns false), the draw, the second draw when offered and taken, the double-up
-// offer of a winning hand, the bonus stages when `stages` is given (autoplay plays none), EndHand.
+// offer of a winning hand, the bonus stages when `stages` is given.
 bool DrawStandardHand(PokerGame& game, MachineStages* stages, Prompter& checks, HandDriver& driver);
 
 // Fixed Hand and Error Log (not Pick 'Em): deals the preset hand, taking no bet. While it is held,
@@ -62,7 +62,7 @@ bool DealPickEm(PokerGame& game, HandDriver& driver);
 
 // Pick 'Em, a pile taken (firstPile: the first). With `checks`, the modes that check a hold check
 // the pile first; a refusal leaves no holds and the piles on offer, and returns false. Then the
-// draw (reported as CardsDrawn), the double-up offer of a winning hand, EndHand. False, and
+// draw (reported as CardsDrawn), the double-up offer of a winning hand. False, and
 // nothing changes, between hands.
 bool PickPile(PokerGame& game, bool firstPile, Prompter* checks, HandDriver& driver);
 

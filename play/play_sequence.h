@@ -5,8 +5,8 @@
 // autoplay drive the same steps; they change the machine only, and whoever drives them draws,
 // paces and asks the player around them.
 
-#include "play/poker_game.h"
 #include "play/play_check.h"
+#include "play/poker_game.h"
 
 namespace quintor {
 
@@ -34,11 +34,9 @@ bool ToggleHold(PokerGame& game, int i);
 // A hand is over and the credits do not cover the bet: money must come in before the next deal.
 bool NeedsMoney(const PokerGame& game);
 
-// Takes the bet for a new hand from the credits: the machine is busy, double up is no longer
-// offered, and the first hold check of the hand counts.
+// Takes the bet for a new hand from the credits: the machine is dealing (busy), double up is no
+// longer offered, and the first hold check of the hand counts.
 void StartHand(PokerGame& game);
-// The hand is over (won, lost, or the draw was refused).
-void EndHand(PokerGame& game);
 
 // Whether the mode checks the player's hold against best play before the draw.
 bool ChecksHold(const PokerGame& game);
@@ -52,11 +50,11 @@ bool CheckHold(PokerGame& game, Prompter& prompter, const StrategyCard* card = n
 // piles).
 bool CheckHoldKeepingCount(PokerGame& game, Prompter& prompter, const StrategyCard* card = nullptr);
 
-// After the deal: a double-draw game offers its second draw only to a hand dealt two aces; in
-// AutoHold mode best play is held.
+// After the deal: in AutoHold mode best play is held.
 void FinishDeal(PokerGame& game);
 
-// After a winning first draw of a double-draw game: whether "Draw Again?" is asked.
+// After a winning first draw of a double-draw game: whether "Draw Again?" is asked (a hand dealt
+// two aces, not all five held). The caller asks it after the first draw only.
 bool SecondDrawOffered(const PokerGame& game);
 // The answer to "Draw Again?": true when the second draw is made, the first draw's booking taken
 // back out and new replacement cards drawn.
@@ -73,12 +71,9 @@ void HoldNothing(PokerGame& game);
 bool OfferDoubleUp(PokerGame& game);
 
 // Fixed Hand and Error Log: the preset hand is dealt (again) and its first check counts; the
-// machine back at the deal of the preset hand.
+// machine back at the deal of the preset hand (a held hand is given up).
 void StartPresetHand(PokerGame& game);
 void RestartPresetHand(PokerGame& game);
-// Preset Pick 'Em: the press that deals the preset piles leaves the machine holding, as the preset
-// deal then restarts it.
-void BeginPresetPickEm(PokerGame& game);
 
 // Error Log mode: whether an entry can be replayed (the one due, or the first again when the log
 // ran out); false when the log is empty.

@@ -7,10 +7,10 @@ namespace quintor {
 BonusStarts StartBonusStages(PokerGame& game, MachineStages& stages) {
     BonusStarts started;
     started.wheel = DrawBonusTrigger(game, stages.random);
-    if (started.wheel == BonusTrigger::kSpin) stages.spin.Start(game);
     if (started.wheel == BonusTrigger::kTarget) stages.target.Start(game, stages.random);
     started.redBlack = RedBlackTriggered(game);
     if (started.redBlack) stages.redBlack.Start(game);
+    PhaseStartBonus(game, started.wheel, started.redBlack);
     return started;
 }
 
@@ -25,7 +25,7 @@ bool Spin(PokerGame& game, MachineStages& stages, std::array<long, kSpinSteps>& 
 ShotResult ShootTarget(PokerGame& game, MachineStages& stages, int target) {
     if (!stages.target.Shoot(game, target)) return ShotResult::kNone;
     stages.bonusMessage = true;
-    return game.flow.inTarget ? ShotResult::kShot : ShotResult::kPaid;
+    return game.flow.InTarget() ? ShotResult::kShot : ShotResult::kPaid;
 }
 
 int ChooseColour(PokerGame& game, MachineStages& stages, int colour) {
@@ -35,19 +35,19 @@ int ChooseColour(PokerGame& game, MachineStages& stages, int colour) {
 }
 
 bool DoubleUpAvailable(const PokerGame& game) {
-    return game.flow.doubleUpOffered && !game.flow.inDoubleUp && !BonusStageActive(game);
+    return game.flow.Phase() == MachinePhase::kDoubleUpOffer;
 }
 
 bool StartDoubleUp(PokerGame& game, MachineStages& stages) {
     if (stages.doubleUp.Begin(game)) return true;
-    game.flow.doubleUpOffered = 0;
+    PhaseWithdrawOffer(game);
     return false;
 }
 
 DoubleUpPick PickDoubleUp(PokerGame& game, MachineStages& stages, int position) {
-    const FlowFlags& f = game.flow;
-    if (!f.inDoubleUp || position < 2 || position > 5) return DoubleUpPick::kIgnored;
-    if (f.doubleUpPicked) return DoubleUpPick::kEndsStage;
+    const MachineFlow& f = game.flow;
+    if (!f.InDoubleUp() || position < 2 || position > 5) return DoubleUpPick::kIgnored;
+    if (!f.PickAwaited()) return DoubleUpPick::kEndsStage;
     switch (stages.doubleUp.Pick(game, position)) {
         case DoubleUpOutcome::kWon:
             return stages.doubleUp.CanDoubleAgain(game) ? DoubleUpPick::kWon
@@ -65,7 +65,7 @@ DoubleUpPick PickDoubleUp(PokerGame& game, MachineStages& stages, int position) 
 
 long AnswerDoubleUp(PokerGame& game, MachineStages& stages, bool again) {
     const DoubleUpStage& stage = stages.doubleUp;
-    if (!game.flow.inDoubleUp || !game.flow.doubleUpPicked) return 0;
+    if (game.flow.Phase() != MachinePhase::kDoubleUpSettled) return 0;
     const bool anotherPossible =
         stage.Last() == DoubleUpOutcome::kTied ||
         (stage.Last() == DoubleUpOutcome::kWon && stage.CanDoubleAgain(game));

@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "cards/combined_random.h"
-#include "play/poker_game.h"
 #include "play/game_switch.h"
+#include "play/poker_game.h"
 #include "play/stages.h"
 #include "screen/artwork.h"
 #include "screen/pacing.h"
@@ -113,7 +113,7 @@ class CQuintorView : public QWidget, public ScreenSink {
     // When enabled, every element drawn and every sound is recorded, in order.
     void SetDrawLogEnabled(bool on) { logEnabled_ = on; }
     std::vector<std::string>& DrawLog() { return drawLog_; }
-    bool FirstDrawCheck() const { return game_.flow.firstDrawCheck != 0; }
+    bool FirstDrawCheck() const { return game_.flow.firstDrawCheck; }
     bool SequenceRunning() const { return busyDepth_ > 0; }
     // The machine's double-up stage (tests script its cards).
     DoubleUpStage& DoubleUpMachine() { return stages_.doubleUp; }

@@ -204,13 +204,13 @@ void CQuintorView::ChooseRedBlack(int c) {
 // The active stages' items over a repainted machine screen.
 void CQuintorView::DrawBonusStages() {
     const auto& f = game_.flow;
-    if (f.inRedBlack) DrawRedBlackStage();
-    if (f.inSpin) {
+    if (f.InRedBlack()) DrawRedBlackStage();
+    if (f.InSpin()) {
         DrawSpinWindow(0, false);
         DrawSpinButton(false);
         DrawFifthCardLabel("SPIN");
     }
-    if (f.inTarget) {
+    if (f.InTarget()) {
         DrawFifthCardLabel("SHOOT");
         for (int i = 0; i < TargetStage::kTargets; ++i) DrawTarget(i);
     }

@@ -52,7 +52,7 @@ void CQuintorView::DrawDoubleUpAmounts() {
 // pay table, meters or message. Also the repaint while the stage lasts.
 void CQuintorView::DrawDoubleUpScreen() {
     const ScreenLayout& L = layout_;
-    const bool resolved = game_.flow.doubleUpPicked != 0;
+    const bool resolved = !game_.flow.PickAwaited();
     Erase(Rect{0, 0, canvas_.width(), canvas_.height()});
     DrawTextInArea(L.fontA, L.dealerLabel, "DEALER", kWhite, Align::kLeft);
     DrawTextInArea(L.fontA, L.creditsWonLabel, "CREDITS WON ", kWhite, Align::kLeft);

@@ -73,8 +73,9 @@ class AutoplayRun : public ::testing::Test {
                       g.creditsPlayed + g.creditsWon);
         EXPECT_GE(game.settings.credits, 0);
         EXPECT_EQ(game.settings.mode, kModeAutoHold);
-        EXPECT_EQ(game.flow.readyToDeal, 1);
-        EXPECT_EQ(game.flow.playBusy, 0);
+        // Between hands (a last win leaves its offer), no stage left open.
+        EXPECT_TRUE(game.flow.HandOver() && !game.flow.Busy() && !game.flow.InStage());
+        EXPECT_TRUE(PhaseConsistent(game));
     }
 
     TempDir dir;

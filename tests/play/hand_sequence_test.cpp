@@ -77,8 +77,8 @@ TEST_F(HandSequence, ASecondDrawTakesTheFirstPayoutBackAndPaysItsOwn) {
     EXPECT_EQ(driver.steps,
               (std::vector<std::string>{"deal starting", "cards dealt", "deal finished"}));
     EXPECT_EQ(driver.credits, (std::vector<int>{95, 95, 95}));  // the bet went before the deal
-    EXPECT_TRUE(game.flow.playBusy);
-    EXPECT_FALSE(game.flow.handComplete);
+    EXPECT_TRUE(game.flow.Busy());
+    EXPECT_FALSE(game.flow.HandOver());
 
     game.cards.held = {1, 1, 0, 0, 0};
     driver.steps.clear();
@@ -101,9 +101,9 @@ TEST_F(HandSequence, ASecondDrawTakesTheFirstPayoutBackAndPaysItsOwn) {
     EXPECT_EQ(game.stats.game.handsPlayed, 1);
     EXPECT_EQ(game.cards.hand[0], C("AS"));
     EXPECT_EQ(game.cards.hand[1], C("AH"));
-    EXPECT_TRUE(game.flow.handComplete);
-    EXPECT_FALSE(game.flow.playBusy);
-    EXPECT_TRUE(game.flow.doubleUpOffered);
+    EXPECT_TRUE(game.flow.HandOver());
+    EXPECT_FALSE(game.flow.Busy());
+    EXPECT_TRUE(game.flow.DoubleUpOffered());
 }
 
 TEST_F(HandSequence, NotAskedOrDecliningTheSecondDrawTheFirstStands) {
@@ -136,7 +136,7 @@ TEST_F(HandSequence, ARefusedHoldCheckLeavesTheHandHeldAndTheMoneyAsItWas) {
     EXPECT_FALSE(DrawStandardHand(game, nullptr, no, driver));
     EXPECT_EQ(no.asked, 1);
     EXPECT_TRUE(driver.steps.empty());
-    EXPECT_FALSE(game.flow.handComplete);
+    EXPECT_FALSE(game.flow.HandOver());
     EXPECT_EQ(game.settings.credits, 95);
     EXPECT_EQ(game.stats.game.playErrors, 1);
     EXPECT_EQ(game.stats.game.handsPlayed, 0);
@@ -144,7 +144,7 @@ TEST_F(HandSequence, ARefusedHoldCheckLeavesTheHandHeldAndTheMoneyAsItWas) {
     EXPECT_TRUE(DrawStandardHand(game, nullptr, yes, driver));
     EXPECT_EQ(game.stats.game.playErrors, 1);
     EXPECT_EQ(game.stats.game.handsPlayed, 1);
-    EXPECT_TRUE(game.flow.handComplete);
+    EXPECT_TRUE(game.flow.HandOver());
 }
 
 TEST_F(HandSequence, TheBonusStagesAreDrawnOnlyWhenTheDriverHasThem) {
@@ -166,7 +166,7 @@ TEST_F(HandSequence, TheBonusStagesAreDrawnOnlyWhenTheDriverHasThem) {
         ASSERT_TRUE(DrawStandardHand(game, given, yes, driver));
         EXPECT_EQ(game.cards.lastWin, 0);
         EXPECT_EQ(driver.steps.back(), given != nullptr ? "spin started" : "draw made");
-        EXPECT_EQ(game.flow.inSpin != 0, given != nullptr);
+        EXPECT_EQ(game.flow.InSpin() != 0, given != nullptr);
     }
     EXPECT_TRUE(draws.empty());
 }
@@ -200,7 +200,7 @@ TEST_F(HandSequence, APickEmPileCheckedRefusedThenTakenPaysTheFinalHand) {
     EXPECT_EQ(no.last.substr(no.last.size() - reasons.size()), reasons) << no.last;
     EXPECT_TRUE(driver.steps.empty());
     EXPECT_EQ(game.cards.held, (std::array<std::uint8_t, 5>{0, 0, 0, 0, 0}));
-    EXPECT_FALSE(game.flow.handComplete);
+    EXPECT_FALSE(game.flow.HandOver());
     EXPECT_EQ(game.stats.game.playErrors, 1);
     EXPECT_EQ(game.settings.credits, 95);
 
@@ -216,8 +216,8 @@ TEST_F(HandSequence, APickEmPileCheckedRefusedThenTakenPaysTheFinalHand) {
     EXPECT_EQ(driver.credits[1], 95 + game.cards.lastWin);
     EXPECT_EQ(game.settings.credits, 95 + game.cards.lastWin);
     EXPECT_EQ(game.stats.game.handsPlayed, 1);
-    EXPECT_TRUE(game.flow.handComplete);
-    EXPECT_FALSE(game.flow.playBusy);
+    EXPECT_TRUE(game.flow.HandOver());
+    EXPECT_FALSE(game.flow.Busy());
 }
 
 TEST_F(HandSequence, APresetHandIsDealtWithoutABetAndAgainWhileHeld) {
@@ -231,7 +231,7 @@ TEST_F(HandSequence, APresetHandIsDealtWithoutABetAndAgainWhileHeld) {
               (std::vector<std::string>{"deal starting", "cards dealt", "deal finished"}));
     EXPECT_EQ(game.cards.hand, game.cards.setCards);
     EXPECT_EQ(game.settings.credits, 100);  // preset play takes no bet
-    EXPECT_FALSE(game.flow.handComplete);
+    EXPECT_FALSE(game.flow.HandOver());
 
     // Pressed again while held: the same hand anew, the holds gone.
     game.cards.held = {1, 1, 1, 1, 0};
@@ -251,7 +251,7 @@ TEST_F(HandSequence, APresetHandIsDealtWithoutABetAndAgainWhileHeld) {
     EXPECT_FALSE(DealPresetHand(game, yes, empty));
     EXPECT_EQ(empty.steps, (std::vector<std::string>{"error log empty"}));
     EXPECT_EQ(game.cards.hand, hand);
-    EXPECT_TRUE(game.flow.handComplete);
+    EXPECT_TRUE(game.flow.HandOver());
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ class Stages : public testing_play::MachineTest {
         const int before = game.settings.credits;
         StartHand(game);
         EXPECT_EQ(game.settings.credits, before - 5);
-        EXPECT_TRUE(game.flow.playBusy);
+        EXPECT_TRUE(game.flow.Busy());
         Stack(cards);
         DealOrDraw(game);
         FinishDeal(game);
@@ -54,8 +54,7 @@ class Stages : public testing_play::MachineTest {
             EXPECT_TRUE(OfferDoubleUp(game));
         }
         const BonusStarts started = StartBonusStages(game, stages);
-        EndHand(game);
-        EXPECT_FALSE(game.flow.playBusy);
+        EXPECT_FALSE(game.flow.Busy());
         return started;
     }
     // A double-up attempt: the player's four cards (position 2 first), then the dealer card.
@@ -100,7 +99,7 @@ TEST_F(Stages, DoubleUpWonTwiceThenTiedThenCollectedPaysTheDoubledPartOnce) {
 
     Attempt("QS", "JD");
     EXPECT_EQ(AnswerDoubleUp(game, stages, true), 0);
-    EXPECT_FALSE(game.flow.doubleUpPicked);
+    EXPECT_TRUE(game.flow.PickAwaited());
     EXPECT_EQ(game.cards.hand[4], C("JD"));
     EXPECT_EQ(game.stats.bonusWon, 20);
     EXPECT_EQ(PickDoubleUp(game, stages, 2), DoubleUpPick::kWon);
@@ -127,7 +126,7 @@ TEST_F(Stages, DoubleUpWonTwiceThenTiedThenCollectedPaysTheDoubledPartOnce) {
 
     EndDoubleUp(game, stages);
     EXPECT_FALSE(StageActive(game));
-    EXPECT_FALSE(game.flow.doubleUpOffered);
+    EXPECT_FALSE(game.flow.DoubleUpOffered());
     EXPECT_EQ(game.cards.hand, wonHand);
     EXPECT_EQ(game.cards.held, kHoldFour);
     EXPECT_EQ(PickDoubleUp(game, stages, 2), DoubleUpPick::kIgnored);
@@ -169,14 +168,14 @@ TEST_F(Stages, DoubleUpLostOrAtTheLimitEndsWithoutAnotherAttempt) {
     EXPECT_EQ(PickDoubleUp(game, stages, 2), DoubleUpPick::kWonAtLimit);
     EXPECT_EQ(AnswerDoubleUp(game, stages, true), 10);
     EXPECT_EQ(game.settings.credits, INT_MAX - 5);
-    EXPECT_TRUE(game.flow.doubleUpPicked);
+    EXPECT_FALSE(game.flow.PickAwaited());
 
     // With the credits at their limit no double is possible: the offer goes.
     Load(300, "Jacks or Better", INT_MAX - 5);
     PlayHand(kTwoPair, kHoldFour);
     EXPECT_EQ(game.settings.credits, INT_MAX);
     EXPECT_FALSE(StartDoubleUp(game, stages));
-    EXPECT_FALSE(game.flow.doubleUpOffered);
+    EXPECT_FALSE(game.flow.DoubleUpOffered());
     EXPECT_FALSE(StageActive(game));
 }
 
@@ -189,8 +188,8 @@ TEST_F(Stages, SpinIsDrawnAfterAHandAndPaysTheWheelsLastAmount) {
     ASSERT_EQ(game.cards.lastWin, 0);
     EXPECT_EQ(game.settings.credits, 95);
     EXPECT_EQ(started.wheel, BonusTrigger::kSpin);
-    EXPECT_TRUE(game.flow.inSpin);
-    EXPECT_FALSE(game.flow.doubleUpOffered);
+    EXPECT_TRUE(game.flow.InSpin());
+    EXPECT_FALSE(game.flow.DoubleUpOffered());
     EXPECT_EQ(game.stats.session.bonusTrys, 0);
 
     for (int k = 0; k < kSpinSteps - 1; ++k) draws.push_back(1);  // 8 x bet on show
@@ -221,8 +220,8 @@ TEST_F(Stages, TargetPaysTheThreeShotsAtTheThird) {
     // 149 starts Target; then one prize per target: 20, 1, 10, 2 and 15 times the bet.
     draws = {149, 9, 1, 70, 20, 199};
     EXPECT_EQ(PlayHand(kTwoPair, kHoldFour).wheel, BonusTrigger::kTarget);
-    ASSERT_TRUE(game.flow.inTarget);
-    EXPECT_TRUE(game.flow.doubleUpOffered);
+    ASSERT_TRUE(game.flow.InTarget());
+    EXPECT_TRUE(game.flow.DoubleUpOffered());
     EXPECT_FALSE(DoubleUpAvailable(game));  // both use the amount won
     EXPECT_EQ(game.settings.credits, 105);
 
@@ -249,7 +248,7 @@ TEST_F(Stages, RedAndBlackCollectsABetPerRightGuessAndPaysAtTheFirstMiss) {
     const BonusStarts started =
         PlayHand({"2H", "7D", "9H", "JD", "4H", "3C", "5S", "8S", "TC", "QS"}, {1, 1, 1, 1, 1});
     EXPECT_TRUE(started.redBlack);
-    ASSERT_TRUE(game.flow.inRedBlack);
+    ASSERT_TRUE(game.flow.InRedBlack());
     const int credits = game.settings.credits;
 
     EXPECT_EQ(ChooseColour(game, stages, kNoColour), kNoColour);

@@ -32,6 +32,7 @@
 #include "screen/main_frame.h"
 #include "screen/quintor_view.h"
 #include "store/profile_file.h"
+#include "tests/support/machine_phases.h"
 
 namespace quintor {
 
@@ -270,7 +271,7 @@ void MainFrameTest::popupsFollowTheMachine() {
 
     // A hand held in Casino mode greys the file commands, the games and the modes.
     play.settings.mode = kModeCasino;
-    play.flow.handComplete = 0;
+    testing_phase::ReachPhase(play, MachinePhase::kDealt);
     for (int position : {kFileMenu, kGamesMenu, kPlayModeMenu}) Prepare(position);
     for (int id : {cmd::kFileNew, cmd::kFileOpen, cmd::kFileSave, cmd::kFileSaveAs}) {
         QVERIFY(!ActionOf(Popup(kFileMenu), id)->isEnabled());
@@ -288,7 +289,7 @@ void MainFrameTest::popupsFollowTheMachine() {
     QCOMPARE(moreGames->text(), QStringLiteral("More &Games"));
     QCOMPARE(moreGames->menu()->actions().size(), qsizetype{11});
     QVERIFY(!ActionOf(moreGames->menu(), 353)->isEnabled());
-    play.flow.handComplete = 1;
+    testing_phase::ReachPhase(play, MachinePhase::kBetweenHands);
     Prepare(kOptionsMenu);
     QAction* charlie = const_cast<QAction*>(ActionOf(moreGames->menu(), 353));
     QCOMPARE(charlie->text(), QStringLiteral("5 Card Charlie"));
@@ -320,11 +321,11 @@ void MainFrameTest::acceleratorsActAsTheirItems() {
     PokerGame& play = app->PlayGame();
 
     // Held hand: Ctrl+N does nothing, as its greyed item would.
-    play.flow.handComplete = 0;
+    testing_phase::ReachPhase(play, MachinePhase::kDealt);
     QTest::keyClick(&frame, Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(ui->dialogs, 0);
 
-    play.flow.handComplete = 1;
+    testing_phase::ReachPhase(play, MachinePhase::kBetweenHands);
     ui->paths = {InDir("Fresh.qgm")};
     QTest::keyClick(&frame, Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(ui->dialogs, 1);
@@ -357,12 +358,12 @@ void MainFrameTest::menuCommandsReachTheDocument() {
     QCOMPARE(frame.Machine().MessageText(), std::string("Paid $2.00"));  // the shipped quarter
 
     // A greyed item does nothing even when triggered: a game while a hand is held.
-    app->PlayGame().flow.handComplete = 0;
+    testing_phase::ReachPhase(app->PlayGame(), MachinePhase::kDealt);
     Prepare(kGamesMenu);
     QVERIFY(!ActionOf(Popup(kGamesMenu), 300)->isEnabled());
     frame.RunCommand(300);
     QCOMPARE(app->PlayGame().ident.gameId, 330);
-    app->PlayGame().flow.handComplete = 1;
+    testing_phase::ReachPhase(app->PlayGame(), MachinePhase::kBetweenHands);
 }
 
 void MainFrameTest::dialogCommandsOpenTheirDialogs() {
@@ -460,12 +461,12 @@ void MainFrameTest::everyWayIntoThePayTableManager() {
     {
         // Not while a hand is held.
         DialogWatcher watch;
-        play.flow.handComplete = 0;
+        testing_phase::ReachPhase(play, MachinePhase::kDealt);
         QTest::keyClick(&frame.Machine(), Qt::Key_T);
         QTest::keyClick(&frame.Machine(), Qt::Key_E);
         QTest::qWait(20);
         QVERIFY(watch.seen.isEmpty());
-        play.flow.handComplete = 1;
+        testing_phase::ReachPhase(play, MachinePhase::kBetweenHands);
     }
 }
 
