@@ -2,6 +2,8 @@
 
 #include <climits>
 
+#include "play/poker_game.h"
+
 namespace quintor {
 
 namespace {

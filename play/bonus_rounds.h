@@ -8,9 +8,11 @@
 #include <array>
 #include <functional>
 
-#include "play/poker_game.h"
+#include "play/machine_phase.h"
 
 namespace quintor {
+
+struct PokerGame;
 
 // A draw of the machine's random source: an integer in [lo, hi].
 using BonusRandom = std::function<int(int lo, int hi)>;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 
+#include "play/poker_game.h"
+
 namespace quintor {
 
 namespace {

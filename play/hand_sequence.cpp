@@ -14,8 +14,7 @@ void DealStandardHand(PokerGame& game, HandDriver& driver) {
     driver.DealFinished();
 }
 
-bool DrawStandardHand(PokerGame& game, MachineStages* stages, Prompter& checks,
-                      HandDriver& driver) {
+bool DrawStandardHand(PokerGame& game, Prompter& checks, HandDriver& driver) {
     // A second draw whose hold check refused it is still the second draw.
     bool secondDraw = game.flow.Phase() == MachinePhase::kSecondDraw;
     for (;;) {
@@ -30,7 +29,7 @@ bool DrawStandardHand(PokerGame& game, MachineStages* stages, Prompter& checks,
         secondDraw = true;
     }
     if (game.cards.lineMatched) driver.HandWon(OfferDoubleUp(game));
-    if (stages != nullptr) driver.BonusStagesStarted(StartBonusStages(game, *stages));
+    driver.BonusStagesStarted(StartBonusStages(game));
     return true;
 }
 

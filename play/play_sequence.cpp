@@ -57,6 +57,7 @@ void StartHand(PokerGame& game) {
     PhaseBeginHand(game);
     game.settings.credits -= game.settings.bet;
     game.flow.firstDrawCheck = true;
+    game.stages.bonusMessage = false;
 }
 
 bool ChecksHold(const PokerGame& game) {

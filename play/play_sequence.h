@@ -35,7 +35,8 @@ bool ToggleHold(PokerGame& game, int i);
 bool NeedsMoney(const PokerGame& game);
 
 // Takes the bet for a new hand from the credits: the machine is dealing (busy), double up is no
-// longer offered, and the first hold check of the hand counts.
+// longer offered, the status no longer tells the last stage's amount, and the first hold check of
+// the hand counts.
 void StartHand(PokerGame& game);
 
 // Whether the mode checks the player's hold against best play before the draw.

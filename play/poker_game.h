@@ -15,6 +15,7 @@
 #include "game/pay_table.h"
 #include "game/rules.h"
 #include "play/machine_phase.h"
+#include "play/machine_stages.h"
 
 namespace quintor {
 
@@ -149,6 +150,8 @@ struct PokerGame {
     // Where the machine is: its phase (changed only by the transitions of play/machine_phase.h)
     // and the switches beside it.
     MachineFlow flow;
+    // Double up and the bonus stages (play/stages.h plays them).
+    MachineStages stages;
     PlayerSettings settings;
     Statistics stats;
     ErrorLogState errorLog;

@@ -55,7 +55,6 @@ CQuintorView::CQuintorView(PokerGame& game, const std::string& soundDirectory, Q
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(320, 240);
     qApp->installEventFilter(this);
-    SetViewRandom(nullptr);
     InitialUpdate();
 }
 
@@ -83,7 +82,7 @@ void CQuintorView::InitialUpdate() {
     ShowCardBacks(game_);
     messageText_ = "PRESS DEAL";
     statusComposed_ = false;
-    viewRandom_.Seed(static_cast<std::uint32_t>(std::time(nullptr)));
+    game_.stages.source.Seed(static_cast<std::uint32_t>(std::time(nullptr)));
     if (!canvas_.isNull()) Repaint();
 }
 

@@ -213,7 +213,7 @@ void CQuintorView::LeftUp(int x, int y) {
         }
         if (f.InTarget()) {
             for (int i = 0; i < TargetStage::kTargets; ++i) {
-                if (!stages_.target.Shot(i) && L.targets[i].Contains(x, y)) {
+                if (!game_.stages.target.Shot(i) && L.targets[i].Contains(x, y)) {
                     ShootTarget(i);
                     return;
                 }

@@ -69,7 +69,7 @@ void CQuintorView::UpdateStatus() {
     std::string text;
     if (f.Holding()) {
         text = "HOLD/DRAW";
-    } else if (stages_.bonusMessage) {
+    } else if (game_.stages.bonusMessage) {
         const long amount = game_.stats.bonusWon;
         text = (game_.settings.showDollar && amount != 0 ? MoneyText(amount) : CountText(amount)) +
                " Bonus Credits";
@@ -255,7 +255,6 @@ void CQuintorView::PressDealDraw() {
         }
         return;
     }
-    stages_.bonusMessage = false;
     if (PickEm()) {
         PlayPickEm(0);
         return;
@@ -264,7 +263,7 @@ void CQuintorView::PressDealDraw() {
     if (f.HandOver()) {
         DealStandardHand(game_, screen);
     } else {
-        DrawStandardHand(game_, &stages_, *checkPrompter_, screen);
+        DrawStandardHand(game_, *checkPrompter_, screen);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "play/poker_game.h"
 #include "store/profile_file.h"
 #include "tests/game/temp_files.h"
 

@@ -159,7 +159,7 @@ TEST_F(Phase, AHandWalksThroughItsPhases) {
     PhaseLog jacks(game);
     DealStandardHand(game, jacks);
     game.cards.held = {1, 1, 0, 0, 0};
-    ASSERT_TRUE(DrawStandardHand(game, nullptr, yes, jacks));
+    ASSERT_TRUE(DrawStandardHand(game, yes, jacks));
     EXPECT_EQ(jacks.phases, (std::vector<P>{P::kDealing, P::kDealt, P::kDealt, P::kBetweenHands,
                                             P::kDoubleUpOffer}));
 
@@ -169,7 +169,7 @@ TEST_F(Phase, AHandWalksThroughItsPhases) {
     PhaseLog twice(game);
     DealStandardHand(game, twice);
     game.cards.held = {1, 1, 0, 0, 0};
-    ASSERT_TRUE(DrawStandardHand(game, nullptr, yes, twice));
+    ASSERT_TRUE(DrawStandardHand(game, yes, twice));
     EXPECT_EQ(twice.phases,
               (std::vector<P>{P::kDealing, P::kDealt, P::kDealt, P::kBetweenHands, P::kSecondDraw,
                               P::kSecondDraw, P::kBetweenHands, P::kDoubleUpOffer}));
