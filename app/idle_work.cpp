@@ -18,12 +18,12 @@ void IdleWork::WriteBack() {
 }
 
 bool IdleWork::HandRunning() const {
-    return play_.flow.playBusy != 0;
+    return play_.flow.Busy();
 }
 
 bool IdleWork::OnIdle(int count) {
     WriteBack();
-    if (!HandRunning() && play_.flow.dealPresetCards == 0) play_.deck.Shuffle(1);
+    if (!HandRunning() && !play_.flow.dealPresetCards) play_.deck.Shuffle(1);
     if (count == 0 || count == kLastIdleStep) StartHoldTables(play_);
     return count <= kLastIdleStep;
 }

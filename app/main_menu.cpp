@@ -7,9 +7,9 @@
 #include "app/command_ids.h"
 #include "game/game_catalogue.h"
 #include "play/game_names.h"
-#include "play/poker_game.h"
 #include "play/game_settings.h"
 #include "play/play_sequence.h"
+#include "play/poker_game.h"
 #include "store/profile_file.h"
 
 namespace quintor {
@@ -175,7 +175,7 @@ void PreparePlayMode(Menu& menu, PokerGame& play, bool usable) {
         item.checked = item.id == 499 + play.settings.mode;
         item.enabled = usable;
         // In Error Log mode both Error Log and Fixed Hand carry a check.
-        if (item.id == cmd::kFixedHand) item.checked = play.flow.dealPresetCards != 0;
+        if (item.id == cmd::kFixedHand) item.checked = play.flow.dealPresetCards;
     });
 }
 
@@ -249,11 +249,10 @@ std::vector<Menu> MenuBarResource() {
     bar.push_back({"&Speed",
                    {Command(cmd::kSpeedFast, "Fast"), Command(cmd::kSpeedNormal, "Normal"),
                     Command(cmd::kSpeedSlow, "Slow")}});
-    bar.push_back(
-        {"&Analyze",
-         {Command(cmd::kAnalyzeGamePlay, "Game Play"), Command(cmd::kAnalyzeHand, "Hand"),
-          Command(cmd::kAnalyzeGame, "Game"), Command(cmd::kAnalyzeStrategy, "Strategy"),
-          Command(cmd::kAnalyzeBankroll, "Bankroll")}});
+    bar.push_back({"&Analyze",
+                   {Command(cmd::kAnalyzeGamePlay, "Game Play"), Command(cmd::kAnalyzeHand, "Hand"),
+                    Command(cmd::kAnalyzeGame, "Game"), Command(cmd::kAnalyzeStrategy, "Strategy"),
+                    Command(cmd::kAnalyzeBankroll, "Bankroll")}});
     bar.push_back(
         {"&Help",
          {Command(cmd::kHelpIndex, "Help Index"), Command(cmd::kAppAbout, "&About Quintor...")}});
@@ -279,7 +278,7 @@ bool CommandAvailable(PokerGame& play, int id) {
 Menu OnInitMenuPopup(const Menu& resource, int position, PokerGame& play) {
     Menu menu = resource;
     const bool stage = StageActive(play);
-    const bool usable = (play.flow.handComplete != 0 || play.flow.dealPresetCards != 0) && !stage;
+    const bool usable = (play.flow.HandOver() || play.flow.dealPresetCards) && !stage;
     switch (position) {
         case kFileMenu:
             ForEachCommand(menu.items, [&](MenuItem& item) {

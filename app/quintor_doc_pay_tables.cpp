@@ -58,7 +58,7 @@ bool CQuintorDoc::RunPayTableManager(const ManagerOpening& opening) {
             play_.ident.gameName, play_.ident.activeTable);
         play_.rules = WithPayTable(*play_.rules, std::move(table));
         ReadLineWins(play_);
-        if (play_.flow.handComplete != 0) {
+        if (play_.flow.HandOver()) {
             play_.deck.Bind(play_.rules->Deck());
             play_.deck.Build(play_.rules->payTable.jokers);
         }

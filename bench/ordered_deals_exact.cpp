@@ -307,7 +307,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     game.settings.bet = 5;
-    game.flow.readyToDeal = 1;
     Setup s;
     if (!Prepare(game, s)) return 2;
     std::printf("%s: %s, bonus of the aces in order %lld\n", game.ident.gameName.c_str(),

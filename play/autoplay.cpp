@@ -11,6 +11,7 @@
 #include "play/money.h"
 #include "play/play_check.h"
 #include "play/play_sequence.h"
+#include "play/stages.h"
 #include "store/profile_file.h"
 
 namespace quintor {
@@ -18,6 +19,7 @@ namespace quintor {
 namespace {
 
 constexpr unsigned kDollarsPutIn = 100;
+constexpr std::uint32_t kBonusSeedMix = 0x9E3779B9u;
 
 bool SetUp(PokerGame& game, const AutoplayOptions& options, std::uint32_t& seed) {
     const int id = PlayableGameId(game, options.gameName);
@@ -32,7 +34,7 @@ bool SetUp(PokerGame& game, const AutoplayOptions& options, std::uint32_t& seed)
     game.settings.credits.Empty();
     UpdateSessionTime(game, true);
     game.settings.mode = kModeAutoHold;
-    game.flow.dealPresetCards = 0;
+    game.flow.dealPresetCards = false;
     game.stats.elapsedHours = 0.0;
     if (options.seeded) {
         seed = options.seed;
@@ -42,6 +44,10 @@ bool SetUp(PokerGame& game, const AutoplayOptions& options, std::uint32_t& seed)
     }
     // The order the load left came from the clock: a run starts from the seed alone.
     game.deck.SeedWith(seed);
+    // The bonus draws have a source of their own, so that playing the stages leaves the deals of
+    // the games that have none as they were.
+    game.stages.scripted = nullptr;
+    game.stages.source.Seed(seed ^ kBonusSeedMix);
     return true;
 }
 
@@ -52,8 +58,7 @@ void PutInMoneyIfShort(PokerGame& game) {
 
 // Autoplay plays the window's hand with best play's answers: the deck shuffled before each deal
 // (in place of the window's idle shuffling), best play held (AutoHold), "Draw Again?" not asked
-// (the first draw stands), double up never taken, and no bonus stages (their draws belong to the
-// window's own random source).
+// (the first draw stands); the stages after it are played by PlayStages.
 class AutoplayDriver final : public HandDriver {
   public:
     AutoplayDriver(PokerGame& game, int passes) : game_(game), passes_(passes) {}
@@ -70,6 +75,37 @@ bool DealHand(PokerGame& game, AutoplayDriver& driver) {
     return DealStandardHand(game, driver);
 }
 
+// The bonus stages the hand started, each by its rules, then the double-up offer by the policy.
+void PlayStages(PokerGame& game, const DoubleUpPolicy& policy, AutoplayResult& result) {
+    const MachineFlow& f = game.flow;
+    if (f.InBonusStage()) {
+        result.bonusStages += (f.InSpin() || f.InTarget() ? 1 : 0) + (f.InRedBlack() ? 1 : 0);
+    }
+    if (f.InSpin()) Spin(game);
+    for (int target = 0; f.InTarget() && target < TargetStage::kTargets; ++target) {
+        ShootTarget(game, target);
+    }
+    while (f.InRedBlack()) {
+        if (ChooseColour(game, kBlackGuess).came == kNoColour) break;
+    }
+    if (policy.doublings <= 0 || !DoubleUpAvailable(game) || !StartDoubleUp(game)) return;
+    ++result.doubleUps;
+    int doubled = 0;
+    for (;;) {
+        const DoubleUpPick pick = PickDoubleUp(game, 2);
+        if (pick == DoubleUpPick::kWon) ++doubled;
+        const bool again = (pick == DoubleUpPick::kWon && doubled < policy.doublings) ||
+                           pick == DoubleUpPick::kTied;
+        if (pick == DoubleUpPick::kWon || pick == DoubleUpPick::kWonAtLimit ||
+            pick == DoubleUpPick::kTied) {
+            AnswerDoubleUp(game, again);
+            if (again) continue;
+        }
+        break;
+    }
+    EndDoubleUp(game);
+}
+
 void DrawHand(PokerGame& game, AutoplayDriver& driver, AutoplayResult& result,
               YesPrompter& prompter) {
     if (game.rules->variant.pickEmPiles) {
@@ -80,7 +116,7 @@ void DrawHand(PokerGame& game, AutoplayDriver& driver, AutoplayResult& result,
     } else {
         // Best play is held, so the check only counts; its dialog answers Yes.
         const long asked = prompter.asked;
-        DrawStandardHand(game, nullptr, prompter, driver);
+        DrawStandardHand(game, prompter, driver);
         result.errorsSeen += prompter.asked - asked;
     }
     ++result.handsPlayed;
@@ -108,6 +144,7 @@ AutoplayResult Autoplay(PokerGame& game, const AutoplayOptions& options, Progres
             if (!DealHand(game, driver)) break;
         } else {
             DrawHand(game, driver, result, prompter);
+            PlayStages(game, options.doubleUp, result);
         }
         const int percent = static_cast<int>((k / 2) * 100 / hands);
         if (percent != shown) {

@@ -20,6 +20,13 @@ namespace quintor {
 // for 52 and 57 cards; more passes only cost time.
 inline constexpr int kAutoplayShufflePasses = 10;
 
+// How autoplay answers the double-up offer of a winning hand: how many doubles to take in a row
+// before collecting (a tie tries again and does not count; a loss ends the stage). 0, the
+// default, never presses DBL UP.
+struct DoubleUpPolicy {
+    int doublings = 0;
+};
+
 struct AutoplayOptions {
     std::string gameName;
     int table = -1;  // -1: the game's active table in the game file
@@ -31,6 +38,7 @@ struct AutoplayOptions {
     bool seeded = false;
     std::uint32_t seed = 0;
     int passesBetweenHands = kAutoplayShufflePasses;
+    DoubleUpPolicy doubleUp;
 };
 
 struct AutoplayResult {
@@ -38,17 +46,23 @@ struct AutoplayResult {
     bool cancelled = false;
     long handsPlayed = 0;    // hands completed by this run
     long errorsSeen = 0;     // play-error checks that found the held cards worse than best play
+    long bonusStages = 0;    // bonus stages played (Spin, Target, Red and Black)
+    long doubleUps = 0;      // double-up stages played
     std::uint32_t seed = 0;  // the deck's seed: the one given or the one drawn
 };
 
-// Sets up the analysis game for the named game and table (its identifier from PlayableGameId; its bet
-// and coin from the game file), resets its statistics (the file keeps its counters until a save;
-// only ElapsedTime of that table is zeroed in the store, as every reset does), empties the credits,
-// starts a new session in AutoHold mode and plays options.hands hands. Deals from the deck only
-// (preset cards are switched off on the analysis game). Double-draw games play their first draw
-// only. In Pick 'Em the pile with the higher expected return is taken (the first on equal values).
-// The progress shows "Hands played...%i%" whenever the whole percentage changes; after every deal
-// and every draw it is pumped and its cancel flag read: a cancel stops the run once the hand in
+// Sets up the analysis game for the named game and table (its identifier from PlayableGameId; its
+// bet and coin from the game file), resets its statistics (the file keeps its counters until a
+// save; only ElapsedTime of that table is zeroed in the store, as every reset does), empties the
+// credits, starts a new session in AutoHold mode and plays options.hands hands. Deals from the deck
+// only (preset cards are switched off on the analysis game). Double-draw games play their first
+// draw only. In Pick 'Em the pile with the higher expected return is taken (the first on equal
+// values). Every bonus stage a hand starts is played by its rules (one spin; three shots; black
+// guessed until the first miss, black being the likelier colour), its draws from the machine's
+// bonus source seeded from the run's seed; then double up by options.doubleUp, picking the first of
+// the four cards (all four are alike unseen). The statistics count both as a player's would. The
+// progress shows "Hands played...%i%" whenever the whole percentage changes; after every deal and
+// every draw it is pumped and its cancel flag read: a cancel stops the run once the hand in
 // progress is complete.
 AutoplayResult Autoplay(PokerGame& game, const AutoplayOptions& options, ProgressSink& progress);
 

@@ -2,6 +2,8 @@
 
 #include <cassert>
 
+#include "play/poker_game.h"
+
 namespace quintor {
 
 namespace {
@@ -86,12 +88,8 @@ int SpinStepPause(int step) {
     return 150 + 50 * (step / 5);
 }
 
-void SpinStage::Start(PokerGame& game) {
-    game.flow.inSpin = 1;
-}
-
 bool SpinStage::BeginSpin(PokerGame& game) {
-    if (!game.flow.inSpin) return false;
+    if (!game.flow.InSpin()) return false;
     game.stats.bonusWon = 0;
     CountBoth(game.stats, &Counters::bonusTrys, 1);
     return true;
@@ -104,13 +102,12 @@ long SpinStage::Step(PokerGame& game, const BonusRandom& random) {
 }
 
 void SpinStage::Pay(PokerGame& game) {
-    if (!game.flow.inSpin) return;
+    if (!game.flow.InSpin()) return;
     PayBonus(game, game.stats.bonusWon);
-    game.flow.inSpin = 0;
+    PhaseEndSpinOrTarget(game);
 }
 
 void TargetStage::Start(PokerGame& game, const BonusRandom& random) {
-    game.flow.inTarget = 1;
     shotsTaken_ = 0;
     for (int i = 0; i < kTargets; ++i) {
         shot_[i] = false;
@@ -119,7 +116,7 @@ void TargetStage::Start(PokerGame& game, const BonusRandom& random) {
 }
 
 bool TargetStage::Shoot(PokerGame& game, int target) {
-    if (!game.flow.inTarget || target < 0 || target >= kTargets || shot_[target]) return false;
+    if (!game.flow.InTarget() || target < 0 || target >= kTargets || shot_[target]) return false;
     Statistics& s = game.stats;
     if (shotsTaken_ == 0) {
         s.bonusWon = 0;
@@ -130,20 +127,19 @@ bool TargetStage::Shoot(PokerGame& game, int target) {
     ++shotsTaken_;
     if (shotsTaken_ == kShots) {
         PayBonus(game, s.bonusWon);
-        game.flow.inTarget = 0;
+        PhaseEndSpinOrTarget(game);
     }
     return true;
 }
 
 void RedBlackStage::Start(PokerGame& game) {
-    game.flow.inRedBlack = 1;
     game.stats.bonusWon = 0;
     guesses_ = 0;
     lit_ = kNoColour;
 }
 
 int RedBlackStage::Choose(PokerGame& game, int c, const BonusRandom& random) {
-    if (!game.flow.inRedBlack || (c != kRedGuess && c != kBlackGuess)) return kNoColour;
+    if (!game.flow.InRedBlack() || (c != kRedGuess && c != kBlackGuess)) return kNoColour;
     Statistics& s = game.stats;
     if (guesses_ == 0) s.bonusWon = 0;
     CountBoth(s, &Counters::bonusTrys, 1);
@@ -155,11 +151,11 @@ int RedBlackStage::Choose(PokerGame& game, int c, const BonusRandom& random) {
         // The round ends, paying what it won, when one more win could not be paid.
         if (!game.settings.credits.CanAdd(s.bonusWon + game.settings.bet)) {
             PayBonus(game, s.bonusWon);
-            game.flow.inRedBlack = 0;
+            PhaseEndRedBlack(game);
         }
     } else {
         PayBonus(game, s.bonusWon);
-        game.flow.inRedBlack = 0;
+        PhaseEndRedBlack(game);
     }
     return outcome;
 }

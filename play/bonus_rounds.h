@@ -8,9 +8,11 @@
 #include <array>
 #include <functional>
 
-#include "play/poker_game.h"
+#include "play/machine_phase.h"
 
 namespace quintor {
+
+struct PokerGame;
 
 // A draw of the machine's random source: an integer in [lo, hi].
 using BonusRandom = std::function<int(int lo, int hi)>;
@@ -29,8 +31,6 @@ extern const PrizeTable kTargetPrizes;
 // The multiplier of the row holding draw; 0 outside 1..200.
 int PrizeMultiplier(const PrizeTable& table, int draw);
 
-enum class BonusTrigger { kNone, kSpin, kTarget };
-
 // After a completed standard hand: one draw in 1..150 when Spin or Target is on; 2 starts Spin,
 // otherwise 149 starts Target. Nothing is drawn when neither is on.
 BonusTrigger DrawBonusTrigger(const PokerGame& game, const BonusRandom& random);
@@ -43,7 +43,6 @@ int SpinStepPause(int step);
 
 class SpinStage {
   public:
-    void Start(PokerGame& game);
     // The player spins: the amount starts again and the try is counted. False when no Spin is on.
     bool BeginSpin(PokerGame& game);
     // One step of the wheel; the amount it shows becomes the amount won.

@@ -123,10 +123,10 @@ int Deal(PokerGame& game) {
         h.cardSuit[i] = 0;
         h.cardWild[i] = 0;
     }
-    game.flow.charlie21Dealt = 0;
+    h.charlie21Dealt = false;
 
     if (game.settings.mode == kModeErrorLog) ReadReplayEntry(game);
-    if (game.flow.dealPresetCards == 1) {
+    if (game.flow.dealPresetCards) {
         DealPresetCards(game);  // the bet is not counted as played
     } else {
         DealFromTheOrder(game);
@@ -139,10 +139,9 @@ int Deal(PokerGame& game) {
     assert(ShowsDeckCards(game.deck.CardsInUse(), h.hand, DealtCardsOf(h)));
 
     AnalyzeDealtHand(game);
-    MatchPayLine(game);  // readyToDeal is still set: records dealtPayLine, counts nothing
+    MatchPayLine(game);  // no hand is held yet: records dealtPayLine, counts nothing
 
-    game.flow.handComplete = 0;
-    game.flow.readyToDeal = 0;
+    PhaseDealt(game);
     return 0;
 }
 
@@ -163,8 +162,7 @@ int Draw(PokerGame& game) {
     }
     assert(ShowsDeckCards(game.deck.CardsInUse(), h.hand, DealtCardsOf(h)));
     h.lastWin = MatchPayLine(game);
-    game.flow.readyToDeal = 1;
-    game.flow.handComplete = 1;
+    PhaseDrawn(game);
     return h.lastWin;
 }
 
@@ -211,7 +209,7 @@ void ReadReplayEntry(PokerGame& game) {
 }
 
 int DealOrDraw(PokerGame& game) {
-    return game.flow.readyToDeal == 1 ? Deal(game) : Draw(game);
+    return game.flow.Holding() ? Draw(game) : Deal(game);
 }
 
 void UndoDrawStatistics(PokerGame& game) {
@@ -236,10 +234,9 @@ void UndoDrawStatistics(PokerGame& game) {
         h.drawCards[k] = fresh[k];
         ++k;
     }
-    game.flow.readyToDeal = 0;
-    game.flow.handComplete = 0;
+    PhaseSecondDraw(game);
 
-    if (game.flow.dealPresetCards == 0) {
+    if (!game.flow.dealPresetCards) {
         Statistics& s = game.stats;
         s.session.handsPlayed -= 1;
         s.game.handsPlayed -= 1;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cassert>
 
+#include "play/poker_game.h"
+
 namespace quintor {
 
 namespace {
@@ -39,8 +41,7 @@ bool DoubleUpStage::CanDoubleAgain(const PokerGame& game) const {
 }
 
 bool DoubleUpStage::Begin(PokerGame& game) {
-    const FlowFlags& f = game.flow;
-    if (!f.doubleUpOffered || !f.handComplete || f.inDoubleUp || game.cards.lastWin <= 0) {
+    if (game.flow.Phase() != MachinePhase::kDoubleUpOffer || game.cards.lastWin <= 0) {
         return false;
     }
     const long before = game.stats.bonusWon;
@@ -58,28 +59,21 @@ bool DoubleUpStage::Begin(PokerGame& game) {
 }
 
 void DoubleUpStage::StartDoubleUp(PokerGame& game) {
-    FlowFlags& f = game.flow;
-    f.playBusy = 1;
-    f.inDoubleUp = 1;
-    f.doubleUpOffered = 1;
     game.cards.held = {0, 0, 0, 0, 0};
     game.cards.hand = cards(game);
-    f.doubleUpPicked = 0;
+    PhaseStartDoubleUp(game);
     picked_ = 0;
     last_ = DoubleUpOutcome::kNone;
     collected_ = false;
 }
 
 DoubleUpOutcome DoubleUpStage::Pick(PokerGame& game, int position) {
-    FlowFlags& f = game.flow;
-    if (!f.inDoubleUp || f.doubleUpPicked || position < 2 || position > 5) {
-        return DoubleUpOutcome::kNone;
-    }
+    if (!game.flow.PickAwaited() || position < 2 || position > 5) return DoubleUpOutcome::kNone;
     Statistics& s = game.stats;
     auto& c = game.cards;
     picked_ = position;
     c.held[position - 1] = 1;
-    f.doubleUpPicked = 1;
+    PhaseDoubleUpPicked(game);
     CountBoth(s, &Counters::dblUpTrys, 1);
     const int mine = DoubleUpCardValue(game.deck, c.hand[position - 2]);
     const int dealer = DoubleUpCardValue(game.deck, c.hand[4]);
@@ -119,14 +113,11 @@ long DoubleUpStage::Collect(PokerGame& game) {
 }
 
 void DoubleUpStage::End(PokerGame& game) {
-    FlowFlags& f = game.flow;
-    f.inDoubleUp = 0;
-    f.doubleUpOffered = 0;
-    f.doubleUpPicked = 1;
+    if (!game.flow.InDoubleUp()) return;
     game.cards.hand = savedHand_;
     game.cards.drawCards = savedDraws_;
     game.cards.held = savedHeld_;
-    f.playBusy = 0;
+    PhaseEndDoubleUp(game);
 }
 
 }  // namespace quintor

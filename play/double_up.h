@@ -6,11 +6,14 @@
 // the questions and paces.
 
 #include <array>
+#include <cstdint>
 #include <functional>
 
-#include "play/poker_game.h"
+#include "cards/deck.h"
 
 namespace quintor {
+
+struct PokerGame;
 
 // The value a card has against the dealer: rank 2..13, an ace 14, any card wild in this game 15.
 // Suits never matter. -1 for an index that names no card.

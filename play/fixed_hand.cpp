@@ -135,7 +135,7 @@ void FixedHandChoice::Store(PokerGame& game) const {
     } else {
         c.setCards = index;
     }
-    game.flow.dealPresetCards = 1;
+    game.flow.dealPresetCards = true;
 }
 
 }  // namespace quintor

@@ -29,7 +29,7 @@ SwitchResult SwitchGame(PokerGame& game, int id, ScreenSink& screen) {
     if (name.empty()) return SwitchResult::kNoSuchGame;
 
     bool saved = SaveSettings(game, false);
-    game.flow.lineMatched = 0;
+    game.cards.lineMatched = false;
     const bool wasPickEm = game.rules->variant.pickEmPiles;
     SelectGame(game, id, name);  // the active table from the game file's "ActiveTbl"
     // The bet carries over from the game left; a table with a smaller MaxBet takes its whole bet.
@@ -46,8 +46,7 @@ SwitchResult SwitchGame(PokerGame& game, int id, ScreenSink& screen) {
 
 void GameOver(PokerGame& game, ScreenSink& screen) {
     game.cards.held.fill(0);
-    game.flow.readyToDeal = 1;
-    game.flow.handComplete = 1;
+    PhaseReset(game);
     if (game.cards.dealtPayLine != -1 && game.cards.finalPayLine == -1) {
         game.cards.finalPayLine = game.cards.dealtPayLine;
     }

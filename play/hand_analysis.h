@@ -10,7 +10,7 @@ namespace quintor {
 // and cards.drawRank ...) from the deck records of cards.hand and cards.drawCards first (play,
 // hand analysis); true takes the hand arrays as the caller placed them (whole-game analysis) and
 // resets cards.dealtPayLine. Results to game.holds and cards.bestHold, the work area game.eval;
-// sets flow.lineMatched and, on a fresh deal, cards.dealtPayLine from the hand held whole.
+// sets cards.lineMatched and, on a fresh deal, cards.dealtPayLine from the hand held whole.
 void AnalyzeHand(PokerGame& game, bool handIsSet);
 
 // Ranks, suits and wild flags of cards.hand and cards.drawCards from the deck records.

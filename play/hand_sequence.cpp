@@ -15,28 +15,28 @@ bool DealStandardHand(PokerGame& game, HandDriver& driver) {
     return true;
 }
 
-bool DrawStandardHand(PokerGame& game, MachineStages* stages, Prompter& checks,
-                      HandDriver& driver) {
-    bool secondDraw = false;
+bool DrawStandardHand(PokerGame& game, Prompter& checks, HandDriver& driver) {
+    // A second draw whose hold check refused it is still the second draw.
+    bool secondDraw = game.flow.Phase() == MachinePhase::kSecondDraw;
     for (;;) {
         if (ChecksHold(game) && !CheckHold(game, checks, driver.CardAtHand())) return false;
         driver.DrawStarting();
         DealOrDraw(game);
         driver.CardsDrawn(secondDraw);
-        if (!game.flow.lineMatched || !SecondDrawOffered(game)) break;
+        if (!game.cards.lineMatched || secondDraw || !SecondDrawOffered(game)) break;
         const std::optional<bool> again = driver.AskDrawAgain();
         if (!again.has_value() || !TakeSecondDraw(game, *again, checks)) break;
         driver.SecondDrawStarting();
         secondDraw = true;
     }
-    if (game.flow.lineMatched) driver.HandWon(OfferDoubleUp(game));
-    if (stages != nullptr) driver.BonusStagesStarted(StartBonusStages(game, *stages));
+    if (game.cards.lineMatched) driver.HandWon(OfferDoubleUp(game));
+    driver.BonusStagesStarted(StartBonusStages(game));
     EndHand(game);
     return true;
 }
 
 bool DealPresetHand(PokerGame& game, Prompter& checks, HandDriver& driver) {
-    const bool again = !game.flow.handComplete;
+    const bool again = game.flow.Holding();
     if (again) {
         if (ChecksPresetHold(game) && !CheckHold(game, checks, driver.CardAtHand())) return false;
         driver.DrawStarting();
@@ -60,7 +60,7 @@ bool DealPresetHand(PokerGame& game, Prompter& checks, HandDriver& driver) {
 }
 
 bool DealPickEm(PokerGame& game, HandDriver& driver) {
-    if (!game.flow.handComplete || !StartHand(game)) return false;
+    if (game.flow.Holding() || !StartHand(game)) return false;
     driver.DealStarting();
     DealOrDraw(game);
     driver.CardsDealt();
@@ -68,7 +68,7 @@ bool DealPickEm(PokerGame& game, HandDriver& driver) {
 }
 
 bool PickPile(PokerGame& game, bool firstPile, Prompter* checks, HandDriver& driver) {
-    if (game.flow.handComplete) return false;
+    if (!game.flow.Holding()) return false;
     if (checks != nullptr && ChecksHold(game)) {
         HoldPileForCheck(game, firstPile);
         if (!CheckHold(game, *checks, driver.CardAtHand())) {
@@ -80,7 +80,7 @@ bool PickPile(PokerGame& game, bool firstPile, Prompter* checks, HandDriver& dri
     driver.DrawStarting();
     DealOrDraw(game);
     driver.CardsDrawn(false);
-    if (game.flow.lineMatched) driver.HandWon(OfferDoubleUp(game));
+    if (game.cards.lineMatched) driver.HandWon(OfferDoubleUp(game));
     EndHand(game);
     return true;
 }

@@ -48,8 +48,8 @@ bool DealStandardHand(PokerGame& game, HandDriver& driver);
 
 // Draws the held hand: the hold check of the modes that make it (through `checks`; a refusal leaves
 // the hand held and returns false), the draw, the second draw when offered and taken, the double-up
-// offer of a winning hand, the bonus stages when `stages` is given (autoplay plays none), EndHand.
-bool DrawStandardHand(PokerGame& game, MachineStages* stages, Prompter& checks, HandDriver& driver);
+// offer of a winning hand and the bonus draws, which may start stages (play/stages.h), EndHand.
+bool DrawStandardHand(PokerGame& game, Prompter& checks, HandDriver& driver);
 
 // Fixed Hand and Error Log (not Pick 'Em): deals the preset hand, taking no bet. While it is held,
 // a press deals it again after the hold check of the modes that check preset hands (a refusal

@@ -17,7 +17,7 @@ void PrepareHoldTables(PokerGame& game);
 void StartHoldTables(PokerGame& game);
 
 // Values the 32 holds of the machine's hand from game.holdTables when they fit (the table engine's
-// AnalyzeHandByTables): results to game.holds and cards.bestHold, flow.lineMatched and, on a
+// AnalyzeHandByTables): results to game.holds and cards.bestHold, cards.lineMatched and, on a
 // fresh deal, cards.dealtPayLine from the hand held whole; handIsSet as for AnalyzeHand(game,
 // handIsSet). False when the tables do not fit or a card is not in their deck (the hand arrays may
 // then be loaded).

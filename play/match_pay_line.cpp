@@ -8,15 +8,16 @@
 namespace quintor {
 
 int MatchPayLine(PokerGame& game) {
-    FlowFlags& flow = game.flow;
-    flow.lineMatched = 0;
-    flow.charlie21 = 0;
+    HandState& hand = game.cards;
+    const bool dealing = game.flow.HandOver();  // no hand held: the dealt hand is valued
+    hand.lineMatched = false;
+    hand.charlie21 = false;
     // A fresh deal of Pick 'Em is paid on the pairs its two piles can show.
     const std::optional<int> secondPile =
-        flow.readyToDeal != 0 ? std::optional<int>(game.cards.drawRank[0]) : std::nullopt;
+        dealing ? std::optional<int>(game.cards.drawRank[0]) : std::nullopt;
     const int i = FindPayLine(*game.rules, DealtCardsOf(game.cards), game.eval, secondPile);
     if (i < 0) {
-        if (flow.readyToDeal != 0) {
+        if (dealing) {
             game.cards.dealtPayLine = -1;
         } else {
             game.cards.finalPayLine = -1;
@@ -25,18 +26,18 @@ int MatchPayLine(PokerGame& game) {
         }
         return 0;
     }
-    flow.lineMatched = 1;
+    hand.lineMatched = true;
     int pay = LinePay(game, i);
     const bool charlie = game.rules->payTable.charlieBonus != 0;
     if (charlie) {
         const std::array<int, 5>& r = game.cards.cardRank;
-        if (IsTwentyOne(r[0], r[1], r[2], r[3], r[4])) flow.charlie21 = 1;
+        if (IsTwentyOne(r[0], r[1], r[2], r[3], r[4])) hand.charlie21 = true;
     }
-    if (flow.readyToDeal != 0) {
-        if (charlie && flow.charlie21 != 0) flow.charlie21Dealt = 1;
+    if (dealing) {
+        if (charlie && hand.charlie21) hand.charlie21Dealt = true;
         game.cards.dealtPayLine = i;
     } else {
-        if (flow.dealPresetCards == 0) {
+        if (!game.flow.dealPresetCards) {
             ++game.stats.lineSessionWins[i];
             ++game.stats.lineWins[i];
             Statistics& st = game.stats;
@@ -49,7 +50,7 @@ int MatchPayLine(PokerGame& game) {
             // The deal took place only because the hand's largest pay fits (HandPayFits).
             [[maybe_unused]] const bool paid = game.settings.credits.Add(pay);
             assert(paid);
-            if (charlie && flow.charlie21 != 0) {
+            if (charlie && hand.charlie21) {
                 const int bonus = 4 * pay;
                 st.bonusWon = bonus;
                 st.session.bonusCredits += bonus;
@@ -59,9 +60,9 @@ int MatchPayLine(PokerGame& game) {
             }
         }
         game.cards.finalPayLine = i;
-        flow.finalWin = 1;
+        hand.finalWin = true;
     }
-    if (charlie && flow.charlie21 != 0) pay *= 5;
+    if (charlie && hand.charlie21) pay *= 5;
     return pay;
 }
 

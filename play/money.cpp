@@ -94,8 +94,8 @@ CashOutResult CashOut(PokerGame& game) {
     CashOutResult result;
     if (StageActive(game)) return result;
     result.paid = true;
-    result.offerWithdrawn = game.flow.doubleUpOffered != 0;
-    game.flow.doubleUpOffered = 0;
+    result.offerWithdrawn = game.flow.DoubleUpOffered();
+    PhaseWithdrawOffer(game);
     PlayerSettings& s = game.settings;
     result.dollars = MachineMoney(s);
     const auto takeOff = [&result](long entered) {

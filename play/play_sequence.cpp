@@ -16,12 +16,11 @@ constexpr int kAllHeld = 31;
 }  // namespace
 
 bool StageActive(const PokerGame& game) {
-    return game.flow.inDoubleUp || BonusStageActive(game);
+    return game.flow.InStage();
 }
 
 bool BonusStageActive(const PokerGame& game) {
-    const FlowFlags& f = game.flow;
-    return f.inRedBlack || f.inSpin || f.inTarget;
+    return game.flow.InBonusStage();
 }
 
 void ShowCardBacks(PokerGame& game) {
@@ -30,7 +29,7 @@ void ShowCardBacks(PokerGame& game) {
 }
 
 bool CanChangeBet(const PokerGame& game) {
-    return game.flow.handComplete != 0 && !StageActive(game);
+    return game.flow.HandOver() && !StageActive(game);
 }
 
 void RaiseBet(PokerGame& game) {
@@ -45,7 +44,7 @@ void SetMaxBet(PokerGame& game) {
 }
 
 bool ToggleHold(PokerGame& game, int i) {
-    if (i < 0 || i > 4 || game.flow.handComplete || game.rules->variant.pickEmPiles) {
+    if (i < 0 || i > 4 || !game.flow.Holding() || game.rules->variant.pickEmPiles) {
         return false;
     }
     game.cards.held[i] = game.cards.held[i] ? 0 : 1;
@@ -53,21 +52,20 @@ bool ToggleHold(PokerGame& game, int i) {
 }
 
 bool NeedsMoney(const PokerGame& game) {
-    return game.flow.handComplete != 0 && game.settings.credits < game.settings.bet;
+    return game.flow.HandOver() && game.settings.credits < game.settings.bet;
 }
 
 bool StartHand(PokerGame& game) {
     if (!HandPayFits(game)) return false;
     CountStatisticsAtCoin(game);  // the bet and the pays are counted in credits of this coin
-    game.flow.playBusy = 1;
+    PhaseBeginHand(game);
     game.settings.credits.Take(game.settings.bet);
-    game.flow.doubleUpOffered = 0;
-    game.flow.firstDrawCheck = 1;
+    game.flow.firstDrawCheck = true;
+    game.stages.bonusMessage = false;
     return true;
 }
 
 void EndHand(PokerGame& game) {
-    game.flow.playBusy = 0;
     SavePoint(game);
 }
 
@@ -80,25 +78,18 @@ bool ChecksPresetHold(const PokerGame& game) {
 }
 
 bool CheckHoldKeepingCount(PokerGame& game, Prompter& prompter, const StrategyCard* card) {
-    return CheckPlay(game, game.flow.firstDrawCheck != 0, false, DrawAgainAnswer::kNone, prompter,
-                     card);
+    return CheckPlay(game, game.flow.firstDrawCheck, false, DrawAgainAnswer::kNone, prompter, card);
 }
 
 bool CheckHold(PokerGame& game, Prompter& prompter, const StrategyCard* card) {
-    if (CheckPlay(game, game.flow.firstDrawCheck != 0, false, DrawAgainAnswer::kNone, prompter,
-                  card)) {
+    if (CheckPlay(game, game.flow.firstDrawCheck, false, DrawAgainAnswer::kNone, prompter, card)) {
         return true;
     }
-    game.flow.firstDrawCheck = 0;
+    game.flow.firstDrawCheck = false;
     return false;
 }
 
 void FinishDeal(PokerGame& game) {
-    int aces = 0;
-    for (const int card : game.cards.hand) {
-        if (card >= 0 && card < kDeckSlots && game.deck.cards[card].rank == kAce) ++aces;
-    }
-    game.flow.drawAgainAllowed = game.rules->variant.doubleDraw && aces < 2 ? 0 : 1;
     if (game.settings.mode == kModeAutoHold) {
         for (int i = 0; i < 5; ++i) {
             game.cards.held[i] = (game.cards.bestHold & HoldBit(i)) != 0 ? 1 : 0;
@@ -107,8 +98,12 @@ void FinishDeal(PokerGame& game) {
 }
 
 bool SecondDrawOffered(const PokerGame& game) {
-    return game.rules->variant.doubleDraw && game.flow.drawAgainAllowed != 0 &&
-           game.cards.holdMask != kAllHeld;
+    if (!game.rules->variant.doubleDraw || game.cards.holdMask == kAllHeld) return false;
+    int aces = 0;
+    for (const int card : game.cards.dealtHand) {
+        if (card >= 0 && card < kDeckSlots && game.deck.cards[card].rank == kAce) ++aces;
+    }
+    return aces >= 2;
 }
 
 bool TakeSecondDraw(PokerGame& game, bool yes, Prompter& prompter) {
@@ -116,7 +111,6 @@ bool TakeSecondDraw(PokerGame& game, bool yes, Prompter& prompter) {
                    prompter)) {
         return false;
     }
-    game.flow.drawAgainAllowed = 0;
     UndoDrawStatistics(game);
     return true;
 }
@@ -137,22 +131,16 @@ void HoldNothing(PokerGame& game) {
 
 bool OfferDoubleUp(PokerGame& game) {
     if (game.settings.doubleUpEnabled == 0) return false;
-    game.flow.doubleUpOffered = 1;
+    PhaseOfferDoubleUp(game);
     return true;
 }
 
 void StartPresetHand(PokerGame& game) {
-    game.flow.firstDrawCheck = 1;
+    game.flow.firstDrawCheck = true;
 }
 
 void RestartPresetHand(PokerGame& game) {
-    game.flow.readyToDeal = 1;
-    game.flow.handComplete = 1;
-}
-
-void BeginPresetPickEm(PokerGame& game) {
-    game.flow.readyToDeal = 1;
-    game.flow.handComplete = 0;
+    if (game.flow.Holding()) PhaseRedealPreset(game);
 }
 
 bool ErrorLogHandReady(PokerGame& game) {

@@ -34,11 +34,12 @@ bool ToggleHold(PokerGame& game, int i);
 // A hand is over and the credits do not cover the bet: money must come in before the next deal.
 bool NeedsMoney(const PokerGame& game);
 
-// Takes the bet for a new hand from the credits: the machine is busy, double up is no longer
-// offered, and the first hold check of the hand counts. False, and nothing changes, when the bet
-// is not on the meter or the hand's largest pay would not fit under its ceiling (HandPayFits).
+// Takes the bet for a new hand from the credits: the machine is dealing (busy), double up is no
+// longer offered, the status no longer tells the last stage's amount, and the first hold check of
+// the hand counts. False, and nothing changes, when the bet is not on the meter or the hand's
+// largest pay would not fit under its ceiling (HandPayFits).
 bool StartHand(PokerGame& game);
-// The hand is over: the machine is no longer busy, and this is a save point (SavePoint).
+// The hand is over: this is a save point (SavePoint).
 void EndHand(PokerGame& game);
 
 // Whether the mode checks the player's hold against best play before the draw.
@@ -53,11 +54,11 @@ bool CheckHold(PokerGame& game, Prompter& prompter, const StrategyCard* card = n
 // piles).
 bool CheckHoldKeepingCount(PokerGame& game, Prompter& prompter, const StrategyCard* card = nullptr);
 
-// After the deal: a double-draw game offers its second draw only to a hand dealt two aces; in
-// AutoHold mode best play is held.
+// After the deal: in AutoHold mode best play is held.
 void FinishDeal(PokerGame& game);
 
-// After a winning first draw of a double-draw game: whether "Draw Again?" is asked.
+// After a winning first draw of a double-draw game: whether "Draw Again?" is asked (a hand dealt
+// two aces, not all five held). The caller asks it after the first draw only.
 bool SecondDrawOffered(const PokerGame& game);
 // The answer to "Draw Again?": true when the second draw is made, the first draw's booking taken
 // back out and new replacement cards drawn.
@@ -74,12 +75,9 @@ void HoldNothing(PokerGame& game);
 bool OfferDoubleUp(PokerGame& game);
 
 // Fixed Hand and Error Log: the preset hand is dealt (again) and its first check counts; the
-// machine back at the deal of the preset hand.
+// machine back at the deal of the preset hand (a held hand is given up).
 void StartPresetHand(PokerGame& game);
 void RestartPresetHand(PokerGame& game);
-// Preset Pick 'Em: the press that deals the preset piles leaves the machine holding, as the preset
-// deal then restarts it.
-void BeginPresetPickEm(PokerGame& game);
 
 // Error Log mode: whether an entry can be replayed (the one due, or the first again when the log
 // ran out); false when the log is empty.

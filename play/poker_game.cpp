@@ -89,9 +89,8 @@ void ReadLineWins(PokerGame& game) {
 
 void LoadGame(PokerGame& game) {
     game.ident.statsSection = StatsSectionOf(game.ident);
-    game.flow.handComplete = 1;
-    game.flow.lineMatched = 0;
-    game.flow.readyToDeal = 1;
+    PhaseReset(game);
+    game.cards.lineMatched = false;
     game.cards.dealtPayLine = -1;
     game.cards.finalPayLine = -1;
 
@@ -159,8 +158,8 @@ void TakeHoldChoice(PokerGame& game, bool handIsSet, const HoldChoice& choice) {
     if (handIsSet) game.cards.dealtPayLine = -1;
     game.cards.bestHold = static_cast<std::uint8_t>(choice.bestHold.Bits());
     if (choice.patLineKnown) {
-        game.flow.lineMatched = choice.patLine >= 0 ? 1 : 0;
-        if (game.flow.readyToDeal != 0) game.cards.dealtPayLine = choice.patLine;
+        game.cards.lineMatched = choice.patLine >= 0;
+        if (game.flow.HandOver()) game.cards.dealtPayLine = choice.patLine;
     }
 }
 

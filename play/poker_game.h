@@ -16,6 +16,8 @@
 #include "game/pay_table.h"
 #include "game/rules.h"
 #include "play/credit_meter.h"
+#include "play/machine_phase.h"
+#include "play/machine_stages.h"
 
 namespace quintor {
 
@@ -80,6 +82,11 @@ struct HandState {
     int dealtPayLine = -1;
     int finalPayLine = -1;
     int lastWin = 0;
+    // What the evaluator found in the hand it valued last (play/match_pay_line.h).
+    bool lineMatched = false;
+    bool finalWin = false;
+    bool charlie21 = false;
+    bool charlie21Dealt = false;
 };
 
 // The cards of the hand, and the replacement cards, as the evaluator reads them.
@@ -89,29 +96,6 @@ inline HandCards DealtCardsOf(const HandState& h) {
 inline HandCards DrawCardsOf(const HandState& h) {
     return HandCards{h.drawRank, h.drawSuit, h.drawWild};
 }
-
-struct FlowFlags {
-    bool readyToDeal = true;
-    bool handComplete = true;
-    bool dealPresetCards = false;
-    bool lineMatched = false;
-    bool finalWin = false;
-    bool charlie21 = false;
-    bool charlie21Dealt = false;
-    // Screen and bonus-stage state shared by the document and the view.
-    bool playBusy = false;
-    bool inDoubleUp = false;
-    bool doubleUpPicked = true;
-    bool doubleUpOffered = false;
-    bool inRedBlack = false;
-    bool inSpin = false;
-    bool inTarget = false;
-    bool inSecondDraw = false;
-    // The hand's first hold check counts into the play-error statistics; a refused draw clears it.
-    bool firstDrawCheck = false;
-    // A double-draw hand may still take its second draw (dealt two aces, not drawn again yet).
-    bool drawAgainAllowed = false;
-};
 
 // Settings and money, stored in section "main" of the game file.
 struct PlayerSettings {
@@ -189,7 +173,11 @@ struct PokerGame {
     std::shared_ptr<const Rules> rules = EmptyRules();
     Deck deck;
     HandState cards;
-    FlowFlags flow;
+    // Where the machine is: its phase (changed only by the transitions of play/machine_phase.h)
+    // and the switches beside it.
+    MachineFlow flow;
+    // Double up and the bonus stages (play/stages.h plays them).
+    MachineStages stages;
     PlayerSettings settings;
     Statistics stats;
     ErrorLogState errorLog;
@@ -219,7 +207,7 @@ inline int LinePay(const PokerGame& game, int line) {
 HoldInput HoldInputOf(const PokerGame& game, bool placed);
 
 // Books an engine's choice on the machine as AnalyzeHand(game, handIsSet) does (play/
-// hand_analysis.h): cards.bestHold, flow.lineMatched and, on a fresh deal, cards.dealtPayLine
+// hand_analysis.h): cards.bestHold, cards.lineMatched and, on a fresh deal, cards.dealtPayLine
 // (reset first for a placed hand).
 void TakeHoldChoice(PokerGame& game, bool handIsSet, const HoldChoice& choice);
 

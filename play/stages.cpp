@@ -4,58 +4,81 @@
 
 namespace quintor {
 
-BonusStarts StartBonusStages(PokerGame& game, MachineStages& stages) {
+namespace {
+
+BonusRandom DrawsOf(MachineStages& stages) {
+    return [&stages](int lo, int hi) { return stages.Draw(lo, hi); };
+}
+
+}  // namespace
+
+BonusStarts StartBonusStages(PokerGame& game) {
+    MachineStages& stages = game.stages;
+    const BonusRandom draw = DrawsOf(stages);
     BonusStarts started;
-    started.wheel = DrawBonusTrigger(game, stages.random);
-    if (started.wheel == BonusTrigger::kSpin) stages.spin.Start(game);
-    if (started.wheel == BonusTrigger::kTarget) stages.target.Start(game, stages.random);
+    started.wheel = DrawBonusTrigger(game, draw);
+    if (started.wheel == BonusTrigger::kTarget) stages.target.Start(game, draw);
     started.redBlack = RedBlackTriggered(game);
     if (started.redBlack) stages.redBlack.Start(game);
+    PhaseStartBonus(game, started.wheel, started.redBlack);
     return started;
 }
 
-bool Spin(PokerGame& game, MachineStages& stages, std::array<long, kSpinSteps>& amounts) {
-    if (!stages.spin.BeginSpin(game)) return false;
-    for (long& amount : amounts) amount = stages.spin.Step(game, stages.random);
+SpinOutcome Spin(PokerGame& game) {
+    MachineStages& stages = game.stages;
+    SpinOutcome outcome;
+    if (!stages.spin.BeginSpin(game)) return outcome;
+    const BonusRandom draw = DrawsOf(stages);
+    for (long& amount : outcome.amounts) amount = stages.spin.Step(game, draw);
+    const long before = game.settings.credits;
     stages.spin.Pay(game);
+    outcome.spun = true;
+    outcome.paid = game.settings.credits - before;
     stages.bonusMessage = true;
-    return true;
+    return outcome;
 }
 
-ShotResult ShootTarget(PokerGame& game, MachineStages& stages, int target) {
-    if (!stages.target.Shoot(game, target)) return ShotResult::kNone;
-    stages.bonusMessage = true;
-    return game.flow.inTarget ? ShotResult::kShot : ShotResult::kPaid;
+ShotResult ShootTarget(PokerGame& game, int target) {
+    if (!game.stages.target.Shoot(game, target)) return ShotResult::kNone;
+    game.stages.bonusMessage = true;
+    return game.flow.InTarget() ? ShotResult::kShot : ShotResult::kPaid;
 }
 
-int ChooseColour(PokerGame& game, MachineStages& stages, int colour) {
-    const int outcome = stages.redBlack.Choose(game, colour, stages.random);
-    if (outcome != kNoColour) stages.bonusMessage = true;
+ColourOutcome ChooseColour(PokerGame& game, int colour) {
+    MachineStages& stages = game.stages;
+    ColourOutcome outcome;
+    const long before = game.settings.credits;
+    outcome.came = stages.redBlack.Choose(game, colour, DrawsOf(stages));
+    if (outcome.came == kNoColour) return outcome;
+    stages.bonusMessage = true;
+    outcome.right = outcome.came == colour;
+    outcome.over = !outcome.right;
+    outcome.paid = game.settings.credits - before;
     return outcome;
 }
 
 bool DoubleUpAvailable(const PokerGame& game) {
-    return game.flow.doubleUpOffered && !game.flow.inDoubleUp && !BonusStageActive(game);
+    return game.flow.Phase() == MachinePhase::kDoubleUpOffer;
 }
 
-bool StartDoubleUp(PokerGame& game, MachineStages& stages) {
-    if (stages.doubleUp.Begin(game)) return true;
-    game.flow.doubleUpOffered = 0;
+bool StartDoubleUp(PokerGame& game) {
+    if (game.stages.doubleUp.Begin(game)) return true;
+    PhaseWithdrawOffer(game);
     return false;
 }
 
-DoubleUpPick PickDoubleUp(PokerGame& game, MachineStages& stages, int position) {
-    const FlowFlags& f = game.flow;
-    if (!f.inDoubleUp || position < 2 || position > 5) return DoubleUpPick::kIgnored;
-    if (f.doubleUpPicked) return DoubleUpPick::kEndsStage;
-    switch (stages.doubleUp.Pick(game, position)) {
+DoubleUpPick PickDoubleUp(PokerGame& game, int position) {
+    const MachineFlow& f = game.flow;
+    DoubleUpStage& stage = game.stages.doubleUp;
+    if (!f.InDoubleUp() || position < 2 || position > 5) return DoubleUpPick::kIgnored;
+    if (!f.PickAwaited()) return DoubleUpPick::kEndsStage;
+    switch (stage.Pick(game, position)) {
         case DoubleUpOutcome::kWon:
-            return stages.doubleUp.CanDoubleAgain(game) ? DoubleUpPick::kWon
-                                                        : DoubleUpPick::kWonAtLimit;
+            return stage.CanDoubleAgain(game) ? DoubleUpPick::kWon : DoubleUpPick::kWonAtLimit;
         case DoubleUpOutcome::kTied:
             return DoubleUpPick::kTied;
         case DoubleUpOutcome::kLost:
-            stages.bonusMessage = true;  // "0 Bonus Credits"
+            game.stages.bonusMessage = true;  // "0 Bonus Credits"
             return DoubleUpPick::kLost;
         case DoubleUpOutcome::kNone:
             break;
@@ -63,24 +86,24 @@ DoubleUpPick PickDoubleUp(PokerGame& game, MachineStages& stages, int position) 
     return DoubleUpPick::kIgnored;
 }
 
-long AnswerDoubleUp(PokerGame& game, MachineStages& stages, bool again) {
-    const DoubleUpStage& stage = stages.doubleUp;
-    if (!game.flow.inDoubleUp || !game.flow.doubleUpPicked) return 0;
+long AnswerDoubleUp(PokerGame& game, bool again) {
+    DoubleUpStage& stage = game.stages.doubleUp;
+    if (game.flow.Phase() != MachinePhase::kDoubleUpSettled) return 0;
     const bool anotherPossible =
         stage.Last() == DoubleUpOutcome::kTied ||
         (stage.Last() == DoubleUpOutcome::kWon && stage.CanDoubleAgain(game));
     if (again && anotherPossible) {
-        stages.doubleUp.StartDoubleUp(game);
+        stage.StartDoubleUp(game);
         return 0;
     }
-    const long paid = stages.doubleUp.Collect(game);
+    const long paid = stage.Collect(game);
     // Only a payment is told as bonus credits; a first tie leaves the hand's own win on show.
-    stages.bonusMessage = paid > 0;
+    game.stages.bonusMessage = paid > 0;
     return paid;
 }
 
-void EndDoubleUp(PokerGame& game, MachineStages& stages) {
-    stages.doubleUp.End(game);
+void EndDoubleUp(PokerGame& game) {
+    game.stages.doubleUp.End(game);
 }
 
 }  // namespace quintor

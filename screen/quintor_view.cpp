@@ -55,7 +55,6 @@ CQuintorView::CQuintorView(PokerGame& game, const std::string& soundDirectory, Q
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(320, 240);
     qApp->installEventFilter(this);
-    SetViewRandom(nullptr);
     InitialUpdate();
 }
 
@@ -83,7 +82,7 @@ void CQuintorView::InitialUpdate() {
     ShowCardBacks(game_);
     messageText_ = "PRESS DEAL";
     statusComposed_ = false;
-    viewRandom_.Seed(static_cast<std::uint32_t>(std::time(nullptr)));
+    game_.stages.source.Seed(static_cast<std::uint32_t>(std::time(nullptr)));
     if (!canvas_.isNull()) Repaint();
 }
 
@@ -437,9 +436,9 @@ int CQuintorView::LineAmount(int line) const {
 // The 5 Card Charlie picture and five-fold amount belong to a lit Charlie hand, except a complete
 // hand whose Charlie was already dealt and did not win again.
 bool CQuintorView::CharlieShown() const {
-    const auto& f = game_.flow;
-    if (!game_.rules->payTable.charlieBonus || !f.charlie21) return false;
-    return !(f.handComplete && f.charlie21Dealt && !f.finalWin);
+    const auto& c = game_.cards;
+    if (!game_.rules->payTable.charlieBonus || !c.charlie21) return false;
+    return !(game_.flow.HandOver() && c.charlie21Dealt && !c.finalWin);
 }
 
 void CQuintorView::PaintPayLine(int line, bool lit) {
@@ -474,15 +473,14 @@ void CQuintorView::RestorePayLine(int line) {
 }
 
 bool CQuintorView::LineSoundWanted() const {
-    const auto& f = game_.flow;
     const auto& c = game_.cards;
     if (painting_ || game_.settings.sounds == 0) return false;
-    if (!f.handComplete) return c.dealtPayLine >= 0;
+    if (game_.flow.Holding()) return c.dealtPayLine >= 0;
     if (c.dealtPayLine < 0 && c.finalPayLine >= 0) return true;
     if (c.dealtPayLine >= 0 && c.finalPayLine >= 0 && c.dealtPayLine != c.finalPayLine) {
         return true;
     }
-    return game_.rules->payTable.charlieBonus && f.charlie21 && !f.charlie21Dealt && f.finalWin;
+    return game_.rules->payTable.charlieBonus && c.charlie21 && !c.charlie21Dealt && c.finalWin;
 }
 
 void CQuintorView::HighlightPayLine(int line) {
@@ -542,14 +540,14 @@ void CQuintorView::Repaint() {
     Log("repaint");
     p.fillRect(canvas_.rect(), QBrush(art_.Cloth()));
     Dirty(Rect{0, 0, canvas_.width(), canvas_.height()});
-    if (f.inDoubleUp) {
+    if (f.InDoubleUp()) {
         DrawDoubleUpScreen();
         painting_ = false;
         return;
     }
 
     DrawPayTable();
-    if (f.lineMatched) HighlightPayLine(f.handComplete ? c.finalPayLine : c.dealtPayLine);
+    if (c.lineMatched) HighlightPayLine(f.HandOver() ? c.finalPayLine : c.dealtPayLine);
     DrawCoinSign();
 
     const bool pickEm = PickEm();
@@ -561,7 +559,7 @@ void CQuintorView::Repaint() {
         }
     }
 
-    if (pickEm && !f.handComplete) {
+    if (pickEm && f.Holding()) {
         DrawPosition(0);
         DrawPosition(1);
         Erase(L.cards[2]);
@@ -572,7 +570,7 @@ void CQuintorView::Repaint() {
             DrawPickCard(i == 3 ? c.hand[2] : c.drawCards[0], i);
         }
     } else {
-        if (!f.handComplete && game_.rules->variant.sneakPeak) DrawSneakPeak();
+        if (f.Holding() && game_.rules->variant.sneakPeak) DrawSneakPeak();
         for (int i = 0; i < 5; ++i) {
             if (pickEm && i == 2 && c.hand[2] == kCardBackIndex) {
                 Erase(L.cards[2]);
@@ -586,7 +584,7 @@ void CQuintorView::Repaint() {
     DrawButton(ButtonKind::kDeal, L.deal, false);
     DrawButton(ButtonKind::kBet1, L.bet1, false);
     DrawButton(ButtonKind::kMaxBet, L.maxBet, false);
-    if (game_.settings.doubleUpEnabled && f.handComplete && f.lineMatched && f.doubleUpOffered) {
+    if (game_.settings.doubleUpEnabled && c.lineMatched && f.DoubleUpOffered()) {
         DrawButton(ButtonKind::kDblUp, L.dblUp, false);
     }
 

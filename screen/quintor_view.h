@@ -52,7 +52,7 @@ class CQuintorView : public QWidget, public ScreenSink {
         cardAtHand_ = std::move(cardAtHand);
     }
 
-    // Five card backs, "PRESS DEAL", a fresh seed for the view's random source. Also after a
+    // Five card backs, "PRESS DEAL", a fresh seed for the machine's bonus draws. Also after a
     // document is created or opened.
     void InitialUpdate();
 
@@ -113,13 +113,14 @@ class CQuintorView : public QWidget, public ScreenSink {
     // When enabled, every element drawn and every sound is recorded, in order.
     void SetDrawLogEnabled(bool on) { logEnabled_ = on; }
     std::vector<std::string>& DrawLog() { return drawLog_; }
-    bool FirstDrawCheck() const { return game_.flow.firstDrawCheck != 0; }
+    bool FirstDrawCheck() const { return game_.flow.firstDrawCheck; }
     bool SequenceRunning() const { return busyDepth_ > 0; }
     // The machine's double-up stage (tests script its cards).
-    DoubleUpStage& DoubleUpMachine() { return stages_.doubleUp; }
-    // Replaces the view's random source of the bonus stages (tests script it); empty restores it.
+    DoubleUpStage& DoubleUpMachine() { return game_.stages.doubleUp; }
+    // Replaces the machine's random source of the bonus stages (tests script it); empty restores
+    // it.
     void SetViewRandom(BonusRandom random);
-    const TargetStage& TargetMachine() const { return stages_.target; }
+    const TargetStage& TargetMachine() const { return game_.stages.target; }
     // The texts of money and credits as the meters show them.
     std::string MoneyText(long credits) const;
 
@@ -256,9 +257,6 @@ class CQuintorView : public QWidget, public ScreenSink {
     bool statusComposed_ = false;  // messageText_ came from UpdateStatus
     bool painting_ = false;
     bool inputSeen_ = false;
-    CombinedRandom viewRandom_;
-    // The machine's stages after a hand; their random source draws from viewRandom_.
-    MachineStages stages_;
 
     int busyDepth_ = 0;
     std::deque<Input> queue_;

@@ -18,9 +18,7 @@ const QColor kSilver(192, 192, 192);
 }  // namespace
 
 void CQuintorView::SetViewRandom(BonusRandom random) {
-    stages_.random =
-        random ? std::move(random)
-               : BonusRandom([this](int lo, int hi) { return viewRandom_.RandomInt(lo, hi); });
+    game_.stages.scripted = std::move(random);
 }
 
 // After every completed standard hand, winning or not: the stages its bonus draws started.
@@ -77,14 +75,14 @@ void CQuintorView::ShowSpinStage() {
 void CQuintorView::Spin() {
     Sequence seq(*this);
     // The machine spins and pays at once; the wheel is then shown slowing down to its amount.
-    std::array<long, kSpinSteps> amounts{};
-    if (!quintor::Spin(game_, stages_, amounts)) return;
+    const SpinOutcome spin = quintor::Spin(game_);
+    if (!spin.spun) return;
     DrawSpinButton(true);
     PlaySoundFile("drumroll.wav", true);
     Erase(layout_.spinButton);
     for (int k = 0; k < kSpinSteps; ++k) {
-        DrawSpinWindow(amounts[k], true);
-        Log("spin " + std::to_string(amounts[k]));
+        DrawSpinWindow(spin.amounts[k], true);
+        Log("spin " + std::to_string(spin.amounts[k]));
         PlaySoundFile("click.wav", false);
         Pause(SpinStepPause(k));
     }
@@ -101,7 +99,7 @@ void CQuintorView::Spin() {
 void CQuintorView::DrawTarget(int i) {
     const Rect& r = layout_.targets[i];
     Erase(r);
-    if (!stages_.target.Shot(i)) {
+    if (!game_.stages.target.Shot(i)) {
         DrawPixmapAt(r.left, r.top, art_.Target());
         return;
     }
@@ -111,7 +109,7 @@ void CQuintorView::DrawTarget(int i) {
 void CQuintorView::DrawTargetValue(int i, const QColor& colour) {
     const Rect& r = layout_.targets[i];
     Erase(r);
-    const int value = stages_.target.Value(i);
+    const int value = game_.stages.target.Value(i);
     DrawTextInArea(layout_.fontA, r, std::to_string(value), colour, Align::kCentre);
     Log("target " + std::to_string(i + 1) + " " + std::to_string(value));
 }
@@ -124,7 +122,7 @@ void CQuintorView::ShowTargetStage() {
 
 void CQuintorView::ShootTarget(int i) {
     Sequence seq(*this);
-    const ShotResult shot = quintor::ShootTarget(game_, stages_, i);
+    const ShotResult shot = quintor::ShootTarget(game_, i);
     if (shot == ShotResult::kNone) return;
     PlaySoundFile("arrow.wav", false);
     DrawTargetValue(i, kWhite);
@@ -133,7 +131,7 @@ void CQuintorView::ShootTarget(int i) {
     // The third shot has paid the sum; the others are shown before the targets go.
     Pause(1000);
     for (int k = 0; k < TargetStage::kTargets; ++k) {
-        if (!stages_.target.Shot(k)) DrawTargetValue(k, kYellow);
+        if (!game_.stages.target.Shot(k)) DrawTargetValue(k, kYellow);
     }
     PlaySoundFile("applause.wav", false);
     Pause(4000);
@@ -156,7 +154,7 @@ void CQuintorView::DrawRedBlackStage() {
     const ScreenLayout& L = layout_;
     Erase(L.redBlackLabel);
     DrawTextAt(L.fontA, L.redBlackLabel.left, L.redBlackLabel.top, "Red or Black?", kWhite);
-    DrawRedBlackBoxes(stages_.redBlack.Lit());
+    DrawRedBlackBoxes(game_.stages.redBlack.Lit());
     DrawTextAt(L.fontB, L.questionMark.left, L.questionMark.top, "?", kWhite);
 }
 
@@ -169,8 +167,9 @@ void CQuintorView::ShowRedBlackStage() {
 void CQuintorView::ChooseRedBlack(int c) {
     Sequence seq(*this);
     const ScreenLayout& L = layout_;
-    const int outcome = ChooseColour(game_, stages_, c);
-    if (outcome == kNoColour) return;
+    const ColourOutcome guess = ChooseColour(game_, c);
+    if (guess.came == kNoColour) return;
+    const int outcome = guess.came;
     FillBox(L.colourBox, c == kRedGuess ? kRedBox : kBlack, c == kRedGuess ? kRedBox : kBlack);
     for (int k = 0; k < 5; ++k) {
         PlaySoundFile("click.wav", false);
@@ -185,7 +184,7 @@ void CQuintorView::ChooseRedBlack(int c) {
         DrawRedBlackBoxes(kRedGuess);
     }
     Pause(2000);
-    if (outcome == c && game_.flow.inRedBlack) {
+    if (outcome == c && game_.flow.InRedBlack()) {
         PlaySoundFile("cash.wav", false);
         UpdateStatus();
         Erase(L.colourBox);
@@ -205,13 +204,13 @@ void CQuintorView::ChooseRedBlack(int c) {
 // The active stages' items over a repainted machine screen.
 void CQuintorView::DrawBonusStages() {
     const auto& f = game_.flow;
-    if (f.inRedBlack) DrawRedBlackStage();
-    if (f.inSpin) {
+    if (f.InRedBlack()) DrawRedBlackStage();
+    if (f.InSpin()) {
         DrawSpinWindow(0, false);
         DrawSpinButton(false);
         DrawFifthCardLabel("SPIN");
     }
-    if (f.inTarget) {
+    if (f.InTarget()) {
         DrawFifthCardLabel("SHOOT");
         for (int i = 0; i < TargetStage::kTargets; ++i) DrawTarget(i);
     }

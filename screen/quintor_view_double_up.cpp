@@ -22,7 +22,7 @@ std::string Long(long value) {
 
 void CQuintorView::StartDoubleUpStage() {
     Sequence seq(*this);
-    if (!StartDoubleUp(game_, stages_)) {
+    if (!StartDoubleUp(game_)) {
         // No double is possible (the credits are at their limit): the offer went.
         Erase(layout_.dblUp);
         return;
@@ -43,7 +43,7 @@ void CQuintorView::DrawDoubleUpAmounts() {
     Erase(L.creditsWonValue);
     DrawTextInArea(L.fontA, L.creditsWonValue, Long(game_.stats.bonusWon), kYellow, Align::kLeft);
     Erase(L.doubleUpValue);
-    const long target = stages_.doubleUp.Target();
+    const long target = game_.stages.doubleUp.Target();
     DrawTextInArea(L.fontA, L.doubleUpValue, Long(target), kYellow, Align::kLeft);
     Log("double up " + Long(game_.stats.bonusWon) + " to " + Long(target));
 }
@@ -52,7 +52,7 @@ void CQuintorView::DrawDoubleUpAmounts() {
 // pay table, meters or message. Also the repaint while the stage lasts.
 void CQuintorView::DrawDoubleUpScreen() {
     const ScreenLayout& L = layout_;
-    const bool resolved = game_.flow.doubleUpPicked != 0;
+    const bool resolved = !game_.flow.PickAwaited();
     Erase(Rect{0, 0, canvas_.width(), canvas_.height()});
     DrawTextInArea(L.fontA, L.dealerLabel, "DEALER", kWhite, Align::kLeft);
     DrawTextInArea(L.fontA, L.creditsWonLabel, "CREDITS WON ", kWhite, Align::kLeft);
@@ -69,7 +69,7 @@ void CQuintorView::DrawDoubleUpScreen() {
 
 void CQuintorView::PickDoubleUpCard(int position) {
     Sequence seq(*this);
-    const DoubleUpPick pick = PickDoubleUp(game_, stages_, position);
+    const DoubleUpPick pick = PickDoubleUp(game_, position);
     if (pick == DoubleUpPick::kIgnored) return;
     const int i = position - 1;
     DrawButton(ButtonKind::kHoldCancel, layout_.holdButtons[i], false);
@@ -98,7 +98,7 @@ void CQuintorView::PickDoubleUpCard(int position) {
             Log("dialog Double Up Winner");
             if (pick == DoubleUpPick::kWon) {
                 std::snprintf(text, sizeof text, "You doubled up to %li. Double up again to %li?",
-                              reached, stages_.doubleUp.Target());
+                              reached, game_.stages.doubleUp.Target());
                 again = prompts_->AskYesNo(text, "Double Up Winner");
             } else {
                 // At the limit there is nothing left to double to.
@@ -121,7 +121,7 @@ void CQuintorView::PickDoubleUpCard(int position) {
         case DoubleUpPick::kEndsStage:
             return;
     }
-    const long paid = AnswerDoubleUp(game_, stages_, again);
+    const long paid = AnswerDoubleUp(game_, again);
     if (again) {
         DrawDoubleUpScreen();
         return;
@@ -131,7 +131,7 @@ void CQuintorView::PickDoubleUpCard(int position) {
 }
 
 void CQuintorView::EndDoubleUpStage() {
-    EndDoubleUp(game_, stages_);
+    EndDoubleUp(game_);
     Log("double up end");
     UpdateStatus();
     Repaint();

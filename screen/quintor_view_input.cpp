@@ -162,7 +162,7 @@ void CQuintorView::ReleasePressedButton() {
     if (!pressedShown_) return;
     pressedShown_ = false;
     // A DBL UP shown pressed is drawn up again only while it is still offered.
-    if (pressedKind_ == ButtonKind::kDblUp && !game_.flow.doubleUpOffered) return;
+    if (pressedKind_ == ButtonKind::kDblUp && !game_.flow.DoubleUpOffered()) return;
     DrawButton(pressedKind_, pressedRect_, false);
 }
 
@@ -187,9 +187,9 @@ void CQuintorView::LeftDown(int x, int y) {
             if (L.holdButtons[i].Contains(x, y)) pressed(ButtonKind::kHoldCancel, L.holdButtons[i]);
         }
         return;
-    } else if (game_.flow.inDoubleUp) {
+    } else if (game_.flow.InDoubleUp()) {
         for (int k = 1; k < 5; ++k) {
-            if (!game_.flow.doubleUpPicked && L.holdButtons[k].Contains(x, y)) {
+            if (game_.flow.PickAwaited() && L.holdButtons[k].Contains(x, y)) {
                 pressed(ButtonKind::kHoldCancel, L.holdButtons[k]);
             }
         }
@@ -208,7 +208,7 @@ void CQuintorView::LeftDown(int x, int y) {
 
 void CQuintorView::LeftUp(int x, int y) {
     const ScreenLayout& L = layout_;
-    auto& f = game_.flow;
+    const MachineFlow& f = game_.flow;
     const bool wasShown = pressedShown_;
     const ButtonKind wasKind = pressedKind_;
     const Rect wasRect = pressedRect_;
@@ -217,7 +217,7 @@ void CQuintorView::LeftUp(int x, int y) {
     auto releasedOver = [&](ButtonKind kind, const Rect& r) {
         if (!(wasShown && wasKind == kind && wasRect == r)) DrawButton(kind, r, false);
     };
-    if (f.inDoubleUp) {
+    if (f.InDoubleUp()) {
         // The pick: a card or button of positions 2 to 5 (the first is the dealer's).
         const int k = HitPosition(x, y, 1, 4, nullptr);
         if (k >= 0) {
@@ -245,17 +245,17 @@ void CQuintorView::LeftUp(int x, int y) {
         return;
     } else {
         // The bonus stages answer only their own controls; each stage its own.
-        if (f.inRedBlack && (L.redBox.Contains(x, y) || L.blackBox.Contains(x, y))) {
+        if (f.InRedBlack() && (L.redBox.Contains(x, y) || L.blackBox.Contains(x, y))) {
             ChooseRedBlack(L.redBox.Contains(x, y) ? kRedGuess : kBlackGuess);
             return;
         }
-        if (f.inSpin && L.spinButton.Contains(x, y)) {
+        if (f.InSpin() && L.spinButton.Contains(x, y)) {
             Spin();
             return;
         }
-        if (f.inTarget) {
+        if (f.InTarget()) {
             for (int i = 0; i < TargetStage::kTargets; ++i) {
-                if (!stages_.target.Shot(i) && L.targets[i].Contains(x, y)) {
+                if (!game_.stages.target.Shot(i) && L.targets[i].Contains(x, y)) {
                     ShootTarget(i);
                     return;
                 }
@@ -336,25 +336,25 @@ void CQuintorView::ResetStatisticsAsked() {
 
 void CQuintorView::KeyUp(int key) {
     const ScreenLayout& L = layout_;
-    auto& f = game_.flow;
+    const MachineFlow& f = game_.flow;
     // A key that stands for a click acts one pixel inside the named place.
     auto at = [](const Rect& r) { return std::pair<int, int>{r.left + 1, r.top + 1}; };
     if (StageActive()) {
         // During double up only the keys 2 to 5 act: the pick.
-        if (f.inDoubleUp) {
+        if (f.InDoubleUp()) {
             if (key >= Qt::Key_2 && key <= Qt::Key_5) {
                 const auto [x, y] = at(L.cards[key - Qt::Key_1]);
                 LeftUp(x, y);
             }
             return;
         }
-        if (f.inRedBlack && (key == Qt::Key_R || key == Qt::Key_B)) {
+        if (f.InRedBlack() && (key == Qt::Key_R || key == Qt::Key_B)) {
             const auto [x, y] = at(key == Qt::Key_R ? L.redBox : L.blackBox);
             LeftUp(x, y);
-        } else if (f.inSpin && key == Qt::Key_S) {
+        } else if (f.InSpin() && key == Qt::Key_S) {
             const auto [x, y] = at(L.spinButton);
             LeftUp(x, y);
-        } else if (f.inTarget && key >= Qt::Key_1 && key <= Qt::Key_5) {
+        } else if (f.InTarget() && key >= Qt::Key_1 && key <= Qt::Key_5) {
             const auto [x, y] = at(L.targets[key - Qt::Key_1]);
             LeftUp(x, y);
         }

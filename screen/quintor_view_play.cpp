@@ -55,7 +55,7 @@ bool CQuintorView::StageActive() const {
 }
 
 bool CQuintorView::Holding() const {
-    return !game_.flow.handComplete;
+    return game_.flow.Holding();
 }
 
 bool CQuintorView::PickEm() const {
@@ -67,13 +67,13 @@ bool CQuintorView::PickEm() const {
 void CQuintorView::UpdateStatus() {
     const auto& f = game_.flow;
     std::string text;
-    if (!f.handComplete) {
+    if (f.Holding()) {
         text = "HOLD/DRAW";
-    } else if (stages_.bonusMessage) {
+    } else if (game_.stages.bonusMessage) {
         const long amount = game_.stats.bonusWon;
         text = (game_.settings.showDollar && amount != 0 ? MoneyText(amount) : CountText(amount)) +
                " Bonus Credits";
-    } else if (!f.lineMatched) {
+    } else if (!game_.cards.lineMatched) {
         text = "GAME OVER";
     } else {
         text = "WON " + MoneyText(game_.cards.lastWin);
@@ -103,7 +103,7 @@ void CQuintorView::ToggleShowCash() {
 // The lit line goes first: its amount belongs to the old bet's column.
 void CQuintorView::BetOne() {
     if (!CanChangeBet(game_)) return;
-    if (game_.flow.lineMatched) RestorePayLine(game_.cards.finalPayLine);
+    if (game_.cards.lineMatched) RestorePayLine(game_.cards.finalPayLine);
     DrawButton(ButtonKind::kBet1, layout_.bet1, false);
     RaiseBet(game_);
     DrawBetMeter();
@@ -159,7 +159,7 @@ class CQuintorView::HandScreen final : public HandDriver {
 
     void DealStarting() override {
         const auto& s = v_.game_.settings;
-        if (v_.game_.flow.lineMatched) v_.RestorePayLine(v_.game_.cards.finalPayLine);
+        if (v_.game_.cards.lineMatched) v_.RestorePayLine(v_.game_.cards.finalPayLine);
         v_.Erase(v_.layout_.dblUp);
         v_.ShowMessage("GOOD LUCK!");
         for (int i = 0; i < 5; ++i) {
@@ -185,10 +185,9 @@ class CQuintorView::HandScreen final : public HandDriver {
         v_.Pause(v_.game_.settings.delayLong);
     }
     void CardsDrawn(bool secondDraw) override {
-        const auto& f = v_.game_.flow;
         const auto& c = v_.game_.cards;
         ShowNewCards();
-        if (!f.lineMatched) {
+        if (!c.lineMatched) {
             if (c.dealtPayLine >= 0) v_.RestorePayLine(c.dealtPayLine);
             v_.UpdateStatus();
             return;
@@ -199,7 +198,7 @@ class CQuintorView::HandScreen final : public HandDriver {
         // A line lit after the deal is not lit again (nor its sound repeated), unless a Charlie
         // or the second draw paid it anew.
         const bool charlieWin =
-            v_.game_.rules->payTable.charlieBonus && !f.charlie21Dealt && f.finalWin;
+            v_.game_.rules->payTable.charlieBonus && !c.charlie21Dealt && c.finalWin;
         if (c.finalPayLine != c.dealtPayLine || charlieWin || secondDraw) {
             v_.HighlightPayLine(c.finalPayLine);
         }
@@ -241,7 +240,7 @@ class CQuintorView::HandScreen final : public HandDriver {
 
 void CQuintorView::PressDealDraw() {
     Sequence seq(*this);
-    auto& f = game_.flow;
+    const auto& f = game_.flow;
     if (StageActive()) return;
     if (f.dealPresetCards) {
         PlayPresetHand();
@@ -260,26 +259,25 @@ void CQuintorView::PressDealDraw() {
         }
         return;
     }
-    if (f.handComplete && !HandPayFits(game_)) {
+    if (f.HandOver() && !HandPayFits(game_)) {
         prompts_->Message(CreditLimitText(CreditLimit::kDeal), kCreditLimitTitle,
                           MessageIcon::kExclamation);
         return;
     }
-    stages_.bonusMessage = false;
     if (PickEm()) {
         PlayPickEm(0);
         return;
     }
     HandScreen screen(*this);
-    if (f.handComplete) {
+    if (f.HandOver()) {
         DealStandardHand(game_, screen);
     } else {
-        DrawStandardHand(game_, &stages_, *checkPrompter_, screen);
+        DrawStandardHand(game_, *checkPrompter_, screen);
     }
 }
 
 void CQuintorView::ShowDealtLine() {
-    if (game_.flow.lineMatched) HighlightPayLine(game_.cards.dealtPayLine);
+    if (game_.cards.lineMatched) HighlightPayLine(game_.cards.dealtPayLine);
 }
 
 void CQuintorView::ShowDealFinished() {
@@ -335,7 +333,7 @@ class CQuintorView::PickEmScreen final : public HandDriver {
     }
     void CardsDealt() override {
         v_.ShowPickPiles();
-        if (v_.game_.flow.lineMatched) v_.HighlightPayLine(v_.game_.cards.dealtPayLine);
+        if (v_.game_.cards.lineMatched) v_.HighlightPayLine(v_.game_.cards.dealtPayLine);
         v_.UpdateStatus();
     }
     void DrawStarting() override {
@@ -356,7 +354,7 @@ class CQuintorView::PickEmScreen final : public HandDriver {
         v_.DrawPosition(3);
         v_.Pause(s.delayShort);
         v_.DrawPosition(4);
-        if (!v_.game_.flow.lineMatched) {
+        if (!v_.game_.cards.lineMatched) {
             if (c.dealtPayLine >= 0) v_.RestorePayLine(c.dealtPayLine);
             v_.UpdateStatus();
             return;
@@ -386,11 +384,11 @@ void CQuintorView::PlayPickEm(int choice) {
     PickEmScreen screen(*this);
     if (choice == 0) {
         // The lit line goes before the bet is taken.
-        if (f.handComplete && f.lineMatched) RestorePayLine(game_.cards.finalPayLine);
+        if (f.HandOver() && game_.cards.lineMatched) RestorePayLine(game_.cards.finalPayLine);
         DealPickEm(game_, screen);
         return;
     }
-    if (f.handComplete || (choice != 3 && choice != 4)) return;
+    if (f.HandOver() || (choice != 3 && choice != 4)) return;
     DrawButton(ButtonKind::kHoldCancel, layout_.holdButtons[choice], false);
     PickPile(game_, choice == 3, checkPrompter_.get(), screen);
 }
@@ -414,7 +412,7 @@ class CQuintorView::PresetScreen final : public HandDriver {
     const StrategyCard* CardAtHand() override { return v_.CardForCheck(); }
 
     void DrawStarting() override {
-        if (v_.game_.flow.lineMatched) v_.RestorePayLine(v_.game_.cards.dealtPayLine);
+        if (v_.game_.cards.lineMatched) v_.RestorePayLine(v_.game_.cards.dealtPayLine);
     }
     void ErrorLogEmpty() override {
         v_.Log("dialog No errors in log");
@@ -431,7 +429,7 @@ class CQuintorView::PresetScreen final : public HandDriver {
             }
             v_.EraseSneakPeak();
         } else {
-            if (v_.game_.flow.lineMatched) v_.RestorePayLine(c.finalPayLine);
+            if (v_.game_.cards.lineMatched) v_.RestorePayLine(c.finalPayLine);
             if (c.dealtPayLine >= 0) v_.RestorePayLine(c.dealtPayLine);
             v_.DrawCreditsMeter();
             v_.ShowMessage("GOOD LUCK!");
@@ -459,22 +457,21 @@ class CQuintorView::PresetScreen final : public HandDriver {
 void CQuintorView::PlayPresetHand() {
     Sequence seq(*this);
     if (PickEm()) {
-        BeginPresetPickEm(game_);
         PlayPresetPickEm(0);
         return;
     }
-    PresetScreen screen(*this, !game_.flow.handComplete);
+    PresetScreen screen(*this, game_.flow.Holding());
     DealPresetHand(game_, *checkPrompter_, screen);
 }
 
 void CQuintorView::PlayPresetPickEm(int choice) {
     Sequence seq(*this);
-    auto& f = game_.flow;
+    const auto& f = game_.flow;
     auto& s = game_.settings;
     auto& c = game_.cards;
     const bool errorLog = s.mode == kModeErrorLog;
     if (choice == 3 || choice == 4) {
-        if (f.handComplete) return;
+        if (f.HandOver()) return;
         DrawButton(ButtonKind::kHoldCancel, layout_.holdButtons[choice], false);
         const bool firstPile = choice == 3;
         HoldPileForCheck(game_, firstPile);
@@ -491,7 +488,7 @@ void CQuintorView::PlayPresetPickEm(int choice) {
     }
     // Deal the preset hand (again).
     RestartPresetHand(game_);
-    if (f.lineMatched) RestorePayLine(c.finalPayLine);
+    if (c.lineMatched) RestorePayLine(c.finalPayLine);
     if (c.dealtPayLine >= 0) RestorePayLine(c.dealtPayLine);
     ShowMessage("GOOD LUCK!");
     for (int i = 0; i < 3; ++i) Erase(layout_.cards[i]);
@@ -500,7 +497,7 @@ void CQuintorView::PlayPresetPickEm(int choice) {
     Pause(s.delayLong);
     DealOrDraw(game_);
     ShowPickPiles();
-    if (f.lineMatched) HighlightPayLine(c.dealtPayLine);
+    if (c.lineMatched) HighlightPayLine(c.dealtPayLine);
     UpdateStatus();
 }
 

@@ -1,4 +1,5 @@
 #include "app/idle_work.h"
+#include "tests/support/machine_phases.h"
 
 #include <gtest/gtest.h>
 
@@ -22,17 +23,28 @@ TEST_F(IdleWorkTest, TakesUpTo101StepsAndShufflesOncePerStepUnlessAHandIsBeingDe
     EXPECT_EQ(steps, 101);  // counts 0..100 ask for more, 101 ends the wait
     EXPECT_EQ(play.deck.shuffleCount - before, 102);
 
+    // A hand being dealt or held, and double up, wait for the shuffle; so does preset play.
     struct Case {
-        int playBusy, dealPresetCards;
+        MachinePhase phase;
+        bool dealPresetCards;
     };
-    for (const Case& c : {Case{1, 0}, Case{0, 1}}) {
-        play.flow.playBusy = static_cast<std::uint8_t>(c.playBusy);
-        play.flow.dealPresetCards = static_cast<std::uint8_t>(c.dealPresetCards);
+    for (const Case& c :
+         {Case{MachinePhase::kDealing, false}, Case{MachinePhase::kDealt, false},
+          Case{MachinePhase::kDoubleUpPick, false}, Case{MachinePhase::kBetweenHands, true}}) {
+        testing_phase::ReachPhase(play, c.phase);
+        play.flow.dealPresetCards = c.dealPresetCards;
         const auto order = play.deck.order;
         const int count = play.deck.shuffleCount;
         idle.OnIdle(0);
         EXPECT_EQ(play.deck.shuffleCount, count);
         EXPECT_EQ(play.deck.order, order);
+    }
+    play.flow.dealPresetCards = false;
+    for (const MachinePhase phase : {MachinePhase::kDoubleUpOffer, MachinePhase::kSpin}) {
+        testing_phase::ReachPhase(play, phase);
+        const int count = play.deck.shuffleCount;
+        idle.OnIdle(0);
+        EXPECT_EQ(play.deck.shuffleCount, count + 1) << PhaseName(phase);
     }
 }
 

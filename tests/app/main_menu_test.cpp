@@ -1,4 +1,5 @@
 #include "app/main_menu.h"
+#include "tests/support/machine_phases.h"
 
 #include <gtest/gtest.h>
 
@@ -85,16 +86,21 @@ class PreparedMenu : public testing_app::DataDirTest {
 };
 
 TEST_F(PreparedMenu, AHandHeldInCasinoModeGreysTheFileCommandsTheGamesAndTheModes) {
+    using P = MachinePhase;
     struct Case {
         const char* what;
-        int handComplete, dealPresetCards;
+        MachinePhase phase;
+        bool dealPresetCards;
         bool usable;
     };
-    for (const Case& c : {Case{"between hands", 1, 0, true}, Case{"hand held", 0, 0, false},
-                          Case{"preset cards held", 0, 1, true}}) {
+    for (const Case& c : {Case{"between hands", P::kBetweenHands, false, true},
+                          Case{"double up offered", P::kDoubleUpOffer, false, true},
+                          Case{"hand held", P::kDealt, false, false},
+                          Case{"second draw held", P::kSecondDraw, false, false},
+                          Case{"preset cards held", P::kDealt, true, true}}) {
         play().settings.mode = kModeCasino;
-        play().flow.handComplete = static_cast<std::uint8_t>(c.handComplete);
-        play().flow.dealPresetCards = static_cast<std::uint8_t>(c.dealPresetCards);
+        play().flow.dealPresetCards = c.dealPresetCards;
+        testing_phase::ReachPhase(play(), c.phase);
         const Menu file = Popup(kFileMenu);
         for (int id : {cmd::kFileNew, cmd::kFileOpen, cmd::kFileSave, cmd::kFileSaveAs}) {
             EXPECT_EQ(Item(file, id).enabled, c.usable) << c.what << " " << id;
@@ -122,8 +128,10 @@ TEST_F(PreparedMenu, AHandHeldInCasinoModeGreysTheFileCommandsTheGamesAndTheMode
 // A double-up or bonus stage is finished first: everything a held hand greys is greyed, and so are
 // Cash Out, Reset Statistics, Assign Fixed Hand and the coins; the rest stays usable.
 TEST_F(PreparedMenu, AStageGreysWhatWouldLeaveOrChangeItsMoney) {
-    bool FlowFlags::*stages[] = {&FlowFlags::inDoubleUp, &FlowFlags::inSpin,
-                                         &FlowFlags::inTarget, &FlowFlags::inRedBlack};
+    using P = MachinePhase;
+    const P stages[] = {P::kDoubleUpPick,     P::kDoubleUpSettled, P::kSpin,
+                        P::kTarget,           P::kRedBlack,        P::kSpinAndRedBlack,
+                        P::kTargetAndRedBlack};
     const std::vector<std::pair<int, int>> greyed = {{kFileMenu, cmd::kFileNew},
                                                      {kFileMenu, cmd::kFileOpen},
                                                      {kFileMenu, cmd::kFileSave},
@@ -145,24 +153,23 @@ TEST_F(PreparedMenu, AStageGreysWhatWouldLeaveOrChangeItsMoney) {
         {kOptionsMenu, cmd::kViewErrorLog}, {kPlayModeMenu, cmd::kAutoplay},
         {kSpeedMenu, cmd::kSpeedFast},      {kAnalyzeMenu, cmd::kAnalyzeGamePlay},
         {kAnalyzeMenu, cmd::kAnalyzeHand},  {kHelpMenu, cmd::kHelpIndex}};
-    play().flow.handComplete = 1;
-    play().flow.dealPresetCards = 0;
-    for (auto stage : stages) {
-        for (const std::uint8_t on : {0, 1}) {
-            play().flow.*stage = on;
+    play().flow.dealPresetCards = false;
+    for (const P stage : stages) {
+        for (const bool on : {false, true}) {
+            testing_phase::ReachPhase(play(), on ? stage : P::kBetweenHands);
+            const std::string_view what = PhaseName(play().flow.Phase());
             for (const auto& [position, id] : greyed) {
-                EXPECT_EQ(Item(Popup(position), id).enabled, on == 0) << id << " stage " << +on;
-                EXPECT_EQ(IsCommandEnabled(play(), id), on == 0) << id;
+                EXPECT_EQ(Item(Popup(position), id).enabled, !on) << id << " " << what;
+                EXPECT_EQ(IsCommandEnabled(play(), id), !on) << id << " " << what;
             }
             for (const auto& [position, id] : usable) {
-                EXPECT_TRUE(Item(Popup(position), id).enabled) << id << " stage " << +on;
+                EXPECT_TRUE(Item(Popup(position), id).enabled) << id << " " << what;
             }
         }
-        play().flow.*stage = 0;
     }
     // Preset play does not lift the stage's greys.
-    play().flow.dealPresetCards = 1;
-    play().flow.inSpin = 1;
+    play().flow.dealPresetCards = true;
+    testing_phase::ReachPhase(play(), P::kSpin);
     EXPECT_FALSE(Item(Popup(kGamesMenu), 300).enabled);
     EXPECT_FALSE(Item(Popup(kOptionsMenu), cmd::kCashOut).enabled);
 }
@@ -206,7 +213,8 @@ TEST_F(PreparedMenu, MoreGamesReachTheGamesTheGamesMenuTakesOut) {
         for (const bool held : {false, true}) {
             play().ident.gameId = current;
             play().settings.mode = kModeCasino;
-            play().flow.handComplete = held ? 0 : 1;
+            testing_phase::ReachPhase(play(),
+                                      held ? MachinePhase::kDealt : MachinePhase::kBetweenHands);
             const Menu options = Popup(kOptionsMenu);
             ASSERT_EQ(options.items.back().kind, MenuItemKind::kSubmenu);
             const std::vector<MenuItem>& more = options.items.back().items;
@@ -220,7 +228,7 @@ TEST_F(PreparedMenu, MoreGamesReachTheGamesTheGamesMenuTakesOut) {
         }
     }
     // Chosen, each is the machine's game; the Games menu still does not show it.
-    play().flow.handComplete = 1;
+    testing_phase::ReachPhase(play(), MachinePhase::kBetweenHands);
     for (int id : hidden) {
         ASSERT_TRUE(run->doc->OnCommand(id)) << id;
         EXPECT_EQ(play().ident.gameId, id);

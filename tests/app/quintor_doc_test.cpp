@@ -1,4 +1,5 @@
 #include "app/quintor_doc.h"
+#include "tests/support/machine_phases.h"
 
 #include <gtest/gtest.h>
 
@@ -275,18 +276,17 @@ TEST_F(Document, CashOutWithdrawsTheDoubleUpOfferAndWaitsForAStage) {
     play().settings.coinValue = 1.0;
     play().settings.sounds = 0;
     play().settings.credits.Set(40);
-    play().flow.doubleUpOffered = 1;
-    play().flow.inDoubleUp = 1;
+    testing_phase::ReachPhase(play(), MachinePhase::kDoubleUpPick);
     ui().calls.clear();
     doc().OnCommand(cmd::kCashOut);
     EXPECT_EQ(play().settings.credits, 40);
     EXPECT_TRUE(ui().calls.empty());
 
-    play().flow.inDoubleUp = 0;
+    testing_phase::ReachPhase(play(), MachinePhase::kDoubleUpOffer);
     doc().OnCommand(cmd::kCashOut);
     EXPECT_EQ(ui().screenMessage, "Paid $40.00");
     EXPECT_EQ(play().settings.credits, 0);
-    EXPECT_FALSE(play().flow.doubleUpOffered);
+    EXPECT_FALSE(play().flow.DoubleUpOffered());
     EXPECT_EQ(ui().calls.front(), "repaint");  // the DBL UP button is gone from the screen
 }
 
@@ -296,11 +296,11 @@ TEST_F(Document, AStageRefusesAGameSwitchAModeAndACoinChange) {
     play().settings.coinValue = 0.25;
     play().settings.credits.Set(40);
     play().settings.mode = kModeCasino;
-    play().flow.handComplete = 1;
     play().stats.bonusWon = 30;
-    for (bool FlowFlags::*stage : {&FlowFlags::inDoubleUp, &FlowFlags::inSpin, &FlowFlags::inTarget,
-                                   &FlowFlags::inRedBlack}) {
-        play().flow.*stage = 1;
+    for (const MachinePhase stage :
+         {MachinePhase::kDoubleUpPick, MachinePhase::kDoubleUpSettled, MachinePhase::kSpin,
+          MachinePhase::kTarget, MachinePhase::kRedBlack}) {
+        testing_phase::ReachPhase(play(), stage);
         ui().calls.clear();
         for (int id : {330, cmd::kModeWarning, cmd::kModeErrorLog, cmd::kCoinDollar, cmd::kCashOut,
                        cmd::kResetStatistics, cmd::kFileNew}) {
@@ -313,10 +313,10 @@ TEST_F(Document, AStageRefusesAGameSwitchAModeAndACoinChange) {
         EXPECT_EQ(play().settings.coinValue, 0.25);
         EXPECT_EQ(play().settings.credits, 40);
         EXPECT_EQ(play().stats.bonusWon, 30);
-        EXPECT_TRUE(play().flow.*stage);
+        EXPECT_EQ(play().flow.Phase(), stage);
         EXPECT_TRUE(ui().calls.empty());
-        play().flow.*stage = 0;
     }
+    testing_phase::ReachPhase(play(), MachinePhase::kBetweenHands);
     // Once the stage is over the switch goes through.
     doc().OnCommand(330);
     EXPECT_EQ(play().ident.gameId, 330);
@@ -359,13 +359,13 @@ TEST_F(Document, ChangingTheCoinKeepsEveryCent) {
 }
 
 TEST_F(Document, ModesTogglesAndSpeedsChangeTheMachine) {
-    play().flow.dealPresetCards = 1;
-    play().flow.handComplete = 0;
+    play().flow.dealPresetCards = true;
+    testing_phase::ReachPhase(play(), MachinePhase::kDealt);
     play().cards.held = {1, 1, 0, 0, 0};
     doc().OnCommand(cmd::kModeCasino);
     EXPECT_EQ(play().settings.mode, 1);
-    EXPECT_EQ(play().flow.dealPresetCards, 0);
-    EXPECT_EQ(play().flow.handComplete, 1);
+    EXPECT_FALSE(play().flow.dealPresetCards);
+    EXPECT_EQ(play().flow.Phase(), MachinePhase::kBetweenHands);
     EXPECT_EQ(play().cards.held[0], 0);
     EXPECT_EQ(ui().screenMessage, "GAME OVER");
     doc().OnCommand(cmd::kModeAutoHold);

@@ -46,6 +46,7 @@ class SavePoints : public DataDirTest {
                                                   static_cast<int>(suits.find(codes[p][1])) + 1);
             std::iter_swap(order.begin() + p, std::find(order.begin(), order.end(), card));
         }
+        play().deck.passesSinceDeal = Deck::kUniformPasses;  // the deal takes the stacked order
     }
     // The program killed: nothing it held in memory reaches the file, then a fresh start.
     void KillAndRestart() {
@@ -86,13 +87,13 @@ TEST_F(SavePoints, EveryHandEndsOnDiskAndNothingIsWrittenDuringIt) {
     // A wrong hold, refused: counted, but not written in the middle of the hand.
     play().cards.held = {1, 1, 0, 0, 0};
     checks.answers = {false};
-    EXPECT_FALSE(DrawStandardHand(play(), nullptr, checks, driver));
+    EXPECT_FALSE(DrawStandardHand(play(), checks, driver));
     EXPECT_EQ(play().stats.game.playErrors, 1);
     EXPECT_EQ(Stat("PlayErrors"), "0");
     EXPECT_EQ(Credits(), "100");
 
     play().cards.held = {1, 1, 1, 1, 0};
-    ASSERT_TRUE(DrawStandardHand(play(), nullptr, checks, driver));
+    ASSERT_TRUE(DrawStandardHand(play(), checks, driver));
     EXPECT_EQ(Credits(), "105");
     EXPECT_EQ(Stat("HandsPlayed"), "1");
     EXPECT_EQ(Stat("HandsWon"), "1");
@@ -128,10 +129,9 @@ TEST_F(SavePoints, MoneyInAndCashOutReachTheFileAtOnce) {
 }
 
 TEST_F(SavePoints, ADoubleUpResultIsOnDiskBeforeTheStageEnds) {
-    MachineStages stages;
     std::deque<std::array<int, 5>> attempts;
     const auto card = [this](int rank, int suit) { return play().deck.FindCard(rank, suit); };
-    stages.doubleUp.cards = [&attempts](PokerGame&) {
+    play().stages.doubleUp.cards = [&attempts](PokerGame&) {
         const auto next = attempts.front();
         attempts.pop_front();
         return next;
@@ -151,17 +151,17 @@ TEST_F(SavePoints, ADoubleUpResultIsOnDiskBeforeTheStageEnds) {
         Stack(kTwoPair);
         ASSERT_TRUE(DealStandardHand(play(), driver));
         play().cards.held = {1, 1, 1, 1, 0};
-        ASSERT_TRUE(DrawStandardHand(play(), nullptr, checks, driver));
+        ASSERT_TRUE(DrawStandardHand(play(), checks, driver));
         ASSERT_EQ(Credits(), "105");
         attempts.push_back({card(c.mine, 1), card(4, 2), card(5, 3), card(6, 4), card(13, 2)});
-        ASSERT_TRUE(StartDoubleUp(play(), stages));
-        PickDoubleUp(play(), stages, 2);
-        AnswerDoubleUp(play(), stages, false);
+        ASSERT_TRUE(StartDoubleUp(play()));
+        PickDoubleUp(play(), 2);
+        AnswerDoubleUp(play(), false);
         EXPECT_TRUE(StageActive(play()));
         EXPECT_EQ(Credits(), c.credits) << c.mine;
         EXPECT_EQ(Stat("DblUpCreditsLost"), c.lost);
         EXPECT_EQ(Stat("DblUpTrys"), c.tries);
-        EndDoubleUp(play(), stages);
+        EndDoubleUp(play());
     }
 }
 
@@ -176,7 +176,7 @@ TEST_F(SavePoints, AFailedSaveIsToldOnceARun) {
     Answers checks;
     for (int hand = 0; hand < 3; ++hand) {
         ASSERT_TRUE(DealStandardHand(play(), driver));
-        ASSERT_TRUE(DrawStandardHand(play(), nullptr, checks, driver));
+        ASSERT_TRUE(DrawStandardHand(play(), checks, driver));
     }
     ASSERT_EQ(run->ui.messages.size(), before + 1);
     EXPECT_NE(run->ui.messages.back().text.find("Could not write"), std::string::npos);

@@ -17,14 +17,14 @@
 #include <vector>
 
 #include "cards/clock.h"
-#include "play/error_log_text.h"
 #include "game/game_catalogue.h"
-#include "play/game_names.h"
-#include "play/poker_game.h"
 #include "play/deal_or_draw.h"
+#include "play/error_log_text.h"
+#include "play/game_names.h"
 #include "play/game_settings.h"
 #include "play/hand_analysis.h"
 #include "play/hold_tables.h"
+#include "play/poker_game.h"
 #include "store/profile_file.h"
 #include "strategy/hold_analysis.h"
 #include "strategy/table_engine.h"
@@ -63,7 +63,7 @@ void CheckLoaded(const PokerGame& game) {
         FUZZ_CHECK(game.cards.setCards[i] == -1 || IsCard(game, game.cards.setCards[i]));
         FUZZ_CHECK(game.cards.setDraws[i] == -1 || IsCard(game, game.cards.setDraws[i]));
     }
-    FUZZ_CHECK(game.flow.readyToDeal == 1 && game.flow.handComplete == 1);
+    FUZZ_CHECK(game.flow.HandOver() && PhaseConsistent(game));
 }
 
 void CheckSettings(const PokerGame& game) {
@@ -151,7 +151,7 @@ void KeepTables(const PokerGame& game) {
 void Deal(PokerGame& game) {
     ReuseTables(game);
     FUZZ_CHECK(DealOrDraw(game) == 0);
-    FUZZ_CHECK(game.flow.readyToDeal == 0 && game.flow.handComplete == 0);
+    FUZZ_CHECK(game.flow.Holding() && PhaseConsistent(game));
     KeepTables(game);
     CheckDistinctCards(game, game.cards.hand);
     FUZZ_CHECK(game.cards.dealtHand == game.cards.hand);
@@ -167,7 +167,7 @@ void Draw(PokerGame& game, int mask) {
     const int won = DealOrDraw(game);
     FUZZ_CHECK(won >= 0 && won == game.cards.lastWin);
     FUZZ_CHECK(game.cards.holdMask == mask);
-    FUZZ_CHECK(game.flow.readyToDeal == 1 && game.flow.handComplete == 1);
+    FUZZ_CHECK(game.flow.HandOver() && PhaseConsistent(game));
     CheckDistinctCards(game, game.cards.hand);
     for (int i = 0; i < 5; ++i) {
         if ((mask & HoldBit(i)) != 0) FUZZ_CHECK(game.cards.hand[i] == game.cards.dealtHand[i]);
@@ -280,7 +280,7 @@ void Play(ProfileFile& store, const GameFiles& files, int id, const std::string&
         // replacement cards for the positions not held.
         const long wonBefore = game.stats.game.creditsWon - game.cards.lastWin;
         UndoDrawStatistics(game);
-        FUZZ_CHECK(game.flow.readyToDeal == 0 && game.cards.lastWin == 0);
+        FUZZ_CHECK(game.flow.Holding() && game.cards.lastWin == 0);
         FUZZ_CHECK(game.stats.game.creditsWon == wonBefore);
         Draw(game, mask);
     }
@@ -294,8 +294,7 @@ void Play(ProfileFile& store, const GameFiles& files, int id, const std::string&
     // Error Log mode replays the logged hands, one entry per deal.
     game.settings.mode = kModeErrorLog;
     game.flow.dealPresetCards = 1;
-    game.flow.readyToDeal = 1;
-    game.flow.handComplete = 1;
+    PhaseReset(game);
     const int replay = game.errorLog.replayError;
     Deal(game);
     FUZZ_CHECK(game.errorLog.replayError == (replay + 1) % game.errorLog.errorLogSize);

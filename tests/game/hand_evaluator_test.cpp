@@ -6,6 +6,7 @@
 #include "game/hand_evaluator.h"
 #include "strategy/hand_text.h"
 #include "tests/support/builtin_games.h"
+#include "tests/support/machine_phases.h"
 
 namespace quintor {
 namespace {
@@ -144,14 +145,14 @@ TEST_F(Evaluator, FindingTheLineOfAFinalHandBooksNothing) {
                           {330, "TH JH QH KH AH", "NATURAL ROYAL FLUSH"}};
     for (const Case& c : cases) {
         Load(c.game);
-        game.flow.readyToDeal = 0;
+        testing_phase::ReachPhase(game, MachinePhase::kDealt);
         const PokerGame before = game;
         EXPECT_EQ(Line(c.hand), c.line) << c.hand;
         EXPECT_EQ(game.settings.credits, before.settings.credits) << c.hand;
         EXPECT_EQ(game.stats.game.handsPlayed, before.stats.game.handsPlayed) << c.hand;
         EXPECT_EQ(game.stats.session.creditsWon, before.stats.session.creditsWon) << c.hand;
         EXPECT_EQ(game.stats.lineWins[0], before.stats.lineWins[0]) << c.hand;
-        EXPECT_EQ(game.flow.lineMatched, before.flow.lineMatched) << c.hand;
+        EXPECT_EQ(game.cards.lineMatched, before.cards.lineMatched) << c.hand;
         EXPECT_EQ(game.cards.finalPayLine, before.cards.finalPayLine) << c.hand;
         EXPECT_EQ(game.eval.countingWilds, WildView::kTable) << c.hand;
     }
@@ -167,7 +168,8 @@ TEST_F(Evaluator, HoldStatisticsOfAHeldPart) {
     Load(330);
     ASSERT_TRUE(SetHandText(game, "2S 5H 6H KC 2D"));
     game.eval.cards = DealtCardsOf(game.cards);
-    ComputeHoldStats(*game.rules, game.eval, 16 | 8 | 4 | 1, true);  // the deuces, 5 and 6 of hearts
+    ComputeHoldStats(*game.rules, game.eval, 16 | 8 | 4 | 1,
+                     true);  // the deuces, 5 and 6 of hearts
     const HandStats& s = game.eval.handStats;
     EXPECT_EQ(s.heldCount, 4);
     EXPECT_EQ(s.heldWilds, 2);

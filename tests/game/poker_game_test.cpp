@@ -43,11 +43,10 @@ TEST(PokerGameTables, ConstantTablesAndFreshFlags) {
     EXPECT_EQ(kPairStepTable[2][1], 4);
 
     const PokerGame fresh;
-    EXPECT_EQ(fresh.flow.readyToDeal, 1);
-    EXPECT_EQ(fresh.flow.handComplete, 1);
+    EXPECT_EQ(fresh.flow.Phase(), MachinePhase::kBetweenHands);
+    EXPECT_TRUE(PhaseConsistent(fresh));
     EXPECT_EQ(fresh.cards.dealtPayLine, -1);
     EXPECT_EQ(fresh.cards.finalPayLine, -1);
-    EXPECT_EQ(fresh.flow.doubleUpPicked, 1);
     EXPECT_EQ(fresh.cards.setDraws[4], 4);
 }
 
@@ -68,8 +67,7 @@ TEST_F(GameLoad, SelectReadsTableStatisticsAndChecksCardIndices) {
     EXPECT_EQ(game.cards.setDraws, (std::array<int, 5>{5, 6, 7, 8, 51}));
     EXPECT_EQ(game.cards.dealtHand, game.cards.setCards);
     EXPECT_EQ(game.errorLog.nextError, 0);  // 250 is past the log's 100 slots
-    EXPECT_EQ(game.flow.readyToDeal, 1);
-    EXPECT_EQ(game.flow.handComplete, 1);
+    EXPECT_EQ(game.flow.Phase(), MachinePhase::kBetweenHands);
 }
 
 TEST_F(GameLoad, MissingStatisticsGiveDefaultsAndReloadZeroesOnlyTheSession) {

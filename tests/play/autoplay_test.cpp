@@ -34,7 +34,8 @@ class RecordingProgress final : public ProgressSink {
 class AutoplayRun : public ::testing::Test {
   protected:
     AutoplayResult Run(PokerGame& game, ProfileFile& store, const std::string& name, long hands,
-                       ProgressSink& progress, std::optional<std::uint32_t> seed = 11) {
+                       ProgressSink& progress, std::optional<std::uint32_t> seed = 11,
+                       DoubleUpPolicy doubleUp = {}) {
         game.files.store = &store;
         game.files.settingsFile = testing_files::ShippedSettingsFile();
         game.files.gameFile = gameFile;
@@ -44,6 +45,7 @@ class AutoplayRun : public ::testing::Test {
         options.hands = hands;
         options.seeded = seed.has_value();
         options.seed = seed.value_or(0);
+        options.doubleUp = doubleUp;
         return Autoplay(game, options, progress);
     }
 
@@ -70,11 +72,15 @@ class AutoplayRun : public ::testing::Test {
         EXPECT_EQ(game.stats.sessionCreditsEntered, game.settings.creditsEntered);
         EXPECT_EQ(game.settings.credits,
                   static_cast<long>(game.settings.creditsEntered / game.settings.coinValue) -
-                      g.creditsPlayed + g.creditsWon);
+                      g.creditsPlayed + g.creditsWon + g.bonusCredits + g.dblUpCredits -
+                      g.dblUpCreditsLost);
+        EXPECT_EQ(game.stats.session.bonusCredits, g.bonusCredits);
+        EXPECT_EQ(game.stats.session.dblUpTrys, g.dblUpTrys);
         EXPECT_GE(game.settings.credits, 0);
         EXPECT_EQ(game.settings.mode, kModeAutoHold);
-        EXPECT_EQ(game.flow.readyToDeal, 1);
-        EXPECT_EQ(game.flow.playBusy, 0);
+        // Between hands (a last win leaves its offer), no stage left open.
+        EXPECT_TRUE(game.flow.HandOver() && !game.flow.Busy() && !game.flow.InStage());
+        EXPECT_TRUE(PhaseConsistent(game));
     }
 
     TempDir dir;
@@ -168,6 +174,59 @@ TEST_F(AutoplayRun, PickEmAndOtherTypesPlayWhole) {
         ExpectConsistent(game, 150);
         EXPECT_EQ(result.errorsSeen, 0);
     }
+}
+
+// The bonus stages are played by their rules and counted; double up only by the policy. A run
+// repeats from its seed, stages and all.
+TEST_F(AutoplayRun, BonusStagesArePlayedAndCounted) {
+    struct Case {
+        const char* name;
+        long hands;
+    };
+    for (const Case& c : {Case{"Spin Bonus Poker", 3000}, Case{"Target Bonus Poker", 3000},
+                          Case{"Red and Black Poker", 600}}) {
+        SCOPED_TRACE(c.name);
+        ProfileFile store, store2;
+        PokerGame game, again;
+        SilentProgress quiet;
+        const AutoplayResult result = Run(game, store, c.name, c.hands, quiet, 9);
+        ASSERT_TRUE(result.started);
+        ExpectConsistent(game, c.hands);
+        EXPECT_GT(result.bonusStages, 0);
+        EXPECT_EQ(result.doubleUps, 0);
+        EXPECT_EQ(game.stats.game.dblUpTrys, 0);
+        // One try a spin or a target stage; one a guess, and a Red and Black stage guesses at
+        // least twice (the first guess is always right).
+        if (std::string(c.name) == "Red and Black Poker") {
+            EXPECT_GE(game.stats.game.bonusTrys, 2 * result.bonusStages);
+        } else {
+            EXPECT_EQ(game.stats.game.bonusTrys, result.bonusStages);
+        }
+        EXPECT_GT(game.stats.game.bonusCredits, 0);
+        Run(again, store2, c.name, c.hands, quiet, 9);
+        EXPECT_EQ(again.stats.game.bonusCredits, game.stats.game.bonusCredits);
+        EXPECT_EQ(again.settings.credits, game.settings.credits);
+    }
+}
+
+TEST_F(AutoplayRun, DoubleUpFollowsItsPolicy) {
+    ProfileFile store, store2;
+    PokerGame never, twice;
+    SilentProgress quiet;
+    const AutoplayResult none = Run(never, store, "Jacks or Better", 400, quiet, 3);
+    EXPECT_EQ(none.doubleUps, 0);
+    EXPECT_EQ(never.stats.game.dblUpTrys, 0);
+
+    const AutoplayResult played = Run(twice, store2, "Jacks or Better", 400, quiet, 3, {2});
+    ExpectConsistent(twice, 400);
+    EXPECT_GT(played.doubleUps, 0);
+    // Every stage picks at least once: a tie picks again, a first win doubles once more.
+    const Counters& g = twice.stats.game;
+    EXPECT_GE(g.dblUpTrys, played.doubleUps);
+    EXPECT_GT(g.dblUpsLost, 0);
+    EXPECT_GT(g.dblUpCredits + g.dblUpCreditsLost, 0);
+    EXPECT_LE(g.dblUpsLost, played.doubleUps);
+    EXPECT_TRUE(twice.flow.HandOver() && !twice.flow.InStage());
 }
 
 TEST_F(AutoplayRun, AGameWithoutThatTableIsNotPlayed) {

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "play/poker_game.h"
 #include "store/profile_file.h"
 #include "tests/game/temp_files.h"
 
@@ -25,7 +26,6 @@ class BonusRounds : public ::testing::Test {
         SelectGame(game, id, name);
         game.settings.bet = bet;
         game.settings.credits.Set(credits);
-        game.flow.handComplete = 1;
     }
     int C(const std::string& code) const {
         const std::string ranks = "A23456789TJQK";
@@ -127,7 +127,7 @@ TEST_F(BonusRounds, SpinPaysTheLastStepOfTheWheel) {
     Load(354, "Spin Bonus Poker", 5, 100);
     SpinStage spin;
     EXPECT_FALSE(spin.BeginSpin(game));  // no stage yet
-    spin.Start(game);
+    PhaseStartBonus(game, BonusTrigger::kSpin, false);
     ASSERT_TRUE(spin.BeginSpin(game));
     std::vector<int> draws(kSpinSteps, 200);  // 30 x 5 on the way
     draws.back() = 9;                         // the wheel stops on 8..10: 50 x 5
@@ -140,7 +140,7 @@ TEST_F(BonusRounds, SpinPaysTheLastStepOfTheWheel) {
     EXPECT_EQ(game.stats.session.bonusCredits, 250);
     EXPECT_EQ(game.stats.game.bonusCredits, 250);
     EXPECT_EQ(game.stats.session.bonusTrys, 1);
-    EXPECT_FALSE(game.flow.inSpin);
+    EXPECT_FALSE(game.flow.InSpin());
     EXPECT_EQ(SpinStepPause(0), 150);
     EXPECT_EQ(SpinStepPause(9), 200);
     EXPECT_EQ(SpinStepPause(29), 400);
@@ -151,6 +151,7 @@ TEST_F(BonusRounds, TargetPaysTheSumOfTheThreeShotsAndIgnoresRepeats) {
     TargetStage target;
     // Multipliers 1, 20, 2, 15, 4 in order: 5, 100, 10, 75, 20 at a bet of 5.
     target.Start(game, Script({1, 9, 20, 200, 100}));
+    PhaseStartBonus(game, BonusTrigger::kTarget, false);
     const int values[] = {5, 100, 10, 75, 20};
     for (int i = 0; i < 5; ++i) EXPECT_EQ(target.Value(i), values[i]);
     EXPECT_TRUE(target.Shoot(game, 3));
@@ -164,7 +165,7 @@ TEST_F(BonusRounds, TargetPaysTheSumOfTheThreeShotsAndIgnoresRepeats) {
     EXPECT_EQ(game.settings.credits, 280);
     EXPECT_EQ(game.stats.game.bonusCredits, 180);
     EXPECT_EQ(game.stats.session.bonusTrys, 1);
-    EXPECT_FALSE(game.flow.inTarget);
+    EXPECT_FALSE(game.flow.InTarget());
     EXPECT_FALSE(target.Shoot(game, 2));  // the stage is over
     EXPECT_EQ(target.ShotsTaken(), 3);
 }
@@ -185,15 +186,16 @@ TEST_F(BonusRounds, RedAndBlackPaysOneBetPerRightGuessAtTheFirstMiss) {
         RedBlackStage rb;
         EXPECT_EQ(rb.Choose(game, kRedGuess, Script({})), kNoColour);  // no stage yet
         rb.Start(game);
+        PhaseStartBonus(game, BonusTrigger::kNone, true);
         EXPECT_EQ(rb.Choose(game, 3, Script({})), kNoColour);
         const BonusRandom random = Script(c.draws);
         for (std::size_t g = 0; g < c.guesses.size(); ++g) {
-            ASSERT_TRUE(game.flow.inRedBlack) << g;
+            ASSERT_TRUE(game.flow.InRedBlack()) << g;
             const int outcome = rb.Choose(game, c.guesses[g], random);
             EXPECT_EQ(outcome == c.guesses[g], g + 1 < c.guesses.size()) << g;
             EXPECT_EQ(rb.Lit(), outcome);
         }
-        EXPECT_FALSE(game.flow.inRedBlack);
+        EXPECT_FALSE(game.flow.InRedBlack());
         EXPECT_EQ(game.stats.bonusWon, c.paid);
         EXPECT_EQ(game.settings.credits, 100 + c.paid);
         EXPECT_EQ(game.stats.session.bonusCredits, c.paid);

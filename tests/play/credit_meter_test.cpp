@@ -14,6 +14,7 @@
 #include "play/game_settings.h"
 #include "play/hand_sequence.h"
 #include "play/money.h"
+#include "tests/support/machine_phases.h"
 
 namespace quintor {
 namespace {
@@ -128,11 +129,11 @@ TEST_F(Ceiling, TheDealIsRefusedWhenTheLargestWinCouldNotBePaid) {
         Stack(royal);
         const bool dealt = DealStandardHand(game, driver);
         EXPECT_EQ(dealt, c.dealt) << c.credits;
-        EXPECT_EQ(HandPayFits(game), c.dealt || !game.flow.handComplete);
+        EXPECT_EQ(HandPayFits(game), c.dealt || game.flow.Holding());
         if (!dealt) {
             EXPECT_EQ(game.settings.credits, c.credits);
-            EXPECT_TRUE(game.flow.handComplete);
-            EXPECT_FALSE(game.flow.playBusy);
+            EXPECT_TRUE(game.flow.HandOver());
+            EXPECT_FALSE(game.flow.Busy());
             continue;
         }
         game.cards.held = {1, 1, 1, 1, 1};
@@ -171,13 +172,14 @@ TEST_F(Ceiling, TheLargestHandPayCountsTheBonusRounds) {
 TEST_F(Ceiling, RedAndBlackEndsPayingWhenAnotherWinWouldNotFit) {
     Load(352, "Red and Black Poker");
     ASSERT_TRUE(game.settings.credits.Set(kMax - 12));
+    testing_phase::ReachPhase(game, MachinePhase::kRedBlack);
     RedBlackStage rb;
     rb.Start(game);
     const BonusRandom red = [](int, int) { return 3; };     // odd: red
     EXPECT_EQ(rb.Choose(game, kRedGuess, red), kRedGuess);  // 5 won, 10 would still fit
-    EXPECT_TRUE(game.flow.inRedBlack);
+    EXPECT_TRUE(game.flow.InRedBlack());
     EXPECT_EQ(rb.Choose(game, kRedGuess, red), kRedGuess);  // 10 won, 15 would not
-    EXPECT_FALSE(game.flow.inRedBlack);
+    EXPECT_FALSE(game.flow.InRedBlack());
     EXPECT_EQ(game.settings.credits, kMax - 2);
     EXPECT_EQ(game.stats.session.bonusCredits, 10);
 }

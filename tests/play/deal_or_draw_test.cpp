@@ -60,8 +60,7 @@ TEST_F(Dealing, ADealTakesTheTopOfTheOrderAfterTenPassesSinceTheLastDeal) {
     Load(300, "Jacks or Better");
     const auto order = game.deck.order;
     EXPECT_EQ(DealOrDraw(game), 0);
-    EXPECT_EQ(game.flow.readyToDeal, 0);
-    EXPECT_EQ(game.flow.handComplete, 0);
+    EXPECT_EQ(game.flow.Phase(), MachinePhase::kDealt);
     EXPECT_EQ(game.stats.session.creditsPlayed, 5);
     EXPECT_EQ(game.stats.game.creditsPlayed, 5);
     const auto hand = game.cards.hand;
@@ -74,7 +73,7 @@ TEST_F(Dealing, ADealTakesTheTopOfTheOrderAfterTenPassesSinceTheLastDeal) {
     EXPECT_EQ(game.cards.setDraws, draws);
     EXPECT_EQ(game.cards.dealtHand, hand);
 
-    game.flow.readyToDeal = 1;  // as GAME OVER leaves it
+    PhaseReset(game);
     Deck shuffled = game.deck;
     shuffled.Shuffle(Deck::kUniformPasses);
     EXPECT_EQ(DealOrDraw(game), 0);
@@ -86,7 +85,7 @@ TEST_F(Dealing, ADealTakesTheTopOfTheOrderAfterTenPassesSinceTheLastDeal) {
     EXPECT_EQ(game.stats.game.creditsPlayed, 10);
 
     // Ten passes made while the program waited are enough: the deal adds none.
-    game.flow.readyToDeal = 1;
+    PhaseReset(game);
     game.deck.Shuffle(Deck::kUniformPasses);
     const auto waited = game.deck.order;
     const int passes = game.deck.shuffleCount;
@@ -113,14 +112,13 @@ TEST_F(Dealing, TheDrawFillsThePositionsNotHeldInOrder) {
     EXPECT_EQ(game.cards.cardRank, (std::array<int, 5>{3, 2, 4, 7, 5}));
     EXPECT_EQ(won, 0);
     EXPECT_EQ(game.cards.finalPayLine, -1);
-    EXPECT_EQ(game.flow.readyToDeal, 1);
-    EXPECT_EQ(game.flow.handComplete, 1);
+    EXPECT_EQ(game.flow.Phase(), MachinePhase::kBetweenHands);
     EXPECT_EQ(game.stats.game.handsPlayed, 1);
     EXPECT_EQ(game.stats.game.handsWon, 0);
 
     // Holding all five draws nothing; the pair of kings pays 5 credits at five coins (the same
     // stacked order dealt again).
-    game.flow.readyToDeal = 1;
+    PhaseReset(game);
     game.deck.passesSinceDeal = Deck::kUniformPasses;
     DealOrDraw(game);
     game.cards.held = {1, 1, 1, 1, 1};
@@ -148,7 +146,7 @@ TEST_F(Dealing, FixedHandDealsThePresetCardsWithoutCountingTheBet) {
     // Cards left random never repeat a hand card nor the first replacement card.
     game.cards.setCards = {0, -1, 26, -1, -1};
     for (int round = 0; round < 200; ++round) {
-        game.flow.readyToDeal = 1;
+        PhaseReset(game);
         DealOrDraw(game);
         EXPECT_EQ(game.cards.hand[0], 0);
         EXPECT_EQ(game.cards.hand[2], 26);
@@ -174,7 +172,7 @@ TEST_F(Dealing, BrokenPresetCardsAreReplacedByFreshRandomCards) {
         for (int round = 0; round < 50; ++round) {
             game.cards.setCards = c.setCards;
             game.cards.setDraws = c.setDraws;
-            game.flow.readyToDeal = 1;
+            PhaseReset(game);
             DealOrDraw(game);
             ExpectTenDistinctCards();
             if (c.setCards[0] < 52) {
@@ -193,7 +191,7 @@ TEST_F(Dealing, PickEmAndSneakPeakFillTheFirstReplacementCard) {
         game.flow.dealPresetCards = 1;
         game.cards.setCards = {0, 1, 2, 3, 4};
         game.cards.setDraws = {-1, 20, 21, 22, 23};
-        game.flow.readyToDeal = 1;
+        PhaseReset(game);
         DealOrDraw(game);
         EXPECT_EQ(game.cards.hand, game.cards.setCards);
         EXPECT_NE(game.cards.drawCards[0], -1);
@@ -224,7 +222,7 @@ TEST_F(ErrorLogReplay, ReplaysTheLoggedHandsAndWraps) {
     EXPECT_EQ(game.stats.game.creditsPlayed, 0);
 
     // Five numbers: only the hand places change.
-    game.flow.readyToDeal = 1;
+    PhaseReset(game);
     DealOrDraw(game);
     EXPECT_EQ(game.cards.setCards, (std::array<int, 5>{10, 11, 12, 13, 14}));
     EXPECT_EQ(game.cards.setDraws, (std::array<int, 5>{8, 12, 22, 35, 47}));
@@ -233,11 +231,11 @@ TEST_F(ErrorLogReplay, ReplaysTheLoggedHandsAndWraps) {
     EXPECT_EQ(game.cards.drawCards[0], 8);
 
     game.errorLog.replayError = game.errorLog.errorLogSize - 1;
-    game.flow.readyToDeal = 1;
+    PhaseReset(game);
     DealOrDraw(game);
     EXPECT_EQ(game.cards.hand, (std::array<int, 5>{1, 2, 3, 4, 5}));
     EXPECT_EQ(game.errorLog.replayError, 0);
-    game.flow.readyToDeal = 1;
+    PhaseReset(game);
     DealOrDraw(game);
     EXPECT_EQ(game.cards.hand, (std::array<int, 5>{3, 17, 29, 41, 50}));
 }
@@ -248,7 +246,7 @@ TEST_F(ErrorLogReplay, UnusableEntriesDealRandomCards) {
     for (const int slot : {2, 3}) {
         SCOPED_TRACE(slot);
         game.errorLog.replayError = slot;
-        game.flow.readyToDeal = 1;
+        PhaseReset(game);
         DealOrDraw(game);
         EXPECT_EQ(game.cards.setCards, (std::array<int, 5>{-1, -1, -1, -1, -1}));
         EXPECT_EQ(game.cards.setDraws, (std::array<int, 5>{-1, -1, -1, -1, -1}));
@@ -292,7 +290,7 @@ TEST_F(Dealing, UndoDrawStatisticsTakesTheFirstDrawBack) {
     EXPECT_EQ(game.stats.lineSessionWins[line], 0);
     EXPECT_EQ(game.settings.credits, 100);
     EXPECT_EQ(game.cards.lastWin, 0);
-    EXPECT_EQ(game.flow.readyToDeal, 0);
+    EXPECT_EQ(game.flow.Phase(), MachinePhase::kSecondDraw);
     EXPECT_EQ(game.cards.hand, hand);
     const int a = game.cards.drawCards[0];
     const int b = game.cards.drawCards[1];

@@ -1,4 +1,5 @@
 #include "play/double_up.h"
+#include "tests/support/machine_phases.h"
 
 #include <gtest/gtest.h>
 
@@ -25,10 +26,8 @@ class DoubleUp : public ::testing::Test {
         game.cards.hand = {C("TS"), C("TH"), C("3C"), C("8D"), C("KS")};
         game.cards.drawCards = {C("2S"), C("4S"), C("5S"), C("6S"), C("7S")};
         game.cards.held = {1, 1, 0, 0, 0};
-        game.cards.lastWin = win;
         game.settings.credits.Set(credits);
-        game.flow.handComplete = 1;
-        game.flow.doubleUpOffered = 1;
+        testing_phase::ReachPhase(game, MachinePhase::kDoubleUpOffer, win);
         stage.cards = [this](PokerGame&) {
             const auto next = script.front();
             script.pop_front();
@@ -92,7 +91,7 @@ TEST_F(DoubleUp, AWinCollectedPaysTheDoubledPartAndTheWonHandComesBack) {
     ASSERT_TRUE(stage.Begin(game));
     EXPECT_EQ(game.stats.bonusWon, 10);
     EXPECT_EQ(stage.Target(), 20);
-    EXPECT_TRUE(game.flow.inDoubleUp);
+    EXPECT_TRUE(game.flow.InDoubleUp());
     EXPECT_EQ(game.cards.hand[0], C("AS"));
     EXPECT_EQ(stage.Pick(game, 2), DoubleUpOutcome::kWon);
     EXPECT_EQ(game.stats.bonusWon, 20);
@@ -108,9 +107,9 @@ TEST_F(DoubleUp, AWinCollectedPaysTheDoubledPartAndTheWonHandComesBack) {
     EXPECT_EQ(game.cards.held[0], 1);
     EXPECT_EQ(game.cards.held[1], 1);
     EXPECT_EQ(game.cards.held[2], 0);
-    EXPECT_FALSE(game.flow.doubleUpOffered);
-    EXPECT_FALSE(game.flow.inDoubleUp);
-    EXPECT_FALSE(game.flow.playBusy);
+    EXPECT_FALSE(game.flow.DoubleUpOffered());
+    EXPECT_FALSE(game.flow.InDoubleUp());
+    EXPECT_FALSE(game.flow.Busy());
     EXPECT_FALSE(stage.Begin(game));  // the offer is gone
 }
 
@@ -180,7 +179,7 @@ TEST_F(DoubleUp, TheAmountsStopDoublingBeforeTheyOverflow) {
     // Credits already at the top: no double is offered at all.
     Load(300, "Jacks or Better", 10, INT_MAX);
     EXPECT_FALSE(stage.Begin(game));
-    EXPECT_FALSE(game.flow.inDoubleUp);
+    EXPECT_FALSE(game.flow.InDoubleUp());
 }
 
 TEST_F(DoubleUp, WonLostAndTiedAddUpToTheAttempts) {

@@ -1,4 +1,5 @@
 #include "play/game_switch.h"
+#include "tests/support/machine_phases.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +68,7 @@ TEST_F(Switch, SavesTheOldGameLoadsTheNewAtItsTableAndTellsTheScreen) {
     game.stats.game.handsPlayed = 11;
     game.stats.session.handsPlayed = 1;
     game.cards.held = {1, 0, 1, 0, 0};
-    game.flow.lineMatched = 1;
+    game.cards.lineMatched = 1;
     clock.Advance(30 * 60);
 
     EXPECT_EQ(SwitchGame(game, 330, screen), SwitchResult::kSwitched);
@@ -82,9 +83,9 @@ TEST_F(Switch, SavesTheOldGameLoadsTheNewAtItsTableAndTellsTheScreen) {
     EXPECT_DOUBLE_EQ(game.stats.elapsedHours, 1.0);
     EXPECT_EQ(game.stats.sessionStart, clock.NowSeconds());
     EXPECT_EQ(game.settings.credits, 40);
-    EXPECT_EQ(game.flow.lineMatched, 0);
+    EXPECT_EQ(game.cards.lineMatched, 0);
     EXPECT_EQ(game.cards.held, (std::array<std::uint8_t, 5>{}));
-    EXPECT_EQ(game.flow.readyToDeal, 1);
+    EXPECT_EQ(game.flow.Phase(), MachinePhase::kBetweenHands);
     EXPECT_EQ(Stored("main", "GameID"), "330");
     EXPECT_EQ(Stored("main", "GameName"), "Deuces Wild");
     EXPECT_EQ(Stored("ActiveTbl", "Deuces Wild"), "1");
@@ -103,17 +104,17 @@ TEST_F(Switch, SavesTheOldGameLoadsTheNewAtItsTableAndTellsTheScreen) {
 }
 
 TEST_F(Switch, SwitchingToTheSameGameReloadsIt) {
+    testing_phase::ReachPhase(game, MachinePhase::kDealt);
     game.stats.session.handsPlayed = 6;
     game.stats.session.creditsPlayed = 30;
     game.stats.game.handsPlayed = 16;
     game.cards.dealtPayLine = 4;
     game.cards.finalPayLine = -1;
-    game.flow.readyToDeal = 0;
     EXPECT_EQ(SwitchGame(game, 300, screen), SwitchResult::kSwitched);
     EXPECT_EQ(game.stats.session.handsPlayed, 0);
     EXPECT_EQ(game.stats.session.creditsPlayed, 0);
     EXPECT_EQ(game.stats.game.handsPlayed, 16);  // saved, then read back
-    EXPECT_EQ(game.flow.readyToDeal, 1);
+    EXPECT_EQ(game.flow.Phase(), MachinePhase::kBetweenHands);
     EXPECT_EQ(game.cards.dealtPayLine, -1);  // the load forgets the hand's lines
     EXPECT_EQ(screen.calls.size(), 4u);
 }
@@ -153,14 +154,13 @@ TEST(GameOverTest, KeepsTheDealtLineLitAndDealsNext) {
     RecordingScreen screen;
     PokerGame game;
     game.cards.held = {1, 1, 1, 1, 1};
-    game.flow.readyToDeal = 0;
-    game.flow.handComplete = 0;
+    game.cards.hand = {0, 1, 2, 3, 4};
+    PhaseDealt(game);
     game.cards.dealtPayLine = 5;
     game.cards.finalPayLine = -1;
     GameOver(game, screen);
     EXPECT_EQ(game.cards.held, (std::array<std::uint8_t, 5>{}));
-    EXPECT_EQ(game.flow.readyToDeal, 1);
-    EXPECT_EQ(game.flow.handComplete, 1);
+    EXPECT_EQ(game.flow.Phase(), MachinePhase::kBetweenHands);
     EXPECT_EQ(game.cards.finalPayLine, 5);
     EXPECT_EQ(screen.calls, (std::vector<std::string>{"message GAME OVER", "repaint"}));
 

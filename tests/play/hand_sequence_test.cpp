@@ -32,7 +32,7 @@ class RecordingDriver final : public HandDriver {
     void SecondDrawStarting() override { Note("second draw starting"); }
     void HandWon(bool offered) override { Note(offered ? "won, double up offered" : "won"); }
     void BonusStagesStarted(const BonusStarts& started) override {
-        Note(started.wheel == BonusTrigger::kSpin ? "spin started" : "no stage");
+        if (started.wheel == BonusTrigger::kSpin) Note("spin started");
     }
     void ErrorLogEmpty() override { Note("error log empty"); }
     const StrategyCard* CardAtHand() override { return card; }
@@ -77,15 +77,15 @@ TEST_F(HandSequence, ASecondDrawTakesTheFirstPayoutBackAndPaysItsOwn) {
     EXPECT_EQ(driver.steps,
               (std::vector<std::string>{"deal starting", "cards dealt", "deal finished"}));
     EXPECT_EQ(driver.credits, (std::vector<int>{95, 95, 95}));  // the bet went before the deal
-    EXPECT_TRUE(game.flow.playBusy);
-    EXPECT_FALSE(game.flow.handComplete);
+    EXPECT_TRUE(game.flow.Busy());
+    EXPECT_FALSE(game.flow.HandOver());
 
     game.cards.held = {1, 1, 0, 0, 0};
     driver.steps.clear();
     driver.credits.clear();
     driver.handsPlayed.clear();
     driver.drawAgain = true;
-    ASSERT_TRUE(DrawStandardHand(game, nullptr, yes, driver));
+    ASSERT_TRUE(DrawStandardHand(game, yes, driver));
     const std::vector<std::string> steps = {
         "draw starting", "draw made",        "draw again?",           "second draw starting",
         "draw starting", "second draw made", "won, double up offered"};
@@ -101,9 +101,9 @@ TEST_F(HandSequence, ASecondDrawTakesTheFirstPayoutBackAndPaysItsOwn) {
     EXPECT_EQ(game.stats.game.handsPlayed, 1);
     EXPECT_EQ(game.cards.hand[0], C("AS"));
     EXPECT_EQ(game.cards.hand[1], C("AH"));
-    EXPECT_TRUE(game.flow.handComplete);
-    EXPECT_FALSE(game.flow.playBusy);
-    EXPECT_TRUE(game.flow.doubleUpOffered);
+    EXPECT_TRUE(game.flow.HandOver());
+    EXPECT_FALSE(game.flow.Busy());
+    EXPECT_TRUE(game.flow.DoubleUpOffered());
 }
 
 TEST_F(HandSequence, NotAskedOrDecliningTheSecondDrawTheFirstStands) {
@@ -115,7 +115,7 @@ TEST_F(HandSequence, NotAskedOrDecliningTheSecondDrawTheFirstStands) {
         driver.drawAgain = answer;
         DealStandardHand(game, driver);
         game.cards.held = {1, 1, 0, 0, 0};
-        ASSERT_TRUE(DrawStandardHand(game, nullptr, yes, driver));
+        ASSERT_TRUE(DrawStandardHand(game, yes, driver));
         EXPECT_EQ(std::count(driver.steps.begin(), driver.steps.end(), "second draw starting"), 0);
         EXPECT_EQ(driver.steps.back(), "won, double up offered");
         EXPECT_EQ(game.cards.lastWin, 15);
@@ -133,25 +133,24 @@ TEST_F(HandSequence, ARefusedHoldCheckLeavesTheHandHeldAndTheMoneyAsItWas) {
     game.cards.held = {0, 0, 1, 0, 0};
     driver.steps.clear();
     NoPrompter no;
-    EXPECT_FALSE(DrawStandardHand(game, nullptr, no, driver));
+    EXPECT_FALSE(DrawStandardHand(game, no, driver));
     EXPECT_EQ(no.asked, 1);
     EXPECT_TRUE(driver.steps.empty());
-    EXPECT_FALSE(game.flow.handComplete);
+    EXPECT_FALSE(game.flow.HandOver());
     EXPECT_EQ(game.settings.credits, 95);
     EXPECT_EQ(game.stats.game.playErrors, 1);
     EXPECT_EQ(game.stats.game.handsPlayed, 0);
     // Asked again, the check no longer counts; answered Yes, the hand is drawn.
-    EXPECT_TRUE(DrawStandardHand(game, nullptr, yes, driver));
+    EXPECT_TRUE(DrawStandardHand(game, yes, driver));
     EXPECT_EQ(game.stats.game.playErrors, 1);
     EXPECT_EQ(game.stats.game.handsPlayed, 1);
-    EXPECT_TRUE(game.flow.handComplete);
+    EXPECT_TRUE(game.flow.HandOver());
 }
 
-TEST_F(HandSequence, TheBonusStagesAreDrawnOnlyWhenTheDriverHasThem) {
+TEST_F(HandSequence, EveryStandardHandMakesTheBonusDraw) {
     Load(354, "Spin Bonus Poker");
-    MachineStages stages;
-    std::deque<int> draws = {2};
-    stages.random = [&draws](int lo, int) {
+    std::deque<int> draws = {3, 2};
+    game.stages.scripted = [&draws](int lo, int) {
         if (draws.empty()) return lo;
         const int r = draws.front();
         draws.pop_front();
@@ -159,14 +158,14 @@ TEST_F(HandSequence, TheBonusStagesAreDrawnOnlyWhenTheDriverHasThem) {
     };
     const std::array<const char*, 10> loser = {"2S", "7H", "9C", "JD", "4S",
                                                "3C", "5D", "8S", "TH", "QC"};
-    for (MachineStages* given : {static_cast<MachineStages*>(nullptr), &stages}) {
+    for (const bool spins : {false, true}) {
         Stack(loser);
         RecordingDriver driver(game);
         DealStandardHand(game, driver);
-        ASSERT_TRUE(DrawStandardHand(game, given, yes, driver));
+        ASSERT_TRUE(DrawStandardHand(game, yes, driver));
         EXPECT_EQ(game.cards.lastWin, 0);
-        EXPECT_EQ(driver.steps.back(), given != nullptr ? "spin started" : "draw made");
-        EXPECT_EQ(game.flow.inSpin != 0, given != nullptr);
+        EXPECT_EQ(driver.steps.back(), spins ? "spin started" : "draw made");
+        EXPECT_EQ(game.flow.InSpin(), spins);
     }
     EXPECT_TRUE(draws.empty());
 }
@@ -200,7 +199,7 @@ TEST_F(HandSequence, APickEmPileCheckedRefusedThenTakenPaysTheFinalHand) {
     EXPECT_EQ(no.last.substr(no.last.size() - reasons.size()), reasons) << no.last;
     EXPECT_TRUE(driver.steps.empty());
     EXPECT_EQ(game.cards.held, (std::array<std::uint8_t, 5>{0, 0, 0, 0, 0}));
-    EXPECT_FALSE(game.flow.handComplete);
+    EXPECT_FALSE(game.flow.HandOver());
     EXPECT_EQ(game.stats.game.playErrors, 1);
     EXPECT_EQ(game.settings.credits, 95);
 
@@ -216,8 +215,8 @@ TEST_F(HandSequence, APickEmPileCheckedRefusedThenTakenPaysTheFinalHand) {
     EXPECT_EQ(driver.credits[1], 95 + game.cards.lastWin);
     EXPECT_EQ(game.settings.credits, 95 + game.cards.lastWin);
     EXPECT_EQ(game.stats.game.handsPlayed, 1);
-    EXPECT_TRUE(game.flow.handComplete);
-    EXPECT_FALSE(game.flow.playBusy);
+    EXPECT_TRUE(game.flow.HandOver());
+    EXPECT_FALSE(game.flow.Busy());
 }
 
 TEST_F(HandSequence, APresetHandIsDealtWithoutABetAndAgainWhileHeld) {
@@ -231,7 +230,7 @@ TEST_F(HandSequence, APresetHandIsDealtWithoutABetAndAgainWhileHeld) {
               (std::vector<std::string>{"deal starting", "cards dealt", "deal finished"}));
     EXPECT_EQ(game.cards.hand, game.cards.setCards);
     EXPECT_EQ(game.settings.credits, 100);  // preset play takes no bet
-    EXPECT_FALSE(game.flow.handComplete);
+    EXPECT_FALSE(game.flow.HandOver());
 
     // Pressed again while held: the same hand anew, the holds gone.
     game.cards.held = {1, 1, 1, 1, 0};
@@ -251,7 +250,7 @@ TEST_F(HandSequence, APresetHandIsDealtWithoutABetAndAgainWhileHeld) {
     EXPECT_FALSE(DealPresetHand(game, yes, empty));
     EXPECT_EQ(empty.steps, (std::vector<std::string>{"error log empty"}));
     EXPECT_EQ(game.cards.hand, hand);
-    EXPECT_TRUE(game.flow.handComplete);
+    EXPECT_TRUE(game.flow.HandOver());
 }
 
 }  // namespace

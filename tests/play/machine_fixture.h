@@ -29,7 +29,6 @@ class MachineTest : public ::testing::Test {
         game.settings.credits.Set(credits);
         game.settings.mode = mode;
         game.settings.doubleUpEnabled = 1;
-        game.flow.handComplete = 1;
     }
     // A card by its code: rank A 2-9 T J Q K, suit S H C D.
     int C(const std::string& code) const {

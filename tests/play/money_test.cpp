@@ -1,5 +1,6 @@
 // Money in and out of the machine: dollars entered and Cash Out.
 #include "play/money.h"
+#include "tests/support/machine_phases.h"
 
 #include <gtest/gtest.h>
 
@@ -45,23 +46,20 @@ TEST(Money, CashOutPaysEverythingAndWaitsForAStage) {
     game.settings.credits.Set(game.settings.credits, 10);  // kept aside by a coin change
     game.settings.creditsEntered = 8;
     game.stats.sessionCreditsEntered = 20;
-    game.flow.doubleUpOffered = 1;
-    game.flow.handComplete = 1;
-    for (bool FlowFlags::*stage : {&FlowFlags::inDoubleUp, &FlowFlags::inSpin, &FlowFlags::inTarget,
-                                   &FlowFlags::inRedBlack}) {
-        game.flow.*stage = 1;
+    for (const MachinePhase stage : {MachinePhase::kDoubleUpPick, MachinePhase::kSpin,
+                                     MachinePhase::kTarget, MachinePhase::kRedBlack}) {
+        testing_phase::ReachPhase(game, stage);
         const CashOutResult refused = CashOut(game);
         EXPECT_FALSE(refused.paid);
         EXPECT_EQ(game.settings.credits, 41);
         EXPECT_EQ(game.settings.credits.ChangeCents(), 10);
-        EXPECT_TRUE(game.flow.doubleUpOffered);
-        game.flow.*stage = 0;
     }
+    testing_phase::ReachPhase(game, MachinePhase::kDoubleUpOffer);
     const CashOutResult paid = CashOut(game);
     EXPECT_TRUE(paid.paid);
     EXPECT_DOUBLE_EQ(paid.dollars, 10.35);
     EXPECT_TRUE(paid.offerWithdrawn);
-    EXPECT_FALSE(game.flow.doubleUpOffered);
+    EXPECT_FALSE(game.flow.DoubleUpOffered());
     EXPECT_EQ(game.settings.credits, 0);
     EXPECT_EQ(game.settings.credits.ChangeCents(), 0);
     EXPECT_EQ(game.settings.creditsEntered, 0);  // never below nothing

@@ -1,6 +1,7 @@
 // The machine's steps around a hand that the window's buttons ask for: the bet, the holds, the
 // card backs.
 #include "play/play_sequence.h"
+#include "tests/support/machine_phases.h"
 
 #include <gtest/gtest.h>
 
@@ -24,41 +25,40 @@ TEST_F(Steps, TheBetRisesAndWrapsOnlyBetweenHandsOutsideAStage) {
     SetMaxBet(game);
     EXPECT_EQ(game.settings.bet, 5);
 
-    struct Case {
-        const char* what;
-        std::uint8_t handComplete;
-        bool FlowFlags::*stage;
-    };
-    for (const Case& c :
-         {Case{"hand held", 0, nullptr}, Case{"double up", 1, &FlowFlags::inDoubleUp},
-          Case{"spin", 1, &FlowFlags::inSpin}, Case{"target", 1, &FlowFlags::inTarget},
-          Case{"red and black", 1, &FlowFlags::inRedBlack}}) {
-        game.flow = FlowFlags{};
-        game.flow.handComplete = c.handComplete;
-        if (c.stage != nullptr) game.flow.*(c.stage) = 1;
+    using P = MachinePhase;
+    for (const P phase :
+         {P::kDealt, P::kSecondDraw, P::kDoubleUpPick, P::kDoubleUpSettled, P::kSpin, P::kTarget,
+          P::kRedBlack, P::kSpinAndRedBlack, P::kTargetAndRedBlack}) {
+        testing_phase::ReachPhase(game, phase);
+        ASSERT_TRUE(PhaseConsistent(game)) << PhaseName(phase);
+        const std::string_view what = PhaseName(phase);
         game.settings.bet = 2;
-        EXPECT_FALSE(CanChangeBet(game)) << c.what;
+        EXPECT_FALSE(CanChangeBet(game)) << what;
         RaiseBet(game);
         SetMaxBet(game);
-        EXPECT_EQ(game.settings.bet, 2) << c.what;
+        EXPECT_EQ(game.settings.bet, 2) << what;
+    }
+    for (const P phase : {P::kBetweenHands, P::kDoubleUpOffer}) {
+        testing_phase::ReachPhase(game, phase);
+        EXPECT_TRUE(CanChangeBet(game)) << PhaseName(phase);
     }
 }
 
 TEST_F(Steps, HoldsFlipOnlyWhileAStandardHandIsHeld) {
     Load(300, "Jacks or Better");
-    game.flow.handComplete = 0;
+    testing_phase::ReachPhase(game, MachinePhase::kDealt);
     EXPECT_TRUE(ToggleHold(game, 0));
     EXPECT_TRUE(ToggleHold(game, 4));
     EXPECT_TRUE(ToggleHold(game, 4));
     EXPECT_EQ(game.cards.held, (std::array<std::uint8_t, 5>{1, 0, 0, 0, 0}));
     EXPECT_FALSE(ToggleHold(game, 5));
     EXPECT_FALSE(ToggleHold(game, -1));
-    game.flow.handComplete = 1;
+    testing_phase::ReachPhase(game, MachinePhase::kBetweenHands);
     EXPECT_FALSE(ToggleHold(game, 1));
     EXPECT_EQ(game.cards.held, (std::array<std::uint8_t, 5>{1, 0, 0, 0, 0}));
 
     Load(350, "Pick Em Poker");
-    game.flow.handComplete = 0;
+    testing_phase::ReachPhase(game, MachinePhase::kDealt);
     EXPECT_FALSE(ToggleHold(game, 3));  // Pick 'Em has piles, no holds
     EXPECT_EQ(game.cards.held[3], 0);
 }

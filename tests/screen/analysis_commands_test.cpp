@@ -201,7 +201,7 @@ void AnalysisCommandsTest::handAnalysisOpensFromTheMenuTheKeyAndTheErrorDialog()
     play.settings.credits.Set(100);
     frame.RunCommand(cmd::kModeWarning);
     machine.PressDealDraw();
-    QVERIFY(!play.flow.handComplete);
+    QVERIFY(!play.flow.HandOver());
     int wrong = -1;
     for (int mask = 0; mask < 32 && wrong < 0; ++mask) {
         if (play.holds.holdValue[mask] < play.holds.bestValue) wrong = mask;
@@ -229,7 +229,7 @@ void AnalysisCommandsTest::handAnalysisOpensFromTheMenuTheKeyAndTheErrorDialog()
     QVERIFY(!table.isEmpty());
     // No: the hand stays on the screen, undrawn.
     QVERIFY(play.cards.hand == hand);
-    QVERIFY(!play.flow.handComplete);
+    QVERIFY(!play.flow.HandOver());
     QCOMPARE(app->AnalysisGame().cards.hand, hand);
 }
 
@@ -276,7 +276,7 @@ void AnalysisCommandsTest::fixedHandIsAssignedThenDealt() {
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
 
     // A right click on DEAL between hands opens the dialog too.
-    if (!play.flow.handComplete) machine.PressDealDraw();
+    if (!play.flow.HandOver()) machine.PressDealDraw();
     const Rect deal = machine.Layout().deal;
     ModalScript script({{"Assign Fixed Hand", Reject}});
     QTest::mousePress(&machine, Qt::RightButton, Qt::NoModifier,

@@ -76,7 +76,7 @@ class BonusView : public ViewTest {
 TEST_F(BonusView, SpinPaysTheLastStepAfterTheDrumRoll) {
     script = {2};  // the trigger draw
     PlayHand(354, "Spin Bonus Poker", {"2S", "5H", "9C", "JD", "7S"});
-    ASSERT_TRUE(game.flow.inSpin);
+    ASSERT_TRUE(game.flow.InSpin());
     EXPECT_GE(Find("label SPIN"), 0);
     ClearLog();
     SendKey(*view, Qt::Key_D);  // no deal while the stage lasts
@@ -86,7 +86,7 @@ TEST_F(BonusView, SpinPaysTheLastStepAfterTheDrumRoll) {
     for (int k = 0; k < 29; ++k) script.push_back(200);  // 150 on the way
     script.push_back(8);                                 // stops on 50 x 5
     SendKey(*view, Qt::Key_S);
-    EXPECT_FALSE(game.flow.inSpin);
+    EXPECT_FALSE(game.flow.InSpin());
     EXPECT_EQ(game.settings.credits, credits + 250);
     EXPECT_EQ(view->MessageText(), "250 Bonus Credits");
     EXPECT_EQ(game.stats.session.bonusCredits, 250);
@@ -109,7 +109,7 @@ TEST_F(BonusView, TargetPaysTheSumOfTheThreeShotTargets) {
     // The trigger, then the five prizes: 4, 20, 2, 15, 10 times the bet.
     script = {149, 100, 9, 20, 200, 80};
     PlayHand(355, "Target Bonus Poker", {"2S", "5H", "9C", "JD", "7S"});
-    ASSERT_TRUE(game.flow.inTarget);
+    ASSERT_TRUE(game.flow.InTarget());
     EXPECT_GE(Find("label SHOOT"), 0);
     const auto& L = view->Layout();
     Click(*view, L.targets[1]);  // 100
@@ -119,7 +119,7 @@ TEST_F(BonusView, TargetPaysTheSumOfTheThreeShotTargets) {
     EXPECT_EQ(game.settings.credits, credits);
     ClearLog();
     SendKey(*view, Qt::Key_1);  // 20
-    EXPECT_FALSE(game.flow.inTarget);
+    EXPECT_FALSE(game.flow.InTarget());
     EXPECT_EQ(game.settings.credits, credits + 195);
     EXPECT_EQ(view->MessageText(), "195 Bonus Credits");
     EXPECT_EQ(game.stats.session.bonusCredits, 195);
@@ -135,10 +135,10 @@ TEST_F(BonusView, TargetPaysTheSumOfTheThreeShotTargets) {
 
 TEST_F(BonusView, RedAndBlackRightRightWrongPaysTwoBets) {
     PlayHand(352, "Red and Black Poker", {"2H", "5D", "9H", "KD", "7H"});
-    ASSERT_TRUE(game.flow.inRedBlack);
+    ASSERT_TRUE(game.flow.InRedBlack());
     EXPECT_TRUE(ranges.empty());  // no trigger draw in this game
     SendKey(*view, Qt::Key_R);    // the first guess is always right
-    EXPECT_TRUE(game.flow.inRedBlack);
+    EXPECT_TRUE(game.flow.InRedBlack());
     EXPECT_EQ(view->MessageText(), "5 Bonus Credits");
     script = {1000};                        // black
     Click(*view, view->Layout().blackBox);  // right
@@ -148,7 +148,7 @@ TEST_F(BonusView, RedAndBlackRightRightWrongPaysTwoBets) {
     script = {3};  // red
     ClearLog();
     SendKey(*view, Qt::Key_B);  // black, not BET 1: wrong
-    EXPECT_FALSE(game.flow.inRedBlack);
+    EXPECT_FALSE(game.flow.InRedBlack());
     EXPECT_EQ(game.settings.credits, credits + 10);
     EXPECT_EQ(game.settings.bet, 5);
     EXPECT_EQ(view->MessageText(), "10 Bonus Credits");
@@ -242,13 +242,13 @@ TEST_F(BonusView, EveryGameOfMoreGamesPlaysAHandAndItsStage) {
         Stack(c.cards);
         ClearLog();
         view->PressDealDraw();
-        ASSERT_FALSE(game.flow.handComplete);
+        ASSERT_FALSE(game.flow.HandOver());
         EXPECT_EQ(game.settings.credits, 95);
         EXPECT_EQ(Count("card "), c.id == 351 ? 6 : 5);  // Sneak Peak shows a sixth
         EXPECT_EQ(Find("sneak peak") >= 0, c.id == 351);
         HoldPositions(c.holds);
         view->PressDealDraw();
-        EXPECT_TRUE(game.flow.handComplete);
+        EXPECT_TRUE(game.flow.HandOver());
         EXPECT_TRUE(script.empty());
         const std::string expect = c.expect;
         if (expect == "preview") {
@@ -264,24 +264,24 @@ TEST_F(BonusView, EveryGameOfMoreGamesPlaysAHandAndItsStage) {
         }
         if (expect == "charlie") {
             // Drawn to a pair of aces that also counts 21: the line pays five times.
-            EXPECT_TRUE(game.flow.charlie21);
+            EXPECT_TRUE(game.cards.charlie21);
             EXPECT_GT(game.stats.bonusWon, 0);
             EXPECT_EQ(game.settings.credits, 95 + game.cards.lastWin);
         }
-        EXPECT_EQ(game.flow.inSpin != 0, expect == "spin");
-        EXPECT_EQ(game.flow.inTarget != 0, expect == "target");
-        EXPECT_EQ(game.flow.inRedBlack != 0, expect == "red and black");
+        EXPECT_EQ(game.flow.InSpin() != 0, expect == "spin");
+        EXPECT_EQ(game.flow.InTarget() != 0, expect == "target");
+        EXPECT_EQ(game.flow.InRedBlack() != 0, expect == "red and black");
     }
 }
 
 TEST_F(BonusView, AStageStartsOnlyOnItsDraw) {
     script = {3};
     PlayHand(354, "Spin Bonus Poker", {"2S", "5H", "9C", "JD", "7S"});
-    EXPECT_FALSE(game.flow.inSpin);
-    EXPECT_FALSE(game.flow.inTarget);
+    EXPECT_FALSE(game.flow.InSpin());
+    EXPECT_FALSE(game.flow.InTarget());
     script = {};
     PlayHand(300, "Jacks or Better", {"2H", "5D", "9H", "KD", "7H"});
-    EXPECT_FALSE(game.flow.inRedBlack);
+    EXPECT_FALSE(game.flow.InRedBlack());
     EXPECT_TRUE(ranges.empty());
 }
 

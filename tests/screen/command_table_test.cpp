@@ -28,6 +28,7 @@
 #include "screen/quintor_view.h"
 #include "store/profile_file.h"
 #include "tests/screen/app_session.h"
+#include "tests/support/machine_phases.h"
 
 namespace quintor {
 
@@ -162,9 +163,9 @@ void CommandTableTest::cleanupTestCase() {
 
 Snapshot CommandTableTest::Take() {
     const PokerGame& p = Play();
-    return {p.flow.handComplete != 0,
-            p.flow.inDoubleUp != 0,
-            p.flow.doubleUpOffered != 0,
+    return {p.flow.HandOver() != 0,
+            p.flow.InDoubleUp() != 0,
+            p.flow.DoubleUpOffered() != 0,
             p.settings.showDollar != 0,
             p.cards.hand,
             p.cards.held,
@@ -187,7 +188,7 @@ void CommandTableTest::Enter(State state) {
     CQuintorDoc& doc = app->Doc();
     if (!Frame().isVisible()) Frame().show();
     // A double-up stage left by a row ends with its pick (its question answered No).
-    while (play.flow.inDoubleUp) {
+    while (play.flow.InDoubleUp()) {
         ModalLog answer;
         Machine().PickDoubleUpCard(2);
     }
@@ -202,7 +203,7 @@ void CommandTableTest::Enter(State state) {
     s.delayLong = s.delayShort = 1;
     s.doubleUpEnabled = 1;
     s.showDollar = 0;
-    play.flow.doubleUpOffered = 0;
+    testing_phase::ReachPhase(play, MachinePhase::kBetweenHands);
     play.stats.game.playErrors = 0;
     Machine().Repaint();
 
@@ -213,13 +214,13 @@ void CommandTableTest::Enter(State state) {
             QVERIFY(testing_session::StackDeck(
                 play, {"AS", "KD", "7C", "4D", "9S", "2C", "3D", "5S", "8H", "TC"}));
             Machine().PressDealDraw();
-            QVERIFY(!play.flow.handComplete);
+            QVERIFY(!play.flow.HandOver());
             break;
         case kFixedHandHeld:
             play.cards.setCards = fixedCards;
             play.flow.dealPresetCards = 1;
             Machine().PressDealDraw();
-            QVERIFY(!play.flow.handComplete);
+            QVERIFY(!play.flow.HandOver());
             QCOMPARE(play.cards.hand, fixedCards);
             break;
         case kDoubleUpOffered:
@@ -229,7 +230,7 @@ void CommandTableTest::Enter(State state) {
             Machine().PressDealDraw();
             play.cards.held = {1, 1, 1, 1, 0};
             Machine().PressDealDraw();
-            QVERIFY(play.flow.doubleUpOffered);
+            QVERIFY(play.flow.DoubleUpOffered());
             break;
         case kPickEmHolding:
             // Pile 4 makes three aces, pile 5 keeps the pair only.
@@ -237,7 +238,7 @@ void CommandTableTest::Enter(State state) {
             QVERIFY(testing_session::StackDeck(
                 play, {"AS", "AH", "AD", "3C", "4D", "2C", "7H", "9S", "5D", "6C"}));
             Machine().PressDealDraw();
-            QVERIFY(!play.flow.handComplete);
+            QVERIFY(!play.flow.HandOver());
             break;
         case kDoubleUpStage:
             Enter(kDoubleUpOffered);
@@ -251,7 +252,7 @@ void CommandTableTest::Enter(State state) {
                 return next;
             };
             Machine().StartDoubleUpStage();
-            QVERIFY(play.flow.inDoubleUp);
+            QVERIFY(play.flow.InDoubleUp());
             return;
         case kStates:
             break;

@@ -41,11 +41,11 @@ class DealSpread : public ViewTest {
     // A bonus stage started by the last hand, played to its end with its own keys.
     void FinishStages() {
         for (int step = 0;
-             step < 50 && (game.flow.inSpin || game.flow.inTarget || game.flow.inRedBlack);
+             step < 50 && game.flow.InBonusStage();
              ++step) {
-            if (game.flow.inSpin) {
+            if (game.flow.InSpin()) {
                 Key(*view, Qt::Key_S);
-            } else if (game.flow.inTarget) {
+            } else if (game.flow.InTarget()) {
                 Key(*view, Qt::Key_1 + step % 5);
             } else {
                 Key(*view, Qt::Key_R);
@@ -87,7 +87,7 @@ TEST_F(DealSpread, EveryDealIsFreshAndItsCardsAreSpreadEvenlyInEveryTypeOfGame) 
         std::set<std::vector<int>> deals;
         for (int hand = 0; hand < kHands; ++hand) {
             Key(*view, Qt::Key_Space);  // DEAL
-            ASSERT_FALSE(game.flow.handComplete) << "hand " << hand;
+            ASSERT_TRUE(game.flow.Holding()) << "hand " << hand;
             std::vector<int> dealt;
             for (const int card : game.cards.dealtHand) {
                 ++counts[static_cast<std::size_t>(card)];
@@ -101,7 +101,7 @@ TEST_F(DealSpread, EveryDealIsFreshAndItsCardsAreSpreadEvenlyInEveryTypeOfGame) 
                 Key(*view, Qt::Key_1 + hand % 5);  // one hold, then DRAW
                 Key(*view, Qt::Key_Space);
             }
-            ASSERT_TRUE(game.flow.handComplete) << "hand " << hand;
+            ASSERT_TRUE(game.flow.HandOver()) << "hand " << hand;
             FinishStages();
         }
         // Ten cards in their places repeat by chance about once in 10^16 pairs of deals.

@@ -42,7 +42,7 @@ class DoubleUpView : public ViewTest {
         view->PressDealDraw();
         ASSERT_EQ(game.cards.lastWin, 10);
         game.stats.session = Counters{};
-        ASSERT_TRUE(game.flow.doubleUpOffered);
+        ASSERT_TRUE(game.flow.DoubleUpOffered());
         wonHand = game.cards.hand;
         wonHeld = game.cards.held;
         credits = game.settings.credits;
@@ -92,17 +92,17 @@ TEST_F(DoubleUpView, EachOutcomeEndsWithTheWonHandAndATruthfulMessage) {
         Next(c.mine, c.dealer);
         ClearLog();
         SendKey(*view, Qt::Key_U);
-        ASSERT_TRUE(game.flow.inDoubleUp);
+        ASSERT_TRUE(game.flow.InDoubleUp());
         EXPECT_GE(Find("double up 10 to 20"), 0);
         EXPECT_EQ(Count("back"), 4);
         EXPECT_EQ(Find("card King of Hearts") >= 0, std::string(c.dealer) == "KH");
         SendKey(*view, Qt::Key_1);  // the dealer's card is no pick
         SendKey(*view, Qt::Key_D);  // nor is dealing
-        EXPECT_TRUE(game.flow.inDoubleUp);
+        EXPECT_TRUE(game.flow.InDoubleUp());
         EXPECT_EQ(game.stats.session.dblUpTrys, 0);
         SendKey(*view, Qt::Key_3);
-        EXPECT_FALSE(game.flow.inDoubleUp);
-        EXPECT_FALSE(game.flow.doubleUpOffered);
+        EXPECT_FALSE(game.flow.InDoubleUp());
+        EXPECT_FALSE(game.flow.DoubleUpOffered());
         EXPECT_EQ(game.settings.credits, credits + c.creditsChange);
         EXPECT_EQ(view->MessageText(), c.message);
         if (c.question) {
@@ -117,7 +117,7 @@ TEST_F(DoubleUpView, EachOutcomeEndsWithTheWonHandAndATruthfulMessage) {
         EXPECT_EQ(s.dblUpCreditsLost, c.dblUpCreditsLost);
         EXPECT_EQ(s.dblUpsLost, c.lost);
         EXPECT_EQ(s.dblUpsTied, c.tied);
-        EXPECT_FALSE(game.flow.playBusy);
+        EXPECT_FALSE(game.flow.Busy());
         prompts.asked.clear();
     }
 }
@@ -129,19 +129,19 @@ TEST_F(DoubleUpView, ATieAnsweredYesDealsANewDealerCardAndAWinThenPaysWhatWasRea
     Next("QS", "JD");
     prompts.questionAnswers = {true, true, false};
     Click(*view, view->Layout().dblUp);
-    ASSERT_TRUE(game.flow.inDoubleUp);
+    ASSERT_TRUE(game.flow.InDoubleUp());
     Click(*view, view->Layout().cards[2]);  // won: 20, on to 40
-    ASSERT_TRUE(game.flow.inDoubleUp);
+    ASSERT_TRUE(game.flow.InDoubleUp());
     ClearLog();
     Click(*view, view->Layout().holdButtons[2]);  // tied: both amounts stay
-    ASSERT_TRUE(game.flow.inDoubleUp);
+    ASSERT_TRUE(game.flow.InDoubleUp());
     const int asked = Find("dialog Double Up Tie");
     ASSERT_GE(asked, 0);
     EXPECT_GE(Find("card Jack of Diamonds", asked), 0);  // the next dealer card
     EXPECT_GE(Find("double up 20 to 40", asked), 0);
     EXPECT_EQ(Find("double up 40", asked), -1);
     SendKey(*view, Qt::Key_3);  // won: 40, on to 80; then stops
-    EXPECT_FALSE(game.flow.inDoubleUp);
+    EXPECT_FALSE(game.flow.InDoubleUp());
     EXPECT_EQ(game.settings.credits, credits + 30);
     EXPECT_EQ(view->MessageText(), "30 Bonus Credits");
     const Counters& s = game.stats.session;

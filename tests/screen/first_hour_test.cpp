@@ -207,7 +207,7 @@ void FirstHourTest::aNewPlayersFirstHour() {
     // hand, holds the pair and draws a third jack.
     QVERIFY(StackDeck(play, {"JH", "JD", "4C", "7S", "9D", "JS", "2C", "3D", "5H", "8C"}));
     Key(Qt::Key_Space);
-    QVERIFY(!play.flow.handComplete);
+    QVERIFY(!play.flow.HandOver());
     QCOMPARE(play.settings.credits, 75);
     Screenshot(&Frame(), "manual_dealt.png");
     QString warning;
@@ -222,7 +222,7 @@ void FirstHourTest::aNewPlayersFirstHour() {
     }
     QVERIFY2(warning.contains("is the best play for this hand"), qPrintable(warning));
     QVERIFY2(warning.contains("Cost of error ($)"), qPrintable(warning));
-    QVERIFY(!play.flow.handComplete);
+    QVERIFY(!play.flow.HandOver());
     QCOMPARE(play.stats.game.playErrors, 1L);
     QVERIFY(!app->Store()
                  .GetString(play.ident.statsSection, "Error0", "", 255, play.files.gameFile)
@@ -234,11 +234,11 @@ void FirstHourTest::aNewPlayersFirstHour() {
         Key(Qt::Key_Space);
         QVERIFY2(none.seen.isEmpty(), qPrintable(none.seen.join(", ")));
     }
-    QVERIFY(play.flow.handComplete);
+    QVERIFY(play.flow.HandOver());
     QCOMPARE(play.cards.lastWin, 15);  // three of a kind, 3 for 1 on five coins
     QCOMPARE(play.settings.credits, 90);
     QCOMPARE(play.stats.game.playErrors, 1L);
-    QVERIFY(play.flow.doubleUpOffered);
+    QVERIFY(play.flow.DoubleUpOffered());
 
     // Double up: U, then the card at position 2 beats the dealer's; the player stops there.
     Machine().DoubleUpMachine().cards = [](PokerGame& g) {
@@ -248,7 +248,7 @@ void FirstHourTest::aNewPlayersFirstHour() {
         return next;
     };
     Key(Qt::Key_U);
-    QVERIFY(play.flow.inDoubleUp);
+    QVERIFY(play.flow.InDoubleUp());
     Screenshot(&Frame(), "manual_double_up.png");
     {
         ModalScript script({{"Double Up Winner", [](QWidget* w) {
@@ -257,7 +257,7 @@ void FirstHourTest::aNewPlayersFirstHour() {
         Key(Qt::Key_2);
         QVERIFY(script.Done());
     }
-    QVERIFY(!play.flow.inDoubleUp);
+    QVERIFY(!play.flow.InDoubleUp());
     QCOMPARE(play.settings.credits, 105);
     QCOMPARE(play.stats.game.dblUpCredits, 15L);
 

@@ -33,6 +33,7 @@
 #include "screen/main_frame.h"
 #include "screen/quintor_view.h"
 #include "store/profile_file.h"
+#include "tests/support/machine_phases.h"
 
 namespace quintor {
 
@@ -272,7 +273,7 @@ void MainFrameTest::popupsFollowTheMachine() {
 
     // A hand held in Casino mode greys the file commands, the games and the modes.
     play.settings.mode = kModeCasino;
-    play.flow.handComplete = 0;
+    testing_phase::ReachPhase(play, MachinePhase::kDealt);
     for (int position : {kFileMenu, kGamesMenu, kPlayModeMenu}) Prepare(position);
     for (int id : {cmd::kFileNew, cmd::kFileOpen, cmd::kFileSave, cmd::kFileSaveAs}) {
         QVERIFY(!ActionOf(Popup(kFileMenu), id)->isEnabled());
@@ -290,7 +291,7 @@ void MainFrameTest::popupsFollowTheMachine() {
     QCOMPARE(moreGames->text(), QStringLiteral("More &Games"));
     QCOMPARE(moreGames->menu()->actions().size(), qsizetype{11});
     QVERIFY(!ActionOf(moreGames->menu(), 353)->isEnabled());
-    play.flow.handComplete = 1;
+    testing_phase::ReachPhase(play, MachinePhase::kBetweenHands);
     Prepare(kOptionsMenu);
     QAction* charlie = const_cast<QAction*>(ActionOf(moreGames->menu(), 353));
     QCOMPARE(charlie->text(), QStringLiteral("5 Card Charlie"));
@@ -322,11 +323,11 @@ void MainFrameTest::acceleratorsActAsTheirItems() {
     PokerGame& play = app->PlayGame();
 
     // Held hand: Ctrl+N does nothing, as its greyed item would.
-    play.flow.handComplete = 0;
+    testing_phase::ReachPhase(play, MachinePhase::kDealt);
     QTest::keyClick(&frame, Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(ui->dialogs, 0);
 
-    play.flow.handComplete = 1;
+    testing_phase::ReachPhase(play, MachinePhase::kBetweenHands);
     ui->paths = {InDir("Fresh.qgm")};
     QTest::keyClick(&frame, Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(ui->dialogs, 1);
@@ -359,12 +360,12 @@ void MainFrameTest::menuCommandsReachTheDocument() {
     QCOMPARE(frame.Machine().MessageText(), std::string("Paid $2.00"));  // the shipped quarter
 
     // A greyed item does nothing even when triggered: a game while a hand is held.
-    app->PlayGame().flow.handComplete = 0;
+    testing_phase::ReachPhase(app->PlayGame(), MachinePhase::kDealt);
     Prepare(kGamesMenu);
     QVERIFY(!ActionOf(Popup(kGamesMenu), 300)->isEnabled());
     frame.RunCommand(300);
     QCOMPARE(app->PlayGame().ident.gameId, 330);
-    app->PlayGame().flow.handComplete = 1;
+    testing_phase::ReachPhase(app->PlayGame(), MachinePhase::kBetweenHands);
 }
 
 void MainFrameTest::dialogCommandsOpenTheirDialogs() {
@@ -462,12 +463,12 @@ void MainFrameTest::everyWayIntoThePayTableManager() {
     {
         // Not while a hand is held.
         DialogWatcher watch;
-        play.flow.handComplete = 0;
+        testing_phase::ReachPhase(play, MachinePhase::kDealt);
         QTest::keyClick(&frame.Machine(), Qt::Key_T);
         QTest::keyClick(&frame.Machine(), Qt::Key_E);
         QTest::qWait(20);
         QVERIFY(watch.seen.isEmpty());
-        play.flow.handComplete = 1;
+        testing_phase::ReachPhase(play, MachinePhase::kBetweenHands);
     }
 }
 
@@ -515,12 +516,12 @@ void MainFrameTest::idleWorkWaitsForTheHandsEnd() {
     frame.RunCommand(cmd::kSpeedNormal);
 
     QTest::keyClick(&machine, Qt::Key_Space);  // the deal, with its pauses
-    QVERIFY(!play.flow.handComplete);
+    QVERIFY(play.flow.Holding());
     QTest::qWait(120);
     QCOMPARE(app->IdleSteps(), 101L);  // none while the deal ran or the hand is held
     const int shuffles = play.deck.shuffleCount;
     QTest::keyClick(&machine, Qt::Key_Space);  // the draw
-    QVERIFY(play.flow.handComplete);
+    QVERIFY(play.flow.HandOver());
     QTRY_COMPARE(app->IdleSteps(), 202L);
     QCOMPARE(play.deck.shuffleCount - shuffles, 101);
     QTest::qWait(30);
@@ -534,10 +535,10 @@ void MainFrameTest::idleWorkWaitsForTheHandsEnd() {
     QVector<std::array<int, 5>> deals;
     for (int hand = 0; hand < 6; ++hand) {
         QTest::mouseClick(&machine, Qt::RightButton, {}, elsewhere);
-        QVERIFY(!play.flow.handComplete);
+        QVERIFY(play.flow.Holding());
         deals << play.cards.dealtHand;
         QTest::mouseClick(&machine, Qt::LeftButton, {}, pilePoint);
-        QVERIFY(play.flow.handComplete);
+        QVERIFY(play.flow.HandOver());
         QTest::qWait(10);
     }
     for (int i = 1; i < deals.size(); ++i) QVERIFY2(deals[i] != deals[i - 1], "a deal repeated");

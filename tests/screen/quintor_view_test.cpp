@@ -77,7 +77,7 @@ TEST_F(PlayFlow, DealShowsGoodLuckThenTheBacksThenTheCardsOneByOne) {
     }
     EXPECT_GT(Find("message HOLD/DRAW", at), at);
     EXPECT_EQ(Find("highlight"), -1);
-    EXPECT_FALSE(game.flow.handComplete);
+    EXPECT_FALSE(game.flow.HandOver());
 }
 
 TEST_F(PlayFlow, AWinningDrawLightsItsLineOnceOffersDoubleUpAndCountsUp) {
@@ -87,8 +87,8 @@ TEST_F(PlayFlow, AWinningDrawLightsItsLineOnceOffersDoubleUpAndCountsUp) {
     HoldPositions({1});
     ClearLog();
     view->PressDealDraw();
-    ASSERT_TRUE(game.flow.handComplete);
-    ASSERT_TRUE(game.flow.lineMatched);
+    ASSERT_TRUE(game.flow.HandOver());
+    ASSERT_TRUE(game.cards.lineMatched);
     const int win = game.cards.lastWin;
     ASSERT_GT(win, 0);
     EXPECT_EQ(game.settings.credits, 95 + win);
@@ -97,7 +97,7 @@ TEST_F(PlayFlow, AWinningDrawLightsItsLineOnceOffersDoubleUpAndCountsUp) {
     ASSERT_GE(won, 0);
     EXPECT_LT(Find("button DBL UP up"), won);
     EXPECT_GE(Find("button DBL UP up"), 0);
-    EXPECT_TRUE(game.flow.doubleUpOffered);
+    EXPECT_TRUE(game.flow.DoubleUpOffered());
     // The line's own beep, then the count-up: one step per credit.
     EXPECT_LT(Find("sound beep"), Find("highlight") + 3);
     EXPECT_EQ(Count("count "), win);
@@ -128,22 +128,22 @@ TEST_F(PlayFlow, ALosingHandAfterAWinningOneOffersNothing) {
     view->PressDealDraw();
     HoldPositions({1});
     view->PressDealDraw();
-    ASSERT_TRUE(game.flow.doubleUpOffered);
+    ASSERT_TRUE(game.flow.DoubleUpOffered());
 
     Stack({"2S", "5D", "7C", "9D", "JC", "3H", "4C", "8S", "KD", "QH"});
     ClearLog();
     view->PressDealDraw();
-    EXPECT_FALSE(game.flow.doubleUpOffered);
+    EXPECT_FALSE(game.flow.DoubleUpOffered());
     view->PressDealDraw();  // hold nothing: a fresh five cards
-    ASSERT_TRUE(game.flow.handComplete);
-    ASSERT_FALSE(game.flow.lineMatched);
+    ASSERT_TRUE(game.flow.HandOver());
+    ASSERT_FALSE(game.cards.lineMatched);
     EXPECT_EQ(view->MessageText(), "GAME OVER");
     EXPECT_EQ(Find("button DBL UP"), -1);
-    EXPECT_FALSE(game.flow.doubleUpOffered);
+    EXPECT_FALSE(game.flow.DoubleUpOffered());
     Click(*view, view->Layout().dblUp);
     SendKey(*view, Qt::Key_U, true);
     SendKey(*view, Qt::Key_U, false);
-    EXPECT_FALSE(game.flow.inDoubleUp);  // no stage starts
+    EXPECT_FALSE(game.flow.InDoubleUp());  // no stage starts
     EXPECT_EQ(Find("button DBL UP"), -1);
 }
 
@@ -152,7 +152,7 @@ TEST_F(PlayFlow, WarningModeRefusesAWrongHoldOnceAndTheSecondCheckCountsNothing)
     game.settings.mode = kModeWarning;
     Stack({"AS", "AH", "7C", "4D", "9S", "2C", "3D", "5S", "8H", "TC"});
     view->PressDealDraw();
-    ASSERT_FALSE(game.flow.handComplete);
+    ASSERT_FALSE(game.flow.HandOver());
     EXPECT_TRUE(view->FirstDrawCheck());
     // Holding nothing throws the aces away.
     prompts.bestPlayAnswers = {false, true};
@@ -161,7 +161,7 @@ TEST_F(PlayFlow, WarningModeRefusesAWrongHoldOnceAndTheSecondCheckCountsNothing)
     EXPECT_EQ(prompts.asked.size(), 1u);
     EXPECT_NE(prompts.lastBestPlayMessage.find("is the best play for this hand"),
               std::string::npos);
-    EXPECT_FALSE(game.flow.handComplete);
+    EXPECT_FALSE(game.flow.HandOver());
     EXPECT_FALSE(view->FirstDrawCheck());
     EXPECT_EQ(game.stats.game.playErrors, 1);
     EXPECT_EQ(Find("back"), -1);  // nothing drawn: the hand stays as it was
@@ -169,7 +169,7 @@ TEST_F(PlayFlow, WarningModeRefusesAWrongHoldOnceAndTheSecondCheckCountsNothing)
 
     view->PressDealDraw();
     EXPECT_EQ(prompts.asked.size(), 2u);
-    EXPECT_TRUE(game.flow.handComplete);
+    EXPECT_TRUE(game.flow.HandOver());
     EXPECT_EQ(game.stats.game.playErrors, 1);
     EXPECT_EQ(game.stats.errCost, errCost);
 }
@@ -222,7 +222,7 @@ TEST_F(PlayFlow, TooFewCreditsOpenEnterDollarAmountAndDealNothing) {
     EXPECT_EQ(game.settings.dollarIn, 20);
     EXPECT_EQ(game.settings.creditsEntered, enteredBefore + 20);
     EXPECT_EQ(game.stats.sessionCreditsEntered, 20);
-    EXPECT_TRUE(game.flow.handComplete);
+    EXPECT_TRUE(game.flow.HandOver());
     EXPECT_EQ(Find("card "), -1);
     EXPECT_EQ(Find("message GOOD LUCK!"), -1);
     EXPECT_GE(Find("credits 83"), 0);
@@ -263,9 +263,9 @@ TEST_F(PlayFlow, KeysActOnReleaseOnlyAndPressesFlipHoldsAtOnce) {
     EXPECT_TRUE(game.cards.held[0]);
     // Space draws on release.
     SendKey(*view, Qt::Key_Space, true);
-    EXPECT_FALSE(game.flow.handComplete);
+    EXPECT_FALSE(game.flow.HandOver());
     SendKey(*view, Qt::Key_Space, false);
-    EXPECT_TRUE(game.flow.handComplete);
+    EXPECT_TRUE(game.flow.HandOver());
     EXPECT_TRUE(game.cards.held[0]);
 }
 
@@ -281,7 +281,7 @@ TEST_F(PlayFlow, InputDuringADealWaitsAndACountUpStopsAtTheFirstInput) {
     view->PressDealDraw();
     // The key waited until the deal was over, then held the first card.
     EXPECT_TRUE(game.cards.held[0]);
-    EXPECT_FALSE(game.flow.handComplete);
+    EXPECT_FALSE(game.flow.HandOver());
 
     int pauses = 0;
     bool clicked = false;
@@ -308,7 +308,7 @@ TEST_F(PlayFlow, BetOneWrapsAndMaxBetDealsNothing) {
     EXPECT_EQ(game.settings.bet, 2);
     view->BetMax();
     EXPECT_EQ(game.settings.bet, 5);
-    EXPECT_TRUE(game.flow.handComplete);
+    EXPECT_TRUE(game.flow.HandOver());
     EXPECT_EQ(game.settings.credits, 100);
     SendKey(*view, Qt::Key_B, false);
     EXPECT_EQ(game.settings.bet, 1);
@@ -400,7 +400,7 @@ TEST_F(PlayFlow, DoubleDrawAsksToDrawAgainAfterAWinningFirstDrawOfTwoAces) {
     HoldPositions({1, 2});
     ClearLog();
     view->PressDealDraw();
-    ASSERT_TRUE(game.flow.lineMatched);
+    ASSERT_TRUE(game.cards.lineMatched);
     ASSERT_GE(prompts.asked.size(), 1u);
     EXPECT_EQ(prompts.asked[0], "Draw Again?: Do you wish to draw again?");
     const int wait = Find("pause 1000");
@@ -414,7 +414,7 @@ TEST_F(PlayFlow, DoubleDrawAsksToDrawAgainAfterAWinningFirstDrawOfTwoAces) {
     view->PressDealDraw();
     HoldPositions({1, 2, 3, 4, 5});
     view->PressDealDraw();
-    EXPECT_TRUE(game.flow.lineMatched);
+    EXPECT_TRUE(game.cards.lineMatched);
     EXPECT_TRUE(prompts.asked.empty());
 }
 
@@ -426,12 +426,12 @@ TEST_F(PlayFlow, TheRightButtonDealsDrawsAndCashesOutBetweenHands) {
     SendMouse(*view, QEvent::MouseButtonPress, Qt::RightButton, view->Layout().creditsBox);
     ASSERT_EQ(commands.size(), 1u);
     EXPECT_EQ(commands[0], 400);  // Cash Out
-    EXPECT_TRUE(game.flow.handComplete);
+    EXPECT_TRUE(game.flow.HandOver());
     const Rect& table = view->Layout().descrBox;
     SendMouse(*view, QEvent::MouseButtonPress, Qt::RightButton, table);
-    EXPECT_FALSE(game.flow.handComplete);  // dealt
+    EXPECT_FALSE(game.flow.HandOver());  // dealt
     SendMouse(*view, QEvent::MouseButtonPress, Qt::RightButton, view->Layout().creditsBox);
-    EXPECT_TRUE(game.flow.handComplete);  // during a hand it draws
+    EXPECT_TRUE(game.flow.HandOver());  // during a hand it draws
     EXPECT_EQ(commands.size(), 1u);
 }
 
@@ -455,7 +455,7 @@ TEST_F(PlayFlow, AWideWindowCentresTheMachineAndItsHitAreas) {
     EXPECT_EQ(game.settings.credits, 100);
     Click(*view, L.deal);
     EXPECT_EQ(game.settings.credits, 95);
-    EXPECT_FALSE(game.flow.handComplete);
+    EXPECT_FALSE(game.flow.HandOver());
     // A click on the shifted card 2 holds it.
     SendMouse(*view, QEvent::MouseButtonPress, Qt::LeftButton, L.cards[1]);
     EXPECT_TRUE(game.cards.held[1]);
@@ -485,15 +485,15 @@ TEST_F(PickEmAndPreset, PickEmDealsPilesAndTheSecondPileDrawsThreeCards) {
     Stack({"AS", "AH", "7C", "4D", "9S", "KC", "3D", "5S", "8H", "TC"});
     ClearLog();
     view->PressDealDraw();
-    EXPECT_FALSE(game.flow.handComplete);
+    EXPECT_FALSE(game.flow.HandOver());
     EXPECT_EQ(Count("back on card"), 2);
     const std::array<int, 3> pile5{game.cards.drawCards[0], game.cards.drawCards[1],
                                    game.cards.drawCards[2]};
     // Space does nothing while the piles are shown.
     SendKey(*view, Qt::Key_Space, false);
-    EXPECT_FALSE(game.flow.handComplete);
+    EXPECT_FALSE(game.flow.HandOver());
     Click(*view, view->Layout().cards[4]);
-    ASSERT_TRUE(game.flow.handComplete);
+    ASSERT_TRUE(game.flow.HandOver());
     EXPECT_EQ(game.cards.hand[0], C("AS"));
     EXPECT_EQ(game.cards.hand[1], C("AH"));
     EXPECT_EQ(game.cards.hand[2], pile5[0]);
@@ -517,7 +517,7 @@ TEST_F(PickEmAndPreset, WarningModeNamesTheRulesOfThePiles) {
     view->PressDealDraw();
     prompts.bestPlayAnswers = {false};
     Click(*view, view->Layout().cards[3]);
-    EXPECT_FALSE(game.flow.handComplete);
+    EXPECT_FALSE(game.flow.HandOver());
     ASSERT_EQ(prompts.asked.size(), 1u);
     const std::string& message = prompts.lastBestPlayMessage;
     EXPECT_NE(message.find("Best play: rule 2 of 3 on the card, 3 to a flush.\r\n"
@@ -545,7 +545,7 @@ TEST_F(PickEmAndPreset, ASwitchFromOrToPickEmDrawsNoneOfTheOldCards) {
         } else {
             view->PressDealDraw();
         }
-        ASSERT_TRUE(game.flow.handComplete) << c.from;
+        ASSERT_TRUE(game.flow.HandOver()) << c.from;
         const auto hand = game.cards.hand;
         ClearLog();
         ASSERT_NE(SwitchGame(game, c.to, *view), SwitchResult::kNoSuchGame);
@@ -566,10 +566,10 @@ TEST_F(PickEmAndPreset, FixedHandDealsTheSameHandAgainWithoutCredits) {
     const long played = game.stats.game.handsPlayed;
     view->PressDealDraw();
     EXPECT_EQ(game.cards.hand[0], C("KS"));
-    EXPECT_FALSE(game.flow.handComplete);
+    EXPECT_FALSE(game.flow.HandOver());
     HoldPositions({1, 2});
     view->PressDealDraw();
-    EXPECT_FALSE(game.flow.handComplete);
+    EXPECT_FALSE(game.flow.HandOver());
     EXPECT_EQ(game.cards.hand[2], C("2C"));  // dealt again, not drawn
     EXPECT_FALSE(game.cards.held[0]);
     EXPECT_EQ(game.settings.credits, 100);
@@ -584,7 +584,7 @@ TEST_F(PickEmAndPreset, ErrorLogModeWithAnEmptyLogDealsNothing) {
     view->PressDealDraw();
     ASSERT_EQ(prompts.asked.size(), 1u);
     EXPECT_EQ(prompts.asked[0], "Play Error Log: No errors in log");
-    EXPECT_TRUE(game.flow.handComplete);
+    EXPECT_TRUE(game.flow.HandOver());
     EXPECT_EQ(Find("card "), -1);
     EXPECT_EQ(Find("back"), -1);
 }
@@ -608,7 +608,7 @@ TEST_F(PickEmAndPreset, ErrorLogModeReplaysALoggedError) {
     view->PressDealDraw();
     EXPECT_EQ(prompts.asked.size(), 2u);
     EXPECT_EQ(game.stats.game.playErrors, 1);
-    EXPECT_FALSE(game.flow.handComplete);
+    EXPECT_FALSE(game.flow.HandOver());
 }
 
 }  // namespace

@@ -149,7 +149,7 @@ TEST_P(Screenshots, DoubleUp) {
         return std::array<int, 5>{C("4H"), C("QS"), C("JC"), C("6D"), C("TH")};
     };
     view->StartDoubleUpStage();
-    ASSERT_TRUE(game.flow.inDoubleUp);
+    ASSERT_TRUE(game.flow.InDoubleUp());
     Save("double_up");
     // The dealer card is face up (white in its middle), the player's four are backs.
     const QColor dealer = At(L().cards[0], L().cardW / 2, L().cardH / 2);
@@ -163,7 +163,7 @@ TEST_P(Screenshots, DoubleUp) {
     };
     view->PickDoubleUpCard(3);
     pacer.hook = nullptr;
-    EXPECT_FALSE(game.flow.inDoubleUp);
+    EXPECT_FALSE(game.flow.InDoubleUp());
     EXPECT_EQ(game.settings.credits, 1000 - 5 + 10 + 10);
 }
 
@@ -186,7 +186,7 @@ TEST_P(Screenshots, BonusStages) {
     // Spin: the wheel in its last step, showing 50 x 5.
     draws = {2};
     playHand(354, "Spin Bonus Poker", {"2S", "5H", "9C", "JD", "7S"});
-    ASSERT_TRUE(game.flow.inSpin);
+    ASSERT_TRUE(game.flow.InSpin());
     Save("spin_stage");
     EXPECT_TRUE(HasColour(L().spinButton, qRgb(192, 192, 192)));
     for (int k = 0; k < 29; ++k) draws.push_back(100);
@@ -200,7 +200,7 @@ TEST_P(Screenshots, BonusStages) {
     // Target: two shot, three still hidden.
     draws = {149, 100, 9, 20, 200, 80};
     playHand(355, "Target Bonus Poker", {"2S", "5H", "9C", "JD", "7S"});
-    ASSERT_TRUE(game.flow.inTarget);
+    ASSERT_TRUE(game.flow.InTarget());
     view->ShootTarget(1);
     view->ShootTarget(3);
     Save("target_stage");
@@ -213,7 +213,7 @@ TEST_P(Screenshots, BonusStages) {
     EXPECT_EQ(game.settings.credits, 1000 - 5 + 195);
     // Red and Black: waiting for a guess, then the black box lit on a right guess.
     playHand(352, "Red and Black Poker", {"2H", "5D", "9H", "KD", "7H"});
-    ASSERT_TRUE(game.flow.inRedBlack);
+    ASSERT_TRUE(game.flow.InRedBlack());
     Save("red_black_stage");
     EXPECT_TRUE(HasColour(L().redBox, qRgb(200, 0, 0)));
     pacer.hook = [this](int ms) {
@@ -221,7 +221,7 @@ TEST_P(Screenshots, BonusStages) {
     };
     view->ChooseRedBlack(kBlackGuess);
     pacer.hook = nullptr;
-    EXPECT_TRUE(game.flow.inRedBlack);
+    EXPECT_TRUE(game.flow.InRedBlack());
 }
 
 TEST_P(Screenshots, FiveCardCharlie) {
