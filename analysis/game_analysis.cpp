@@ -433,8 +433,9 @@ GameAnalysisOutcome GameAnalysis::Run(const GameAnalysisInput& input, ProgressSi
     const std::string& name = input.gameName;
     std::ofstream detail;
     if (input.writeDetailFile) {
-        detail.open(folder + "/" + ExportFileName(name, tableIndex, "Detail"),
-                    std::ios::binary | std::ios::trunc);
+        detail.open(
+            folder + "/" + ExportFileName(name, tableIndex, ExportKind(input.bet, "Detail")),
+            std::ios::binary | std::ios::trunc);
         if (detail) detail << DetailHeader(rules.payTable) << "\r\n";
     }
     const bool withDetail = detail.is_open();
@@ -466,8 +467,9 @@ GameAnalysisOutcome GameAnalysis::Run(const GameAnalysisInput& input, ProgressSi
         input.store->Flush();
     }
     if (input.writeSummaryFile && !cancelled) {
-        std::ofstream summary(folder + "/" + ExportFileName(name, tableIndex, "Summary"),
-                              std::ios::binary | std::ios::trunc);
+        std::ofstream summary(
+            folder + "/" + ExportFileName(name, tableIndex, ExportKind(input.bet, "Summary")),
+            std::ios::binary | std::ios::trunc);
         if (summary) summary << WithLineEnds(summaryLines);
     }
 
