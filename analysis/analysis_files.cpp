@@ -240,4 +240,9 @@ std::string ExportFileName(std::string_view gameName, int tableIndex, std::strin
     return name;
 }
 
+std::string ExportKind(int bet, std::string_view kind) {
+    if (bet == 5) return std::string(kind);
+    return std::to_string(bet) + (bet == 1 ? " coin " : " coins ") + std::string(kind);
+}
+
 }  // namespace quintor

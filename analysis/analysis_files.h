@@ -103,5 +103,8 @@ std::string ResultsFileOf(std::string_view settingsFile);
 // name: path separators and characters a file name cannot hold become "_", so that any game name
 // stays inside the data directory.
 std::string ExportFileName(std::string_view gameName, int tableIndex, std::string_view kind);
+// The kind of an analysis export at `bet` coins: `kind` itself at five coins, else the coins before
+// it ("1 coin Summary"), so that the exports of each bet stay apart like its results.
+std::string ExportKind(int bet, std::string_view kind);
 
 }  // namespace quintor

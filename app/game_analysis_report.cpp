@@ -253,7 +253,9 @@ std::string SummaryFileExplanation(const PokerGame& game) {
     return "The summary file is a semicolon delimited text file that contains the information in "
            "the game analysis dialog box. The file will be named " +
            DataDirectoryOf(game.files.settingsFile) + "/" +
-           ExportFileName(game.ident.gameName, game.ident.activeTable, "Summary") + ".";
+           ExportFileName(game.ident.gameName, game.ident.activeTable,
+                          ExportKind(game.settings.bet, "Summary")) +
+           ".";
 }
 
 std::string DetailFileExplanation(const PokerGame& game) {
@@ -261,7 +263,9 @@ std::string DetailFileExplanation(const PokerGame& game) {
            "every hand. This file can be imported into a database or spreadsheet and sorted by "
            "expected return to create a best play strategy. The file will be named " +
            DataDirectoryOf(game.files.settingsFile) + "/" +
-           ExportFileName(game.ident.gameName, game.ident.activeTable, "Detail") + ".";
+           ExportFileName(game.ident.gameName, game.ident.activeTable,
+                          ExportKind(game.settings.bet, "Detail")) +
+           ".";
 }
 
 }  // namespace quintor

@@ -23,10 +23,9 @@ struct AnalyzeGameOptions {
 // what the table's bonus rounds add (BonusRoundValues), which the figures leave out. The results
 // are those of the bet of the options, kept apart from those of other bets. Ctrl-C stops the run:
 // its partial totals are printed, the stored results and the Summary file are left as they were.
-// Returns the exit status:
-// 0 done, 1 an unknown game, a table without lines, a game or table that cannot be analysed
-// (WholeGameAnalysisRefusal), a bad setting, the lock held by another copy or the results file not
-// written, 130 cancelled.
+// Returns the exit status: 0 done, 1 an unknown game, a table without lines, a game or table that
+// cannot be analysed (WholeGameAnalysisRefusal), a bad setting, the lock held by another copy or
+// the results file not written, 130 cancelled.
 int RunAnalyzeGameCommand(const std::string& settingsFile, const AnalyzeGameOptions& options,
                           std::ostream& out, std::ostream& err, std::ostream& progress,
                           bool progressIsTerminal);

@@ -9,6 +9,7 @@
 #include "cli/game_setup.h"
 #include "game/number_text.h"
 #include "store/profile_file.h"
+#include "strategy/strategy_card.h"
 
 namespace quintor::cli {
 
@@ -96,6 +97,9 @@ int RunBankrollCommand(const std::string& settingsFile, const BankrollOptions& o
         out << Percent(longRun.chance) << (longRun.exact ? "" : " (estimate)") << "; under 5% from "
             << Dollars(longRun.bankrollFor5, coin) << ", under 1% from "
             << Dollars(longRun.bankrollFor1, coin) << '\n';
+    }
+    if (const std::string note = BonusRoundsLeftOut(game.rules->payTable); !note.empty()) {
+        out << note << '\n';
     }
     return 0;
 }

@@ -17,6 +17,7 @@
 #include "game/number_text.h"
 #include "play/poker_game.h"
 #include "store/profile_file.h"
+#include "strategy/strategy_card.h"
 
 namespace quintor {
 
@@ -176,8 +177,9 @@ void TripChart::PaintBroke(QPainter& painter, const QRect& plot) const {
     painter.drawText(QPointF(2, plot.bottom()), "0%");
 }
 
-BankrollDialog::BankrollDialog(const HandDistribution& hand, const QString& title, QWidget* parent)
-    : QDialog(parent), hand_(hand) {
+BankrollDialog::BankrollDialog(const HandDistribution& hand, const QString& title, QWidget* parent,
+                               std::string leftOut)
+    : QDialog(parent), hand_(hand), leftOut_(std::move(leftOut)) {
     setWindowTitle("Bankroll - " + title);
     const DialogUnits u(*this);
     auto* bankrollLabel = new QLabel("&Bankroll ($):", this);
@@ -295,6 +297,8 @@ void BankrollDialog::Compute() {
                 WholeDollars(std::ceil(longRun.bankrollFor5 * coin)) + ", under 1% from " +
                 WholeDollars(std::ceil(longRun.bankrollFor1 * coin)) + ".</p>";
     }
+    if (!leftOut_.empty())
+        text += "<p><i>" + QString::fromStdString(leftOut_).toHtmlEscaped() + "</i></p>";
     figuresText_->setText(text);
     finalChart_->SetFigures(&figures_, coin);
     brokeChart_->SetFigures(&figures_, coin);
@@ -360,7 +364,7 @@ void ShowBankrollPlanner(const PokerGame& play, QWidget* parent) {
                               .arg(play.ident.activeTable)
                               .arg(play.settings.bet)
                               .arg(Dollars(1, play.settings.coinValue));
-    BankrollDialog dialog(hand, title, parent);
+    BankrollDialog dialog(hand, title, parent, BonusRoundsLeftOut(play.rules->payTable));
     dialog.exec();
 }
 

@@ -192,6 +192,11 @@ TEST(AnalysisFiles, ExportNamesStayInTheDataDirectory) {
     EXPECT_EQ(ExportFileName("Jacks or Better", 0, "Summary"), "Jacks or Better(0) Summary.txt");
     EXPECT_EQ(ExportFileName("../x", 2, "Detail"), ".._x(2) Detail.txt");
     EXPECT_EQ(ExportFileName("a\\b:c*?\"<>|\n", 1, "Summary"), "a_b_c_______(1) Summary.txt");
+    // The exports of a bet below five coins are apart from the five-coin ones.
+    EXPECT_EQ(ExportFileName("Jacks or Better", 0, ExportKind(1, "Summary")),
+              "Jacks or Better(0) 1 coin Summary.txt");
+    EXPECT_EQ(ExportKind(4, "Detail"), "4 coins Detail");
+    EXPECT_EQ(ExportKind(5, "Detail"), "Detail");
     PokerGame game;
     game.files.settingsFile = "/data/quintor/Quintor.ini";
     EXPECT_EQ(ResultsFileOf(game.files.settingsFile), "/data/quintor/Game Analyses.ini");

@@ -238,9 +238,9 @@ TEST_F(GameAnalysisRun, EachBetHasItsOwnFiguresAndKeys) {
         const char* keyPrefix;
     };
     const Case cases[] = {
+        {5, "99.5439", "19.5147", "3,248,700.0000", "800", ""},
         {1, "98.3735", "4.9268", "649,740.0000", "250", "Bet1"},
         {4, "98.3735", "4.9268", "2,598,960.0000", "250", "Bet4"},
-        {5, "99.5439", "19.5147", "3,248,700.0000", "800", ""},
     };
     const std::string results = dir_.Path("Game Analyses.ini");
     for (const Case& c : cases) {
@@ -248,6 +248,7 @@ TEST_F(GameAnalysisRun, EachBetHasItsOwnFiguresAndKeys) {
         PokerGame game;
         Load(game, "Jacks or Better");
         game.settings.bet = c.bet;
+        game.writeSummaryFile = 1;
         GameAnalysis analysis;
         analysis.threads = 2;
         RecordingProgress progress;
@@ -260,10 +261,14 @@ TEST_F(GameAnalysisRun, EachBetHasItsOwnFiguresAndKeys) {
         EXPECT_EQ(royal.substr(0, royal.find(';')), c.royalPay);
         EXPECT_EQ(analysis.summaryLines.at(1) == "Bet;" + std::to_string(c.bet), c.bet != 5);
     }
-    // No run overwrote another bet's figures.
+    // No run overwrote another bet's figures, nor its Summary file.
     ProfileFile reader;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bet);
+        const std::string summary =
+            ReadFile(dir_.Path(ExportFileName("Jacks or Better", 0, ExportKind(c.bet, "Summary"))));
+        EXPECT_NE(summary.find("\r\nPayout%;" + std::string(c.payout) + "\r\n"), std::string::npos)
+            << summary;
         const std::string prefix = c.keyPrefix;
         EXPECT_EQ(reader.GetString("Jacks or Better(0)", prefix + "Payout%", "", 40, results),
                   c.payout);

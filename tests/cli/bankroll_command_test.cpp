@@ -63,6 +63,16 @@ TEST(BankrollCommand, PrintsTheTripFiguresFromTheShippedAnalysis) {
     EXPECT_NE(LineWith(doubleDraw.out, "Dbl Draw Bonus(0)").find("return 101.6210%"),
               std::string::npos)
         << doubleDraw.out;
+
+    // The bonus rounds are not in the plan, and it says so (only where there are any).
+    EXPECT_EQ(job.out.find("bonus round"), std::string::npos);
+    const CommandRun spin = Bankroll("Spin Bonus Poker", 200, 1600);
+    ASSERT_EQ(spin.status, 0) << spin.err;
+    EXPECT_TRUE(
+        spin.out.ends_with("Long-run risk of ruin:       certain (the return is not over "
+                           "100%)\nThe Spin Bonus bonus round is not in these returns, "
+                           "which are those of the pay table alone.\n"))
+        << spin.out;
 }
 
 TEST(BankrollCommand, RefusesWhatItCannotAnswer) {

@@ -31,6 +31,19 @@ HandDistribution Shipped(int id, std::string& name) {
     return hand;
 }
 
+// Below the figures: what they leave out, when the table has bonus rounds.
+TEST(BankrollDialog, SaysWhatTheFiguresLeaveOut) {
+    testing_dialogs::App();
+    std::string name;
+    const HandDistribution hand = Shipped(300, name);
+    const std::string note = "The Spin Bonus bonus round is not in these returns.";
+    BankrollDialog with(hand, "Spin Bonus Poker(0)", nullptr, note);
+    EXPECT_TRUE(with.FiguresLabel()->text().contains(QString::fromStdString(note)));
+    BankrollDialog without(hand, "Jacks or Better(0)");
+    EXPECT_FALSE(without.FiguresLabel()->text().contains("bonus round"));
+    EXPECT_TRUE(without.FiguresLabel()->text().contains("Chance of going broke"));
+}
+
 TEST(BankrollDialog, ComputesFromHandsOrHoursAndDrawsItsCharts) {
     testing_dialogs::App();
     struct Case {

@@ -328,6 +328,9 @@ void AnalysisCommandsTest::analyzeGameRunsTheAnalysisUnderTheMeterAndShowsTheDia
     QVERIFY(cancelSeen);
     QVERIFY(first.startsWith("Game:\tJacks or Better\n"));
     QVERIFY(again.startsWith("Game:\tJacks or Better\n"));
+    // The cancelled run left the stored results as they were.
+    QVERIFY(first.contains("Game Payout\t99.5439%"));
+    QCOMPARE(again, first);
     QCOMPARE(app->AnalysisGame().ident.activeTable, play.ident.activeTable);
 }
 
