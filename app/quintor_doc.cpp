@@ -137,6 +137,11 @@ CQuintorDoc::CQuintorDoc(PokerGame& play, PokerGame& analysis, ProfileFile& stor
             noGameFile_ = true;
         }
     }
+    if (const std::string why = store_.NotOwnReason(play_.files.gameFile); !why.empty()) {
+        notices_.push_back("Quintor reads the game file \"" + play_.files.gameFile +
+                           "\" but will not write it: " + why +
+                           ". Use File Save As to keep your game in a file of its own.");
+    }
     ReadCurrentGame();
     LoadGame(play_);  // binds the deck to the game's pay table
     LoadSettings(play_);
@@ -345,11 +350,15 @@ void CQuintorDoc::UpdateTitle() {
 }
 
 void CQuintorDoc::TellCannotWrite(const std::string& path) {
-    prompter_->Message("Could not write \"" + path +
-                           "\". Your credits, settings and statistics are kept in memory: save "
-                           "again once the file can be written, or use File Save As to keep them "
-                           "in another file.",
-                       "Error", MessageIcon::kStop);
+    // A file the store refused as not its own is never written: the player is told why.
+    const std::string why = store_.FailedFile() == path ? store_.FailedReason() : std::string();
+    prompter_->Message(
+        "Could not write \"" + path + "\"" +
+            (why.empty() ? std::string() : ": " + why + ", so Quintor leaves it as it is") +
+            ". Your credits, settings and statistics are kept in memory: save "
+            "again once the file can be written, or use File Save As to keep them "
+            "in another file.",
+        "Error", MessageIcon::kStop);
 }
 
 std::string CQuintorDoc::FailedFile() const {

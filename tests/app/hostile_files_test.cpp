@@ -183,6 +183,41 @@ TEST_F(DataDirTest, AMissingGameFileIsMadeAfreshOrSaidExactly) {
     }
 }
 
+// A game file linked to a file in another folder is read but never rewritten: the start says so,
+// and so does every save, with the reason.
+TEST_F(DataDirTest, AGameFileLinkedOutOfItsFolderIsReadButNeverWritten) {
+    { auto first = Start(); }
+    std::filesystem::create_directory(InDir("elsewhere"));
+    const std::string target = InDir("elsewhere/notes.qgm");
+    const std::string bytes = "[main]\nGameName=Deuces Wild\nCredits=77\n";
+    std::ofstream(target) << bytes;
+    std::filesystem::create_symlink(target, InDir("linked.qgm"));
+    {
+        ProfileFile editor;
+        editor.WriteString("main", "CurrGame", InDir("linked.qgm").c_str(), InDir("Quintor.ini"));
+        ASSERT_TRUE(editor.Flush());
+    }
+    auto run = Start();
+    EXPECT_EQ(run->play->ident.gameName, "Deuces Wild");
+    EXPECT_EQ(run->play->settings.credits, 77);
+    EXPECT_TRUE(run->doc->OnStartUp());
+    ASSERT_EQ(run->ui.messages.size(), 1u);
+    EXPECT_TRUE(Contains(run->ui.messages[0].text,
+                         "will not write it: it is a link to a file "
+                         "outside its folder"))
+        << run->ui.messages[0].text;
+    run->play->settings.credits = 5;
+    run->doc->OnFileSave();
+    ASSERT_EQ(run->ui.messages.size(), 2u);
+    EXPECT_TRUE(Contains(run->ui.messages[1].text,
+                         "\"" + InDir("linked.qgm") +
+                             "\": it is a link to a file outside its folder, so Quintor leaves it "
+                             "as it is."))
+        << run->ui.messages[1].text;
+    EXPECT_EQ(ReadFile(target), bytes);
+    EXPECT_TRUE(std::filesystem::is_symlink(InDir("linked.qgm")));
+}
+
 // Two copies of the program on different data directories cannot both have one game file open.
 TEST(GameFileLock, AGameFileOpenInAnotherCopyIsRefused) {
     testing_files::TempDir dir;
