@@ -208,7 +208,8 @@ bool CQuintorDoc::TellHeldElsewhere(const std::string& path) {
 }
 
 bool CQuintorDoc::IsGameFileToOpen(const std::string& path) {
-    ReleaseStoreCache(store_);  // the file is judged as it is on disk now
+    // The file is judged as it is on disk now, not as the store last read it.
+    if (store_.IsLoaded() && store_.FileName() == path && store_.Flush()) store_.Release();
     std::error_code ec;
     std::string why;
     if (!fs::exists(path, ec)) {
