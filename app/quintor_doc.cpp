@@ -115,6 +115,12 @@ CQuintorDoc::CQuintorDoc(PokerGame& play, PokerGame& analysis, ProfileFile& stor
         RefreshBuiltInTables(play_, files_);
     }
     settingsDamage_ = FindSettingsDamage();
+    if (const std::string why = store_.NotOwnReason(ini); settingsDamage_.empty() && !why.empty()) {
+        notices_.push_back("Quintor reads its settings file \"" + ini +
+                           "\" but will not write it: " + why +
+                           ". Changes to the pay tables and user games, and the game file to "
+                           "start with, are not saved.");
+    }
 
     std::string current = store_.GetString(kMain, "CurrGame", files_.defaultGameFile, kPathChars,
                                            files_.settingsFile);

@@ -183,8 +183,9 @@ TEST_F(DataDirTest, AMissingGameFileIsMadeAfreshOrSaidExactly) {
     }
 }
 
-// A game file linked to a file in another folder is read but never rewritten: the start says so,
-// and so does every save, with the reason.
+// A game file linked to a file in another folder, and a settings file with a byte that is not
+// text, are read but never rewritten: the start says so, and so does every save of the game, with
+// the reason.
 TEST_F(DataDirTest, AGameFileLinkedOutOfItsFolderIsReadButNeverWritten) {
     { auto first = Start(); }
     std::filesystem::create_directory(InDir("elsewhere"));
@@ -197,23 +198,28 @@ TEST_F(DataDirTest, AGameFileLinkedOutOfItsFolderIsReadButNeverWritten) {
         editor.WriteString("main", "CurrGame", InDir("linked.qgm").c_str(), InDir("Quintor.ini"));
         ASSERT_TRUE(editor.Flush());
     }
+    // The settings file holds a NUL byte at its end: its tables are read, it is not written.
+    std::ofstream(InDir("Quintor.ini"), std::ios::app).write("\0", 1);
     auto run = Start();
     EXPECT_EQ(run->play->ident.gameName, "Deuces Wild");
     EXPECT_EQ(run->play->settings.credits, 77);
     EXPECT_TRUE(run->doc->OnStartUp());
-    ASSERT_EQ(run->ui.messages.size(), 1u);
+    ASSERT_EQ(run->ui.messages.size(), 2u);
     EXPECT_TRUE(Contains(run->ui.messages[0].text,
-                         "will not write it: it is a link to a file "
-                         "outside its folder"))
+                         "Quintor reads its settings file \"" + InDir("Quintor.ini") +
+                             "\" but will not write it: it holds bytes that are not text"))
         << run->ui.messages[0].text;
+    EXPECT_TRUE(Contains(run->ui.messages[1].text,
+                         "will not write it: it is a link to a file outside its folder"))
+        << run->ui.messages[1].text;
     run->play->settings.credits = 5;
     run->doc->OnFileSave();
-    ASSERT_EQ(run->ui.messages.size(), 2u);
-    EXPECT_TRUE(Contains(run->ui.messages[1].text,
+    ASSERT_EQ(run->ui.messages.size(), 3u);
+    EXPECT_TRUE(Contains(run->ui.messages[2].text,
                          "\"" + InDir("linked.qgm") +
                              "\": it is a link to a file outside its folder, so Quintor leaves it "
                              "as it is."))
-        << run->ui.messages[1].text;
+        << run->ui.messages[2].text;
     EXPECT_EQ(ReadFile(target), bytes);
     EXPECT_TRUE(std::filesystem::is_symlink(InDir("linked.qgm")));
 }
