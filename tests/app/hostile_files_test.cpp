@@ -3,6 +3,8 @@
 // the player's files in a folder the program cannot write.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -326,6 +328,28 @@ TEST(ReadOnlyProgramFolder, ThePlayersFilesAreCopiedAndThePlayerTold) {
     EXPECT_TRUE(run.doc->OnStartUp());
     ASSERT_EQ(run.ui.messages.size(), 1u);
     EXPECT_EQ(run.ui.messages[0].text, notice);
+}
+
+// The same through the program's own choice of folders, where the rights of the test let a folder
+// be read-only.
+TEST(ReadOnlyProgramFolder, LocateFileSetCopiesThePlayersFiles) {
+    testing_files::TempDir dir;
+    const std::string program = dir.Path("program");
+    const std::string user = dir.Path("user");
+    std::filesystem::create_directory(program);
+    std::filesystem::copy_file(std::string(QUINTOR_RESOURCE_DIR) + "/Quintor.114",
+                               program + "/Quintor.ini");
+    std::ofstream(program + "/Default.qgm") << "[main]\nCredits=4000\n";
+    std::filesystem::permissions(
+        program, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    const bool readOnly = access(program.c_str(), W_OK) != 0;
+    FileSet files;
+    if (readOnly) files = LocateFileSet(program, "", user);
+    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    if (!readOnly) GTEST_SKIP() << "running with rights that ignore a read-only folder";
+    EXPECT_EQ(files.dataDir, user);
+    EXPECT_TRUE(Contains(files.notice, "Quintor cannot write in \"" + program + "\""));
+    EXPECT_EQ(ReadFile(user + "/Default.qgm"), "[main]\nCredits=4000\n");
 }
 
 }  // namespace
