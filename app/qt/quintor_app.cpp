@@ -87,6 +87,7 @@ bool CQuintorApp::InitInstance(const FileSet& files) {
     frame_->Machine().SetStrategyCards([this] { return strategyCards_.CardFor(*play_); });
     qtPrompter_->SetOwner(frame_.get());
     doc_->Connect(*frame_, *prompter_, *chooser_);
+    if (!doc_->OnStartUp()) return false;  // told why
     payTableEditor_ = std::make_unique<QtPayTableEditor>(*doc_, frame_.get());
     doc_->ConnectPayTableEditor(*payTableEditor_);
     doc_->OnNewDocument();

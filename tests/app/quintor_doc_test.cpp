@@ -220,20 +220,11 @@ TEST_F(DataDirTest, ADamagedGameOrSettingsFileStillStarts) {
         EXPECT_DOUBLE_EQ(run->play->settings.coinValue, 1.0);
         EXPECT_EQ(run->play->settings.bet, 5);
     }
-    // A settings file that is no settings file at all is treated as an old one: kept aside as
-    // Quintor.old, with the shipped one in its place.
-    dir.File("Quintor.ini", std::string("\x7f"
-                                        "ELF\x02\x01\x01\0\0garbage",
-                                        16));
-    testing_app::CopyShippedFiles(Dir());
-    auto run = Start();
-    EXPECT_EQ(run->play->ident.gameName, "Jacks or Better");
-    EXPECT_GT(run->play->rules->payTable.payLineCount, 0);
-    EXPECT_TRUE(FileExists(InDir("Quintor.old")));
-    EXPECT_EQ(Value(InDir("Quintor.ini"), "main", "Ver"), "1");
+    // A settings file that is no settings file at all: hostile_files_test.cpp.
 }
 
-TEST_F(DataDirTest, AMissingCurrentGameFileReadsAsDefaultsAndSavingItIsTold) {
+// More cases in hostile_files_test.cpp.
+TEST_F(DataDirTest, AMissingCurrentGameFileIsMadeAfreshAndSaid) {
     { auto first = Start(); }
     ProfileFile editor;
     editor.WriteString("main", "CurrGame", InDir("gone.qgm").c_str(), InDir("Quintor.ini"));
@@ -241,9 +232,12 @@ TEST_F(DataDirTest, AMissingCurrentGameFileReadsAsDefaultsAndSavingItIsTold) {
     auto run = Start();
     EXPECT_EQ(run->ui.title, "Jacks or Better (gone.qgm)");
     EXPECT_EQ(run->play->settings.mode, 1);
-    run->doc->OnFileSave();
+    EXPECT_TRUE(run->doc->OnStartUp());
     ASSERT_EQ(run->ui.messages.size(), 1u);
     EXPECT_NE(run->ui.messages[0].text.find("gone.qgm"), std::string::npos);
+    run->doc->OnFileSave();
+    EXPECT_EQ(run->ui.messages.size(), 1u);  // saved: nothing more to tell
+    EXPECT_EQ(Value(InDir("gone.qgm"), "main", "Mode"), "1");
 }
 
 TEST_F(Document, CashOutPaysTheCreditsAsMoney) {

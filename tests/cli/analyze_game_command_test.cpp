@@ -1,9 +1,6 @@
 // quintor-cli analyze-game writes the player's files: never while another copy holds them.
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -61,29 +58,6 @@ std::string Contents(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// While it lives, no file of the process may grow beyond `bytes`: a full disk, whatever the
-// rights of the test.
-class FullDiskAt {
-  public:
-    explicit FullDiskAt(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        previous_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FullDiskAt() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, previous_);
-    }
-    FullDiskAt(const FullDiskAt&) = delete;
-    FullDiskAt& operator=(const FullDiskAt&) = delete;
-
-  private:
-    rlimit old_{};
-    void (*previous_)(int) = SIG_DFL;
-};
-
 // A run whose results or export files cannot be written fails, naming each file, and leaves the
 // files that were there as they were (an earlier export stays whole; no fragment, no temporary).
 TEST(AnalyzeGameCommand, EveryFileNotWrittenIsAFailureAndLeavesTheOldOneWhole) {
@@ -136,7 +110,8 @@ TEST(AnalyzeGameCommand, EveryFileNotWrittenIsAFailureAndLeavesTheOldOneWhole) {
         int status = 0;
         {
             // The Detail file is 9.9 MB; everything else fits.
-            const FullDiskAt full(c.harm == Harm::kDetailOnAFullDisk ? 1 << 20 : RLIM_INFINITY);
+            const testing_files::FullDiskAt full(
+                c.harm == Harm::kDetailOnAFullDisk ? 1 << 20 : RLIM_INFINITY);
             status = RunAnalyzeGameCommand(settings, options, out, err, progress, false);
         }
         EXPECT_EQ(status, 1) << c.label;
