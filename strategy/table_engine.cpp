@@ -177,12 +177,6 @@ void Unrank(int r, int k, int* c) {
     }
 }
 
-int RankOf(const int* c, int k) {
-    int r = 0;
-    for (int i = 0; i < k; ++i) r += kBinomial[c[i]][i + 1];
-    return r;
-}
-
 // Sets of one size are handled in parts of this many, by colex rank.
 constexpr int kSetsPerPart = 8192;
 
@@ -209,6 +203,8 @@ struct HoldTables::Counts {
     std::array<std::uint16_t, kMaxDeckSize> rankBit{};
     std::array<std::int8_t, kMaxDeckSize> suitOf{};
     std::array<std::int8_t, kMaxDeckSize> rankOf{};
+    // The rules' full deck by rank and suit, as SetUpDeckLeft starts from it.
+    RankTable fullDeck{};
 
     // A set's canonical image: its four suits renamed so that their sets of ranks (as numbers)
     // descend from spades to diamonds. Sets that differ only by a renaming share it, and a set is
@@ -221,23 +217,25 @@ struct HoldTables::Counts {
     int ImageRank(const int* c, int k) const {
         std::array<unsigned, 4> m{};
         for (int i = 0; i < k; ++i) m[suitOf[c[i]]] |= rankBit[c[i]];
-        std::array<int, 4> order{0, 1, 2, 3};  // suits by descending set of ranks
-        for (int i = 1; i < 4; ++i) {
-            for (int j = i; j > 0 && m[order[j - 1]] < m[order[j]]; --j)
-                std::swap(order[j - 1], order[j]);
-        }
+        // Suit s goes to the place of its set among the four in descending order (ties in suit
+        // order), counted without branches: the comparisons are as good as random.
         std::array<int, 4> to{};
-        for (int j = 0; j < 4; ++j) to[order[j]] = j;
+        for (int s = 0; s < 4; ++s) {
+            for (int t = 0; t < 4; ++t) to[s] += (m[t] > m[s]) | ((m[t] == m[s]) & (t < s));
+        }
         int image[5];
         for (int i = 0; i < k; ++i) {
             const int d = c[i];
-            int e = d;
-            if (rankBit[d] != 0) e = indexOf[rankOf[d]][kSpades + to[suitOf[d]]];
-            int j = i;
-            for (; j > 0 && image[j - 1] > e; --j) image[j] = image[j - 1];
-            image[j] = e;
+            image[i] = rankBit[d] != 0 ? indexOf[rankOf[d]][kSpades + to[suitOf[d]]] : d;
         }
-        return RankOf(image, k);
+        // The colex rank from each card's place among the others (the cards are distinct).
+        int r = 0;
+        for (int i = 0; i < k; ++i) {
+            int place = 0;
+            for (int j = 0; j < k; ++j) place += image[j] < image[i];
+            r += kBinomial[image[i]][place + 1];
+        }
+        return r;
     }
     // The line of the five-card set c (ascending), its colex rank r.
     int FiveLine(const int* c, int r) const { return fiveLine[symmetric ? ImageRank(c, 5) : r]; }
@@ -387,6 +385,7 @@ std::shared_ptr<const HoldTables> HoldTables::Build(const Rules& rules, std::spa
             w += t.lineCounts[static_cast<std::size_t>(s) * lines + l];
         t.wins[s] = w;
     }
+    t.fullDeck = FullDeckLeft(rules);
     auto tables = std::make_shared<HoldTables>();
     tables->counts_ = std::move(counts);
     return tables->Repriced(rules, bet);
@@ -562,6 +561,10 @@ int HoldTables::FinalLine(const std::array<int, 5>& hand) const {
     return FinalLine(HandOf(hand));
 }
 
+const RankTable& HoldTables::FullDeck() const {
+    return counts_->fullDeck;
+}
+
 int HoldTables::FinalLine(const TableHand& s) const {
     return counts_->FiveLine(s.sorted.data(), s.rank[31]);
 }
@@ -644,7 +647,7 @@ std::optional<HoldChoice> AnalyzeHandByTables(const HoldTables& tables, const Ru
         h.holdLineCounts[31][line] = 1;
         h.holdValue[31] = LineValue(rules, bet, line, 1, 1) * coin;
     }
-    SetUpDeckLeft(rules, input.hand, work);
+    SetUpDeckLeft(tables.FullDeck(), input.hand, work);
 
     h.bestValue = h.holdValue[0];
     choice.bestHold = HoldMask();
@@ -658,17 +661,24 @@ std::optional<HoldChoice> AnalyzeHandByTables(const HoldTables& tables, const Ru
         const double top = h.bestValue;
         const double near = 1e-9 * std::max(1.0, std::abs(top));
         const int lineCount = LineCount(rules.payTable);
+        int nearHolds = h.holdValue[31] < top - near ? 0 : 1;
         for (int m = 0; m < 31; ++m) {
             if (h.holdValue[m] < top - near) continue;
+            ++nearHolds;
             if (!everyLine) tables.LineCounts(hand, HoldMask(m), h.holdLineCounts[m]);
             double value = 0.0;
             for (int l = 0; l < lineCount; ++l)
                 value += LineValue(rules, bet, l, h.holdLineCounts[m][l], h.holdDraws[m]);
             h.holdValue[m] = value * coin;
         }
-        h.bestValue = h.holdValue[0];
-        choice.bestHold = HoldMask();
-        for (int m = 1; m < kHoldMasks; ++m) UpdateBestHold(h, choice.bestHold, HoldMask(m));
+        if (nearHolds == 1) {
+            // The best hold alone within rounding: it stays the best, at its summed value.
+            h.bestValue = h.holdValue[choice.bestHold.Bits()];
+        } else {
+            h.bestValue = h.holdValue[0];
+            choice.bestHold = HoldMask();
+            for (int m = 1; m < kHoldMasks; ++m) UpdateBestHold(h, choice.bestHold, HoldMask(m));
+        }
     }
     return choice;
 }
