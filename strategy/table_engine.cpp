@@ -180,6 +180,9 @@ void Unrank(int r, int k, int* c) {
 // Sets of one size are handled in parts of this many, by colex rank.
 constexpr int kSetsPerPart = 8192;
 
+// A five-card set whose line is not known yet (the build pays canonical hands as it meets them).
+constexpr std::int8_t kNotPaid = -2;
+
 }  // namespace
 
 struct HoldTables::Counts {
@@ -293,26 +296,33 @@ std::shared_ptr<const HoldTables> HoldTables::Build(const Rules& rules, std::spa
         t.rankOf[i] = static_cast<std::int8_t>(c.rank);
     }
 
-    // Every final hand paid once; with suit symmetry only the canonical ones.
-    const int fiveSets = kBinomial[n][5];
-    ForEachPart(threads, (fiveSets + kSetsPerPart - 1) / kSetsPerPart, [&](int part, int) {
-        const auto work = std::make_unique<HandStatsWork>();
+    // The line of five deck cards, paid by the evaluator.
+    auto pay = [&](const int* c, HandStatsWork& work) {
         HandCards hand;
-        int c[5];
-        const int first = part * kSetsPerPart;
-        const int end = std::min(fiveSets, first + kSetsPerPart);
-        Unrank(first, 5, c);
-        for (int r = first; r < end; ++r, NextColex(c, 5, n)) {
-            if (t.symmetric && !t.IsCanonical(c, 5)) continue;
-            for (int p = 0; p < 5; ++p) {
-                const Card& card = deck[c[p]];
-                hand.rank[p] = card.rank;
-                hand.suit[p] = card.suit;
-                hand.wild[p] = card.wild;
-            }
-            t.fiveLine[r] = static_cast<std::int8_t>(FindPayLine(rules, hand, *work));
+        for (int p = 0; p < 5; ++p) {
+            const Card& card = deck[c[p]];
+            hand.rank[p] = card.rank;
+            hand.suit[p] = card.suit;
+            hand.wild[p] = card.wild;
         }
-    });
+        return static_cast<std::int8_t>(FindPayLine(rules, hand, work));
+    };
+    // Without suit symmetry every final hand is paid here. With it only the canonical ones are
+    // paid, as the four-card sets below first meet them: every canonical hand contains a
+    // canonical four-card set (take away a joker, or a card of its last suit), so each is met.
+    const int fiveSets = kBinomial[n][5];
+    if (!t.symmetric) {
+        ForEachPart(threads, (fiveSets + kSetsPerPart - 1) / kSetsPerPart, [&](int part, int) {
+            const auto work = std::make_unique<HandStatsWork>();
+            int c[5];
+            const int first = part * kSetsPerPart;
+            const int end = std::min(fiveSets, first + kSetsPerPart);
+            Unrank(first, 5, c);
+            for (int r = first; r < end; ++r, NextColex(c, 5, n)) t.fiveLine[r] = pay(c, *work);
+        });
+    } else {
+        std::fill(t.fiveLine.begin(), t.fiveLine.end(), kNotPaid);
+    }
 
     // Per set S of k = 4 .. 0 cards, the final hands containing S, per line: over the cards x
     // outside S, those containing S u {x} (for k = 4 the hand S u {x} itself), each hand counted
@@ -326,6 +336,7 @@ std::shared_ptr<const HoldTables> HoldTables::Build(const Rules& rules, std::spa
         const int parts = (sets + kSetsPerPart - 1) / kSetsPerPart;
         const int divisor = 5 - k;
         ForEachPart(threads, parts, [&](int part, int) {
+            const auto work = k == 4 && t.symmetric ? std::make_unique<HandStatsWork>() : nullptr;
             int c[5];
             int u[6];
             const int first = part * kSetsPerPart;
@@ -338,6 +349,9 @@ std::shared_ptr<const HoldTables> HoldTables::Build(const Rules& rules, std::spa
                 // their places, x takes place g and the cards above move up one.
                 int above = 0;
                 for (int i = 0; i < k; ++i) above += kBinomial[c[i]][i + 2];
+                // The canonical set's suits, to see which cards keep it canonical.
+                std::array<unsigned, 4> m{};
+                for (int i = 0; i < k; ++i) m[t.suitOf[c[i]]] |= t.rankBit[c[i]];
                 int below = 0;
                 for (int g = 0; g <= k; ++g) {
                     const int low = g == 0 ? 0 : c[g - 1] + 1;
@@ -348,7 +362,25 @@ std::shared_ptr<const HoldTables> HoldTables::Build(const Rules& rules, std::spa
                             for (int i = 0; i < g; ++i) u[i] = c[i];
                             u[g] = x;
                             for (int i = g; i < k; ++i) u[i + 1] = c[i];
-                            const int line = t.FiveLine(u, r1);
+                            int line = 0;
+                            if (t.symmetric) {
+                                // Threads may meet one canonical hand at once: both pay it and
+                                // store the same line.
+                                // A card that leaves its suit's set no larger than the suit
+                                // before it keeps the set canonical: its image is itself.
+                                const int su = t.suitOf[x];
+                                const bool same = su == 0 || m[su - 1] >= (m[su] | t.rankBit[x]);
+                                std::atomic_ref<std::int8_t> stored(
+                                    t.fiveLine[same ? r1 : t.ImageRank(u, 5)]);
+                                line = stored.load(std::memory_order_relaxed);
+                                if (line == kNotPaid) {
+                                    line = pay(u, *work);
+                                    stored.store(static_cast<std::int8_t>(line),
+                                                 std::memory_order_relaxed);
+                                }
+                            } else {
+                                line = t.fiveLine[r1];
+                            }
                             if (line >= 0) ++row[line];
                         } else {
                             const std::int32_t* from = upper + static_cast<std::size_t>(r1) * lines;
