@@ -224,7 +224,8 @@ struct HoldTables::Counts {
         // order), counted without branches: the comparisons are as good as random.
         std::array<int, 4> to{};
         for (int s = 0; s < 4; ++s) {
-            for (int t = 0; t < 4; ++t) to[s] += (m[t] > m[s]) | ((m[t] == m[s]) & (t < s));
+            for (int t = 0; t < 4; ++t)
+                to[s] += static_cast<int>(m[t] > m[s]) + static_cast<int>(m[t] == m[s] && t < s);
         }
         int image[5];
         for (int i = 0; i < k; ++i) {
