@@ -355,6 +355,17 @@ void SetUpDeckLeft(const Rules& rules, const HandCards& hand, HandStatsWork& wor
     for (int p = 0; p < 5; ++p) TakeOut(work, hand.rank[p], hand.suit[p]);
 }
 
+RankTable FullDeckLeft(const Rules& rules) {
+    HandStatsWork work;
+    SetUpFullDeck(rules, work);
+    return work.deckLeft;
+}
+
+void SetUpDeckLeft(const RankTable& fullDeck, const HandCards& hand, HandStatsWork& work) {
+    work.deckLeft = fullDeck;
+    for (int p = 0; p < 5; ++p) TakeOut(work, hand.rank[p], hand.suit[p]);
+}
+
 double HoldValue(const Rules& rules, const HoldInput& input, const HandCards& hand, HoldMask hold,
                  int cardsOut, HandStatsWork& work, HoldResults& h) {
     const int mask = hold.Bits();

@@ -116,6 +116,9 @@ class HoldTables {
     bool IndicesOf(const std::array<int, 5>& ranks, const std::array<int, 5>& suits,
                    std::array<int, 5>& indices) const;
 
+    // FullDeckLeft of the rules the tables were built for.
+    const RankTable& FullDeck() const;
+
     std::size_t Bytes() const;
 
   private:
