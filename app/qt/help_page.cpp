@@ -174,7 +174,7 @@ pick a card</td></tr>
 <tr><td><b>U</b></td><td>double up</td></tr>
 <tr><td><b>C</b></td><td>credits or cash on the meters</td></tr>
 <tr><td><b>O</b></td><td>cash out</td></tr>
-<tr><td><b>0</b></td><td>statistics back to zero</td></tr>
+<tr><td><b>0</b></td><td>statistics back to zero (asks first)</td></tr>
 <tr><td><b>A</b></td><td>assign a fixed hand</td></tr>
 <tr><td><b>E</b>, <b>T</b></td><td>edit any game's pay tables, this game's pay tables</td></tr>
 <tr><td><b>H</b>, <b>S</b></td><td>analysis of the hand, statistics of the play</td></tr>

@@ -110,7 +110,7 @@ bool CQuintorApp::OnIdle(int count) {
 
 void CQuintorApp::StartIdle() {
     idleCount_ = 0;
-    if (!idleTimer_.isActive()) idleTimer_.start();
+    if (!idleTimer_.isActive()) idleTimer_.start(0);  // at once, also after a hand's slow polling
 }
 
 void CQuintorApp::IdleTick() {

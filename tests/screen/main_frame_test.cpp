@@ -171,6 +171,7 @@ class MainFrameTest : public QObject {
     void everyWayIntoThePayTableManager();
     void idleWorkFollowsInput();
     void idleWorkWaitsForTheHandsEnd();
+    void theWindowKeepsTheMachinesRoom();
     void helpPageDescribesTheMachine();
     void screenshotsWithAMenuOpen();
     void dialogsGiveTheKeyboardBack();
@@ -281,6 +282,7 @@ void MainFrameTest::popupsFollowTheMachine() {
     QVERIFY(ActionOf(Popup(kFileMenu), cmd::kAppExit)->isEnabled());
     QVERIFY(!ActionOf(Popup(kGamesMenu), 300)->isEnabled());
     QVERIFY(!ActionOf(Popup(kGamesMenu), 9003)->isEnabled());
+    QVERIFY(!Popup(kGamesMenu)->actions().at(kUserGamesPosition)->isEnabled());
     QVERIFY(!ActionOf(Popup(kPlayModeMenu), cmd::kModeWarning)->isEnabled());
     QVERIFY(ActionOf(Popup(kPlayModeMenu), cmd::kModeCasino)->isChecked());
 
@@ -291,8 +293,12 @@ void MainFrameTest::popupsFollowTheMachine() {
     QCOMPARE(moreGames->text(), QStringLiteral("More &Games"));
     QCOMPARE(moreGames->menu()->actions().size(), qsizetype{11});
     QVERIFY(!ActionOf(moreGames->menu(), 353)->isEnabled());
+    QVERIFY(!moreGames->isEnabled());
     testing_phase::ReachPhase(play, MachinePhase::kBetweenHands);
     Prepare(kOptionsMenu);
+    QVERIFY(moreGames->isEnabled());
+    Prepare(kGamesMenu);
+    QVERIFY(Popup(kGamesMenu)->actions().at(kUserGamesPosition)->isEnabled());
     QAction* charlie = const_cast<QAction*>(ActionOf(moreGames->menu(), 353));
     QCOMPARE(charlie->text(), QStringLiteral("5 Card Charlie"));
     QVERIFY(charlie->isEnabled());
@@ -542,6 +548,23 @@ void MainFrameTest::idleWorkWaitsForTheHandsEnd() {
         QTest::qWait(10);
     }
     for (int i = 1; i < deals.size(); ++i) QVERIFY2(deals[i] != deals[i - 1], "a deal repeated");
+}
+
+// However small the player drags the window, the machine keeps the room its layout needs.
+void MainFrameTest::theWindowKeepsTheMachinesRoom() {
+    CMainFrame& frame = app->MainWindow();
+    frame.showNormal();
+    frame.resize(400, 300);
+    QTRY_VERIFY(frame.Machine().width() >= kMachineMinWidth);
+    QCOMPARE(frame.Machine().width(), kMachineMinWidth);
+    QCOMPARE(frame.Machine().height(), kMachineMinHeight);
+    QCOMPARE(frame.Machine().Layout().cx, kMachineMinWidth);
+    const ScreenLayout& L = frame.Machine().Layout();
+    for (const Rect& r : {L.cards[4], L.holdButtons[4], L.deal, L.bet1, L.maxBet, L.dblUp,
+                          L.creditsBox, L.coinSign}) {
+        QVERIFY(r.Right() <= frame.Machine().width() && r.Bottom() <= frame.Machine().height());
+    }
+    QVERIFY(frame.grab().save(ScreenshotDir() + "/main_frame_smallest.png"));
 }
 
 void MainFrameTest::helpPageDescribesTheMachine() {
