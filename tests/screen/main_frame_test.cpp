@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <csignal>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -172,6 +173,7 @@ class MainFrameTest : public QObject {
     void screenshotsWithAMenuOpen();
     void dialogsGiveTheKeyboardBack();
     void aSecondCopyOnTheSameFilesStops();
+    void sigtermSavesAsExitDoes();
 
   private:
     QMenu* Popup(int position) { return app->MainWindow().Popup(position); }
@@ -592,6 +594,22 @@ void MainFrameTest::aSecondCopyOnTheSameFilesStops() {
     CQuintorApp again(&third, &third);
     QVERIFY(again.InitInstance(ProgramFileSet(d, "")));
     QVERIFY(third.messages.empty());
+}
+
+// A SIGTERM (a shutdown, kill) is an Exit: what only the machine held reaches the files, and the
+// program does not die before it is written.
+void MainFrameTest::sigtermSavesAsExitDoes() {
+    PokerGame& play = app->PlayGame();
+    const std::string gameFile = play.files.gameFile;
+    play.settings.speed = 3;  // changed in memory only: no save point writes the speed
+    play.settings.mode = kModeAutoHold;
+    QCOMPARE(ProfileFile().GetInt("main", "Speed", 0, gameFile), 2);
+    QVERIFY(std::raise(SIGTERM) == 0);
+    QTRY_COMPARE(ProfileFile().GetInt("main", "Speed", 0, gameFile), 3);
+    QCOMPARE(ProfileFile().GetInt("main", "Mode", 0, gameFile), static_cast<int>(kModeAutoHold));
+    QCOMPARE(QString::fromStdString(
+                 ProfileFile().GetString("main", "CurrGame", "", 256, InDir("Quintor.ini"))),
+             QString::fromStdString(gameFile));
 }
 
 }  // namespace quintor
