@@ -90,6 +90,11 @@ std::string CreditLimitText(CreditLimit what) {
     return limit;
 }
 
+void EmptyForNewGameFile(PokerGame& game) {
+    game.settings.credits.Empty();
+    game.settings.dollarIn = 100;
+}
+
 CashOutResult CashOut(PokerGame& game) {
     CashOutResult result;
     if (StageActive(game)) return result;

@@ -37,6 +37,10 @@ enum class CreditLimit { kMoneyIn, kDeal, kCoinChange };
 std::string CreditLimitText(CreditLimit what);
 inline constexpr const char* kCreditLimitTitle = "Credit Limit";
 
+// A new game file starts without money: no credits, no change kept aside, and the Enter Dollar
+// Amount dialog offers 100 again. (The dollars entered go with the statistics' reset.)
+void EmptyForNewGameFile(PokerGame& game);
+
 struct CashOutResult {
     bool paid = false;            // false: a stage is running and nothing changed
     double dollars = 0.0;         // what was paid: the credits at the coin and the change aside
