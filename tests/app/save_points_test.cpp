@@ -165,6 +165,44 @@ TEST_F(SavePoints, ADoubleUpResultIsOnDiskBeforeTheStageEnds) {
     }
 }
 
+// What the credit meter cannot take is refused with a message before anything changes, on disk
+// as in memory.
+TEST_F(SavePoints, MoneyInAndACoinChangePastTheCeilingAreRefusedWithAMessage) {
+    ASSERT_TRUE(play().settings.credits.Set(CreditMeter::kMaxCredits - 100));
+    play().settings.coinValue = 1.00;
+    ASSERT_TRUE(SaveSettings(play(), false));
+    const std::string saved = Credits();
+    struct Case {
+        unsigned dollars;
+        bool taken;
+    };
+    for (const Case& c : {Case{101, false}, Case{100, true}}) {
+        run->ui.messages.clear();
+        run->doc->OnEnterCredits([&c](unsigned& amount) {
+            amount = c.dollars;
+            return true;
+        });
+        if (c.taken) {
+            EXPECT_TRUE(run->ui.messages.empty());
+            EXPECT_EQ(Credits(), std::to_string(CreditMeter::kMaxCredits));
+            continue;
+        }
+        ASSERT_EQ(run->ui.messages.size(), 1u);
+        EXPECT_EQ(run->ui.messages[0].title, kCreditLimitTitle);
+        EXPECT_EQ(run->ui.messages[0].text, CreditLimitText(CreditLimit::kMoneyIn));
+        EXPECT_EQ(play().settings.credits, CreditMeter::kMaxCredits - 100);
+        EXPECT_EQ(play().settings.dollarIn, 100);
+        EXPECT_EQ(Credits(), saved);
+    }
+
+    run->ui.messages.clear();
+    run->doc->ChangeCoin(0.25);  // four times the ceiling
+    ASSERT_EQ(run->ui.messages.size(), 1u);
+    EXPECT_EQ(run->ui.messages[0].text, CreditLimitText(CreditLimit::kCoinChange));
+    EXPECT_DOUBLE_EQ(play().settings.coinValue, 1.00);
+    EXPECT_EQ(play().settings.credits, CreditMeter::kMaxCredits);
+}
+
 // A save point the disk refuses is told once, not at every hand, until a save succeeds again.
 TEST_F(SavePoints, AFailedSaveIsToldOnceARun) {
     const std::string unwritable = InDir(std::string(246, 'w') + ".qgm");

@@ -14,6 +14,7 @@
 
 #include "dialogs/enter_dollar_amount_dialog.h"
 #include "play/game_settings.h"
+#include "play/money.h"
 #include "tests/support/strategy_card_fixture.h"
 #include "view_fixture.h"
 
@@ -226,6 +227,20 @@ TEST_F(PlayFlow, TooFewCreditsOpenEnterDollarAmountAndDealNothing) {
     EXPECT_EQ(Find("card "), -1);
     EXPECT_EQ(Find("message GOOD LUCK!"), -1);
     EXPECT_GE(Find("credits 83"), 0);
+}
+
+// Near the credit meter's ceiling the window says why instead of dealing.
+TEST_F(PlayFlow, NearTheCreditLimitTheDealIsRefusedWithAMessage) {
+    Load(300, "Jacks or Better", 100);
+    ASSERT_TRUE(game.settings.credits.Set(CreditMeter::kMaxCredits - 10));
+    ClearLog();
+    view->PressDealDraw();  // a royal flush could not be paid
+    EXPECT_TRUE(game.flow.handComplete);
+    EXPECT_EQ(game.settings.credits, CreditMeter::kMaxCredits - 10);
+    EXPECT_EQ(Find("message GOOD LUCK!"), -1);
+    ASSERT_EQ(prompts.asked.size(), 1u);
+    EXPECT_EQ(prompts.asked[0],
+              std::string(kCreditLimitTitle) + ": " + CreditLimitText(CreditLimit::kDeal));
 }
 
 TEST_F(PlayFlow, FastSpeedDrawsNoBacksAndDoesNotCountUp) {
