@@ -32,7 +32,7 @@ std::int64_t LargestHandPay(const PokerGame& game);
 // refused when not (CreditLimitText(kDeal)), so no pay of the hand is ever lost.
 bool HandPayFits(const PokerGame& game);
 
-enum class CreditLimit { kMoneyIn, kDeal, kCoinChange };
+enum class CreditLimit { kMoneyIn, kDeal, kDoubleUp, kCoinChange };
 // The message of a refusal by the meter's ceiling, and its title.
 std::string CreditLimitText(CreditLimit what);
 inline constexpr const char* kCreditLimitTitle = "Credit Limit";
