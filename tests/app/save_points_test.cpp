@@ -110,6 +110,23 @@ TEST_F(SavePoints, EveryHandEndsOnDiskAndNothingIsWrittenDuringIt) {
     EXPECT_EQ(play().stats.game.playErrors, 1);
 }
 
+// A Fixed Hand played in Warning mode books no money, but its checks are statistics: the check of
+// each hand held reaches the file.
+TEST_F(SavePoints, APresetHandsCheckIsSaved) {
+    play().settings.mode = kModeWarning;
+    play().flow.dealPresetCards = 1;
+    play().cards.setCards = {0, 13, 5, 19, 33};  // a pair of aces among them
+    Quiet driver;
+    Answers checks;
+    ASSERT_TRUE(DealPresetHand(play(), checks, driver));
+    const long before = play().stats.game.playErrors;
+    play().cards.held = {0, 0, 0, 0, 0};  // throwing everything away is never best here
+    checks.answers = {false};
+    EXPECT_FALSE(DealPresetHand(play(), checks, driver));
+    ASSERT_EQ(play().stats.game.playErrors, before + 1);
+    EXPECT_EQ(Stat("PlayErrors"), std::to_string(before + 1));
+}
+
 TEST_F(SavePoints, MoneyInAndCashOutReachTheFileAtOnce) {
     run->doc->OnEnterCredits([](unsigned& amount) {
         amount = 20;
