@@ -38,7 +38,11 @@ bool DrawStandardHand(PokerGame& game, Prompter& checks, HandDriver& driver) {
 bool DealPresetHand(PokerGame& game, Prompter& checks, HandDriver& driver) {
     const bool again = game.flow.Holding();
     if (again) {
-        if (ChecksPresetHold(game) && !CheckHold(game, checks, driver.CardAtHand())) return false;
+        // Preset hands book no money and have no end of their own: the check of the hand held
+        // ends it, and is a save point whatever the player answers.
+        const bool passed = !ChecksPresetHold(game) || CheckHold(game, checks, driver.CardAtHand());
+        SavePoint(game);
+        if (!passed) return false;
         driver.DrawStarting();
     }
     if (game.settings.mode == kModeErrorLog && !ErrorLogHandReady(game)) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "game/number_text.h"
+#include "play/money.h"
 #include "screen/quintor_view.h"
 
 namespace quintor {
@@ -22,9 +23,15 @@ std::string Long(long value) {
 
 void CQuintorView::StartDoubleUpStage() {
     Sequence seq(*this);
+    const bool offered = DoubleUpAvailable(game_);
     if (!StartDoubleUp(game_)) {
-        // No double is possible (the credits are at their limit): the offer went.
+        // No double is possible (the credits are at their limit): the offer went, and the
+        // player is told why.
         Erase(layout_.dblUp);
+        if (offered) {
+            prompts_->Message(CreditLimitText(CreditLimit::kDoubleUp), kCreditLimitTitle,
+                              MessageIcon::kExclamation);
+        }
         return;
     }
     Log("double up");

@@ -143,7 +143,13 @@ void CQuintorView::CountUpPayout() {
             step = 0;
         }
         Pause(80, true);
-        if (inputSeen_) break;
+        if (inputSeen_) {
+            // Whatever stopped it (a press, a message box of a failed write), the meters do not
+            // stay mid-count: they show what the machine holds, the whole pay already in.
+            DrawCreditsMeter();
+            UpdateStatus();
+            break;
+        }
     }
 }
 

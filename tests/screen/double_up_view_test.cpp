@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <deque>
 
+#include "play/money.h"
 #include "view_fixture.h"
 
 namespace quintor {
@@ -120,6 +121,20 @@ TEST_F(DoubleUpView, EachOutcomeEndsWithTheWonHandAndATruthfulMessage) {
         EXPECT_FALSE(game.flow.Busy());
         prompts.asked.clear();
     }
+}
+
+// Credits put in while the offer stands may leave no room to double: DBL UP says so and goes.
+TEST_F(DoubleUpView, NoRoomUnderTheCreditLimitRefusesTheDoubleWithAMessage) {
+    WinTen();
+    ASSERT_TRUE(game.settings.credits.Set(CreditMeter::kMaxCredits - 9));
+    prompts.asked.clear();
+    SendKey(*view, Qt::Key_U);
+    EXPECT_FALSE(game.flow.InDoubleUp());
+    EXPECT_FALSE(game.flow.DoubleUpOffered());
+    EXPECT_EQ(game.settings.credits, CreditMeter::kMaxCredits - 9);
+    ASSERT_EQ(prompts.asked.size(), 1u);
+    EXPECT_EQ(prompts.asked[0],
+              std::string(kCreditLimitTitle) + ": " + CreditLimitText(CreditLimit::kDoubleUp));
 }
 
 TEST_F(DoubleUpView, ATieAnsweredYesDealsANewDealerCardAndAWinThenPaysWhatWasReached) {

@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QtTest>
 #include <array>
+#include <csignal>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -176,6 +177,7 @@ class MainFrameTest : public QObject {
     void screenshotsWithAMenuOpen();
     void dialogsGiveTheKeyboardBack();
     void aSecondCopyOnTheSameFilesStops();
+    void sigtermSavesAsExitDoes();
 
   private:
     QMenu* Popup(int position) { return app->MainWindow().Popup(position); }
@@ -661,6 +663,22 @@ void MainFrameTest::aSecondCopyOnTheSameFilesStops() {
     CQuintorApp again(&third, &third);
     QVERIFY(again.InitInstance(ProgramFileSet(d, "")));
     QVERIFY(third.messages.empty());
+}
+
+// A SIGTERM (a shutdown, kill) is an Exit: what only the machine held reaches the files, and the
+// program does not die before it is written.
+void MainFrameTest::sigtermSavesAsExitDoes() {
+    PokerGame& play = app->PlayGame();
+    const std::string gameFile = play.files.gameFile;
+    play.settings.speed = 3;  // changed in memory only: no save point writes the speed
+    play.settings.mode = kModeAutoHold;
+    QCOMPARE(ProfileFile().GetInt("main", "Speed", 0, gameFile), 2);
+    QVERIFY(std::raise(SIGTERM) == 0);
+    QTRY_COMPARE(ProfileFile().GetInt("main", "Speed", 0, gameFile), 3);
+    QCOMPARE(ProfileFile().GetInt("main", "Mode", 0, gameFile), static_cast<int>(kModeAutoHold));
+    QCOMPARE(QString::fromStdString(
+                 ProfileFile().GetString("main", "CurrGame", "", 256, InDir("Quintor.ini"))),
+             QString::fromStdString(gameFile));
 }
 
 }  // namespace quintor
