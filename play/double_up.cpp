@@ -96,6 +96,8 @@ DoubleUpOutcome DoubleUpStage::Pick(PokerGame& game, int position) {
         s.bonusWon = 0;
         target_ = 0;
         last_ = DoubleUpOutcome::kLost;
+        // The hand's win is gone: its line is no longer shown lit as a win.
+        c.lineMatched = false;
     }
     return last_;
 }

@@ -19,7 +19,12 @@ BonusStarts StartBonusStages(PokerGame& game) {
     started.wheel = DrawBonusTrigger(game, draw);
     if (started.wheel == BonusTrigger::kTarget) stages.target.Start(game, draw);
     started.redBlack = RedBlackTriggered(game);
-    if (started.redBlack) stages.redBlack.Start(game);
+    if (started.redBlack) {
+        stages.redBlack.Start(game);
+        // The status tells the round's amount from its start ("0 Bonus Credits"), not the hand's
+        // GAME OVER.
+        stages.bonusMessage = true;
+    }
     PhaseStartBonus(game, started.wheel, started.redBlack);
     return started;
 }

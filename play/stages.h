@@ -43,7 +43,8 @@ struct ColourOutcome {
     bool over = false;     // the first miss: the stage is over
     long paid = 0;         // what the stage paid at its end
 };
-// A guess (kRedGuess or kBlackGuess).
+// A guess (kRedGuess or kBlackGuess). A Red and Black stage tells its amount on the status from
+// its start.
 ColourOutcome ChooseColour(PokerGame& game, int colour);
 
 // ---- Double up ----

@@ -98,6 +98,7 @@ class CQuintorView : public QWidget, public ScreenSink {
     void DrawHeldLabel(int i);
     void DrawButton(ButtonKind kind, const Rect& where, bool pressed);
     void DrawCreditsMeter();
+    void DrawCreditsLabel();
     void DrawBetMeter();
     void DrawCoinSign();
     void HighlightPayLine(int line);

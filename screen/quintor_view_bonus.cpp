@@ -162,6 +162,7 @@ void CQuintorView::ShowRedBlackStage() {
     PlaySoundFile("cash.wav", false);
     DrawRedBlackStage();
     Log("red black stage");
+    UpdateStatus();  // the round's amount, from 0
 }
 
 void CQuintorView::ChooseRedBlack(int c) {
@@ -191,9 +192,16 @@ void CQuintorView::ChooseRedBlack(int c) {
         DrawTextAt(L.fontB, L.questionMark.left, L.questionMark.top, "?", kWhite);
         return;
     }
-    // The first miss: the stage has paid what was collected.
+    // The first miss: the stage has paid what was collected. The colour that came is named and
+    // stays lit beside the amount paid before the boxes go.
     DrawCreditsMeter();
     UpdateStatus();
+    Erase(L.redBlackLabel);
+    const char* const came = outcome == kRedGuess ? "It was Red" : "It was Black";
+    DrawTextAt(L.fontA, L.redBlackLabel.left, L.redBlackLabel.top, came, kWhite);
+    Log(std::string("label ") + came);
+    if (guess.paid > 0) PlaySoundFile("applause.wav", false);
+    Pause(4000);
     Erase(L.redBlackLabel);
     Erase(L.redBox);
     Erase(L.blackBox);

@@ -156,7 +156,9 @@ TEST_P(Screenshots, DoubleUp) {
     EXPECT_GT(dealer.red(), 200);
     EXPECT_LT(At(L().cards[1], L().cardW / 4, L().cardH / 4).red(), 80);
     EXPECT_TRUE(HasColour(L().creditsWonLabel, qRgb(255, 255, 255)));
-    EXPECT_FALSE(HasColour(L().messageBox, qRgb(255, 255, 0)));  // no message box
+    // The meters and the message stay on the double-up screen.
+    EXPECT_TRUE(HasColour(L().messageBox, qRgb(255, 255, 0)));
+    EXPECT_TRUE(HasColour(L().creditsBox, qRgb(255, 255, 0)));
     // The settled pick, as it stands before the result is told.
     pacer.hook = [this](int ms) {
         if (ms == 4000) Save("double_up_won");
