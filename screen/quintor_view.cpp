@@ -82,7 +82,7 @@ void CQuintorView::InitialUpdate() {
     ShowCardBacks(game_);
     messageText_ = "PRESS DEAL";
     statusComposed_ = false;
-    game_.stages.source.Seed(static_cast<std::uint32_t>(std::time(nullptr)));
+    SeedBonusDraws(game_, static_cast<std::uint32_t>(std::time(nullptr)));
     if (!canvas_.isNull()) Repaint();
 }
 

@@ -2,6 +2,7 @@
 // (play/stages.h) starts them, decides the prizes and moves the money; the view draws the boxes,
 // the wheel and the targets, paces, plays the sounds and tells the amount.
 
+#include "play/play_sequence.h"
 #include "screen/quintor_view.h"
 
 namespace quintor {
@@ -18,7 +19,7 @@ const QColor kSilver(192, 192, 192);
 }  // namespace
 
 void CQuintorView::SetViewRandom(BonusRandom random) {
-    game_.stages.scripted = std::move(random);
+    ScriptBonusDraws(game_, std::move(random));
 }
 
 // After every completed standard hand, winning or not: the stages its bonus draws started.
