@@ -224,6 +224,19 @@ TEST_P(Screenshots, BonusStages) {
     view->ChooseRedBlack(kBlackGuess);
     pacer.hook = nullptr;
     EXPECT_TRUE(game.flow.InRedBlack());
+    // The miss: the colour that came is named and stays lit beside the amount paid.
+    draws = {3};  // red
+    pacer.hook = [this](int ms) {
+        if (ms == 4000) {
+            Save("red_black_over");
+            EXPECT_TRUE(HasColour(L().redBlackLabel, qRgb(255, 255, 255)));
+            EXPECT_TRUE(HasColour(L().redBox, qRgb(255, 255, 0)));  // red lit
+        }
+    };
+    view->ChooseRedBlack(kBlackGuess);
+    pacer.hook = nullptr;
+    EXPECT_FALSE(game.flow.InRedBlack());
+    EXPECT_EQ(view->MessageText(), "5 Bonus Credits");
 }
 
 TEST_P(Screenshots, FiveCardCharlie) {
