@@ -1,5 +1,5 @@
 // The bonus stages through the window: the trigger after a hand, the stage's own keys and clicks,
-// the pacing and sounds, the money and the message. The view's random source is scripted.
+// the pacing and sounds, the money and the message. The machine's bonus draws are scripted.
 
 #include <gtest/gtest.h>
 
