@@ -18,10 +18,11 @@ class IdleWork {
     IdleWork(PokerGame& play, ProfileFile& store) : play_(play), store_(store) {}
 
     // One idle step (count counts from 0 after each input): flush the store when dirty; one shuffle
-    // pass of the play game's deck unless a deal sequence runs (playBusy) or preset cards are
-    // dealt; start building the hold tables of a game or table just selected on a worker thread
-    // (so that a switch never waits for them and the next deal only while they are not ready).
-    // Returns true while another step is wanted (count at most 100).
+    // pass of the play game's deck unless the machine is busy (dealing, holding a hand, double
+    // up: MachineFlow::Busy) or preset cards are dealt; start building the hold tables of a game or
+    // table just selected on a worker thread (so that a switch never waits for them and the next
+    // deal only while they are not ready). Returns true while another step is wanted (count at most
+    // 100).
     bool OnIdle(int count);
 
     // A hand is being dealt, held or drawn, or a double-up stage runs: the deck is not shuffled

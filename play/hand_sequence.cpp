@@ -63,6 +63,28 @@ bool DealPresetHand(PokerGame& game, Prompter& checks, HandDriver& driver) {
     return true;
 }
 
+bool DealPresetPickEm(PokerGame& game, std::optional<bool> firstPile, Prompter& checks,
+                      HandDriver& driver) {
+    if (firstPile.has_value()) {
+        if (!game.flow.Holding()) return false;
+        HoldPileForCheck(game, *firstPile);
+        if (ChecksPresetHold(game) && !CheckHoldKeepingCount(game, checks, driver.CardAtHand())) {
+            HoldNothing(game);
+            return false;
+        }
+        if (game.settings.mode == kModeErrorLog && !ErrorLogHandReady(game)) {
+            if (game.files.store != nullptr) driver.ErrorLogEmpty();
+            return false;
+        }
+        HoldPileForDraw(game, *firstPile);
+    }
+    RestartPresetHand(game);
+    driver.DealStarting();
+    DealOrDraw(game);
+    driver.CardsDealt();
+    return true;
+}
+
 bool DealPickEm(PokerGame& game, HandDriver& driver) {
     if (game.flow.Holding() || !StartHand(game)) return false;
     driver.DealStarting();

@@ -19,7 +19,12 @@ BonusStarts StartBonusStages(PokerGame& game) {
     started.wheel = DrawBonusTrigger(game, draw);
     if (started.wheel == BonusTrigger::kTarget) stages.target.Start(game, draw);
     started.redBlack = RedBlackTriggered(game);
-    if (started.redBlack) stages.redBlack.Start(game);
+    if (started.redBlack) {
+        stages.redBlack.Start(game);
+        // The status tells the round's amount from its start ("0 Bonus Credits"), not the hand's
+        // GAME OVER.
+        stages.bonusMessage = true;
+    }
     PhaseStartBonus(game, started.wheel, started.redBlack);
     return started;
 }
@@ -52,7 +57,7 @@ ColourOutcome ChooseColour(PokerGame& game, int colour) {
     if (outcome.came == kNoColour) return outcome;
     stages.bonusMessage = true;
     outcome.right = outcome.came == colour;
-    outcome.over = !outcome.right;
+    outcome.over = !game.flow.InRedBlack();  // a miss, or a win the credits can take no more of
     outcome.paid = game.settings.credits - before;
     return outcome;
 }

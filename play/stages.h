@@ -40,10 +40,11 @@ ShotResult ShootTarget(PokerGame& game, int target);
 struct ColourOutcome {
     int came = kNoColour;  // the colour that came; kNoColour: no stage or no colour (no change)
     bool right = false;    // the guess was right: one bet more, the stage goes on
-    bool over = false;     // the first miss: the stage is over
+    bool over = false;     // the first miss (or a win at the credit limit): the stage is over
     long paid = 0;         // what the stage paid at its end
 };
-// A guess (kRedGuess or kBlackGuess).
+// A guess (kRedGuess or kBlackGuess). A Red and Black stage tells its amount on the status from
+// its start.
 ColourOutcome ChooseColour(PokerGame& game, int colour);
 
 // ---- Double up ----

@@ -111,7 +111,13 @@ TEST_F(DoubleUpView, EachOutcomeEndsWithTheWonHandAndATruthfulMessage) {
         }
         EXPECT_EQ(game.cards.hand, wonHand);
         EXPECT_EQ(game.cards.held, wonHeld);
-        EXPECT_GE(Find("repaint"), 0);
+        const int repaint = Find("repaint");
+        ASSERT_GE(repaint, 0);
+        // A loss is told before the screen returns, and the lost hand's line is not lit again.
+        const bool lost = c.lost != 0;
+        EXPECT_EQ(Find("double up 0 to 0") >= 0, lost);
+        EXPECT_EQ(Find("highlight", repaint) >= 0, !lost);
+        EXPECT_EQ(Find("button DBL UP", repaint), -1);
         const Counters& s = game.stats.session;
         EXPECT_EQ(s.dblUpTrys, 1);
         EXPECT_EQ(s.dblUpCredits, c.dblUpCredits);
@@ -166,17 +172,21 @@ TEST_F(DoubleUpView, ATieAnsweredYesDealsANewDealerCardAndAWinThenPaysWhatWasRea
     EXPECT_EQ(sounds.played.back(), "applause.wav");
 }
 
-TEST_F(DoubleUpView, ARepaintDuringTheStageShowsOnlyTheDoubleUpScreen) {
+// The double-up screen keeps the meters, the message and the machine's buttons; the four buttons
+// under the player's cards say PICK.
+TEST_F(DoubleUpView, ARepaintDuringTheStageShowsTheDoubleUpScreenWithTheMeters) {
     WinTen();
     Next("AS", "KH");
     SendKey(*view, Qt::Key_U);
     ClearLog();
     view->Repaint();
     EXPECT_EQ(Find("highlight"), -1);
-    EXPECT_EQ(Find("credits"), -1);
-    EXPECT_EQ(Find("message"), -1);
-    EXPECT_EQ(Find("button DEAL"), -1);
-    EXPECT_EQ(Count("button HOLD up"), 4);
+    EXPECT_GE(Find("credits " + std::to_string(credits)), 0);
+    EXPECT_GE(Find("message"), 0);
+    EXPECT_GE(Find("button DEAL up"), 0);
+    EXPECT_GE(Find("button BET 1 up"), 0);
+    EXPECT_EQ(Count("button PICK up"), 4);
+    EXPECT_EQ(Count("button HOLD up"), 0);
     EXPECT_EQ(Count("back"), 4);
     EXPECT_EQ(Count("card King of Hearts"), 1);
 }
