@@ -160,7 +160,9 @@ define a user game from it with Load Template instead.</p>
 <h3>Files</h3>
 <p>Your money, settings, statistics and error log are kept in a game file (Default.qgm at first).
 File, New starts a fresh machine in a new game file; Open, Save and Save As work on game files
-(*.qgm). The next start continues with the game file you used last. The program keeps its files
+(*.qgm). The next start continues with the game file you used last. Your money and statistics are
+written at the end of every hand and after money in, Cash Out and a double up, so a crash loses at
+most the hand you are playing. The machine holds at most 2,147,483,647 credits. The program keeps its files
 beside itself when it may write there, otherwise in your data folder
 (~/.local/share/Quintor).</p>
 

@@ -8,12 +8,14 @@
 #include <string>
 
 #include "app_fixture.h"
+#include "play/bonus_rounds.h"
 #include "play/game_settings.h"
 #include "play/hand_sequence.h"
 #include "play/money.h"
 #include "play/play_sequence.h"
 #include "play/stages.h"
 #include "store/profile_file.h"
+#include "tests/support/machine_phases.h"
 
 namespace quintor {
 namespace {
@@ -218,6 +220,26 @@ TEST_F(SavePoints, MoneyInAndACoinChangePastTheCeilingAreRefusedWithAMessage) {
     EXPECT_EQ(run->ui.messages[0].text, CreditLimitText(CreditLimit::kCoinChange));
     EXPECT_DOUBLE_EQ(play().settings.coinValue, 1.00);
     EXPECT_EQ(play().settings.credits, CreditMeter::kMaxCredits);
+}
+
+// A bonus round's pay is on disk as soon as the round ends.
+TEST_F(SavePoints, ABonusRoundPaidIsOnDisk) {
+    run->doc->OnSwitchGame(352);  // Red and Black Poker
+    ASSERT_EQ(play().ident.gameName, "Red and Black Poker");
+    ASSERT_TRUE(play().settings.credits.Set(100));
+    play().settings.bet = 5;
+    const std::string before = Credits();
+    testing_phase::ReachPhase(play(), MachinePhase::kRedBlack);
+    RedBlackStage rb;
+    rb.Start(play());
+    const BonusRandom black = [](int, int) { return 4; };       // even: black
+    ASSERT_EQ(rb.Choose(play(), kRedGuess, black), kRedGuess);  // the first guess always wins
+    EXPECT_EQ(Credits(), before);                               // the round goes on
+    ASSERT_EQ(rb.Choose(play(), kRedGuess, black), kBlackGuess);
+    EXPECT_FALSE(play().flow.InRedBlack());
+    EXPECT_EQ(Credits(), "105");
+    EXPECT_EQ(OnDisk("Red and Black Poker(0)", "BonusCredits"), "5");
+    EXPECT_EQ(OnDisk("Red and Black Poker(0)", "BonusTrys"), "2");
 }
 
 // A save point the disk refuses is told once, not at every hand, until a save succeeds again.
