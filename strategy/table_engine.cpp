@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -9,6 +10,7 @@
 #include <utility>
 
 #include "game/combinatorics.h"
+#include "game/hand_check.h"
 #include "game/hand_evaluator.h"
 #include "strategy/best_play.h"
 
@@ -511,6 +513,7 @@ std::shared_ptr<const HoldTables> TablesFor(const Rules& rules, std::span<const 
 std::optional<HoldChoice> AnalyzeHandByTables(const HoldTables& tables, const Rules& rules,
                                               const HoldInput& input, HandStatsWork& work,
                                               HoldResults& h, bool bestLines) {
+    assert(IsConsistentInput(rules, input));
     std::array<int, 5> hand{};
     if (!tables.IndicesOf(input.hand.rank, input.hand.suit, hand)) return std::nullopt;
     HoldSums sums;
