@@ -568,11 +568,7 @@ HoldChoice AnalyzeHand(const Rules& rules, const HoldInput& input, HandStatsWork
 
 HoldChoice AnalyzeHand(const Rules& rules, const HoldInput& input, HandStatsWork& work,
                        HoldResults& out, bool closedFormTrusted) {
-    // A placed Pick 'Em hand keeps a place for the first pile's hidden cards (game/variants.h).
-    assert(IsConsistentHand(rules, input.hand,
-                            input.placed && rules.variant.pickEmPiles
-                                ? HoldMask(pick_em::kPlacedFirstPileMask | pick_em::kSecondPileMask)
-                                : HoldMask::All()));
+    assert(IsConsistentInput(rules, input));
     ClearResults(out);
     out.exactEnumeration = !closedFormTrusted;
     if (rules.variant.pickEmPiles) return AnalyzePickEm(rules, input, work, out);

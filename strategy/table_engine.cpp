@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <bit>
+#include <cassert>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -12,6 +13,7 @@
 #include <utility>
 
 #include "game/combinatorics.h"
+#include "game/hand_check.h"
 #include "game/hand_evaluator.h"
 #include "strategy/best_play.h"
 
@@ -641,6 +643,7 @@ std::shared_ptr<const HoldTables> TablesFor(const Rules& rules, std::span<const 
 std::optional<HoldChoice> AnalyzeHandByTables(const HoldTables& tables, const Rules& rules,
                                               const HoldInput& input, HandStatsWork& work,
                                               HoldResults& h, bool bestLines, bool everyLine) {
+    assert(IsConsistentInput(rules, input));
     std::array<int, 5> indices{};
     if (!tables.IndicesOf(input.hand.rank, input.hand.suit, indices)) return std::nullopt;
     const TableHand hand = HoldTables::HandOf(indices);
