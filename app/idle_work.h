@@ -27,10 +27,11 @@ class IdleWork {
 
     // A hand is being dealt, held or drawn, or a double-up stage runs: the deck is not shuffled
     // then, so a wait's steps would be spent for nothing (the pauses of a hand run the event loop,
-    // and with it the idle timer). The caller takes no steps meanwhile but writes the store back
-    // (WriteBack), and starts a wait of its own when the hand is over.
+    // and with it the idle timer). The caller takes no steps meanwhile, and starts a wait of its
+    // own when the hand is over.
     bool HandRunning() const;
-    // The store's part of a step: written back when it holds changes.
+    // The store's part of a step: written back when it holds changes and no hand is running (what a
+    // hand changes, its hold check's error log entry for one, is written at its end).
     void WriteBack();
 
     // Set by OnIdle when a write-back has just failed after writing had worked (or at the first

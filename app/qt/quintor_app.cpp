@@ -164,7 +164,6 @@ void CQuintorApp::IdleTick() {
     if (idle_.HandRunning()) {
         // No step is spent while the hand runs (its pauses would spend them all unshuffled): the
         // timer looks in now and then, and the hand's end starts a full wait.
-        idle_.WriteBack();
         idleCount_ = 0;
         idleTimer_.setInterval(kHandRunningPollMs);
     } else {
