@@ -43,8 +43,14 @@ int ResultLineCount(const PayTable& table) {
     return std::clamp(lines, 0, kMaxPayLines);
 }
 
-int PayColumn(const PayLine& line) {
+int PayColumn(const PayLine& line, int bet) {
+    if (bet != 5) return line.payout;
     return line.maxPayout > line.payout ? line.maxPayout / 5 : line.payout;
+}
+
+std::string ResultKey(int bet, std::string_view key) {
+    if (bet == 5) return std::string(key);
+    return "Bet" + std::to_string(bet) + std::string(key);
 }
 
 std::string CoinText(double value) {
@@ -63,10 +69,11 @@ std::string OddsText(double value) {
     return NumberText("%.2f", value);
 }
 
-ResultTexts FormatResults(const PayTable& table, double coinValue, const AnalysisTotals& totals,
-                          const AnalysisFigures& figures) {
+ResultTexts FormatResults(const PayTable& table, int bet, double coinValue,
+                          const AnalysisTotals& totals, const AnalysisFigures& figures) {
     const AnalysisTotals& t = totals;
     ResultTexts texts;
+    texts.bet = bet;
     texts.coin = CoinText(coinValue);
     texts.er = MoneyText(t.totalReturn);
     texts.cost = MoneyText(figures.cost);
@@ -87,7 +94,7 @@ ResultTexts FormatResults(const PayTable& table, double coinValue, const Analysi
     for (int line = 0; line < lineCount; ++line) {
         const LineFigures& f = figures.lines[line];
         fields.clear();
-        fields.push_back(NumberText("%li", static_cast<long>(PayColumn(table.lines[line]))));
+        fields.push_back(NumberText("%li", static_cast<long>(PayColumn(table.lines[line], bet))));
         for (int d = 0; d < 6; ++d) fields.push_back(CountFigure(t.lineHits[d][line]));
         fields.push_back(CountFigure(t.lineTotal[line]));
         fields.push_back(CountFigure(t.lineAllPossible[line]));
@@ -106,29 +113,42 @@ ResultTexts FormatResults(const PayTable& table, double coinValue, const Analysi
     fields.push_back("0.00");
     fields.push_back(MoneyText(figures.nothing.varianceTerm));
     texts.nothing = Join(fields);
+
+    if (figures.secondDraw) {
+        fields.clear();
+        for (int line = 0; line < lineCount; ++line) {
+            fields.push_back(CountFigure(figures.secondDrawAllPossible[line]));
+        }
+        fields.push_back(CountFigure(figures.secondDrawNothing));
+        texts.secondDraw = Join(fields);
+    }
     return texts;
 }
 
 void WriteResultsSection(ProfileFile& store, const std::string& resultsFile,
                          const std::string& section, const ResultTexts& texts) {
     const char* s = section.c_str();
-    store.WriteString(s, "Coin", texts.coin.c_str(), resultsFile);
-    store.WriteString(s, "ER", texts.er.c_str(), resultsFile);
-    store.WriteString(s, "Cost", texts.cost.c_str(), resultsFile);
-    store.WriteString(s, "Payout%", texts.payout.c_str(), resultsFile);
-    store.WriteString(s, "Var", texts.variance.c_str(), resultsFile);
-    store.WriteString(s, "InitHands", texts.initHands.c_str(), resultsFile);
-    store.WriteString(s, "Final", texts.final.c_str(), resultsFile);
+    const auto put = [&](std::string_view key, const std::string& value) {
+        store.WriteString(s, ResultKey(texts.bet, key).c_str(), value.c_str(), resultsFile);
+    };
+    put("Coin", texts.coin);
+    put("ER", texts.er);
+    put("Cost", texts.cost);
+    put("Payout%", texts.payout);
+    put("Var", texts.variance);
+    put("InitHands", texts.initHands);
+    put("Final", texts.final);
     for (std::size_t line = 0; line < texts.paylines.size(); ++line) {
-        const std::string key = "Payline" + std::to_string(line);
-        store.WriteString(s, key.c_str(), texts.paylines[line].c_str(), resultsFile);
+        put("Payline" + std::to_string(line), texts.paylines[line]);
     }
-    store.WriteString(s, "Nothing", texts.nothing.c_str(), resultsFile);
+    put("Nothing", texts.nothing);
+    if (!texts.secondDraw.empty()) put("SecondDraw", texts.secondDraw);
 }
 
 std::vector<std::string> SummaryLines(const PayTable& table, const ResultTexts& texts) {
     std::vector<std::string> lines;
     lines.push_back("Coin;" + texts.coin);
+    if (texts.bet != 5) lines.push_back("Bet;" + std::to_string(texts.bet));
     lines.push_back("ER ($);" + texts.er);
     lines.push_back("Break Even ($);" + texts.cost);
     lines.push_back("Payout%;" + texts.payout);
@@ -218,6 +238,11 @@ std::string ExportFileName(std::string_view gameName, int tableIndex, std::strin
     name += kind;
     name += ".txt";
     return name;
+}
+
+std::string ExportKind(int bet, std::string_view kind) {
+    if (bet == 5) return std::string(kind);
+    return std::to_string(bet) + (bet == 1 ? " coin " : " coins ") + std::string(kind);
 }
 
 }  // namespace quintor

@@ -4,6 +4,11 @@
 // (one section "%s(%i)" per game and pay table, written through the file store), the Summary file
 // (the same figures, semicolon-delimited) and the Detail file (one line per evaluated hand). Every
 // figure is a printf text passed through the thousands-separated number text.
+//
+// A section keeps the results of every bet apart: the five-coin results under the plain keys
+// ("ER", "Payline0", ...), as every results file has held them, and those of another bet under the
+// same keys with "Bet%i" in front ("Bet1ER"), so that a run at one bet never overwrites another's
+// and deleting or renaming the section takes them all along.
 
 #include <array>
 #include <string>
@@ -29,25 +34,38 @@ struct LineFigures {
 };
 
 struct AnalysisFigures {
-    double cost = 0.0;  // dollars bet over every starting hand at five coins
+    double cost = 0.0;  // dollars bet over every starting hand at the run's bet
     double variance = 0.0;
     std::array<LineFigures, kMaxPayLines> lines{};
     LineFigures nothing;
+    // Double-draw games: the final hands of best play with the second draw counted, normalised
+    // like the All Possible counts (the line counts above are those of the first draw).
+    bool secondDraw = false;
+    std::array<double, kMaxPayLines> secondDrawAllPossible{};
+    double secondDrawNothing = 0.0;
 };
 
 // The number texts of one result, each formatted once and written to both the Summary file and the
 // results file.
 struct ResultTexts {
+    int bet = 5;
     std::string coin, er, cost, payout, variance, initHands, final;
     std::vector<std::string> paylines;  // one row per pay line
     std::string nothing;
+    // Double-draw games only: the second-draw counts of every line, then of the hands paying
+    // nothing (key "SecondDraw"); empty for other games.
+    std::string secondDraw;
 };
 
 // Pay lines the results cover: the table's lines, at most kMaxPayLines.
 int ResultLineCount(const PayTable& table);
 
-// The pay column of a line: MaxPayout / 5 when MaxPayout is greater than Payout, else Payout.
-int PayColumn(const PayLine& line);
+// The pay column of a line at `bet` coins, per coin: at five coins MaxPayout / 5 when MaxPayout is
+// greater than Payout, else Payout; at any other bet Payout.
+int PayColumn(const PayLine& line, int bet = 5);
+
+// The key of the results at `bet` coins: `key` itself at five coins, else "Bet%i" and `key`.
+std::string ResultKey(int bet, std::string_view key);
 
 // Number forms.
 std::string CoinText(double value);     // "%5.2f"
@@ -55,16 +73,17 @@ std::string MoneyText(double value);    // "%19.4lf"
 std::string CountFigure(double value);  // "%19.0lf"
 std::string OddsText(double value);     // "%.2f"
 
-// The texts of the results of `table` analysed at coins of `coinValue` dollars.
-ResultTexts FormatResults(const PayTable& table, double coinValue, const AnalysisTotals& totals,
-                          const AnalysisFigures& figures);
+// The texts of the results of `table` analysed at `bet` coins of `coinValue` dollars.
+ResultTexts FormatResults(const PayTable& table, int bet, double coinValue,
+                          const AnalysisTotals& totals, const AnalysisFigures& figures);
 
-// Writes the keys of section "%s(%i)" in order: Coin, ER, Cost, Payout%, Var, InitHands, Final,
-// Payline0.., Nothing.
+// Writes the keys of section "%s(%i)" at the texts' bet (ResultKey) in order: Coin, ER, Cost,
+// Payout%, Var, InitHands, Final, Payline0.., Nothing, and SecondDraw in double-draw games.
 void WriteResultsSection(ProfileFile& store, const std::string& resultsFile,
                          const std::string& section, const ResultTexts& texts);
 
-// The Summary file's lines, without line ends.
+// The Summary file's lines, without line ends. Below five coins a line "Bet;" and the bet follows
+// the coin.
 std::vector<std::string> SummaryLines(const PayTable& table, const ResultTexts& texts);
 
 // The Detail file: its header, and the line of the hand just analysed (`holds` and `bestHold` are
@@ -84,5 +103,8 @@ std::string ResultsFileOf(std::string_view settingsFile);
 // name: path separators and characters a file name cannot hold become "_", so that any game name
 // stays inside the data directory.
 std::string ExportFileName(std::string_view gameName, int tableIndex, std::string_view kind);
+// The kind of an analysis export at `bet` coins: `kind` itself at five coins, else the coins before
+// it ("1 coin Summary"), so that the exports of each bet stay apart like its results.
+std::string ExportKind(int bet, std::string_view kind);
 
 }  // namespace quintor

@@ -25,6 +25,10 @@ struct AnalysisTotals {
     std::array<double, 6> finalHands{};  // [D]: weight x all draws of the best hold
     double finalTotal = 0.0;
     double finalAllPossible = 0.0;
+    // Double-draw games: weight x the chance that best play, second draw included, ends on line
+    // L (or pays nothing).
+    std::array<double, kMaxPayLines> secondDrawChance{};
+    double secondDrawNothingChance = 0.0;
 };
 
 }  // namespace quintor

@@ -4,31 +4,24 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <filesystem>
-#include <fstream>
 #include <mutex>
 #include <optional>
 #include <thread>
 
-#include <sched.h>
-
 #include "analysis/hand_walk.h"
 #include "analysis/suit_classes.h"
+#include "analysis/usable_cores.h"
+#include "game/combinatorics.h"
 #include "game/number_text.h"
+#include "store/atomic_file.h"
 #include "store/profile_file.h"
+#include "strategy/best_play.h"
 #include "strategy/hold_analysis.h"
 #include "strategy/table_engine.h"
 
 namespace quintor {
 
 namespace {
-
-double Choose(double n, int k) {
-    if (k < 0 || n < k) return 0.0;
-    double c = 1.0;
-    for (int i = 1; i <= k; ++i) c = c * (n - k + i) / i;
-    return c;
-}
 
 // The evaluations of one piece of the walk, in walk order.
 struct PieceResult {
@@ -69,7 +62,7 @@ void EvaluatePiece(WalkWorker& worker, const SuitClassCatalogue& catalogue, cons
 // rank pattern (each hand of the card walk).
 class Merger {
   public:
-    Merger(AnalysisTotals& totals, ProgressSink& progress, std::ofstream* detail, double total,
+    Merger(AnalysisTotals& totals, ProgressSink& progress, std::ostream* detail, double total,
            int lineCount)
         : totals_(totals),
           progress_(progress),
@@ -114,7 +107,7 @@ class Merger {
 
     AnalysisTotals& totals_;
     ProgressSink& progress_;
-    std::ofstream* detail_;
+    std::ostream* detail_;
     double total_;
     int lineCount_;
     double done_ = 0.0;
@@ -217,23 +210,28 @@ void RunOnWorkers(const GameAnalysisInput& input, const HoldTables* tables,
     for (std::thread& t : pool) t.join();
 }
 
-// The cores this process may run on (a container or taskset may allow fewer than the machine has).
-int UsableCores() {
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    if (sched_getaffinity(0, sizeof set, &set) == 0) {
-        const int count = CPU_COUNT(&set);
-        if (count > 0) return count;
+// The chances by which DoubleDrawPass values the best hold: a first result above the threshold is
+// kept; one on it or below draws once more, and that draw ends on each line it is valued on with
+// the first draw's chance of that line.
+void AddSecondDraw(AnalysisTotals& t, const HandRecord& r, int lineCount) {
+    double draws = r.losers;
+    for (int line = 0; line < lineCount; ++line) draws += r.lineCounts[line];
+    if (draws <= 0.0) return;
+    const auto valued = [&](int line) { return ((r.drawAgainLines >> line) & 1u) != 0; };
+    const int from = r.drawAgainFrom;
+    double again = 0.0;
+    for (int line = std::max(from, 0); from >= 0 && line < lineCount; ++line) {
+        if (valued(line)) again += r.lineCounts[line] / draws;
     }
-    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-}
-
-// The results file may be gone (deleted by hand, a fresh data directory): the store never creates a
-// file, so the analysis starts it here, on purpose, for its results to be written.
-void EnsureFileExists(const std::string& path) {
-    std::error_code ec;
-    if (std::filesystem::exists(path, ec)) return;
-    std::ofstream create(path, std::ios::binary | std::ios::app);
+    double paying = 0.0;
+    for (int line = 0; line < lineCount; ++line) {
+        const double q = r.lineCounts[line] / draws;
+        double p = from < 0 || line < from ? q : 0.0;
+        if (from >= 0 && valued(line)) p += again * q;
+        t.secondDrawChance[line] += r.weight * p;
+        paying += p;
+    }
+    t.secondDrawNothingChance += r.weight * std::max(0.0, 1.0 - paying);
 }
 
 }  // namespace
@@ -265,6 +263,18 @@ HandRecord EvaluatePlacedHand(WalkWorker& w, long weight) {
     r.lineCounts = holds.holdLineCounts[best];
     r.losers = holds.holdLosers[best];
     r.drawn = static_cast<std::int8_t>(holds.holdCardsDrawn[best]);
+    if (rules.variant.doubleDraw) {
+        r.doubleDrawGame = true;
+        if (best != 31 && holds.heldAces[best] >= 2) {
+            const DrawAgainLines again = LinesToDrawAgainOn(rules, holds, best);
+            for (int l = 0; l < again.lines && l <= again.top; ++l) {
+                if (again.reachable[l]) r.drawAgainLines |= static_cast<std::uint16_t>(1u << l);
+            }
+            if (r.drawAgainLines != 0) {
+                r.drawAgainFrom = static_cast<std::int8_t>(holds.drawAgainLine[best]);
+            }
+        }
+    }
     for (int p = 0; p < 5; ++p) {
         r.rank[p] = static_cast<std::int8_t>(w.placed.cards.rank[p]);
         r.suit[p] = static_cast<std::int8_t>(w.placed.cards.suit[p]);
@@ -291,6 +301,7 @@ void AddToTotals(AnalysisTotals& t, const HandRecord& r, int lineCount) {
     t.finalTotal += n;
     t.initHands[d] += w;
     t.initHands[6] += w;
+    if (r.doubleDrawGame) AddSecondDraw(t, r, lineCount);
 }
 
 AnalysisFigures ComputeSummaryFigures(const Rules& rules, int bet, double coinValue,
@@ -298,18 +309,19 @@ AnalysisFigures ComputeSummaryFigures(const Rules& rules, int bet, double coinVa
     const PayTable& table = rules.payTable;
     AnalysisTotals& t = totals;
     AnalysisFigures f;
-    const double deck = table.deckSize;
+    const int deck = table.deckSize;
     const bool pickEm = rules.variant.pickEmPiles;
+    auto choose = [](int n, int k) { return static_cast<double>(Binomial(n, k)); };
 
-    const double starting = pickEm ? Choose(deck, 4) : Choose(deck, 5);
-    f.cost = starting * 5.0 * coinValue;
+    const double starting = pickEm ? choose(deck, 4) : choose(deck, 5);
+    f.cost = starting * bet * coinValue;
     if (pickEm) f.cost *= 6.0;
     if (rules.variant.acesBonusOrder) f.cost *= 120.0;  // every order of every hand
     t.payoutPct = f.cost > 0.0 ? t.totalReturn / f.cost * 100.0 : 0.0;
 
     // Every starting hand counts the final hands of its best hold as a share of one common number
     // of draws.
-    const double k = pickEm ? Choose(deck - 4, 5) : Choose(deck - 5, 5) * 5.0;
+    const double k = pickEm ? choose(deck - 4, 5) : choose(deck - 5, 5) * 5.0;
     const int lineCount = ResultLineCount(table);
     t.lineAllPossible.fill(0.0);
     t.nothingAllPossible = 0.0;
@@ -338,7 +350,8 @@ AnalysisFigures ComputeSummaryFigures(const Rules& rules, int bet, double coinVa
         lf.odds = all != 0.0 ? t.finalAllPossible / all : 0.0;
         const double pay = bet == 5 ? pl.maxPayout : pl.payout * bet;
         lf.share = all != 0.0 ? pay * all / (bet * t.finalAllPossible) * 100.0 : 0.0;
-        const double x = pl.maxPayout / 5;  // whole credits per coin
+        // Credits per coin: whole credits at five coins, where MaxPayout is the pay.
+        const double x = bet == 5 ? pl.maxPayout / 5 : pl.payout;
         lf.varianceTerm = p * (x - payout) * (x - payout);
         f.variance += lf.varianceTerm;
     }
@@ -347,6 +360,14 @@ AnalysisFigures ComputeSummaryFigures(const Rules& rules, int bet, double coinVa
     f.nothing.odds = nothing != 0.0 ? t.finalAllPossible / nothing : 0.0;
     f.nothing.varianceTerm = p0 * payout * payout;
     f.variance += f.nothing.varianceTerm;
+
+    if (rules.variant.doubleDraw) {
+        f.secondDraw = true;
+        for (int line = 0; line < lineCount; ++line) {
+            f.secondDrawAllPossible[line] = k * t.secondDrawChance[line];
+        }
+        f.secondDrawNothing = k * t.secondDrawNothingChance;
+    }
     return f;
 }
 
@@ -369,14 +390,17 @@ GameAnalysisOutcome GameAnalysis::Run(const GameAnalysisInput& input, ProgressSi
     summaryLines.clear();
     cancelled = false;
     evaluations = 0;
+    failedFiles.clear();
+    failedReason.clear();
     if (!refusal.empty()) {
         outcome.tables = input.tables;
         return outcome;
     }
     const SuitClassCatalogue catalogue;
     const WalkPlan plan = PlanWalk(rules);
-    // Every worker shares the tables.
-    outcome.tables = TablesFor(rules, input.deck, input.bet, input.tables);
+    // Every worker shares the tables, built on as many threads as the walk runs on.
+    const int cores = threads > 0 ? threads : UsableCores();
+    outcome.tables = TablesFor(rules, input.deck, input.bet, input.tables, cores);
     const HoldTables* tables =
         outcome.tables != nullptr && outcome.tables->Fits(rules, input.deck, input.bet)
             ? outcome.tables.get()
@@ -384,42 +408,54 @@ GameAnalysisOutcome GameAnalysis::Run(const GameAnalysisInput& input, ProgressSi
 
     const std::string folder = DataDirectoryOf(input.settingsFile);
     const std::string& name = input.gameName;
-    std::ofstream detail;
+    // The export files are written whole or not at all: an earlier export stays whole until the
+    // new one is complete.
+    AtomicFile detail;
     if (input.writeDetailFile) {
-        detail.open(folder + "/" + ExportFileName(name, tableIndex, "Detail"),
-                    std::ios::binary | std::ios::trunc);
-        if (detail) detail << DetailHeader(rules.payTable) << "\r\n";
+        if (detail.Open(folder + "/" + ExportFileName(name, tableIndex, ExportKind(input.bet, "Detail")))) {
+            detail.Stream() << DetailHeader(rules.payTable) << "\r\n";
+        } else {
+            failedFiles.push_back(detail.Path());
+        }
     }
-    const bool withDetail = detail.is_open();
+    const bool withDetail = detail.IsOpen();
 
     const int lineCount = ResultLineCount(rules.payTable);
-    Merger merger(totals, progress, withDetail ? &detail : nullptr, plan.total, lineCount);
+    Merger merger(totals, progress, withDetail ? &detail.Stream() : nullptr, plan.total, lineCount);
     progress.Show("Analyzing game...0%", 0);
-    threadsUsed = threads > 0 ? threads : UsableCores();
-    threadsUsed = std::max(1, std::min<int>(threadsUsed, static_cast<int>(plan.pieces.size())));
+    threadsUsed = std::max(1, std::min<int>(cores, static_cast<int>(plan.pieces.size())));
     if (threadsUsed == 1)
         RunOnOneThread(input, tables, catalogue, plan, withDetail, progress, merger);
     else
         RunOnWorkers(input, tables, catalogue, plan, withDetail, threadsUsed, progress, merger);
     cancelled = merger.stopped;
     evaluations = merger.evaluations;
-    if (withDetail) detail.close();
+    if (withDetail && !detail.Commit()) failedFiles.push_back(detail.Path());
 
     figures = ComputeSummaryFigures(rules, input.bet, input.coinValue, totals);
-    texts = FormatResults(rules.payTable, input.coinValue, totals, figures);
+    texts = FormatResults(rules.payTable, input.bet, input.coinValue, totals, figures);
     summaryLines = SummaryLines(rules.payTable, texts);
 
-    if (input.store != nullptr) {
+    // Partial totals would replace complete results (and an earlier export) with figures of part
+    // of the game.
+    if (input.store != nullptr && !cancelled) {
         const std::string results = ResultsFileOf(input.settingsFile);
-        EnsureFileExists(results);
+        // The results file may be gone (deleted by hand, a fresh data directory): the run starts
+        // it, and it comes into being only with its results in it.
+        input.store->StartFile(results);
         const std::string section = name + "(" + std::to_string(tableIndex) + ")";
         WriteResultsSection(*input.store, results, section, texts);
-        input.store->Flush();
+        if (!input.store->Flush()) {
+            failedFiles.push_back(input.store->FailedFile());
+            failedReason = input.store->FailedReason();
+        }
     }
-    if (input.writeSummaryFile) {
-        std::ofstream summary(folder + "/" + ExportFileName(name, tableIndex, "Summary"),
-                              std::ios::binary | std::ios::trunc);
-        if (summary) summary << WithLineEnds(summaryLines);
+    if (input.writeSummaryFile && !cancelled) {
+        AtomicFile summary;
+        if (summary.Open(folder + "/" + ExportFileName(name, tableIndex, ExportKind(input.bet, "Summary")))) {
+            summary.Stream() << WithLineEnds(summaryLines);
+        }
+        if (!summary.Commit()) failedFiles.push_back(summary.Path());
     }
 
     if (evaluations > 0) {

@@ -79,6 +79,12 @@ struct HandRecord {
     int losers = 0;
     std::int8_t drawn = 0;
     bool endsStep = false;  // the last evaluation of a rank pattern (of a hand in the card walk)
+    // Double-draw games: the best hold may draw again after a winning first draw. drawAgainFrom
+    // is its threshold line (a first result on it or below draws again; -1: no second draw) and
+    // bit l of drawAgainLines is set for the lines the second draw is valued on.
+    bool doubleDrawGame = false;
+    std::int8_t drawAgainFrom = -1;
+    std::uint16_t drawAgainLines = 0;
     std::array<std::int8_t, 5> rank{};
     std::array<std::int8_t, 5> suit{};
     std::array<std::uint8_t, 5> wild{};
@@ -90,7 +96,8 @@ HandRecord EvaluatePlacedHand(WalkWorker& worker, long weight);
 // Adds one evaluated hand, weight times, to the totals.
 void AddToTotals(AnalysisTotals& totals, const HandRecord& record, int lineCount);
 
-// The summary figures from the totals: sets totals.payoutPct and the All Possible counts.
+// The summary figures from the totals at `bet` coins (the cost, the payout percentage and the
+// variance are those of that bet): sets totals.payoutPct and the All Possible counts.
 AnalysisFigures ComputeSummaryFigures(const Rules& rules, int bet, double coinValue,
                                       AnalysisTotals& totals);
 
@@ -104,10 +111,12 @@ class GameAnalysis {
     int threads = 0;
 
     // The whole run on the game and pay table, bet and coin of the input. Writes section "%s(%i)"
-    // (game name, tableIndex) of the results file beside the settings file, and the export files
-    // there when asked. A cancelled run writes the totals of the hands evaluated so far, with the
-    // cost of the whole game. A table the walk cannot analyse (WholeGameAnalysisRefusal) is not
-    // run: `refusal` tells why and nothing is written.
+    // (game name, tableIndex) of the results file beside the settings file, at the input's bet
+    // (ResultKey), and the export files there when asked. A cancelled run leaves the results file
+    // and the Summary file as they were, so complete results are never replaced by partial ones;
+    // its figures (of the hands evaluated so far, with the cost of the whole game) stay in the
+    // members below, and the Detail file holds the lines of those hands. A table the walk cannot
+    // analyse (WholeGameAnalysisRefusal) is not run: `refusal` tells why and nothing is written.
     GameAnalysisOutcome Run(const GameAnalysisInput& input, ProgressSink& progress, int tableIndex);
 
     // What the last run left, for callers that show it.
@@ -118,6 +127,11 @@ class GameAnalysis {
     bool cancelled = false;
     std::string refusal;
     long evaluations = 0;
+    // The files the run could not write (the results file, a Summary or Detail file), each named
+    // once; empty when everything asked for was written. failedReason says why the results file
+    // was refused when the store would not rewrite it (ProfileFile::FailedReason).
+    std::vector<std::string> failedFiles;
+    std::string failedReason;
     int threadsUsed = 0;
 };
 

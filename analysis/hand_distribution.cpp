@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string_view>
 
 #include "analysis/analysis_files.h"
+#include "game/game_type.h"
 #include "store/profile_file.h"
 
 namespace quintor {
@@ -13,6 +15,7 @@ namespace quintor {
 namespace {
 
 constexpr int kValueChars = 512;
+constexpr double kMaxStoredPay = std::numeric_limits<int>::max();
 
 // Field `index` of a ";"-joined row, with its thousands separators removed; false when the row is
 // shorter or the field is no finite, non-negative number.
@@ -37,13 +40,21 @@ bool RowField(std::string_view row, int index, double& value) {
 
 bool ReadStoredLineCounts(ProfileFile& store, const std::string& resultsFile,
                           const std::string& section, int lineCount, StoredLineCounts& counts,
-                          std::string& error) {
+                          std::string& error, int bet, bool secondDraw) {
     constexpr const char* kAbsent = "not found";
     const auto get = [&](const std::string& key) {
-        return store.GetString(section, key, kAbsent, kValueChars, resultsFile);
+        return store.GetString(section, ResultKey(bet, key), kAbsent, kValueChars, resultsFile);
     };
     if (get("ER") == kAbsent) {
-        error = "No stored analysis for " + section + ": run Analyze > Game for it first.";
+        if (bet == 5) {
+            error = "No stored analysis for " + section + ": run Analyze > Game for it first.";
+        } else {
+            const std::string coins = std::to_string(bet) + (bet == 1 ? " coin" : " coins");
+            error = "No stored analysis for " + section + " at " + coins +
+                    " (the pays and best play differ from five coins): run Analyze > Game at " +
+                    coins + " for it first (quintor-cli analyze-game --bet " + std::to_string(bet) +
+                    ").";
+        }
         return false;
     }
     const std::string damaged = "The stored analysis of " + section + " is damaged (";
@@ -59,7 +70,8 @@ bool ReadStoredLineCounts(ProfileFile& store, const std::string& resultsFile,
         const std::string key = "Payline" + std::to_string(line);
         const std::string row = get(key);
         double pay = 0.0, all = 0.0;
-        if (!RowField(row, 0, pay) || !RowField(row, 8, all)) {
+        // A pay beyond what an int holds is no pay of a table (and no value to convert).
+        if (!RowField(row, 0, pay) || !RowField(row, 8, all) || pay > kMaxStoredPay) {
             error = damaged + key + "): run Analyze > Game for it again.";
             return false;
         }
@@ -70,6 +82,24 @@ bool ReadStoredLineCounts(ProfileFile& store, const std::string& resultsFile,
     if (!RowField(get("Nothing"), 8, counts.nothing)) {
         error = damaged + "Nothing): run Analyze > Game for it again.";
         return false;
+    }
+    if (secondDraw) {
+        // The line counts are those of the first draw; the chances of the hand as played, second
+        // draw included, are kept apart.
+        const std::string row = get("SecondDraw");
+        if (row == kAbsent) {
+            error = "The stored analysis of " + section +
+                    " does not count the second draw: run Analyze > Game for it again.";
+            return false;
+        }
+        for (int line = 0; line <= lineCount; ++line) {
+            double value = 0.0;
+            if (!RowField(row, line, value)) {
+                error = damaged + "SecondDraw): run Analyze > Game for it again.";
+                return false;
+            }
+            (line < lineCount ? counts.lines[line] : counts.nothing) = value;
+        }
     }
     sum = counts.nothing;
     for (const double c : counts.lines) sum += c;
@@ -114,7 +144,7 @@ bool MakeHandDistribution(const PayTable& table, const StoredLineCounts& counts,
     }
     double sum = counts.nothing;
     for (int line = 0; line < lineCount; ++line) {
-        if (counts.pays[line] != PayColumn(table.lines[line])) {
+        if (counts.pays[line] != PayColumn(table.lines[line], bet)) {
             error = "The pay table was changed after its analysis: run Analyze > Game again.";
             return false;
         }
@@ -155,8 +185,8 @@ bool ReadHandDistribution(ProfileFile& store, const std::string& resultsFile,
                           int bet, double coin, HandDistribution& out, std::string& error) {
     const std::string section = gameName + "(" + std::to_string(tableIndex) + ")";
     StoredLineCounts counts;
-    return ReadStoredLineCounts(store, resultsFile, section, ResultLineCount(table), counts,
-                                error) &&
+    return ReadStoredLineCounts(store, resultsFile, section, ResultLineCount(table), counts, error,
+                                bet, table.type == kTypeDoubleDraw) &&
            MakeHandDistribution(table, counts, bet, coin, out, error);
 }
 

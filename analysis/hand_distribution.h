@@ -2,8 +2,9 @@
 
 // The result of one hand at best play, as a distribution of the net change of the credits: each pay
 // line's chance (from the stored whole-game analysis, "Game Analyses.ini") with its pay at the bet
-// less the bet, and the loss of the bet otherwise. The line counts come from the analysis, so the
-// chances are those of the strategy at the bet the analysis was run with.
+// less the bet, and the loss of the bet otherwise. The line counts come from the analysis at the
+// same bet (best play differs between five coins and fewer), and in double-draw games they count
+// the second draw, so that the distribution returns what the analysis states.
 
 #include <string>
 #include <vector>
@@ -23,13 +24,15 @@ struct StoredLineCounts {
     double total = 0.0;
 };
 
-// Reads section `section` ("%s(%i)": game name, table index) of the results file. False, with a
-// message naming the section, when the section holds no analysis (no ER key), when it has fewer
-// lines than `lineCount` or when a count is unreadable, negative or the counts do not add up to
-// the total.
+// Reads the results at `bet` coins (ResultKey) of section `section` ("%s(%i)": game name, table
+// index) of the results file; with secondDraw (double-draw games) the counts are those of the
+// hand as played, second draw included (key SecondDraw). False, with a message naming the section
+// (and the analysis to run), when the section holds no analysis at that bet (no ER key), when it
+// has fewer lines than `lineCount`, lacks the second-draw counts, or when a count is unreadable,
+// negative, a pay is out of range or the counts do not add up to the total.
 bool ReadStoredLineCounts(ProfileFile& store, const std::string& resultsFile,
                           const std::string& section, int lineCount, StoredLineCounts& counts,
-                          std::string& error);
+                          std::string& error, int bet = 5, bool secondDraw = false);
 
 struct HandOutcome {
     long net = 0;  // credits won less the bet
@@ -57,8 +60,8 @@ struct HandDistribution {
 bool MakeHandDistribution(const PayTable& table, const StoredLineCounts& counts, int bet,
                           double coin, HandDistribution& out, std::string& error);
 
-// Both steps for table `tableIndex` of `gameName`, whose pay table is `table`: reads section
-// "%s(%i)" of the results file and makes the distribution at `bet` and `coin`.
+// Both steps for table `tableIndex` of `gameName`, whose pay table is `table`: reads the results
+// at `bet` of section "%s(%i)" of the results file and makes the distribution at `bet` and `coin`.
 bool ReadHandDistribution(ProfileFile& store, const std::string& resultsFile,
                           const std::string& gameName, int tableIndex, const PayTable& table,
                           int bet, double coin, HandDistribution& out, std::string& error);

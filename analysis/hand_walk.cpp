@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "game/combinatorics.h"
 #include "game/hand_evaluator.h"
 
 namespace quintor {
@@ -264,12 +265,8 @@ WalkPlan PlanWalk(const Rules& rules, int patternsPerPiece, int handsPerPiece) {
     const PayTable& table = rules.payTable;
     WalkPlan plan;
     plan.cardWalk = rules.variant.oneEyedJacks;
-    const double n = table.deckSize;
-    auto choose = [](double total, int k) {
-        double c = 1.0;
-        for (int i = 1; i <= k; ++i) c = c * (total - k + i) / i;
-        return c;
-    };
+    const int n = table.deckSize;
+    auto choose = [](int total, int k) { return static_cast<double>(Binomial(total, k)); };
     if (rules.variant.pickEmPiles)
         plan.total = choose(n, 4) * 6.0;
     else if (rules.variant.acesBonusOrder)

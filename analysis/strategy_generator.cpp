@@ -18,13 +18,12 @@
 #include <thread>
 #include <unordered_map>
 
-#include <sched.h>
-
 #include "analysis/analysis_files.h"
 #include "analysis/game_analysis.h"
 #include "analysis/hand_walk.h"
 #include "analysis/strategy_ranking.h"
 #include "analysis/suit_classes.h"
+#include "analysis/usable_cores.h"
 #include "analysis/walked_hands.h"
 #include "game/combinatorics.h"
 #include "game/number_text.h"
@@ -46,25 +45,8 @@ constexpr int kFullListCap = 120;
 // The most a sum of weighted hold values may reach (64-bit sums, with room to spare).
 constexpr double kSumLimit = 4.0e18;
 
-int UsableCores() {
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    if (sched_getaffinity(0, sizeof set, &set) == 0) {
-        const int count = CPU_COUNT(&set);
-        if (count > 0) return count;
-    }
-    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-}
-
 std::int64_t Gcd(std::int64_t a, std::int64_t b) {
     return std::gcd(a, b);
-}
-
-std::int64_t Choose(int n, int k) {
-    if (k < 0 || n < k) return 0;
-    std::int64_t c = 1;
-    for (int i = 1; i <= k; ++i) c = c * (n - k + i) / i;
-    return c;
 }
 
 // A compact code of a hold's facts: holds with equal codes fit exactly the same rules.
@@ -948,10 +930,8 @@ CardStatus WalkTable(const GameAnalysisInput& original, ProgressSink& progress, 
     std::array<std::int64_t, 6> draws{};
     std::int64_t lcm = 1;
     for (int k = 0; k <= 5; ++k) {
-        draws[static_cast<std::size_t>(k)] = Choose(left, k);
-        if (game.rules->variant.acesBonusOrder) {
-            for (int i = 2; i <= k; ++i) draws[static_cast<std::size_t>(k)] *= i;
-        }
+        draws[static_cast<std::size_t>(k)] = Binomial(left, k);
+        if (game.rules->variant.acesBonusOrder) draws[static_cast<std::size_t>(k)] *= Factorial(k);
         const std::int64_t d = draws[static_cast<std::size_t>(k)];
         if (!piles || k == 2) lcm = lcm / Gcd(lcm, d) * d;
     }
@@ -992,10 +972,10 @@ CardStatus WalkTable(const GameAnalysisInput& original, ProgressSink& progress, 
     // four aces in order, which deal each hand in all its orders) the sum is checked after the
     // walk.
     const int deckSize = game.rules->payTable.deckSize;
-    double deckDeals = static_cast<double>(Choose(deckSize, 5));
+    double deckDeals = static_cast<double>(Binomial(deckSize, 5));
     if (game.rules->variant.acesBonusOrder) deckDeals *= 120.0;
     // Pick 'Em deals four cards seen and which two of them are kept.
-    if (piles) deckDeals = static_cast<double>(Choose(deckSize, 4)) * 6.0;
+    if (piles) deckDeals = static_cast<double>(Binomial(deckSize, 4)) * 6.0;
     const bool surelyFits =
         static_cast<double>(topPay) * static_cast<double>(lcm) * deckDeals <= kSumLimit;
     if (!WalkAll(game, valuing, threads, progress, progressTop, out.collected))
@@ -1370,13 +1350,9 @@ bool SaveCachedCard(const GameAnalysisInput& game, int tableIndex, const Strateg
         }
     }
     const std::string file = StrategyCacheFile(game);
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) {
-        // The store only writes files that exist: the cache starts here, empty.
-        std::ofstream create(file, std::ios::binary | std::ios::app);
-        if (!create) return false;
-    }
     ProfileFile& store = *game.store;
+    // A cache not there yet comes into being with its first card in it, or not at all.
+    if (!store.StartFile(file)) return false;
     if (store.WriteSection(SectionOf(game, tableIndex), text, file) == 0) return false;
     return store.Flush();
 }

@@ -5,6 +5,8 @@
 #include <map>
 #include <numeric>
 
+#include "game/combinatorics.h"
+
 namespace quintor {
 
 namespace {
@@ -151,12 +153,6 @@ Suits SecondAceHand(const Layout& layout, const std::vector<Suits>& members, con
     return best;
 }
 
-int Binomial(int n, int k) {
-    int c = 1;
-    for (int i = 1; i <= k; ++i) c = c * (n - k + i) / i;
-    return c;
-}
-
 // Pick 'Em: how often the walk meets this layout of a rank pattern. The walk visits the six ways to
 // choose the kept pair from the four shown cards by position, so a layout that keeps one of several
 // equal ranks comes up once per choice of the kept ones, and each visit gets its share of deals.
@@ -176,7 +172,7 @@ int WalkRepeats(const Layout& layout) {
             ++total;
             if (layout.block[q] == 0) ++kept;
         }
-        repeats *= Binomial(total, kept);
+        repeats *= static_cast<int>(Binomial(total, kept));
     }
     return repeats;
 }

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <utility>
 
 namespace quintor {
 
@@ -22,9 +23,34 @@ bool StillThere(int fd, const std::string& path) {
 
 }  // namespace
 
+std::string GameFileLockPath(const std::string& gameFile) {
+    return gameFile + ".lock";
+}
+
+DataDirLock::DataDirLock(DataDirLock&& other) noexcept
+    : fd_(other.fd_), path_(std::move(other.path_)) {
+    other.fd_ = -1;
+    other.path_.clear();
+}
+
+DataDirLock& DataDirLock::operator=(DataDirLock&& other) noexcept {
+    if (this != &other) {
+        Unlock();
+        fd_ = other.fd_;
+        path_ = std::move(other.path_);
+        other.fd_ = -1;
+        other.path_.clear();
+    }
+    return *this;
+}
+
 DataDirLock::Result DataDirLock::TryLock(const std::string& dataDir) {
+    return TryLockFile((dataDir.empty() ? std::string(".") : dataDir) + "/" + kLockFileName);
+}
+
+DataDirLock::Result DataDirLock::TryLockFile(const std::string& lockPath) {
     Unlock();
-    path_ = (dataDir.empty() ? std::string(".") : dataDir) + "/" + kLockFileName;
+    path_ = lockPath;
     // A few rounds at most: each retry means another copy removed the file just now.
     for (int attempt = 0; attempt < 8; ++attempt) {
         const int fd = open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);

@@ -15,6 +15,12 @@ namespace quintor {
 
 inline constexpr const char* kLockFileName = "Quintor.lock";
 
+// The lock of one game file, "NAME.qgm.lock" beside it, held while it is the open game: copies of
+// the program on different data directories may open the same game file, and the last to save
+// would drop the other's hands. (The game file itself is replaced at every save, so a lock on it
+// would not last.) Taken with DataDirLock::TryLockFile.
+std::string GameFileLockPath(const std::string& gameFile);
+
 class DataDirLock {
   public:
     enum class Result {
@@ -27,9 +33,13 @@ class DataDirLock {
     ~DataDirLock() { Unlock(); }
     DataDirLock(const DataDirLock&) = delete;
     DataDirLock& operator=(const DataDirLock&) = delete;
+    DataDirLock(DataDirLock&& other) noexcept;
+    DataDirLock& operator=(DataDirLock&& other) noexcept;
 
     // Takes the lock of dataDir without waiting.
     Result TryLock(const std::string& dataDir);
+    // Takes the lock on the file at lockPath (made when missing) without waiting.
+    Result TryLockFile(const std::string& lockPath);
     // Gives the lock back and removes the file; nothing when not held.
     void Unlock();
     bool Held() const { return fd_ >= 0; }

@@ -89,8 +89,10 @@ std::vector<std::string> UserGameNames(ProfileFile& store, const std::string& se
 void FirstRun(const FileSet& files) {
     PlaceShipped(files, kShippedSettingsName, files.settingsFile);
     // A game or analysis file already there belongs to the player (the settings file alone may
-    // have gone missing): it is kept rather than replaced by the shipped empty one.
-    if (!Exists(files.defaultGameFile)) {
+    // have gone missing): it is kept rather than replaced by the shipped empty one. An empty game
+    // file holds nothing of the player's (a start without shipped files makes one to save into).
+    std::error_code ec;
+    if (!Exists(files.defaultGameFile) || fs::file_size(files.defaultGameFile, ec) == 0) {
         PlaceShipped(files, kShippedGameName, files.defaultGameFile);
     }
     if (!Exists(files.analysesFile)) PlaceShipped(files, kShippedAnalysesName, files.analysesFile);
@@ -241,6 +243,45 @@ std::vector<std::string> TableLines(std::string_view text) {
 
 }  // namespace
 
+std::string CopyPlayersFiles(const std::string& from, const FileSet& files) {
+    std::error_code ec;
+    if (fs::exists(files.settingsFile, ec)) return {};  // copied at an earlier start
+    std::vector<std::string> names = {kSettingsFileName, kAnalysesFileName, "Strategy Cards.ini"};
+    for (const std::string& game : GameFilesIn(from)) {
+        names.push_back(fs::path(game).filename().string());
+    }
+    std::vector<std::string> failed;
+    for (const std::string& name : names) {
+        const std::string source = from + "/" + name;
+        if (!IsReadableFile(source)) continue;
+        if (!fs::copy_file(source, files.InDataDir(name), fs::copy_options::skip_existing, ec) &&
+            ec) {
+            failed.push_back(name);
+        }
+    }
+    // The current game file moves with the others when it was one of them.
+    ProfileFile store;
+    const std::string current =
+        store.GetString(kMain, "CurrGame", "", kValueChars, files.settingsFile);
+    if (!current.empty() && fs::path(current).parent_path() == fs::path(from)) {
+        store.WriteString(kMain, "CurrGame",
+                          files.InDataDir(fs::path(current).filename().string()).c_str(),
+                          files.settingsFile);
+    }
+    if (!store.Flush()) failed.push_back(kSettingsFileName);
+    std::string notice = "Quintor cannot write in \"" + from +
+                         "\", which holds your files (your credits, games and statistics). It "
+                         "copied them to \"" +
+                         files.dataDir + "\" and keeps them there from now on; the files in \"" +
+                         from + "\" are left as they were.";
+    if (!failed.empty()) {
+        notice += " These could not be copied:";
+        for (const std::string& name : failed) notice += " \"" + name + "\"";
+        notice += ".";
+    }
+    return notice;
+}
+
 std::vector<std::string> GameFilesIn(const std::string& dir) {
     std::vector<std::string> found;
     std::error_code ec;
@@ -289,7 +330,11 @@ FileSet LocateFileSet(const std::string& exeDir, const std::string& installedShi
     const bool besideProgram =
         holds(exeDir, kSettingsFileName) || holds(exeDir, kShippedSettingsName);
     if (besideProgram || userDataDir.empty() || !holds(installedShippedDir, kShippedSettingsName)) {
-        return MakeFileSet(exeDir, ChooseDataDirectory(exeDir, userDataDir));
+        FileSet files = MakeFileSet(exeDir, ChooseDataDirectory(exeDir, userDataDir));
+        if (files.copyShipped && holds(exeDir, kSettingsFileName)) {
+            files.notice = CopyPlayersFiles(exeDir, files);
+        }
+        return files;
     }
     std::error_code ec;
     fs::create_directories(userDataDir, ec);

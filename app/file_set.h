@@ -33,6 +33,9 @@ struct FileSet {
     std::string defaultGameFile;  // dataDir/Default.qgm
     std::string analysesFile;     // dataDir/Game Analyses.ini
     bool copyShipped = false;     // the shipped files stay where they are (another directory)
+    // What the player is to be told about where the files are (empty: nothing): the player's
+    // files found in a folder the program cannot write, and copied to the data directory.
+    std::string notice;
 
     std::string InProgramDir(const std::string& name) const { return programDir + "/" + name; }
     std::string InDataDir(const std::string& name) const { return dataDir + "/" + name; }
@@ -54,9 +57,18 @@ FileSet MakeFileSet(const std::string& programDir, const std::string& dataDir);
 // userDataDir (created when missing) and copies the shipped files there, and never writes to its
 // installed folders, even when it could (run as root). Any other program (a build tree, an
 // unpacked folder: exeDir holds the settings file or the shipped one, or installedShippedDir has
-// no shipped settings file) keeps its files by ChooseDataDirectory.
+// no shipped settings file) keeps its files by ChooseDataDirectory. When that leaves a folder
+// holding the player's files because it cannot be written (a read-only folder), the player's files
+// (settings, game, analysis and strategy card files) are copied to the data directory, unless it
+// holds a settings file already, the current game file recorded in the copy is moved with them,
+// and the notice says so; the files in the read-only folder are left as they are.
 FileSet LocateFileSet(const std::string& exeDir, const std::string& installedShippedDir,
                       const std::string& userDataDir);
+
+// Copies the player's files from the folder `from` into files.dataDir when it holds no settings
+// file yet, pointing CurrGame at the copy of the current game file; returns what to tell the
+// player ("" when nothing was copied).
+std::string CopyPlayersFiles(const std::string& from, const FileSet& files);
 
 enum class MigrateResult {
     kNothing,   // nothing to do, or the shipped settings file is missing

@@ -5,10 +5,12 @@
 
 #include "analysis/analysis_files.h"
 #include "game/game_catalogue.h"
-#include "play/game_names.h"
 #include "game/number_text.h"
+#include "play/bonus_rounds.h"
+#include "play/game_names.h"
 #include "play/game_settings.h"
 #include "store/profile_file.h"
+#include "strategy/strategy_card.h"
 
 namespace quintor {
 
@@ -25,9 +27,44 @@ std::string Section(const PokerGame& game) {
     return CFormat("%s(%i)", game.ident.gameName.c_str(), game.ident.activeTable);
 }
 
+// A figure of the results at the game's bet.
 std::string Result(PokerGame& game, const std::string& section, const std::string& key) {
-    return game.files.store->GetString(section, key, "0", 256,
+    return game.files.store->GetString(section, ResultKey(game.settings.bet, key), "0", 256,
                                        ResultsFileOf(game.files.settingsFile));
+}
+
+std::string CoinsText(int bet) {
+    return std::to_string(bet) + (bet == 1 ? " coin" : " coins");
+}
+
+// The bet line, shown below five coins, whose results are apart from the five-coin ones.
+std::string BetLine(const PokerGame& game) {
+    if (game.settings.bet == 5) return "";
+    return "Bet\t" + CoinsText(game.settings.bet) + "\r\n";
+}
+
+// The mean multiplier of a prize table over its draws 1..200.
+double MeanMultiplier(const PrizeTable& table) {
+    double sum = 0.0;
+    for (const PrizeRow& row : table) sum += (row.high - row.low + 1) * row.multiplier;
+    return sum / 200.0;
+}
+
+std::string BonusLines(const PayTable& table) {
+    std::string t;
+    for (const BonusRoundValue& b : BonusRoundValues(table)) {
+        t += b.name + "\t";
+        if (b.counted) {
+            t += NumberText("%.4f", b.returnPct) + "%\t(starts 1 hand in " +
+                 NumberText("%.0f", b.startsOneIn) + ", pays " +
+                 NumberText("%.3f", b.meanPrizeBets) + " bets on average)";
+        } else {
+            t += "not counted\t(" + b.why + ")";
+        }
+        t += "\r\n";
+    }
+    if (!t.empty()) t += "** " + BonusRoundsLeftOut(table) + " **\r\n\r\n";
+    return t;
 }
 
 // Rows of the results file hold their columns separated by ";".
@@ -42,10 +79,17 @@ int LineCount(const PokerGame& game) {
                       0, kMaxPayLines);
 }
 
+// The bet and coin stay those the analysis machine was given (the play game's), which the game
+// file may not hold yet; a bet the shown table cannot take becomes its whole bet, as in play.
 void LoadShownTable(PokerGame& game) {
+    const int bet = game.settings.bet;
+    const double coin = game.settings.coinValue;
     game.ident.gameId = PlayableGameId(game, game.ident.gameName);
     SelectGame(game, game.ident.gameId, game.ident.gameName, game.ident.activeTable);
     LoadSettings(game);
+    const int maxBet = game.rules->payTable.maxBet;
+    game.settings.bet = bet >= 1 && bet <= maxBet ? bet : maxBet;
+    game.settings.coinValue = coin;
 }
 
 std::string ResultsReport(PokerGame& game) {
@@ -54,11 +98,12 @@ std::string ResultsReport(PokerGame& game) {
     auto get = [&](const char* key) { return Result(game, section, key); };
     std::string t;
     t += "Game:\t" + game.ident.gameName + "\r\n";
-    t += "Coin\t$" + get("Coin") + "\r\n\r\n";
+    t += "Coin\t$" + get("Coin") + "\r\n" + BetLine(game) + "\r\n";
     t += "Exp Ret ($)\t" + get("ER") + "\r\n";
     t += "Break Even ($)\t" + get("Cost") + "\r\n";
     t += "Game Payout\t" + get("Payout%") + "%\r\n";
     t += "Variance\t" + get("Var") + "\r\n\r\n";
+    t += BonusLines(game.rules->payTable);
     t += "\tPayout\tDraw 0\tDraw 1\tDraw 2\tDraw 3\tDraw 4\tDraw 5\tTotal Best Play\tTotal All "
          "Possible\tOdds\t% of Return\tVariance\r\n";
     t += "Starting Hands\t\t" + Row(get("InitHands")) + "\r\n";
@@ -74,10 +119,12 @@ std::string ResultsReport(PokerGame& game) {
 
 std::string NotAnalysedReport(PokerGame& game) {
     LoadShownTable(game);
-    std::string t = "Game:\t" + game.ident.gameName + "\r\n\r\n";
+    const int bet = game.settings.bet;
+    std::string t = "Game:\t" + game.ident.gameName + "\r\n" + BetLine(game) + "\r\n";
     for (int i = 0; i < LineCount(game); ++i) {
         const PayLine& line = game.rules->payTable.lines[i];
-        const int perCoin = 5 * line.payout < line.maxPayout ? line.maxPayout / 5 : line.payout;
+        const int perCoin =
+            bet == 5 && 5 * line.payout < line.maxPayout ? line.maxPayout / 5 : line.payout;
         t += line.descr + "\t" + CFormat("%i", perCoin) + "\r\n";
     }
     t += "\r\n** Analysis has not been run for this game and/or pay table. **\r\n";
@@ -108,14 +155,43 @@ std::vector<std::string> AnalysisGameList(PokerGame& game) {
     return names;
 }
 
+std::vector<BonusRoundValue> BonusRoundValues(const PayTable& table) {
+    // One draw in 1..150 after every hand: 2 starts Spin, else 149 Target.
+    constexpr double kStartsOneIn = 150.0;
+    std::vector<BonusRoundValue> rounds;
+    const auto counted = [&](const char* name, double meanPrize) {
+        rounds.push_back(
+            {name, true, meanPrize / kStartsOneIn * 100.0, kStartsOneIn, meanPrize, ""});
+    };
+    if (table.spinBonus) counted("Spin Bonus", MeanMultiplier(kSpinPrizes));
+    // Three of five hidden prizes, none seen before its shot: three times the mean whatever is
+    // shot.
+    if (table.tgtBonus) {
+        counted("Target Bonus", TargetStage::kShots * MeanMultiplier(kTargetPrizes));
+    }
+    if (table.rbBonus) {
+        rounds.push_back({"Red and Black", false, 0.0, 0.0, 0.0,
+                          "it starts on a final hand of one colour, which the analysis does not "
+                          "count"});
+    }
+    if (table.charlieBonus) {
+        rounds.push_back({"5 Card Charlie", false, 0.0, 0.0, 0.0,
+                          "it pays five times a final hand totalling 21, which the analysis does "
+                          "not count"});
+    }
+    return rounds;
+}
+
 bool TableAnalysed(PokerGame& game) {
     game.ident.gameId = PlayableGameId(game, game.ident.gameName);
-    const std::string er = game.files.store->GetString(Section(game), "ER", "not found", 256,
-                                                       ResultsFileOf(game.files.settingsFile));
+    const std::string er =
+        game.files.store->GetString(Section(game), ResultKey(game.settings.bet, "ER"), "not found",
+                                    256, ResultsFileOf(game.files.settingsFile));
     return !SameText(er, "not Found");
 }
 
 std::string GameAnalysisReport(PokerGame& game) {
+    LoadShownTable(game);  // the bet the report is of may be the table's whole bet
     return TableAnalysed(game) ? ResultsReport(game) : NotAnalysedReport(game);
 }
 
@@ -163,6 +239,8 @@ bool AnalyzeGameRefused(PokerGame& play, std::string& text, std::string& title) 
 void ShowGameForAnalysis(PokerGame& analysis, const PokerGame& play) {
     analysis.ident.gameName = play.ident.gameName;
     analysis.ident.activeTable = play.ident.activeTable;
+    analysis.settings.bet = play.settings.bet;
+    analysis.settings.coinValue = play.settings.coinValue;
     LoadShownTable(analysis);
 }
 
@@ -175,7 +253,9 @@ std::string SummaryFileExplanation(const PokerGame& game) {
     return "The summary file is a semicolon delimited text file that contains the information in "
            "the game analysis dialog box. The file will be named " +
            DataDirectoryOf(game.files.settingsFile) + "/" +
-           ExportFileName(game.ident.gameName, game.ident.activeTable, "Summary") + ".";
+           ExportFileName(game.ident.gameName, game.ident.activeTable,
+                          ExportKind(game.settings.bet, "Summary")) +
+           ".";
 }
 
 std::string DetailFileExplanation(const PokerGame& game) {
@@ -183,7 +263,9 @@ std::string DetailFileExplanation(const PokerGame& game) {
            "every hand. This file can be imported into a database or spreadsheet and sorted by "
            "expected return to create a best play strategy. The file will be named " +
            DataDirectoryOf(game.files.settingsFile) + "/" +
-           ExportFileName(game.ident.gameName, game.ident.activeTable, "Detail") + ".";
+           ExportFileName(game.ident.gameName, game.ident.activeTable,
+                          ExportKind(game.settings.bet, "Detail")) +
+           ".";
 }
 
 }  // namespace quintor

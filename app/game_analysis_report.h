@@ -18,14 +18,28 @@ inline constexpr int kRunAnalysisBase = 100;  // the dialog's result: 100 + the 
 // whose first table has pay lines.
 std::vector<std::string> AnalysisGameList(PokerGame& game);
 
-// Whether section "%s(%i)" of the shown game and table has ER in the results file. Sets
-// ident.gameId from the name.
+// Whether section "%s(%i)" of the shown game and table has ER at the game's bet (ResultKey) in
+// the results file. Sets ident.gameId from the name.
 bool TableAnalysed(PokerGame& game);
 
-// Loads the shown game and table (ident.gameName, ident.activeTable) and builds its report: the
-// stored results when the table has been analysed, otherwise its pay lines with a hint. Lines end
-// with "\r\n".
+// Loads the shown game and table (ident.gameName, ident.activeTable) and builds its report at the
+// game's bet: the stored results when the table has been analysed at that bet, otherwise its pay
+// lines with a hint. Below five coins a "Bet" line names the bet. The bonus rounds of the table,
+// which the figures leave out, follow the variance (BonusRoundValues). Lines end with "\r\n".
 std::string GameAnalysisReport(PokerGame& game);
+
+// A bonus round of a table, which the whole-game figures leave out. Spin and Target start on a
+// draw of the machine's own after every hand, whatever was held, and their prizes do not depend on
+// the cards: their value is counted exactly, the chance of the start times the mean prize.
+struct BonusRoundValue {
+    std::string name;
+    bool counted = false;
+    double returnPct = 0.0;      // percent of the bet added per hand
+    double startsOneIn = 0.0;    // hands
+    double meanPrizeBets = 0.0;  // the mean prize of a round, in bets
+    std::string why;             // why a round is not counted
+};
+std::vector<BonusRoundValue> BonusRoundValues(const PayTable& table);
 
 // Whether the shown table has a next table (NextIndex other than -1), or a previous one (index
 // at least 1 and PrevIndex other than -1), in the settings file.
@@ -44,8 +58,8 @@ bool PickAnalysisGame(PokerGame& game, const std::string& name);
 // title, when the command must stop.
 bool AnalyzeGameRefused(PokerGame& play, std::string& text, std::string& title);
 
-// Puts the play game's game and active table on the analysis machine and loads them, as
-// Analyze > Game starts.
+// Puts the play game's game, active table, bet and coin on the analysis machine and loads them,
+// as Analyze > Game starts; the report and the analysis are those of that bet and coin.
 void ShowGameForAnalysis(PokerGame& analysis, const PokerGame& play);
 // Loads table `table` of the shown game for a run of the whole-game analysis.
 void SelectTableForAnalysis(PokerGame& analysis, int table);

@@ -6,17 +6,24 @@
 
 namespace quintor {
 
-bool IdleWork::OnIdle(int count) {
-    if (store_.IsDirty()) {
-        if (store_.Flush()) {
-            failing_ = false;
-        } else if (!failing_) {
-            failing_ = true;
-            toReport_ = true;
-            failedFile_ = store_.FailedFile();
-        }
+void IdleWork::WriteBack() {
+    if (!store_.IsDirty()) return;
+    if (store_.Flush()) {
+        failing_ = false;
+    } else if (!failing_) {
+        failing_ = true;
+        toReport_ = true;
+        failedFile_ = store_.FailedFile();
     }
-    if (!play_.flow.Busy() && !play_.flow.dealPresetCards) play_.deck.Shuffle(1);
+}
+
+bool IdleWork::HandRunning() const {
+    return play_.flow.Busy();
+}
+
+bool IdleWork::OnIdle(int count) {
+    WriteBack();
+    if (!HandRunning() && !play_.flow.dealPresetCards) play_.deck.Shuffle(1);
     if (count == 0 || count == kLastIdleStep) StartHoldTables(play_);
     return count <= kLastIdleStep;
 }

@@ -25,6 +25,14 @@ class IdleWork {
     // 100).
     bool OnIdle(int count);
 
+    // A hand is being dealt, held or drawn, or a double-up stage runs: the deck is not shuffled
+    // then, so a wait's steps would be spent for nothing (the pauses of a hand run the event loop,
+    // and with it the idle timer). The caller takes no steps meanwhile but writes the store back
+    // (WriteBack), and starts a wait of its own when the hand is over.
+    bool HandRunning() const;
+    // The store's part of a step: written back when it holds changes.
+    void WriteBack();
+
     // Set by OnIdle when a write-back has just failed after writing had worked (or at the first
     // failure), a change to a file that could not be loaded included: the caller tells the player
     // once, and again only after a write succeeded. Reading clears it.

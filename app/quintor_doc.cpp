@@ -3,16 +3,18 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string_view>
 #include <utility>
 
 #include "app/command_ids.h"
+#include "app/data_dir_lock.h"
 #include "app/main_menu.h"
 #include "game/game_catalogue.h"
-#include "play/game_names.h"
 #include "game/number_text.h"
+#include "play/game_names.h"
 #include "play/game_settings.h"
 #include "play/game_switch.h"
 #include "play/money.h"
@@ -75,6 +77,16 @@ bool CopyFile(const std::string& from, const std::string& to) {
     return fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec) && !ec;
 }
 
+// No byte but blanks and line ends: a game file made by File New before its first save.
+bool ReadsAsEmpty(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    char c = 0;
+    while (in.get(c)) {
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n') return false;
+    }
+    return true;
+}
+
 bool HasPayTable(PokerGame& game, const std::string& name, int table) {
     return game.files.store->GetInt(name + "(" + std::to_string(table) + ")", "PayLines", 0,
                                     game.files.settingsFile) > 0;
@@ -88,17 +100,215 @@ CQuintorDoc::CQuintorDoc(PokerGame& play, PokerGame& analysis, ProfileFile& stor
         game->files.store = &store_;
         game->files.settingsFile = files_.settingsFile;
     }
-    if (store_.GetInt(kMain, "Ver", 0, files_.settingsFile) == 0) Migrate(play_, files_);
-    RefreshBuiltInTables(play_, files_);
+    if (!files_.notice.empty()) notices_.push_back(files_.notice);
+    // A settings file that is there but no file of sections at all (empty, binary, not INI) is
+    // damaged, not one of the previous version: it is left as it is, for OnStartUp to ask about.
+    // So is one of this version that holds no pay table (cut short, say): the shipped tables are
+    // not written into it unasked.
+    const std::string& ini = files_.settingsFile;
+    const bool damaged =
+        Exists(ini) &&
+        (!store_.NotOwnReason(ini).empty() || ReadsAsEmpty(ini) ||
+         (store_.GetInt(kMain, "Ver", 0, ini) != 0 && !FindSettingsDamage().empty()));
+    if (!damaged) {
+        if (store_.GetInt(kMain, "Ver", 0, files_.settingsFile) == 0) Migrate(play_, files_);
+        RefreshBuiltInTables(play_, files_);
+    }
+    settingsDamage_ = FindSettingsDamage();
+    if (const std::string why = store_.NotOwnReason(ini); settingsDamage_.empty() && !why.empty()) {
+        notices_.push_back("Quintor reads its settings file \"" + ini +
+                           "\" but will not write it: " + why +
+                           ". Changes to the pay tables and user games, and the game file to "
+                           "start with, are not saved.");
+    }
 
     std::string current = store_.GetString(kMain, "CurrGame", files_.defaultGameFile, kPathChars,
                                            files_.settingsFile);
     if (current.empty()) current = files_.defaultGameFile;
     SetCurrentGameFile(current);
+    EnsureCurrentGameFile();
+    DataDirLock claim;
+    if (ClaimGameFile(play_.files.gameFile, claim)) {
+        gameLock_ = std::move(claim);
+    } else {
+        notices_.push_back("\"" + play_.files.gameFile +
+                           "\" is open in another copy of Quintor, so this one goes on with \"" +
+                           files_.defaultGameFile + "\".");
+        SetCurrentGameFile(files_.defaultGameFile);
+        EnsureCurrentGameFile();
+        DataDirLock fallback;
+        if (ClaimGameFile(play_.files.gameFile, fallback)) {
+            gameLock_ = std::move(fallback);
+        } else {
+            noGameFile_ = true;
+        }
+    }
+    if (const std::string why = store_.NotOwnReason(play_.files.gameFile); !why.empty()) {
+        notices_.push_back("Quintor reads the game file \"" + play_.files.gameFile +
+                           "\" but will not write it: " + why +
+                           ". Use File Save As to keep your game in a file of its own.");
+    }
     ReadCurrentGame();
     LoadGame(play_);  // binds the deck to the game's pay table
     LoadSettings(play_);
     analysis_.deck.Bind(analysis_.rules->payTable.Rules());
+    play_.files.savePoint.Set([this] { SaveAtSavePoint(); });
+}
+
+CQuintorDoc::~CQuintorDoc() {
+    play_.files.savePoint.Set(nullptr);
+}
+
+void CQuintorDoc::SaveAtSavePoint() {
+    if (SaveSettings(play_, false)) {
+        savePointFailing_ = false;
+        return;
+    }
+    if (savePointFailing_) return;
+    savePointFailing_ = true;
+    TellCannotWrite(FailedFile());
+}
+
+std::string CQuintorDoc::FindSettingsDamage() {
+    const std::string& ini = files_.settingsFile;
+    if (!Exists(ini)) return "it is not there";
+    for (const BuiltInGame& g : kBuiltInGames) {
+        if (HasPayTable(play_, g.name, 0)) return "";
+    }
+    const std::string why = store_.NotOwnReason(ini);
+    return why.empty() ? "it holds no pay tables" : why;
+}
+
+void CQuintorDoc::EnsureCurrentGameFile() {
+    const std::string current = play_.files.gameFile;
+    if (Exists(current)) return;
+    const bool isDefault = SameFile(current, files_.defaultGameFile);
+    // The store never creates a file: a game file that is not there is made here, so that what
+    // the player plays is saved (and the first run of a set without a shipped game file starts
+    // one too).
+    if (CreateEmptyFile(current)) {
+        if (!isDefault) {
+            notices_.push_back("The game file \"" + current +
+                               "\" was not there, so Quintor started a new game in it: no "
+                               "credits yet, and statistics from nothing.");
+        }
+        return;
+    }
+    if (!isDefault) {
+        notices_.push_back("The game file \"" + current +
+                           "\" is not there and cannot be made, so Quintor goes on with \"" +
+                           files_.defaultGameFile + "\".");
+        SetCurrentGameFile(files_.defaultGameFile);
+        if (Exists(files_.defaultGameFile) || CreateEmptyFile(files_.defaultGameFile)) return;
+    }
+    notices_.push_back("Quintor cannot make its game file \"" + files_.defaultGameFile +
+                       "\": its folder cannot be written. You can play, but your credits, "
+                       "settings and statistics will not be saved.");
+}
+
+bool CQuintorDoc::ClaimGameFile(const std::string& path, DataDirLock& claim) {
+    // Our own lock: a second lock of the same file by this process would find it held.
+    if (gameLock_.Held() && SameFile(GameFileLockPath(path), gameLock_.Path())) return true;
+    // A folder without room for the lock file cannot take the game file's saves either.
+    return claim.TryLockFile(GameFileLockPath(path)) != DataDirLock::Result::kHeld;
+}
+
+void CQuintorDoc::UseClaim(const std::string& path, DataDirLock& claim) {
+    if (!claim.Held() && gameLock_.Held() && SameFile(GameFileLockPath(path), gameLock_.Path())) {
+        return;  // the file already held
+    }
+    gameLock_ = std::move(claim);  // lets go of the file left
+}
+
+bool CQuintorDoc::TellHeldElsewhere(const std::string& path) {
+    prompter_->Message("\"" + path +
+                           "\" is open in another copy of Quintor. Close it there first, or "
+                           "choose another game file.",
+                       "Quintor", MessageIcon::kExclamation);
+    return false;
+}
+
+bool CQuintorDoc::IsGameFileToOpen(const std::string& path) {
+    // The file is judged as it is on disk now, not as the store last read it.
+    if (store_.IsLoaded() && store_.FileName() == path && store_.Flush()) store_.Release();
+    std::error_code ec;
+    std::string why;
+    if (!fs::exists(path, ec)) {
+        why = "it is not there";
+    } else if (!fs::is_regular_file(path, ec)) {
+        why = "it is not a file";
+    } else {
+        why = store_.NotOwnReason(path);
+        // A game file holds its machine in section "main"; an empty file is a game not begun.
+        const bool empty = ReadsAsEmpty(path);
+        if (why.empty() && !empty &&
+            store_.GetSection(kMain, path).find('=') == std::string::npos) {
+            why = "it holds no [main] section of a game";
+        }
+    }
+    if (why.empty()) return true;
+    prompter_->Message(
+        "\"" + path + "\" is not a Quintor game file: " + why + ". Quintor left it as it is.",
+        "Open", MessageIcon::kStop);
+    return false;
+}
+
+bool CQuintorDoc::OnStartUp() {
+    for (const std::string& notice : notices_) {
+        prompter_->Message(notice, "Quintor", MessageIcon::kExclamation);
+    }
+    notices_.clear();
+    if (noGameFile_) {
+        prompter_->Message("Every game file Quintor could use (\"" + files_.defaultGameFile +
+                               "\" among them) is open in another copy of Quintor. Close it "
+                               "there first.",
+                           "Quintor", MessageIcon::kStop);
+        return false;
+    }
+    if (settingsDamage_.empty()) return true;
+    return ReplaceDamagedSettings();
+}
+
+bool CQuintorDoc::ReplaceDamagedSettings() {
+    const std::string& ini = files_.settingsFile;
+    const std::string shipped = files_.InProgramDir(kShippedSettingsName);
+    const std::string what = "The settings file \"" + ini +
+                             "\" gives Quintor no pay tables to deal from: " + settingsDamage_ +
+                             ".";
+    const std::string cannot = " Quintor cannot deal without them.";
+    if (!Exists(shipped) || SameFile(shipped, ini)) {
+        prompter_->Message(what + cannot + " Put your Quintor.ini back in \"" + files_.dataDir +
+                               "\", or the shipped Quintor.114 in \"" + files_.programDir +
+                               "\", and start Quintor again.",
+                           "Missing pay tables", MessageIcon::kStop);
+        return false;
+    }
+    std::string aside = ini + ".damaged";
+    for (int n = 2; Exists(aside); ++n) aside = ini + ".damaged" + std::to_string(n);
+    const bool there = Exists(ini);
+    if (!prompter_->AskYesNo(what + cannot + "\n\nPut the shipped pay tables in its place?" +
+                                 (there ? " The damaged file is kept as \"" + aside + "\"." : ""),
+                             "Missing pay tables")) {
+        prompter_->Message(what + cannot + " The file was left as it is.", "Missing pay tables",
+                           MessageIcon::kStop);
+        return false;
+    }
+    ReleaseStoreCache(store_);  // the file changes under the store's name for it
+    std::error_code ec;
+    if ((there && std::rename(ini.c_str(), aside.c_str()) != 0) ||
+        !fs::copy_file(shipped, ini, fs::copy_options::overwrite_existing, ec) || ec) {
+        prompter_->Message(
+            "Quintor could not put \"" + shipped + "\" in place of \"" + ini + "\"." + cannot,
+            "Missing pay tables", MessageIcon::kStop);
+        return false;
+    }
+    settingsDamage_ = FindSettingsDamage();
+    if (!settingsDamage_.empty()) return ReplaceDamagedSettings();  // the shipped one too
+    ReadCurrentGame();
+    LoadGame(play_);
+    LoadSettings(play_);
+    analysis_.deck.Bind(analysis_.rules->payTable.Rules());
+    return true;
 }
 
 void CQuintorDoc::Connect(ScreenSink& view, MessagePrompter& prompter, FileChooser& chooser) {
@@ -162,11 +372,15 @@ void CQuintorDoc::UpdateTitle() {
 }
 
 void CQuintorDoc::TellCannotWrite(const std::string& path) {
-    prompter_->Message("Could not write \"" + path +
-                           "\". Your credits, settings and statistics are kept in memory: save "
-                           "again once the file can be written, or use File Save As to keep them "
-                           "in another file.",
-                       "Error", MessageIcon::kStop);
+    // A file the store refused as not its own is never written: the player is told why.
+    const std::string why = store_.FailedFile() == path ? store_.FailedReason() : std::string();
+    prompter_->Message(
+        "Could not write \"" + path + "\"" +
+            (why.empty() ? std::string() : ": " + why + ", so Quintor leaves it as it is") +
+            ". Your credits, settings and statistics are kept in memory: save "
+            "again once the file can be written, or use File Save As to keep them "
+            "in another file.",
+        "Error", MessageIcon::kStop);
 }
 
 std::string CQuintorDoc::FailedFile() const {
@@ -207,17 +421,23 @@ void CQuintorDoc::OnFileNew() {
     }
     path = Absolute(path);
     if (!AcceptableGameFile(path)) return;
+    DataDirLock claim;
+    if (!ClaimGameFile(path, claim)) {
+        TellHeldElsewhere(path);
+        return;
+    }
     ReleaseStoreCache(store_);  // the chosen file may be the one the store holds
     if (!CreateEmptyFile(path)) {
         TellCannotCreate(path);
         return;
     }
+    UseClaim(path, claim);
     SetCurrentGameFile(path);
     UpdateTitle();
 
     PlayerSettings& s = play_.settings;
     s.mode = kModeWarning;
-    s.credits = 0;
+    s.credits.Empty();
     s.bet = std::min(5, play_.rules->payTable.maxBet);
     s.dollarIn = 100;
     play_.flow.dealPresetCards = 0;
@@ -233,7 +453,16 @@ void CQuintorDoc::OnFileOpen() {
     }
     path = Absolute(path);
     if (!AcceptableGameFile(path)) return;
+    // Checked before anything changes: a file that is no game file is left alone, and so is the
+    // machine.
+    if (!IsGameFileToOpen(path)) return;
+    DataDirLock claim;
+    if (!ClaimGameFile(path, claim)) {
+        TellHeldElsewhere(path);
+        return;
+    }
     if (!SaveGameBeforeLeaving()) return;
+    UseClaim(path, claim);
     SetCurrentGameFile(path);
     ReadCurrentGame();
     LoadGame(play_);
@@ -254,6 +483,11 @@ void CQuintorDoc::OnFileSaveAs() {
     }
     path = Absolute(path);
     if (!AcceptableGameFile(path)) return;
+    DataDirLock claim;
+    if (!ClaimGameFile(path, claim)) {
+        TellHeldElsewhere(path);
+        return;
+    }
     if (!SameFile(path, play_.files.gameFile)) {
         // The copy carries everything of the current file (the error log, the other games'
         // statistics); the save below adds what only the game state holds.
@@ -263,6 +497,7 @@ void CQuintorDoc::OnFileSaveAs() {
             return;
         }
     }
+    UseClaim(path, claim);
     SetCurrentGameFile(path);
     SaveGame(false);
     UpdateTitle();
@@ -278,6 +513,12 @@ bool CQuintorDoc::OnCloseDocument() {
     return prompter_->AskYesNo(
         "Could not write \"" + failed + "\". Quit anyway? What it has not saved will be lost.",
         "Error");
+}
+
+bool CQuintorDoc::OnSessionEnd() {
+    store_.WriteString(kMain, "CurrGame", play_.files.gameFile.c_str(), files_.settingsFile);
+    const bool settingsWritten = store_.Flush();
+    return SaveSettings(play_, false) && settingsWritten;
 }
 
 void CQuintorDoc::ScreenGameOver() {
@@ -336,7 +577,11 @@ void CQuintorDoc::OnEnterCredits(const std::function<bool(unsigned& amount)>& as
     view_->RedrawMeters();
     unsigned amount = static_cast<unsigned>(std::max(0L, play_.settings.dollarIn));
     if (!askAmount || !askAmount(amount)) return;
-    EnterDollars(play_, amount);
+    if (!EnterDollars(play_, amount)) {
+        prompter_->Message(CreditLimitText(CreditLimit::kMoneyIn), kCreditLimitTitle,
+                           MessageIcon::kExclamation);
+        return;
+    }
     view_->RedrawMeters();
 }
 
@@ -361,7 +606,12 @@ void CQuintorDoc::OnFixedHand() {
 }
 
 void CQuintorDoc::ChangeCoin(double newValue) {
-    if (!ConvertCoin(play_, newValue)) return;
+    if (!ConvertCoin(play_, newValue)) {
+        // The menu gives only the four coins, so the meter refused the credits.
+        prompter_->Message(CreditLimitText(CreditLimit::kCoinChange), kCreditLimitTitle,
+                           MessageIcon::kExclamation);
+        return;
+    }
     view_->RedrawCoinSign();
     view_->RedrawMeters();
 }

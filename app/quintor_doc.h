@@ -7,7 +7,9 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "app/data_dir_lock.h"
 #include "app/document_ui.h"
 #include "app/file_set.h"
 #include "play/poker_game.h"
@@ -24,13 +26,29 @@ class CQuintorDoc {
     // file ("main"/CurrGame, default Default.qgm), reads the current game, table and identifier
     // from it and loads the play game with its settings. A damaged game file still gives a
     // playable machine: a game or table without a pay table falls back to the game's first table,
-    // then to Jacks or Better.
+    // then to Jacks or Better. A current game file that is missing is made afresh (the default one
+    // when it cannot be); one that another copy of the program has open is left to it, and the
+    // default one is used. A settings file that holds no pay tables is neither migrated nor
+    // changed: OnStartUp deals with it.
+    // From then on the play game saves its money and statistics at every save point of the machine
+    // (play/poker_game.h SavePoint): the end of a hand, money in, Cash Out, a double-up result, a
+    // bonus paid. A save that fails is told once, until a save succeeds again.
     CQuintorDoc(PokerGame& play, PokerGame& analysis, ProfileFile& store, FileSet files);
+    ~CQuintorDoc();
     CQuintorDoc(const CQuintorDoc&) = delete;
     CQuintorDoc& operator=(const CQuintorDoc&) = delete;
 
     // The window side; until connected the document draws and asks nothing.
     void Connect(ScreenSink& view, MessagePrompter& prompter, FileChooser& chooser);
+
+    // Once connected, before the window shows: tells the player what the start found (files
+    // copied from a folder the program cannot write, a game file made afresh, one open in another
+    // copy) and, when the settings file holds no pay tables, says why and offers the shipped one
+    // in its place, keeping the damaged file aside. False when the program cannot go on: no pay
+    // tables to deal from, or no game file that is not open in another copy.
+    bool OnStartUp();
+    // Why the settings file gives no pay tables to deal from ("" when it gives some).
+    const std::string& SettingsDamage() const { return settingsDamage_; }
 
     // The framework's first new document: sets the title.
     void OnNewDocument();
@@ -40,6 +58,9 @@ class CQuintorDoc {
     // something cannot be written the player is asked whether to quit anyway; false keeps the
     // program running.
     bool OnCloseDocument();
+    // The program is ended from outside (SIGTERM, the desktop session logging out): what Exit
+    // saves is saved, and nothing is asked. False when something could not be written.
+    bool OnSessionEnd();
 
     // The title: the game name, followed by " (file.qgm)" unless the current game file is the
     // default one. UpdateTitle has the window show it again.
@@ -93,6 +114,8 @@ class CQuintorDoc {
   private:
     // Saves the play game (SaveSettings); when the game file could not be written, says so.
     bool SaveGame(bool newSession);
+    // A save point of the play game: SaveSettings, the first failure of a run told.
+    void SaveAtSavePoint();
     // Saves the play game into the file about to be left. When that fails the player decides
     // whether to go on; false means stay.
     bool SaveGameBeforeLeaving();
@@ -103,6 +126,21 @@ class CQuintorDoc {
     void SetCurrentGameFile(const std::string& path);
     // Refuses the settings and analysis files as game files.
     bool AcceptableGameFile(const std::string& path);
+    // Takes the lock of the game file at path into claim, unless this document holds it already
+    // (claim stays empty then, as it does where no lock can be made: a folder the program cannot
+    // write in). False when another copy of the program has the file open.
+    bool ClaimGameFile(const std::string& path, DataDirLock& claim);
+    // Holds the claim of path from now on, letting go of the file left.
+    void UseClaim(const std::string& path, DataDirLock& claim);
+    bool TellHeldElsewhere(const std::string& path);
+    // Refuses, told, a file to open that is not a game file, leaving it as it is.
+    bool IsGameFileToOpen(const std::string& path);
+    // Why the settings file gives no pay tables, or "".
+    std::string FindSettingsDamage();
+    // Makes the current game file when it is missing, falling back to the default one.
+    void EnsureCurrentGameFile();
+    // Puts the shipped settings file in place of a damaged one, kept aside; reloads the game.
+    bool ReplaceDamagedSettings();
     // The file the store last failed to write (the game file when it names none).
     std::string FailedFile() const;
     void TellCannotWrite(const std::string& path);
@@ -123,6 +161,12 @@ class CQuintorDoc {
     MessagePrompter* prompter_ = &nullUi_;
     FileChooser* chooser_ = &nullUi_;
     PayTableEditorUi* editor_ = nullptr;
+    bool savePointFailing_ = false;
+
+    DataDirLock gameLock_;              // of the current game file
+    std::vector<std::string> notices_;  // what the start found, told by OnStartUp
+    std::string settingsDamage_;        // why the settings file has no pay tables
+    bool noGameFile_ = false;           // every game file to use is open in another copy
 };
 
 }  // namespace quintor

@@ -108,7 +108,8 @@ void BM_TableValues(benchmark::State& state) {
     state.counters["allocations"] = static_cast<double>(allocations);
 }
 
-// Building the tables of one game: every final hand paid once, the smaller sets summed.
+// Building the tables of one game: every final hand paid once, the smaller sets summed; on one
+// thread and on every core (second argument 0).
 void BM_TableBuild(benchmark::State& state) {
     ProfileFile store;
     PokerGame game;
@@ -116,10 +117,14 @@ void BM_TableBuild(benchmark::State& state) {
         state.SkipWithError("game not found");
         return;
     }
-    state.SetLabel(game.ident.gameName + " (" + std::to_string(game.deck.Size()) + " cards)");
+    const int threads = static_cast<int>(state.range(1));
+    state.SetLabel(game.ident.gameName + " (" + std::to_string(game.deck.Size()) + " cards, " +
+                   (threads == 0 ? std::string("all cores") : std::to_string(threads) + " thread") +
+                   ")");
     std::size_t bytes = 0;
     for (auto _ : state) {
-        auto tables = HoldTables::Build(*game.rules, game.deck.CardsInUse(), game.settings.bet);
+        auto tables =
+            HoldTables::Build(*game.rules, game.deck.CardsInUse(), game.settings.bet, threads);
         bytes = tables != nullptr ? tables->Bytes() : 0;
         benchmark::DoNotOptimize(tables);
     }
@@ -150,15 +155,9 @@ void BM_Oracle(benchmark::State& state) {
 BENCHMARK(BM_AnalyzeHand)->QUINTOR_GAMES->Iterations(kHands)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TableValues)->QUINTOR_GAMES->Iterations(kHands)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TableBuild)
-    ->Arg(300)
-    ->Arg(330)
-    ->Arg(317)
-    ->Arg(313)
-    ->Arg(340)
-    ->Arg(344)
-    ->Arg(345)
-    ->Arg(346)
+    ->ArgsProduct({{300, 330, 317, 313, 340, 344, 345, 346}, {1, 0}})
     ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_Oracle)->QUINTOR_GAMES->Iterations(8)->Unit(benchmark::kMillisecond);

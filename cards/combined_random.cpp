@@ -1,5 +1,6 @@
 #include "cards/combined_random.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -22,6 +23,15 @@ constexpr std::uint32_t Twist(std::uint32_t partner, std::uint32_t a, std::uint3
     return partner ^ (y >> 1) ^ ((y & 1u) != 0 ? kMatrixA : 0u);
 }
 
+// The twister's output transform of one state word.
+constexpr std::uint32_t Temper(std::uint32_t y) {
+    y ^= y >> 11;
+    y ^= (y << 7) & 0x655E5280u;
+    y ^= (y << 15) & 0xFFD58000u;
+    y ^= y >> 17;
+    return y;
+}
+
 }  // namespace
 
 void TwisterRandom::Seed(std::uint32_t seed) {
@@ -33,21 +43,31 @@ void TwisterRandom::Seed(std::uint32_t seed) {
     mti = kN;
 }
 
+void TwisterRandom::Regenerate() {
+    // The whole vector once per kN outputs; the last word wraps around to mt[0]. Word k takes its
+    // partner from k + kM, wrapped to k + kM - kN from k = kN - kM on (two loops, so that no word
+    // pays for a division).
+    int k = 0;
+    for (; k < kN - kM; ++k) mt[k] = Twist(mt[k + kM], mt[k], mt[k + 1]);
+    for (; k < kN - 1; ++k) mt[k] = Twist(mt[k + kM - kN], mt[k], mt[k + 1]);
+    mt[kN - 1] = Twist(mt[kM - 1], mt[kN - 1], mt[0]);
+    mti = 0;
+}
+
 std::uint32_t TwisterRandom::NextBits() {
-    if (mti >= kN) {
-        // Regenerate the whole vector once per kN outputs; the last word wraps around to mt[0].
-        for (int k = 0; k < kN - 1; ++k) {
-            mt[k] = Twist(mt[(k + kM) % kN], mt[k], mt[k + 1]);
-        }
-        mt[kN - 1] = Twist(mt[kM - 1], mt[kN - 1], mt[0]);
-        mti = 0;
+    if (mti >= kN) Regenerate();
+    return Temper(mt[mti++]);
+}
+
+void TwisterRandom::NextWords(std::uint32_t* out, int count) {
+    int i = 0;
+    while (i < count) {
+        if (mti >= kN) Regenerate();
+        const int run = std::min(count - i, kN - mti);
+        for (int k = 0; k < run; ++k) out[i + k] = Temper(mt[mti + k]);
+        mti += run;
+        i += run;
     }
-    std::uint32_t y = mt[mti++];
-    y ^= y >> 11;
-    y ^= (y << 7) & 0x655E5280u;
-    y ^= (y << 15) & 0xFFD58000u;
-    y ^= y >> 17;
-    return y;
 }
 
 double TwisterRandom::NextUnit() {
@@ -75,22 +95,41 @@ double RotationRandom::NextUnit() {
     buffer[p1] = x;
     if (--p1 < 0) p1 = kKK - 1;
     if (--p2 < 0) p2 = kKK - 1;
+    if (buffer[p1] == saved[0]) StopIfRepeating();
+    return static_cast<double>(x) / kTwoPow32;
+}
 
+void RotationRandom::AddWords(std::uint32_t* out, int count) {
+    int a = p1;
+    int b = p2;
+    for (int i = 0; i < count; ++i) {
+        const std::uint32_t x = Rotl(buffer[b], 13) + Rotl(buffer[a], 9);
+        buffer[a] = x;
+        if (--a < 0) a = kKK - 1;
+        if (--b < 0) b = kKK - 1;
+        if (buffer[a] == saved[0]) {
+            p1 = a;
+            p2 = b;
+            StopIfRepeating();
+        }
+        out[i] += x;
+    }
+    p1 = a;
+    p2 = b;
+}
+
+void RotationRandom::StopIfRepeating() const {
     // Back at the seeded state (or never seeded): the sequence would repeat, so stop the program.
     // The buffer rotates through saved as p1 moves, hence the comparison at offset kKK - p1.
-    if (buffer[p1] == saved[0]) {
-        bool same = true;
-        for (int i = 0; i < kKK && same; ++i) same = buffer[i] == saved[kKK - p1 + i];
-        if (same) {
-            const bool spacingIntact = (p2 + kKK - p1) % kKK == kJJ;
-            std::fputs(spacingIntact ? "Random number generator returned to initial state"
-                                     : "Random number generator not initialized",
-                       stdout);
-            std::fflush(stdout);
-            std::exit(1);
-        }
-    }
-    return static_cast<double>(x) / kTwoPow32;
+    bool same = true;
+    for (int i = 0; i < kKK && same; ++i) same = buffer[i] == saved[kKK - p1 + i];
+    if (!same) return;
+    const bool spacingIntact = (p2 + kKK - p1) % kKK == kJJ;
+    std::fputs(spacingIntact ? "Random number generator returned to initial state"
+                             : "Random number generator not initialized",
+               stdout);
+    std::fflush(stdout);
+    std::exit(1);
 }
 
 void CombinedRandom::Seed(std::uint32_t seed) {
@@ -105,11 +144,30 @@ double CombinedRandom::NextUnit() {
     return r;
 }
 
+void CombinedRandom::NextUnits(double* out, int count) {
+    // a / 2^32 + b / 2^32, less 1 when it reaches 1, is exactly (a + b mod 2^32) / 2^32: the sums
+    // and the difference all fit a double's 53 bits. So the words are added, wrapping, and each
+    // value is one conversion, with no branch that half the draws would take.
+    std::array<std::uint32_t, 64> words;
+    for (int done = 0; done < count;) {
+        const int n = std::min(count - done, static_cast<int>(words.size()));
+        twister.NextWords(words.data(), n);  // the twister's value first, as in NextUnit
+        rotation.AddWords(words.data(), n);
+        for (int i = 0; i < n; ++i) out[done + i] = static_cast<double>(words[i]) / kTwoPow32;
+        done += n;
+    }
+}
+
 int CombinedRandom::RandomInt(int lo, int hi) {
+    if (static_cast<std::int64_t>(hi) - lo + 1 <= 0) return -1;
+    return IntOfUnit(NextUnit(), lo, hi);
+}
+
+int CombinedRandom::IntOfUnit(double u, int lo, int hi) {
     // 64-bit so that a range spanning the whole int type cannot overflow.
     const std::int64_t n = static_cast<std::int64_t>(hi) - lo + 1;
     if (n <= 0) return -1;
-    auto k = static_cast<std::int64_t>(NextUnit() * static_cast<double>(n));
+    auto k = static_cast<std::int64_t>(u * static_cast<double>(n));
     if (k >= n) k = n - 1;
     return static_cast<int>(lo + k);
 }

@@ -69,8 +69,9 @@ class Layout {
 void Deck::Build(int jokers) {
     LayOut(jokers);
     for (int i = 0; i < kDeckSlots; ++i) order[i] = i;
+    passesSinceDeal = 0;
     Reseed();
-    Shuffle(10);
+    Shuffle(kUniformPasses);
 }
 
 void Deck::LayOut(int jokers) {
@@ -127,6 +128,7 @@ void Deck::Reseed() {
 void Deck::SeedWith(std::uint32_t seed) {
     seeded_ = true;
     for (int i = 0; i < kDeckSlots; ++i) order[i] = i;
+    passesSinceDeal = 0;
     random.Seed(seed);
     shuffleCount = 0;
 }
@@ -134,14 +136,23 @@ void Deck::SeedWith(std::uint32_t seed) {
 void Deck::Shuffle(int passes) {
     if (shuffleCount >= kReseedAfterPasses) Reseed();
     const int n = InUse();
+    std::array<double, kDeckSlots> units{};
     for (int pass = 0; pass < passes; ++pass) {
-        // Every position but the last swaps with one drawn over the whole deck.
+        // Every position but the last swaps with one drawn over the whole deck (the pass's draws
+        // taken at once, in the order single draws would take them).
+        if (n > 1) random.NextUnits(units.data(), n - 1);
         for (int i = 0; i < n - 1; ++i) {
-            const int j = random.RandomInt(0, n - 1);
+            const int j = CombinedRandom::IntOfUnit(units[i], 0, n - 1);
             if (j != i) std::swap(order[i], order[j]);
         }
         ++shuffleCount;
+        if (passesSinceDeal < kUniformPasses) ++passesSinceDeal;
     }
+}
+
+void Deck::ShuffleForDeal() {
+    Shuffle(kUniformPasses - std::clamp(passesSinceDeal, 0, kUniformPasses));
+    passesSinceDeal = 0;
 }
 
 int Deck::FindCard(int rank, int suit) const {

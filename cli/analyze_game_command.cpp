@@ -1,13 +1,16 @@
 #include "cli/analyze_game_command.h"
 
 #include <filesystem>
+#include <vector>
 
 #include "analysis/analysis_files.h"
 #include "analysis/game_analysis.h"
 #include "app/data_dir_lock.h"
+#include "app/game_analysis_report.h"
 #include "cli/game_setup.h"
 #include "cli/terminal_progress.h"
 #include "game/game_catalogue.h"
+#include "game/number_text.h"
 #include "play/game_analysis_input.h"
 #include "play/game_settings.h"
 #include "play/poker_game.h"
@@ -16,19 +19,6 @@
 namespace quintor::cli {
 
 namespace fs = std::filesystem;
-
-namespace {
-
-class AnalysisProgress final : public ProgressSink {
-  public:
-    explicit AnalysisProgress(TerminalLine& line) : line_(line) {}
-    void Show(const std::string& text, int) override { line_.Show(text); }
-
-  private:
-    TerminalLine& line_;
-};
-
-}  // namespace
 
 int RunAnalyzeGameCommand(const std::string& settingsFile, const AnalyzeGameOptions& options,
                           std::ostream& out, std::ostream& err, std::ostream& progress,
@@ -58,8 +48,6 @@ int RunAnalyzeGameCommand(const std::string& settingsFile, const AnalyzeGameOpti
             << "\"; close it first, since analyze-game writes the analysis results there\n";
         return 1;
     }
-    game.settings.bet = options.bet;
-    game.settings.coinValue = options.coin;
     game.writeSummaryFile = options.summary ? 1 : 0;
     game.writeDetailFile = options.detail ? 1 : 0;
 
@@ -72,7 +60,7 @@ int RunAnalyzeGameCommand(const std::string& settingsFile, const AnalyzeGameOpti
     }
 
     TerminalLine line(progress, progressIsTerminal);
-    AnalysisProgress sink(line);
+    TerminalProgress sink(line);
     GameAnalysis analysis;
     analysis.threads = options.threads;
     {
@@ -80,15 +68,35 @@ int RunAnalyzeGameCommand(const std::string& settingsFile, const AnalyzeGameOpti
         TakeAnalysisOutcome(game, analysis.Run(AnalysisInputOf(game), sink, options.table));
     }
     line.Finish();
-    if (!store.Flush()) {
-        err << "quintor-cli: could not write " << store.FailedFile() << '\n';
-        return 1;
-    }
 
     for (const std::string& summary : analysis.summaryLines) out << summary << '\n';
+    // Every file the run could not write is named: results that never reached the disk are no
+    // success.
+    std::vector<std::string> failed = analysis.failedFiles;
+    if (!store.Flush()) failed.push_back(store.FailedFile());
+    for (const std::string& file : failed) {
+        err << "quintor-cli: could not write " << file;
+        if (file == results && !analysis.failedReason.empty()) {
+            err << ": " << analysis.failedReason << "; it was left as it is";
+        }
+        err << '\n';
+    }
+    if (!failed.empty()) return 1;
     if (analysis.cancelled) {
-        err << "quintor-cli: cancelled; the totals of the hands analysed so far were written\n";
+        err << "quintor-cli: cancelled; these are the totals of the hands analysed so far, and "
+               "the stored results were left as they were\n";
         return kCancelledStatus;
+    }
+    // The bonus rounds are not in the figures above: what each adds, where it can be counted.
+    for (const BonusRoundValue& b : BonusRoundValues(game.rules->payTable)) {
+        out << b.name << ": ";
+        if (b.counted) {
+            out << NumberText("%.4f", b.returnPct) << "% of the bet more, not in Payout% (starts 1 "
+                << "hand in " << NumberText("%.0f", b.startsOneIn) << ", pays "
+                << NumberText("%.3f", b.meanPrizeBets) << " bets on average)\n";
+        } else {
+            out << "not counted (" << b.why << ")\n";
+        }
     }
     return 0;
 }

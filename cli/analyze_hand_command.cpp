@@ -7,8 +7,8 @@
 
 #include "cli/game_setup.h"
 #include "game/game_catalogue.h"
-#include "play/poker_game.h"
 #include "play/hand_analysis.h"
+#include "play/poker_game.h"
 #include "store/profile_file.h"
 #include "strategy/hand_analysis_text.h"
 #include "strategy/hand_text.h"
@@ -79,15 +79,15 @@ int RunAnalyzeHandCommand(const std::string& settingsFile, const AnalyzeHandOpti
         game.cards.drawCards[p] = cards[5 + p];
     }
     game.cards.dealtHand = game.cards.hand;
-    game.settings.bet = options.bet;
-    game.settings.coinValue = options.coin;
     AnalyzeHand(game, false);
 
     std::string table =
         HandAnalysisTable(*game.rules, HoldInputOf(game, false), game.holds, AnalysisView::kHands);
     // Lines end with "\r\n" for the dialog's text box; a terminal wants "\n".
     table.erase(std::remove(table.begin(), table.end(), '\r'), table.end());
-    out << name << " (" << options.table << "), " << options.bet << " coins of $"
+    const int bet = game.settings.bet;
+    out << name << " (" << options.table << "), " << bet << (bet == 1 ? " coin" : " coins")
+        << " of $"
         << (options.coin < 0.1   ? "0.05"
             : options.coin < 0.3 ? "0.25"
             : options.coin < 0.6 ? "0.50"

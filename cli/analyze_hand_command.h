@@ -9,7 +9,7 @@ namespace quintor::cli {
 struct AnalyzeHandOptions {
     std::string game;
     int table = 0;
-    int bet = 5;
+    int bet = 0;  // 0: the table's most coins
     double coin = 0.25;
     std::vector<std::string> cards;  // five hand cards, then up to five replacement cards
 };

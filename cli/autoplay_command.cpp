@@ -1,6 +1,9 @@
 #include "cli/autoplay_command.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,8 +15,9 @@
 #include "cli/terminal_progress.h"
 #include "game/game_catalogue.h"
 #include "game/number_text.h"
-#include "play/poker_game.h"
 #include "play/autoplay.h"
+#include "play/game_settings.h"
+#include "play/poker_game.h"
 #include "play/statistics_text.h"
 #include "store/profile_file.h"
 
@@ -55,25 +59,23 @@ std::vector<std::string> Split(const std::string& text, const std::string& separ
     }
 }
 
-// The run's percentage on the terminal line; Ctrl-C (through InterruptScope) stops the run once
-// the hand in progress is complete.
-class LineProgress final : public ProgressSink {
-  public:
-    explicit LineProgress(TerminalLine& line) : line_(line) {}
-    void Show(const std::string& text, int) override { line_.Show(text); }
-
-  private:
-    TerminalLine& line_;
-};
+std::string HandsText(long hands) {
+    return CountText(hands) + (hands == 1 ? " hand" : " hands");
+}
 
 }  // namespace
 
 std::string PaneAsColumns(const std::string& pane) {
     std::vector<std::vector<std::string>> rows;
-    std::size_t labelWidth = 28;  // the panes' labels line up with each other
+    std::size_t labelWidth = 28;      // the panes' labels line up with each other
+    std::vector<std::size_t> widths;  // of each figure column: 16, or more so figures stay apart
     for (const std::string& line : Split(pane, "\r\n")) {
         rows.push_back(Split(line, "\t"));
         labelWidth = std::max(labelWidth, rows.back().front().size());
+        for (std::size_t i = 1; i < rows.back().size(); ++i) {
+            if (widths.size() < i) widths.resize(i, 16);
+            widths[i - 1] = std::max(widths[i - 1], rows.back()[i].size() + 2);
+        }
     }
     std::ostringstream out;
     for (const auto& row : rows) {
@@ -82,7 +84,7 @@ std::string PaneAsColumns(const std::string& pane) {
         for (std::size_t i = 1; i < row.size(); ++i) {
             if (row[i].empty() && i + 1 == row.size()) continue;  // a closing tab
             std::ostringstream cell;
-            cell << std::setw(16) << row[i];
+            cell << std::setw(static_cast<int>(widths[i - 1])) << row[i];
             line += cell.str();
         }
         while (!line.empty() && line.back() == ' ') line.pop_back();
@@ -91,12 +93,20 @@ std::string PaneAsColumns(const std::string& pane) {
     return out.str();
 }
 
+std::string ClockText(double hours) {
+    if (!(hours > 0.0)) hours = 0.0;
+    const auto minutes = static_cast<long long>(hours * 60.0 + 0.5);
+    char text[48];
+    std::snprintf(text, sizeof text, "%lld:%02lld", minutes / 60, minutes % 60);
+    return text;
+}
+
 int RunAutoplayCommand(const std::string& settingsFile, const AutoplayCommandOptions& options,
                        std::ostream& out, std::ostream& err, std::ostream& progress,
                        bool progressIsTerminal) {
     std::error_code ec;
     if (!fs::exists(settingsFile, ec)) {
-        err << "quintor-cli: settings file not found: " << settingsFile << '\n';
+        err << MissingSettingsText(settingsFile);
         return 1;
     }
     if (options.hands <= 0) {
@@ -136,7 +146,8 @@ int RunAutoplayCommand(const std::string& settingsFile, const AutoplayCommandOpt
     run.seeded = options.seeded;
     run.seed = options.seed;
     TerminalLine line(progress, progressIsTerminal);
-    LineProgress sink(line);
+    // Ctrl-C (through InterruptScope) stops the run once the hand in progress is complete.
+    TerminalProgress sink(line);
     AutoplayResult result;
     {
         const InterruptScope interrupt(sink.cancelled);
@@ -149,15 +160,29 @@ int RunAutoplayCommand(const std::string& settingsFile, const AutoplayCommandOpt
     }
 
     // The seed is printed even when drawn, so that any run can be played again with --seed.
-    out << run.gameName << " (table " << run.table << "), " << CountText(result.handsPlayed)
-        << " hands, seed " << result.seed << "\n\n";
-    out << "Hands\n" << PaneAsColumns(HandsPaneText(game)) << '\n';
+    const int bet = game.settings.bet;
+    out << run.gameName << " (table " << run.table << "), " << HandsText(result.handsPlayed)
+        << " of " << bet << (bet == 1 ? " coin" : " coins") << " at "
+        << NumberText("%.2f", game.settings.coinValue, true) << ", seed " << result.seed << "\n\n";
+    // The statistics keep whole minutes, and a seed repeats its output exactly: the playing time
+    // is hours and minutes, the minutes in two digits ("0:05", not the pane's "0:5").
+    std::string hands = HandsPaneText(game);
+    const std::string timeLabel = "Total Playing Time (hh:mm):\t";
+    if (const std::size_t row = hands.find(timeLabel); row != std::string::npos) {
+        const std::size_t end = std::min(hands.find("\r\n", row), hands.size());
+        const double session = SessionHoursNow(game);
+        hands.replace(row, end - row,
+                      "Total Playing Time (h:mm):\t" + ClockText(session) + "\t" +
+                          ClockText(game.stats.elapsedHours + session));
+    }
+    out << "Hands\n" << PaneAsColumns(hands) << '\n';
     out << "Credits\n" << PaneAsColumns(CreditsPaneText(game)) << '\n';
     out << "Errors\n" << PaneAsColumns(ErrorsPaneText(game)) << '\n';
     out << "Pay Table\n" << PaneAsColumns(PayTablePaneText(game, PayTablePaneMode::kHands));
     if (result.cancelled) {
-        err << "quintor-cli: cancelled after " << CountText(result.handsPlayed)
-            << " hands; the statistics above are theirs\n";
+        err << "quintor-cli: cancelled after " << HandsText(result.handsPlayed)
+            << (result.handsPlayed == 1 ? "; the statistics above are its own\n"
+                                        : "; the statistics above are theirs\n");
         return kCancelledStatus;
     }
     return 0;

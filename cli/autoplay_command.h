@@ -25,7 +25,11 @@ int RunAutoplayCommand(const std::string& settingsFile, const AutoplayCommandOpt
                        std::ostream& out, std::ostream& err, std::ostream& progress,
                        bool progressIsTerminal);
 
-// A statistics pane (tab-separated lines, "\r\n" between them) as aligned columns.
+// A statistics pane (tab-separated lines, "\r\n" between them) as aligned columns, each at least
+// 16 characters wide and two more than its widest figure.
 std::string PaneAsColumns(const std::string& pane);
+
+// Hours as h:mm to the nearest minute ("0:05", "12:30").
+std::string ClockText(double hours);
 
 }  // namespace quintor::cli

@@ -9,6 +9,7 @@
 #include "cli/game_setup.h"
 #include "game/number_text.h"
 #include "store/profile_file.h"
+#include "strategy/strategy_card.h"
 
 namespace quintor::cli {
 
@@ -59,7 +60,7 @@ int RunBankrollCommand(const std::string& settingsFile, const BankrollOptions& o
     HandDistribution hand;
     std::string error;
     if (!ReadHandDistribution(store, results, game.ident.gameName, options.table,
-                              game.rules->payTable, options.bet, options.coin, hand, error)) {
+                              game.rules->payTable, game.settings.bet, options.coin, hand, error)) {
         err << "quintor-cli: " << error << '\n';
         return 1;
     }
@@ -72,13 +73,15 @@ int RunBankrollCommand(const std::string& settingsFile, const BankrollOptions& o
     const double coin = options.coin;
     const double top = hand.TopLineProbability();
 
-    out << game.ident.gameName << '(' << options.table << "), " << options.bet << " coin"
-        << (options.bet == 1 ? "" : "s") << " of " << Dollars(1, coin) << ": return "
+    const int bet = game.settings.bet;
+    out << game.ident.gameName << '(' << options.table << "), " << bet << " coin"
+        << (bet == 1 ? "" : "s") << " of " << Dollars(1, coin) << ": return "
         << NumberText("%.4f", hand.ReturnRatio() * 100.0) << "%, "
         << game.rules->payTable.lines[0].descr << " 1 hand in "
         << (top > 0.0 ? NumberText("%.0f", 1.0 / top) : std::string("never")) << '\n';
     out << "Bankroll " << Dollars(f.bankroll, coin) << " (" << CountText(f.bankroll)
-        << " credits), " << CountText(f.hands) << " hands\n";
+        << (f.bankroll == 1 ? " credit), " : " credits), ") << CountText(f.hands)
+        << (f.hands == 1 ? " hand\n" : " hands\n");
     out << "Chance of going broke:       " << Percent(f.brokeChance) << '\n';
     out << "Chance of ending ahead:      " << Percent(f.aheadChance) << '\n';
     out << "Final bankroll, 5% point:    " << Point(f.low5, coin) << '\n';
@@ -94,6 +97,9 @@ int RunBankrollCommand(const std::string& settingsFile, const BankrollOptions& o
         out << Percent(longRun.chance) << (longRun.exact ? "" : " (estimate)") << "; under 5% from "
             << Dollars(longRun.bankrollFor5, coin) << ", under 1% from "
             << Dollars(longRun.bankrollFor1, coin) << '\n';
+    }
+    if (const std::string note = BonusRoundsLeftOut(game.rules->payTable); !note.empty()) {
+        out << note << '\n';
     }
     return 0;
 }

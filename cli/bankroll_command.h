@@ -10,14 +10,15 @@ struct BankrollOptions {
     int table = 0;
     double bankroll = 0.0;  // dollars
     int hands = 0;
-    int bet = 5;
+    int bet = 0;  // 0: the table's most coins
     double coin = 0.25;
 };
 
 // The trip planner's figures for a bankroll and a number of hands at best play, from the stored
 // analysis of the game's table ("Game Analyses.ini" in the data directory, else the shipped
-// "Game Analyses.114" beside it, which is only read). Returns the exit status: 0 done, 1 an
-// unknown game, a bad setting or a table without a usable stored analysis.
+// "Game Analyses.114" beside it, which is only read) at the bet of the options, and a line saying
+// that the table's bonus rounds are not in the figures. Returns the exit status: 0 done, 1 an
+// unknown game, a bad setting or a table without a usable stored analysis at that bet.
 int RunBankrollCommand(const std::string& settingsFile, const BankrollOptions& options,
                        std::ostream& out, std::ostream& err);
 

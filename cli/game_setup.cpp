@@ -20,6 +20,14 @@ bool IsCoin(double coin) {
 
 }  // namespace
 
+std::string MissingSettingsText(const std::string& settingsFile) {
+    const std::string dir = std::filesystem::path(settingsFile).parent_path().string();
+    return "quintor-cli: no games to play: the folder \"" + (dir.empty() ? "." : dir) +
+           "\" holds no Quintor.ini (the settings file with the games and their pay tables) and "
+           "no shipped Quintor.114 to start one from. Give the folder of your Quintor files with "
+           "--data DIR, or start Quintor once to set them up.\n";
+}
+
 int FindGameByName(PokerGame& game, const std::string& name, std::string& canonical) {
     for (const BuiltInGame& g : kBuiltInGames) {
         if (SameGameName(name, g.name)) {
@@ -36,7 +44,7 @@ bool LoadRequestedGame(const std::string& settingsFile, const GameRequest& reque
                        ProfileFile& store, PokerGame& game, std::ostream& err) {
     std::error_code ec;
     if (!std::filesystem::exists(settingsFile, ec)) {
-        err << "quintor-cli: settings file not found: " << settingsFile << '\n';
+        err << MissingSettingsText(settingsFile);
         return false;
     }
     game.files.store = &store;
@@ -56,14 +64,19 @@ bool LoadRequestedGame(const std::string& settingsFile, const GameRequest& reque
         err << "quintor-cli: " << name << " has no pay table " << request.table << '\n';
         return false;
     }
-    if (request.bet < 1 || request.bet > game.rules->payTable.maxBet) {
-        err << "quintor-cli: the bet must be 1 to " << game.rules->payTable.maxBet << " coins\n";
+    const int maxBet = game.rules->payTable.maxBet;
+    const int bet = request.bet == 0 ? maxBet : request.bet;
+    if (bet < 1 || bet > maxBet) {
+        err << "quintor-cli: the bet must be 1 to " << maxBet << (maxBet == 1 ? " coin" : " coins")
+            << " on " << name << "'s table " << request.table << '\n';
         return false;
     }
     if (!IsCoin(request.coin)) {
         err << "quintor-cli: the coin must be 0.05, 0.25, 0.50 or 1.00\n";
         return false;
     }
+    game.settings.bet = bet;
+    game.settings.coinValue = request.coin;
     return true;
 }
 

@@ -10,19 +10,24 @@ namespace quintor::cli {
 
 // A built-in game by any spelling of its name (hidden ones too), else a user game of the settings
 // file; 0 when none. `canonical` receives the game's own spelling.
+// What the tool says when the data directory holds no settings file (SettingsFileIn's answer does
+// not exist), in the player's terms.
+std::string MissingSettingsText(const std::string& settingsFile);
+
 int FindGameByName(PokerGame& game, const std::string& name, std::string& canonical);
 
 // The game, table, bet and coin a command was asked for.
 struct GameRequest {
     std::string game;
     int table = 0;
-    int bet = 5;
+    int bet = 0;  // 0: the table's most coins
     double coin = 0.25;
 };
 
 // Loads the requested game into `game`, a machine reading the settings file through `store`,
-// checking each choice. On a bad one (no settings file, an unknown game, a missing table, a bet
-// outside 1..MaxBet, a coin that is none of the four) it writes a message to err and returns false.
+// checking each choice, and sets its bet (the table's most coins when none was asked for) and
+// coin. On a bad one (no settings file, an unknown game, a missing table, a bet outside
+// 1..MaxBet, a coin that is none of the four) it writes a message to err and returns false.
 bool LoadRequestedGame(const std::string& settingsFile, const GameRequest& request,
                        ProfileFile& store, PokerGame& game, std::ostream& err);
 

@@ -1,6 +1,9 @@
 // quintor-cli: the machine's core without a window, for scripts and power users.
 #include <CLI/CLI.hpp>
 
+#include <cerrno>
+#include <climits>
+#include <cstring>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -9,13 +12,35 @@
 
 #include "cli/analyze_game_command.h"
 #include "cli/analyze_hand_command.h"
+#include "cli/arguments.h"
 #include "cli/autoplay_command.h"
 #include "cli/bankroll_command.h"
 #include "cli/data_dir.h"
 #include "cli/games_command.h"
 #include "cli/strategy_command.h"
 
+namespace {
+
+// Whatever a command prints is its result: output that cannot be written (a full disk, a closed
+// pipe) is a failure, said on the error stream.
+bool OutputWritten() {
+    errno = 0;
+    std::cout.flush();
+    if (std::cout) return true;
+    const int error = errno;
+    std::cerr << "quintor-cli: could not write the output"
+              << (error != 0 ? std::string(": ") + std::strerror(error) : std::string()) << '\n';
+    return false;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    const CLI::Validator kTable = quintor::cli::WholeNumber(0, INT_MAX);
+    const CLI::Validator kThreads = quintor::cli::WholeNumber(1, INT_MAX);
+    const CLI::Validator kBet = quintor::cli::WholeNumber(1, INT_MAX);
+    const char* const kBetHelp = "coins bet (default the table's most, 5 on the shipped tables)";
+
     CLI::App app{"Quintor video poker: games, hand and game analysis, autoplay"};
     app.require_subcommand(1);
     std::string dataDir;
@@ -29,24 +54,27 @@ int main(int argc, char** argv) {
         app.add_subcommand("autoplay", "play hands by best play and print the statistics");
     autoplayCommand->add_option("--game", autoplay.game, "game name")->required();
     autoplayCommand->add_option("--table", autoplay.table, "pay table index (default 0)")
-        ->check(CLI::NonNegativeNumber);
+        ->check(kTable);
     autoplayCommand->add_option("--hands", autoplay.hands, "number of hands")
         ->required()
-        ->check(CLI::PositiveNumber);
+        ->check(quintor::cli::WholeNumber(1, 1000000000000LL));
     CLI::Option* seed =
-        autoplayCommand->add_option("--seed", autoplay.seed, "seed for a run that repeats exactly");
+        autoplayCommand->add_option("--seed", autoplay.seed, "seed for a run that repeats exactly")
+            ->check(quintor::cli::WholeNumber(0, UINT32_MAX));
 
     quintor::cli::AnalyzeGameOptions analyze;
     CLI::App* analyzeCommand = app.add_subcommand(
         "analyze-game", "payback, line odds and variance of a pay table over every starting hand");
     analyzeCommand->add_option("--game", analyze.game, "game name")->required();
     analyzeCommand->add_option("--table", analyze.table, "pay table index (default 0)")
-        ->check(CLI::NonNegativeNumber);
-    analyzeCommand->add_option("--bet", analyze.bet, "coins bet (default 5)");
-    analyzeCommand->add_option("--coin", analyze.coin,
-                               "coin value in dollars: 0.05, 0.25, 0.50 or 1.00 (default 0.25)");
+        ->check(kTable);
+    analyzeCommand->add_option("--bet", analyze.bet, kBetHelp)->check(kBet);
+    analyzeCommand
+        ->add_option("--coin", analyze.coin,
+                     "coin value in dollars: 0.05, 0.25, 0.50 or 1.00 (default 0.25)")
+        ->check(quintor::cli::CoinValue());
     analyzeCommand->add_option("--threads", analyze.threads, "worker threads (default every core)")
-        ->check(CLI::PositiveNumber);
+        ->check(kThreads);
     analyzeCommand->add_flag("--summary", analyze.summary,
                              "also write \"NAME(T) Summary.txt\" in the data directory");
     analyzeCommand->add_flag("--detail", analyze.detail,
@@ -56,11 +84,12 @@ int main(int argc, char** argv) {
     CLI::App* handCommand = app.add_subcommand(
         "analyze-hand", "the value, draws, winners and losers of every hold of a hand");
     handCommand->add_option("--game", hand.game, "game name")->required();
-    handCommand->add_option("--table", hand.table, "pay table index (default 0)")
-        ->check(CLI::NonNegativeNumber);
-    handCommand->add_option("--bet", hand.bet, "coins bet (default 5)");
-    handCommand->add_option("--coin", hand.coin,
-                            "coin value in dollars: 0.05, 0.25, 0.50 or 1.00 (default 0.25)");
+    handCommand->add_option("--table", hand.table, "pay table index (default 0)")->check(kTable);
+    handCommand->add_option("--bet", hand.bet, kBetHelp)->check(kBet);
+    handCommand
+        ->add_option("--coin", hand.coin,
+                     "coin value in dollars: 0.05, 0.25, 0.50 or 1.00 (default 0.25)")
+        ->check(quintor::cli::CoinValue());
     handCommand
         ->add_option("cards", hand.cards,
                      "five cards (AH KH QH JH TH; W a joker, A$ the Ace of Stars), then up to five "
@@ -72,28 +101,38 @@ int main(int argc, char** argv) {
         "bankroll", "chance of going broke and final bankroll of a trip at best play");
     bankrollCommand->add_option("--game", bankroll.game, "game name")->required();
     bankrollCommand->add_option("--table", bankroll.table, "pay table index (default 0)")
-        ->check(CLI::NonNegativeNumber);
-    bankrollCommand->add_option("--bankroll", bankroll.bankroll, "bankroll in dollars")->required();
-    bankrollCommand->add_option("--hands", bankroll.hands, "number of hands")->required();
-    bankrollCommand->add_option("--bet", bankroll.bet, "coins bet (default 5)");
-    bankrollCommand->add_option("--coin", bankroll.coin,
-                                "coin value in dollars: 0.05, 0.25, 0.50 or 1.00 (default 0.25)");
+        ->check(kTable);
+    bankrollCommand->add_option("--bankroll", bankroll.bankroll, "bankroll in dollars")
+        ->required()
+        ->check(quintor::cli::DollarAmount());
+    bankrollCommand->add_option("--hands", bankroll.hands, "number of hands")
+        ->required()
+        ->check(quintor::cli::WholeNumber(1, INT_MAX));
+    bankrollCommand->add_option("--bet", bankroll.bet, kBetHelp)->check(kBet);
+    bankrollCommand
+        ->add_option("--coin", bankroll.coin,
+                     "coin value in dollars: 0.05, 0.25, 0.50 or 1.00 (default 0.25)")
+        ->check(quintor::cli::CoinValue());
 
     quintor::cli::StrategyCommandOptions strategy;
     CLI::App* strategyCommand = app.add_subcommand(
         "strategy", "the strategy card of a pay table: ranked hold rules and what they return");
     strategyCommand->add_option("--game", strategy.game, "game name")->required();
     strategyCommand->add_option("--table", strategy.table, "pay table index (default 0)")
-        ->check(CLI::NonNegativeNumber);
+        ->check(kTable);
     strategyCommand->add_option("--tier", strategy.tier,
                                 "at most 15, 30 or 60 rules, or the full list (default 15)");
     strategyCommand
         ->add_option("--threads", strategy.threads, "worker threads (default every core)")
-        ->check(CLI::PositiveNumber);
+        ->check(kThreads);
 
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
+        if (const std::string message = quintor::cli::ValidationMessage(e); !message.empty()) {
+            std::cerr << message << "\nRun with --help for more information.\n";
+            return static_cast<int>(CLI::ExitCodes::ValidationError);
+        }
         // CLI11 would only say that a subcommand is required; name what was given instead.
         const std::vector<std::string> rest = app.remaining();
         if (app.get_subcommands().empty() && !rest.empty() && !rest.front().starts_with('-')) {
@@ -105,30 +144,35 @@ int main(int argc, char** argv) {
             std::cerr << "\nRun with --help for more information.\n";
             return static_cast<int>(CLI::ExitCodes::ExtrasError);
         }
-        return app.exit(e);
+        const int status = app.exit(e);  // --help prints the usage to the output
+        return OutputWritten() ? status : 1;
     }
 
-    const std::string dir = quintor::cli::ResolveDataDir(dataDir);
-    const std::string settings = quintor::cli::SettingsFileIn(dir);
-    if (*games) return quintor::cli::RunGamesCommand(settings, std::cout, std::cerr);
-    if (*autoplayCommand) {
-        autoplay.seeded = seed->count() > 0;
-        return quintor::cli::RunAutoplayCommand(settings, autoplay, std::cout, std::cerr, std::cerr,
-                                                isatty(STDERR_FILENO) != 0);
-    }
-    if (*handCommand) {
-        return quintor::cli::RunAnalyzeHandCommand(settings, hand, std::cout, std::cerr);
-    }
-    if (*analyzeCommand) {
-        return quintor::cli::RunAnalyzeGameCommand(settings, analyze, std::cout, std::cerr,
-                                                   std::cerr, isatty(STDERR_FILENO) != 0);
-    }
-    if (*strategyCommand) {
-        return quintor::cli::RunStrategyCommand(settings, strategy, std::cout, std::cerr, std::cerr,
-                                                isatty(STDERR_FILENO) != 0);
-    }
-    if (*bankrollCommand) {
-        return quintor::cli::RunBankrollCommand(settings, bankroll, std::cout, std::cerr);
-    }
-    return 1;
+    const auto RunCommand = [&]() -> int {
+        const std::string dir = quintor::cli::ResolveDataDir(dataDir);
+        const std::string settings = quintor::cli::SettingsFileIn(dir);
+        if (*games) return quintor::cli::RunGamesCommand(settings, std::cout, std::cerr);
+        if (*autoplayCommand) {
+            autoplay.seeded = seed->count() > 0;
+            return quintor::cli::RunAutoplayCommand(settings, autoplay, std::cout, std::cerr,
+                                                    std::cerr, isatty(STDERR_FILENO) != 0);
+        }
+        if (*handCommand) {
+            return quintor::cli::RunAnalyzeHandCommand(settings, hand, std::cout, std::cerr);
+        }
+        if (*analyzeCommand) {
+            return quintor::cli::RunAnalyzeGameCommand(settings, analyze, std::cout, std::cerr,
+                                                       std::cerr, isatty(STDERR_FILENO) != 0);
+        }
+        if (*strategyCommand) {
+            return quintor::cli::RunStrategyCommand(settings, strategy, std::cout, std::cerr,
+                                                    std::cerr, isatty(STDERR_FILENO) != 0);
+        }
+        if (*bankrollCommand) {
+            return quintor::cli::RunBankrollCommand(settings, bankroll, std::cout, std::cerr);
+        }
+        return 1;
+    };
+    const int status = RunCommand();
+    return OutputWritten() ? status : 1;
 }

@@ -10,19 +10,6 @@
 
 namespace quintor::cli {
 
-namespace {
-
-class CardProgress final : public ProgressSink {
-  public:
-    explicit CardProgress(TerminalLine& line) : line_(line) {}
-    void Show(const std::string& text, int) override { line_.Show(text); }
-
-  private:
-    TerminalLine& line_;
-};
-
-}  // namespace
-
 int RunStrategyCommand(const std::string& settingsFile, const StrategyCommandOptions& options,
                        std::ostream& out, std::ostream& err, std::ostream& progress,
                        bool progressIsTerminal) {
@@ -37,7 +24,7 @@ int RunStrategyCommand(const std::string& settingsFile, const StrategyCommandOpt
     }
     ProfileFile store;
     PokerGame game;
-    if (!LoadRequestedGame(settingsFile, {options.game, options.table, 5, 0.25}, store, game,
+    if (!LoadRequestedGame(settingsFile, {options.game, options.table, 0, 0.25}, store, game,
                            err)) {
         return 1;
     }
@@ -49,7 +36,7 @@ int RunStrategyCommand(const std::string& settingsFile, const StrategyCommandOpt
     StrategyCard card;
     if (!LoadCachedCard(AnalysisInputOf(game), options.table, card)) {
         TerminalLine line(progress, progressIsTerminal);
-        CardProgress sink(line);
+        TerminalProgress sink(line);
         {
             const InterruptScope interrupt(sink.cancelled);
             card =

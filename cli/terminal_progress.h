@@ -9,6 +9,8 @@
 #include <ostream>
 #include <string>
 
+#include "analysis/progress_sink.h"
+
 namespace quintor::cli {
 
 // "Analyzing game...42%" rewritten in place on a terminal; nothing elsewhere.
@@ -23,6 +25,16 @@ class TerminalLine {
     std::ostream& out_;
     bool terminal_;
     bool shown_ = false;
+};
+
+// A long command's progress shown on its TerminalLine (the percentage is in the text).
+class TerminalProgress final : public ProgressSink {
+  public:
+    explicit TerminalProgress(TerminalLine& line) : line_(line) {}
+    void Show(const std::string& text, int) override { line_.Show(text); }
+
+  private:
+    TerminalLine& line_;
 };
 
 // While it lives, Ctrl-C sets `cancelled`; the previous handler comes back afterwards.

@@ -17,6 +17,7 @@
 #include "game/number_text.h"
 #include "play/poker_game.h"
 #include "store/profile_file.h"
+#include "strategy/strategy_card.h"
 
 namespace quintor {
 
@@ -176,8 +177,9 @@ void TripChart::PaintBroke(QPainter& painter, const QRect& plot) const {
     painter.drawText(QPointF(2, plot.bottom()), "0%");
 }
 
-BankrollDialog::BankrollDialog(const HandDistribution& hand, const QString& title, QWidget* parent)
-    : QDialog(parent), hand_(hand) {
+BankrollDialog::BankrollDialog(const HandDistribution& hand, const QString& title, QWidget* parent,
+                               std::string leftOut)
+    : QDialog(parent), hand_(hand), leftOut_(std::move(leftOut)) {
     setWindowTitle("Bankroll - " + title);
     const DialogUnits u(*this);
     auto* bankrollLabel = new QLabel("&Bankroll ($):", this);
@@ -236,6 +238,9 @@ void BankrollDialog::Compute() {
         figuresText_->setText("Enter the bankroll as a dollar amount.");
         return;
     }
+    // The trip's hands are checked here, in the terms the player gave them (hands, or hours and
+    // hands an hour), so the planner's own range never shows.
+    const QString mostHands = QString::fromStdString(CountText(kMaxTripHands));
     if (byHours_->isChecked()) {
         double hours = 0.0, speed = 0.0;
         if (!ReadNumber(*hours_, hours) || !ReadNumber(*speed_, speed)) {
@@ -243,15 +248,25 @@ void BankrollDialog::Compute() {
             return;
         }
         count = std::round(hours * speed);
-    } else if (!ReadNumber(*hands_, count)) {
-        figuresText_->setText("Enter the number of hands as a whole number.");
+        if (count < 1 || count > kMaxTripHands) {
+            figuresText_->setText(
+                QString("The hours times the hands an hour come to %1 hands; the planner takes 1 "
+                        "to %2.")
+                    .arg(
+                        QString::fromStdString(CountText(static_cast<long>(std::min(count, 1e15)))),
+                        mostHands));
+            return;
+        }
+    } else if (!ReadNumber(*hands_, count) || count != std::floor(count) || count < 1 ||
+               count > kMaxTripHands) {
+        figuresText_->setText(
+            QString("Enter the number of hands as a whole number from 1 to %1.").arg(mostHands));
         return;
     }
     const double credits = std::floor(dollars / hand_.coin + 1e-9);
-    if (count > kMaxTripHands || credits > static_cast<double>(kMaxTripBankroll)) {
-        figuresText_->setText(QString("The planner takes at most %1 hands and %2 credits.")
-                                  .arg(QString::fromStdString(CountText(kMaxTripHands)),
-                                       QString::fromStdString(CountText(kMaxTripBankroll))));
+    if (credits > static_cast<double>(kMaxTripBankroll)) {
+        figuresText_->setText(QString("The planner takes a bankroll of at most %1 credits.")
+                                  .arg(QString::fromStdString(CountText(kMaxTripBankroll))));
         return;
     }
     std::string error;
@@ -295,6 +310,8 @@ void BankrollDialog::Compute() {
                 WholeDollars(std::ceil(longRun.bankrollFor5 * coin)) + ", under 1% from " +
                 WholeDollars(std::ceil(longRun.bankrollFor1 * coin)) + ".</p>";
     }
+    if (!leftOut_.empty())
+        text += "<p><i>" + QString::fromStdString(leftOut_).toHtmlEscaped() + "</i></p>";
     figuresText_->setText(text);
     finalChart_->SetFigures(&figures_, coin);
     brokeChart_->SetFigures(&figures_, coin);
@@ -360,7 +377,7 @@ void ShowBankrollPlanner(const PokerGame& play, QWidget* parent) {
                               .arg(play.ident.activeTable)
                               .arg(play.settings.bet)
                               .arg(Dollars(1, play.settings.coinValue));
-    BankrollDialog dialog(hand, title, parent);
+    BankrollDialog dialog(hand, title, parent, BonusRoundsLeftOut(play.rules->payTable));
     dialog.exec();
 }
 

@@ -9,6 +9,7 @@
 
 #include <QDialog>
 #include <QWidget>
+#include <string>
 
 #include "analysis/hand_distribution.h"
 #include "analysis/trip_planner.h"
@@ -44,14 +45,17 @@ class TripChart final : public QWidget {
 class BankrollDialog final : public QDialog {
     Q_OBJECT
   public:
-    // title names the game, table, bet and coin.
-    BankrollDialog(const HandDistribution& hand, const QString& title, QWidget* parent = nullptr);
+    // title names the game, table, bet and coin; leftOut, when not empty, says what the figures
+    // leave out (the table's bonus rounds) below them.
+    BankrollDialog(const HandDistribution& hand, const QString& title, QWidget* parent = nullptr,
+                   std::string leftOut = {});
 
     QLineEdit* BankrollEdit() const { return bankroll_; }
     QLineEdit* HandsEdit() const { return hands_; }
     QLineEdit* HoursEdit() const { return hours_; }
     QLineEdit* SpeedEdit() const { return speed_; }
     QRadioButton* ByHoursButton() const { return byHours_; }
+    QRadioButton* ByHandsButton() const { return byHands_; }
     QPushButton* ComputeButton() const { return compute_; }
     QLabel* FiguresLabel() const { return figuresText_; }
     const TripFigures& Figures() const { return figures_; }
@@ -62,6 +66,7 @@ class BankrollDialog final : public QDialog {
 
   private:
     HandDistribution hand_;
+    std::string leftOut_;
     TripFigures figures_;
     bool computed_ = false;
     QLineEdit* bankroll_;

@@ -8,6 +8,8 @@
 #include <QDialog>
 #include <QElapsedTimer>
 
+#include "analysis/progress_sink.h"
+
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
@@ -42,6 +44,23 @@ class ProgressMeter final : public QDialog {
     QProgressBar* bar_;
     QPushButton* cancel_;
     QElapsedTimer sincePump_;
+};
+
+// A long job's progress shown in a Progress Meter; the meter's Cancel cancels the job at its next
+// Pump.
+class MeterProgress final : public ProgressSink {
+  public:
+    explicit MeterProgress(ProgressMeter& meter) : meter_(meter) {}
+    void Show(const std::string& text, int percent) override {
+        meter_.SetProgress(QString::fromStdString(text), percent);
+    }
+    void Pump() override {
+        meter_.Pump();
+        if (meter_.cancelled) cancelled.store(true);
+    }
+
+  private:
+    ProgressMeter& meter_;
 };
 
 }  // namespace quintor

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 namespace quintor {
 
@@ -11,6 +12,21 @@ inline constexpr std::array<double, 58> kFactorials = [] {
     for (int n = 1; n < 58; ++n) f[n] = f[n - 1] * n;
     return f;
 }();
+
+// n! as a whole number, for the orders of at most 12 drawn cards (1 for n <= 1).
+constexpr int Factorial(int n) {
+    return n <= 1 ? 1 : static_cast<int>(kFactorials[n] + 0.5);
+}
+
+// C(n, k), the ways to choose k of n: exact in 64 bits for every deck (the largest, C(57, 28), is
+// below 2^53); 0 when k < 0 or k > n, 1 when k == 0.
+constexpr std::int64_t Binomial(int n, int k) {
+    if (k < 0 || n < k) return 0;
+    std::int64_t c = 1;
+    // Each partial product is C(n - k + i, i), a whole number.
+    for (int i = 1; i <= k; ++i) c = c * (n - k + i) / i;
+    return c;
+}
 
 // smallCombinations[n][k] for n = 1..13, k = 1..5: 1 when n == k, n when k == 1, otherwise
 // n! / ((n-k)! k!) rounded to the nearest integer; k > n gives 0.

@@ -18,6 +18,13 @@ inline constexpr int kWildRankPlaces = 5;
 // than any machine plays, and far enough from the top of a long that adding to it never
 // overflows. A stored count outside 0..this reads as 0.
 inline constexpr long kMaxStoredCount = 1'000'000'000'000'000L;
+// The most a pay line pays a coin: Payout at most this, MaxPayout (the five-coin amount) at most
+// five times this. A pay table never pays more; the loader clamps to it and the Pay Table Manager
+// refuses more. Chosen so that the largest hand pay, five coins at this with 5 Card Charlie's
+// fivefold pay, is 250,000,000 credits: it fits the int a hand's pay is counted in, and the credit
+// meter's ceiling plus it fits easily in the meter's 64 bits.
+inline constexpr int kMaxPayPerCoin = 10'000'000;
+inline constexpr int kMaxBetCoins = 5;
 
 struct PayLine {
     int rank = 0;                                 // HandRank code 0..18

@@ -8,7 +8,9 @@
 //   PayLines below 0             -> 0; above 15 -> 15, the further lines refused (refusedLines)
 //   Rank%i outside 0..18         -> the line is refused; the following lines move up
 //   list items outside 0..14     -> ignored (not stored, no wild cards counted for them)
-//   Payout%i, MaxPayout%i        -> clamped into 0..100000000, so pay times bet cannot overflow
+//   Payout%i                     -> clamped into 0..kMaxPayPerCoin (a coin's pay)
+//   MaxPayout%i                  -> clamped into 0..5 x kMaxPayPerCoin (the five-coin amount), so
+//                                   a column that paid more than the one before it still does
 //   Descr%i                      -> at most 80 characters, short label at most 10
 //   Payline%iWon (game file)     -> outside 0..kMaxStoredCount read as 0
 #include <algorithm>
@@ -24,7 +26,6 @@ namespace quintor {
 
 namespace {
 
-constexpr int kMaxPay = 100000000;
 constexpr int kTextChars = 80;
 constexpr int kShortChars = 10;
 
@@ -70,7 +71,7 @@ void PayTable::Load(const PayTableSource& source, const std::string& gameName, i
     wildCount += 4 * LoadRankList(wildText, wildRanks);
 
     minPair = std::clamp(store.GetInt(section, "MinPair", 15, ini), 0, 15);
-    maxBet = std::clamp(store.GetInt(section, "MaxBet", 5, ini), 1, 5);
+    maxBet = std::clamp(store.GetInt(section, "MaxBet", 5, ini), 1, kMaxBetCoins);
     charlieBonus = store.GetInt(section, "CharlieBonus", 0, ini) != 0 ? 1 : 0;
     rbBonus = store.GetInt(section, "RBBonus", 0, ini) != 0 ? 1 : 0;
     spinBonus = store.GetInt(section, "SpinBonus", 0, ini) != 0 ? 1 : 0;
@@ -98,8 +99,10 @@ void PayTable::Load(const PayTableSource& source, const std::string& gameName, i
             line.descr = descr;
             line.shortDescr = shape.shortName;
         }
-        line.payout = std::clamp(store.GetInt(section, Key("Payout", i), 0, ini), 0, kMaxPay);
-        line.maxPayout = std::clamp(store.GetInt(section, Key("MaxPayout", i), 0, ini), 0, kMaxPay);
+        line.payout =
+            std::clamp(store.GetInt(section, Key("Payout", i), 0, ini), 0, kMaxPayPerCoin);
+        line.maxPayout = std::clamp(store.GetInt(section, Key("MaxPayout", i), 0, ini), 0,
+                                    kMaxBetCoins * kMaxPayPerCoin);
         LoadRankList(store.GetString(section, Key("BonusQuads", i), "", kTextChars + 1, ini),
                      line.bonusQuads);
         LoadRankList(store.GetString(section, Key("Trailer", i), "", kTextChars + 1, ini),

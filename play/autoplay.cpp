@@ -31,7 +31,7 @@ bool SetUp(PokerGame& game, const AutoplayOptions& options, std::uint32_t& seed)
     if (game.rules->payTable.payLineCount <= 0) return false;
     LoadSettings(game);
     ResetStatistics(game, false);
-    game.settings.credits = 0;
+    game.settings.credits.Empty();
     UpdateSessionTime(game, true);
     game.settings.mode = kModeAutoHold;
     game.flow.dealPresetCards = false;
@@ -69,12 +69,10 @@ class AutoplayDriver final : public HandDriver {
     int passes_;
 };
 
-void DealHand(PokerGame& game, AutoplayDriver& driver) {
-    if (game.rules->variant.pickEmPiles) {
-        DealPickEm(game, driver);
-    } else {
-        DealStandardHand(game, driver);
-    }
+// False when the credits are too close to the meter's ceiling to deal (HandPayFits).
+bool DealHand(PokerGame& game, AutoplayDriver& driver) {
+    if (game.rules->variant.pickEmPiles) return DealPickEm(game, driver);
+    return DealStandardHand(game, driver);
 }
 
 // The bonus stages the hand started, each by its rules, then the double-up offer by the policy.
@@ -142,7 +140,8 @@ AutoplayResult Autoplay(PokerGame& game, const AutoplayOptions& options, Progres
         if (betweenHands) {
             if (stopping) break;
             PutInMoneyIfShort(game);
-            DealHand(game, driver);
+            // The run ends where the meter could not pay a hand's largest win.
+            if (!DealHand(game, driver)) break;
         } else {
             DrawHand(game, driver, result, prompter);
             PlayStages(game, options.doubleUp, result);

@@ -1,6 +1,6 @@
 #include "play/bonus_rounds.h"
 
-#include <climits>
+#include <cassert>
 
 #include "play/poker_game.h"
 
@@ -13,14 +13,15 @@ void CountBoth(Statistics& s, long Counters::*field, long amount) {
     s.game.*field += amount;
 }
 
-// Pays a stage's amount into the credits (never past the largest int) and counts it.
+// Pays a stage's amount into the credits and counts it. The deal made sure the largest prize of
+// Spin and Target fits (HandPayFits); Red and Black ends before a win it could not pay.
 void PayBonus(PokerGame& game, long amount) {
-    if (amount <= 0) return;
-    int& credits = game.settings.credits;
-    const long room = static_cast<long>(INT_MAX) - credits;
-    const long paid = amount < room ? amount : room;
-    credits += static_cast<int>(paid);
-    CountBoth(game.stats, &Counters::bonusCredits, paid);
+    if (amount > 0) {
+        [[maybe_unused]] const bool paid = game.settings.credits.Add(amount);
+        assert(paid);
+        CountBoth(game.stats, &Counters::bonusCredits, amount);
+    }
+    SavePoint(game);  // the round is over, won or not
 }
 
 int Colour(const Card& c) {
@@ -146,9 +147,16 @@ int RedBlackStage::Choose(PokerGame& game, int c, const BonusRandom& random) {
     const int outcome = guesses_ == 0 ? c : (random(2, 1000) % 2 == 1 ? kRedGuess : kBlackGuess);
     ++guesses_;
     lit_ = outcome;
-    if (outcome == c) collected_ += game.settings.bet;
-    s.bonusWon = collected_;
-    if (outcome != c) {
+    if (outcome == c) {
+        collected_ += game.settings.bet;
+        s.bonusWon = collected_;
+        // The round ends, paying what it won, when one more win could not be paid.
+        if (!game.settings.credits.CanAdd(collected_ + game.settings.bet)) {
+            PayBonus(game, collected_);
+            PhaseEndRedBlack(game);
+        }
+    } else {
+        s.bonusWon = collected_;
         PayBonus(game, collected_);
         PhaseEndRedBlack(game);
     }

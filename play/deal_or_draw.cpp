@@ -1,7 +1,9 @@
 #include "play/deal_or_draw.h"
 
+#include <cassert>
 #include <string>
 
+#include "game/hand_check.h"
 #include "game/hand_evaluator.h"
 #include "play/hold_tables.h"
 #include "play/match_pay_line.h"
@@ -99,6 +101,7 @@ void DealPresetCards(PokerGame& game) {
 
 void DealFromTheOrder(PokerGame& game) {
     HandState& h = game.cards;
+    game.deck.ShuffleForDeal();
     game.stats.session.creditsPlayed += game.settings.bet;
     game.stats.game.creditsPlayed += game.settings.bet;
     for (int i = 0; i < 5; ++i) {
@@ -133,6 +136,7 @@ int Deal(PokerGame& game) {
         LoadHandCard(game, i);
         LoadDrawCard(game, i);
     }
+    assert(ShowsDeckCards(game.deck.CardsInUse(), h.hand, DealtCardsOf(h)));
 
     AnalyzeDealtHand(game);
     MatchPayLine(game);  // no hand is held yet: records dealtPayLine, counts nothing
@@ -156,6 +160,7 @@ int Draw(PokerGame& game) {
         LoadHandCard(game, i);
         ++k;
     }
+    assert(ShowsDeckCards(game.deck.CardsInUse(), h.hand, DealtCardsOf(h)));
     h.lastWin = MatchPayLine(game);
     PhaseDrawn(game);
     return h.lastWin;
@@ -243,7 +248,9 @@ void UndoDrawStatistics(PokerGame& game) {
             s.lineWins[line] -= 1;
             s.session.creditsWon -= h.lastWin;
             s.game.creditsWon -= h.lastWin;
-            game.settings.credits -= h.lastWin;
+            // The first draw's pay, booked moments ago, is still on the meter.
+            [[maybe_unused]] const bool taken = game.settings.credits.Take(h.lastWin);
+            assert(taken);
         }
     }
     h.lastWin = 0;

@@ -12,7 +12,8 @@
 namespace quintor {
 
 // With no hand held (play/machine_phase.h), deals: the top five cards of the deck order and the
-// next five as the replacement cards (normal deal, the bet counted as played), or the preset cards
+// next five as the replacement cards (normal deal, the bet counted as played; the deck first gets
+// the passes it lacks for ten since the last deal, Deck::ShuffleForDeal), or the preset cards
 // (Fixed Hand, and Error Log mode, which first reads the next logged hand); then values every hold
 // and records the line the dealt hand makes. Returns 0. With a hand held, draws: each position not
 // held takes the next replacement card in order, the final hand is paid and counted. Returns the

@@ -1,15 +1,13 @@
 #include "play/double_up.h"
 
 #include <algorithm>
-#include <climits>
+#include <cassert>
 
 #include "play/poker_game.h"
 
 namespace quintor {
 
 namespace {
-
-constexpr long kIntMax = INT_MAX;
 
 void CountBoth(Statistics& s, long Counters::*field, long amount) {
     s.session.*field += amount;
@@ -36,10 +34,10 @@ DoubleUpStage::DoubleUpStage() : cards(ShuffledFive) {}
 
 bool DoubleUpStage::CanDoubleAgain(const PokerGame& game) const {
     const long reached = game.stats.bonusWon;
-    if (reached <= 0 || reached > kIntMax / 2) return false;
+    if (reached <= 0 || reached > CreditMeter::kMaxCredits / 2) return false;
     // A later stop pays 2 x reached - lastWin on top of the credits.
     const long payment = 2 * reached - game.cards.lastWin;
-    return static_cast<long>(game.settings.credits) <= kIntMax - payment;
+    return game.settings.credits.CanAdd(payment);
 }
 
 bool DoubleUpStage::Begin(PokerGame& game) {
@@ -89,8 +87,7 @@ DoubleUpOutcome DoubleUpStage::Pick(PokerGame& game, int position) {
         last_ = DoubleUpOutcome::kTied;
     } else {
         // The hand's win goes back, but never more than the machine holds (after a Cash Out).
-        const long taken = std::min<long>(c.lastWin, std::max(0, game.settings.credits));
-        game.settings.credits -= static_cast<int>(taken);
+        const long taken = game.settings.credits.TakeUpTo(c.lastWin);
         CountBoth(s, &Counters::dblUpCreditsLost, taken);
         CountBoth(s, &Counters::dblUpsLost, 1);
         s.bonusWon = 0;
@@ -98,6 +95,7 @@ DoubleUpOutcome DoubleUpStage::Pick(PokerGame& game, int position) {
         last_ = DoubleUpOutcome::kLost;
         // The hand's win is gone: its line is no longer shown lit as a win.
         c.lineMatched = false;
+        SavePoint(game);
     }
     return last_;
 }
@@ -107,9 +105,12 @@ long DoubleUpStage::Collect(PokerGame& game) {
     collected_ = true;
     Statistics& s = game.stats;
     const long bonus = std::max(0L, s.bonusWon - game.cards.lastWin);
-    game.settings.credits += static_cast<int>(bonus);
+    // CanDoubleAgain kept every amount reached payable.
+    [[maybe_unused]] const bool paid = game.settings.credits.Add(bonus);
+    assert(paid);
     s.bonusWon = bonus;
     CountBoth(s, &Counters::dblUpCredits, bonus);
+    SavePoint(game);
     return bonus;
 }
 

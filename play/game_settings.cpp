@@ -15,7 +15,6 @@ namespace {
 constexpr const char* kMain = "main";
 constexpr double kCoinTolerance = 0.005;
 constexpr long kMaxDollarIn = 999999;
-constexpr int kMaxStoredCredits = 1'000'000'000;
 
 std::string StatsSectionOf(const GameIdentity& ident) {
     return ident.gameName + "(" + std::to_string(ident.activeTable) + ")";
@@ -30,8 +29,28 @@ double CheckedCoin(double value) {
     return 1.00;
 }
 
+int CentsOfCoin(double coin) {
+    return static_cast<int>(std::lround(coin * 100.0));
+}
+
+// Credits of one coin in credits of another, to the nearest credit (halves away from zero).
+long AtCoin(long credits, int fromCents, int toCents) {
+    const long long cents = static_cast<long long>(credits) * fromCents;
+    const long long half = toCents / 2;
+    return static_cast<long>(cents >= 0 ? (cents + half) / toCents : -((-cents + half) / toCents));
+}
+
+void CountersAtCoin(Counters& c, int fromCents, int toCents) {
+    for (long Counters::*field :
+         {&Counters::creditsWon, &Counters::creditsPlayed, &Counters::dblUpCredits,
+          &Counters::bonusCredits, &Counters::dblUpCreditsLost}) {
+        c.*field = AtCoin(c.*field, fromCents, toCents);
+    }
+}
+
 // The change kept aside is less than the largest coin; anything else in the file reads as none.
 int CheckedChange(double dollars) {
+    if (!std::isfinite(dollars)) return 0;
     const double cents = std::round(dollars * 100.0);
     return cents >= 0.0 && cents < 100.0 ? static_cast<int>(cents) : 0;
 }
@@ -66,6 +85,7 @@ void WriteStatistics(PokerGame& game) {
     store.WriteLong(s, "DblUpsTied", c.dblUpsTied, file);
     store.WriteLong(s, "BonusTrys", c.bonusTrys, file);
     store.WriteLong(s, "PlayErrors", c.playErrors, file);
+    store.WriteDouble(s, "StatsCoin", game.stats.countedCoinCents / 100.0, "%3.2f", file);
     store.WriteDouble(s, "BestER", game.stats.bestER, "%-12.4f", file);
     store.WriteDouble(s, "ErrCost", game.stats.errCost, "%-12.4f", file);
     for (std::size_t i = 0; i < game.rules->payTable.lines.size() && i < kMaxPayLines; ++i) {
@@ -81,10 +101,28 @@ void WriteStatistics(PokerGame& game) {
 }
 
 void WriteCoinChange(ProfileFile& store, const PlayerSettings& p, const std::string& file) {
-    store.WriteDouble(kMain, "CoinChange", p.changeCents / 100.0, "%3.2f", file);
+    store.WriteDouble(kMain, "CoinChange", p.credits.ChangeCents() / 100.0, "%3.2f", file);
 }
 
 }  // namespace
+
+int CoinCentsOf(double dollars) {
+    if (!std::isfinite(dollars)) return 0;
+    for (const double coin : kCoinValues) {
+        if (std::fabs(dollars - coin) < kCoinTolerance) return CentsOfCoin(coin);
+    }
+    return 0;
+}
+
+void CountStatisticsAtCoin(PokerGame& game) {
+    const int to = CentsOfCoin(game.settings.coinValue);
+    const int from = game.stats.countedCoinCents;
+    if (from > 0 && to > 0 && from != to) {
+        CountersAtCoin(game.stats.game, from, to);
+        CountersAtCoin(game.stats.session, from, to);
+    }
+    game.stats.countedCoinCents = to;
+}
 
 double SessionHoursNow(const PokerGame& game) {
     const std::int64_t seconds = game.files.clock->NowSeconds() - game.stats.sessionStart;
@@ -113,9 +151,11 @@ void LoadSettings(PokerGame& game) {
         ProfileFile& store = *game.files.store;
         const std::string& file = game.files.gameFile;
 
-        // More credits than a machine can hold would overflow at the next win.
-        p.credits = store.GetInt(kMain, "Credits", 0, file);
-        if (p.credits < 0 || p.credits > kMaxStoredCredits) p.credits = 0;
+        // Credits the meter cannot hold (below 0, above its ceiling) are no credits: no file this
+        // program or an earlier one wrote has them.
+        const long credits = store.GetLong(kMain, "Credits", 0, file);
+        const int change = CheckedChange(store.GetDouble(kMain, "CoinChange", 0.0, file));
+        if (!p.credits.Set(credits, change)) p.credits.Set(0, change);
 
         // A bet the table cannot take is the table's whole bet, the usual bet of the machine.
         p.bet = store.GetInt(kMain, "Bet", 5, file);
@@ -123,10 +163,9 @@ void LoadSettings(PokerGame& game) {
 
         const int mode = store.GetInt(kMain, "Mode", kModeCasino, file);
         p.mode = mode >= kModeCasino && mode <= kModeErrorLog ? static_cast<PlayMode>(mode)
-                                                               : kModeCasino;
+                                                              : kModeCasino;
 
         p.coinValue = CheckedCoin(store.GetDouble(kMain, "Coin", 1.0, file));
-        p.changeCents = CheckedChange(store.GetDouble(kMain, "CoinChange", 0.0, file));
 
         p.dollarIn = store.GetLong(kMain, "DollarIn", 100, file);
         if (p.dollarIn < 1 || p.dollarIn > kMaxDollarIn) p.dollarIn = 100;
@@ -144,6 +183,7 @@ void LoadSettings(PokerGame& game) {
     ApplySpeed(game, speed);
     game.stats.sessionStart = game.files.clock->NowSeconds();
     game.stats.sessionHours = 0.0;
+    CountStatisticsAtCoin(game);
 }
 
 void UpdateSessionTime(PokerGame& game, bool newSession) {
@@ -175,10 +215,11 @@ bool SaveSettings(PokerGame& game, bool newSession) {
     ProfileFile& store = *game.files.store;
     const std::string& file = game.files.gameFile;
     const PlayerSettings& p = game.settings;
+    CountStatisticsAtCoin(game);
 
     store.WriteInt(kMain, "Mode", p.mode, file);
     store.WriteDouble(kMain, "Coin", p.coinValue, "%3.2f", file);
-    store.WriteInt(kMain, "Credits", p.credits, file);
+    store.WriteLong(kMain, "Credits", p.credits.Credits(), file);
     WriteCoinChange(store, p, file);
     store.WriteInt(kMain, "Bet", p.bet, file);
     store.WriteInt(kMain, "GameID", game.ident.gameId, file);
@@ -243,30 +284,27 @@ bool ClearErrorLog(PokerGame& game) {
 bool ConvertCoin(PokerGame& game, double newValue) {
     PlayerSettings& p = game.settings;
     if (CheckedCoin(newValue) != newValue) return false;
-    // Coins are whole cents, so the money is counted in cents and nothing is rounded: 25 credits of
-    // 0.25 are 6 credits of 1.00 and 0.25 kept aside, which make 25 credits of 0.25 again.
-    const long long oldCents = std::llround(p.coinValue * 100.0);
-    const long long newCents = std::llround(newValue * 100.0);
-    const long long money = static_cast<long long>(p.credits) * oldCents + p.changeCents;
-    const long long credits = money / newCents;
-    if (credits > kMaxStoredCredits) return false;
-    p.credits = static_cast<int>(credits);
-    p.changeCents = static_cast<int>(money % newCents);
+    const int oldCents = static_cast<int>(std::lround(p.coinValue * 100.0));
+    const int newCents = static_cast<int>(std::lround(newValue * 100.0));
+    CountStatisticsAtCoin(game);  // counted in the old coin, whatever they were counted in before
+    if (!p.credits.ChangeCoin(oldCents, newCents)) return false;
     p.coinValue = newValue;
+    CountStatisticsAtCoin(game);
     if (game.files.store != nullptr) {
         // The money is written with the coin, so that a file never pairs the new coin with the
         // credits of the old one.
         ProfileFile& store = *game.files.store;
         const std::string& file = game.files.gameFile;
         store.WriteDouble(kMain, "Coin", p.coinValue, "%3.2f", file);
-        store.WriteInt(kMain, "Credits", p.credits, file);
+        store.WriteLong(kMain, "Credits", p.credits.Credits(), file);
         WriteCoinChange(store, p, file);
     }
     return true;
 }
 
 double MachineMoney(const PlayerSettings& p) {
-    return (static_cast<long long>(p.credits) * std::llround(p.coinValue * 100.0) + p.changeCents) /
+    return static_cast<double>(
+               p.credits.MoneyCents(static_cast<int>(std::lround(p.coinValue * 100.0)))) /
            100.0;
 }
 

@@ -5,13 +5,14 @@
 
 namespace quintor {
 
-void DealStandardHand(PokerGame& game, HandDriver& driver) {
-    StartHand(game);
+bool DealStandardHand(PokerGame& game, HandDriver& driver) {
+    if (!StartHand(game)) return false;
     driver.DealStarting();
     DealOrDraw(game);
     driver.CardsDealt();
     FinishDeal(game);
     driver.DealFinished();
+    return true;
 }
 
 bool DrawStandardHand(PokerGame& game, Prompter& checks, HandDriver& driver) {
@@ -30,6 +31,7 @@ bool DrawStandardHand(PokerGame& game, Prompter& checks, HandDriver& driver) {
     }
     if (game.cards.lineMatched) driver.HandWon(OfferDoubleUp(game));
     driver.BonusStagesStarted(StartBonusStages(game));
+    EndHand(game);
     return true;
 }
 
@@ -80,8 +82,7 @@ bool DealPresetPickEm(PokerGame& game, std::optional<bool> firstPile, Prompter& 
 }
 
 bool DealPickEm(PokerGame& game, HandDriver& driver) {
-    if (game.flow.Holding()) return false;
-    StartHand(game);
+    if (game.flow.Holding() || !StartHand(game)) return false;
     driver.DealStarting();
     DealOrDraw(game);
     driver.CardsDealt();
@@ -102,6 +103,7 @@ bool PickPile(PokerGame& game, bool firstPile, Prompter* checks, HandDriver& dri
     DealOrDraw(game);
     driver.CardsDrawn(false);
     if (game.cards.lineMatched) driver.HandWon(OfferDoubleUp(game));
+    EndHand(game);
     return true;
 }
 

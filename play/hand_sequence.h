@@ -42,12 +42,13 @@ class HandDriver {
     virtual const StrategyCard* CardAtHand() { return nullptr; }
 };
 
-// Deals a standard hand (not Pick 'Em, not preset cards): StartHand, the deal, FinishDeal.
-void DealStandardHand(PokerGame& game, HandDriver& driver);
+// Deals a standard hand (not Pick 'Em, not preset cards): StartHand, the deal, FinishDeal. False,
+// and nothing changes, when StartHand refuses the bet.
+bool DealStandardHand(PokerGame& game, HandDriver& driver);
 
 // Draws the held hand: the hold check of the modes that make it (through `checks`; a refusal leaves
 // the hand held and returns false), the draw, the second draw when offered and taken, the double-up
-// offer of a winning hand and the bonus draws, which may start stages (play/stages.h).
+// offer of a winning hand and the bonus draws, which may start stages (play/stages.h), EndHand.
 bool DrawStandardHand(PokerGame& game, Prompter& checks, HandDriver& driver);
 
 // Fixed Hand and Error Log (not Pick 'Em): deals the preset hand, taking no bet. While it is held,
@@ -66,12 +67,12 @@ bool DealPresetPickEm(PokerGame& game, std::optional<bool> firstPile, Prompter& 
                       HandDriver& driver);
 
 // Pick 'Em, the deal: the bet, then the two cards kept and the top cards of the two piles. False,
-// and nothing changes, while a hand is held.
+// and nothing changes, while a hand is held or when StartHand refuses the bet.
 bool DealPickEm(PokerGame& game, HandDriver& driver);
 
 // Pick 'Em, a pile taken (firstPile: the first). With `checks`, the modes that check a hold check
 // the pile first; a refusal leaves no holds and the piles on offer, and returns false. Then the
-// draw (reported as CardsDrawn), the double-up offer of a winning hand. False, and
+// draw (reported as CardsDrawn), the double-up offer of a winning hand, EndHand. False, and
 // nothing changes, between hands.
 bool PickPile(PokerGame& game, bool firstPile, Prompter* checks, HandDriver& driver);
 

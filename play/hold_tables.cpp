@@ -44,13 +44,15 @@ bool DealtIndicesValid(const PokerGame& game) {
     return true;
 }
 
-bool ValueHolds(PokerGame& game, const HoldTables& tables, bool handIsSet, bool bestLines) {
+bool ValueHolds(PokerGame& game, const HoldTables& tables, bool handIsSet, bool bestLines,
+                bool everyLine) {
     if (!handIsSet) {
         if (!DealtIndicesValid(game)) return false;
         LoadHandFromDeck(game);
     }
-    const std::optional<HoldChoice> choice = AnalyzeHandByTables(
-        tables, *game.rules, HoldInputOf(game, handIsSet), game.eval, game.holds, bestLines);
+    const std::optional<HoldChoice> choice =
+        AnalyzeHandByTables(tables, *game.rules, HoldInputOf(game, handIsSet), game.eval,
+                            game.holds, bestLines, everyLine);
     if (!choice) return false;
     TakeHoldChoice(game, handIsSet, *choice);
     return true;
@@ -85,7 +87,7 @@ void StartHoldTables(PokerGame& game) {
 bool AnalyzeHandByTables(PokerGame& game, bool handIsSet, bool bestLines) {
     const HoldTables* tables = game.holdTables.get();
     if (tables == nullptr || !TablesFit(game, *tables)) return false;
-    return ValueHolds(game, *tables, handIsSet, bestLines);
+    return ValueHolds(game, *tables, handIsSet, bestLines, false);
 }
 
 void AnalyzeDealtHand(PokerGame& game) {
@@ -93,13 +95,9 @@ void AnalyzeDealtHand(PokerGame& game) {
         if (game.holdTables == nullptr || !TablesFit(game, *game.holdTables))
             PrepareHoldTables(game);
         const HoldTables* tables = game.holdTables.get();
-        if (tables != nullptr && ValueHolds(game, *tables, false, false)) {
-            // Every hold's line counts too, so that the results keep the closed form's promise:
-            // the counts and the losers share the draws.
-            for (int m = 0; m < kHoldMasks - 1; ++m)
-                tables->LineCounts(game.cards.hand, HoldMask(m), game.holds.holdLineCounts[m]);
-            return;
-        }
+        // Every hold's line counts too, so that the results keep the closed form's promise: the
+        // counts and the losers share the draws.
+        if (tables != nullptr && ValueHolds(game, *tables, false, false, true)) return;
     }
     AnalyzeHand(game, false);
 }

@@ -1,5 +1,6 @@
 #include "play/match_pay_line.h"
 
+#include <cassert>
 #include <optional>
 
 #include "game/hand_evaluator.h"
@@ -46,13 +47,16 @@ int MatchPayLine(PokerGame& game) {
             ++st.game.handsWon;
             st.session.creditsWon += pay;
             st.game.creditsWon += pay;
-            game.settings.credits += pay;
+            // The deal took place only because the hand's largest pay fits (HandPayFits).
+            [[maybe_unused]] const bool paid = game.settings.credits.Add(pay);
+            assert(paid);
             if (charlie && hand.charlie21) {
                 const int bonus = 4 * pay;
                 st.bonusWon = bonus;
                 st.session.bonusCredits += bonus;
                 st.game.bonusCredits += bonus;
-                game.settings.credits += bonus;
+                [[maybe_unused]] const bool bonusPaid = game.settings.credits.Add(bonus);
+                assert(bonusPaid);
             }
         }
         game.cards.finalPayLine = i;

@@ -74,7 +74,7 @@ bool StandardCheck(PokerGame& game, bool countIt, Prompter& prompter, const Stra
             store->WriteLong(s, "PlayErrors", game.stats.game.playErrors, file);
             store->WriteDouble(s, "BestER", game.stats.bestER, "%-9.4f", file);
             store->WriteDouble(s, "ErrCost", game.stats.errCost, "%-9.4f", file);
-            store->Flush();
+            // Not flushed here, in the middle of the hand: the hand's end is the save point.
         }
     }
     return prompter.AskYesNo(BestPlayMessage(game, mask, explained ? &reasons : nullptr));

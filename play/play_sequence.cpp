@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "play/deal_or_draw.h"
+#include "play/game_settings.h"
+#include "play/money.h"
 #include "store/profile_file.h"
 
 namespace quintor {
@@ -66,11 +68,18 @@ bool NeedsMoney(const PokerGame& game) {
     return game.flow.HandOver() && game.settings.credits < game.settings.bet;
 }
 
-void StartHand(PokerGame& game) {
+bool StartHand(PokerGame& game) {
+    if (!HandPayFits(game)) return false;
+    CountStatisticsAtCoin(game);  // the bet and the pays are counted in credits of this coin
     PhaseBeginHand(game);
-    game.settings.credits -= game.settings.bet;
+    game.settings.credits.Take(game.settings.bet);
     game.flow.firstDrawCheck = true;
     game.stages.bonusMessage = false;
+    return true;
+}
+
+void EndHand(PokerGame& game) {
+    SavePoint(game);
 }
 
 bool ChecksHold(const PokerGame& game) {

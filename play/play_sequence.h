@@ -43,8 +43,11 @@ bool NeedsMoney(const PokerGame& game);
 
 // Takes the bet for a new hand from the credits: the machine is dealing (busy), double up is no
 // longer offered, the status no longer tells the last stage's amount, and the first hold check of
-// the hand counts.
-void StartHand(PokerGame& game);
+// the hand counts. False, and nothing changes, when the bet is not on the meter or the hand's
+// largest pay would not fit under its ceiling (HandPayFits).
+bool StartHand(PokerGame& game);
+// The hand is over: this is a save point (SavePoint).
+void EndHand(PokerGame& game);
 
 // Whether the mode checks the player's hold against best play before the draw.
 bool ChecksHold(const PokerGame& game);

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "play/game_settings.h"
 #include "store/profile_file.h"
 
 namespace quintor {
@@ -50,6 +51,7 @@ void ReadGameCounters(PokerGame& game) {
     c.dblUpsTied = count("DblUpsTied");
     c.bonusTrys = count("BonusTrys");
     c.playErrors = count("PlayErrors");
+    game.stats.countedCoinCents = CoinCentsOf(store.GetDouble(section, "StatsCoin", 0.0, file));
     game.stats.bestER = FiniteOr(store.GetDouble(section, "BestER", 0.0, file), 0.0);
     game.stats.errCost = FiniteOr(store.GetDouble(section, "ErrCost", 0.0, file), 0.0);
 
@@ -111,6 +113,7 @@ void LoadGame(PokerGame& game) {
         ReadGameCounters(game);
     } else {
         game.stats.game = Counters{};
+        game.stats.countedCoinCents = 0;
         for (int i = 0; i < 5; ++i) {
             game.cards.setCards[i] = i;
             game.cards.setDraws[i] = 5 + i;

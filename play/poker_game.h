@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <future>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@
 #include "game/hold_results.h"
 #include "game/pay_table.h"
 #include "game/rules.h"
+#include "play/credit_meter.h"
 #include "play/machine_phase.h"
 #include "play/machine_stages.h"
 
@@ -25,6 +27,25 @@ class HoldTables;
 // Play modes as stored in the game file. Fixed Hand is not a mode: it is flow.dealPresetCards.
 enum PlayMode : int { kModeCasino = 1, kModeWarning = 2, kModeAutoHold = 3, kModeErrorLog = 4 };
 
+// What the player's machine does at its save points (the end of a hand, money in, Cash Out, a
+// double-up result, a bonus paid): the document saves the money and the statistics there, so a
+// killed program loses at most the hand in progress. Only the play game has one; a copy of a
+// machine never takes it along (copying leaves the copy's own, empty or not), so a copy never
+// writes the player's file.
+class SavePointHook {
+  public:
+    SavePointHook() = default;
+    SavePointHook(const SavePointHook&) {}
+    SavePointHook& operator=(const SavePointHook&) { return *this; }
+    void Set(std::function<void()> save) { save_ = std::move(save); }
+    void operator()() const {
+        if (save_) save_();
+    }
+
+  private:
+    std::function<void()> save_;
+};
+
 // The files and clock a machine works with. The store is the program's one file store, owned by the
 // application; the game only refers to it.
 struct GameFiles {
@@ -32,6 +53,7 @@ struct GameFiles {
     std::string settingsFile;  // "Quintor.ini": pay tables and user games
     std::string gameFile;      // the current "*.qgm": money, settings, statistics, error log
     const Clock* clock = &SystemClock();
+    SavePointHook savePoint;
 };
 
 struct GameIdentity {
@@ -80,11 +102,10 @@ struct PlayerSettings {
     PlayMode mode = kModeCasino;
     int bet = 5;
     double coinValue = 1.0;
-    int credits = 0;
-    // The part of the money a coin change could not turn into whole credits, in cents (always less
-    // than one coin): the player's, given back as credits when a change of coin makes one again
-    // and paid out by Cash Out.
-    int changeCents = 0;
+    // The credits, and the part of the money a coin change could not turn into whole credits (in
+    // cents, always less than one coin: the player's, given back as credits when a change of coin
+    // makes one again and paid out by Cash Out). Changed only through the meter's own methods.
+    CreditMeter credits;
     long creditsEntered = 0;
     long dollarIn = 100;
     int doubleUpEnabled = 1;
@@ -122,6 +143,11 @@ struct Statistics {
     std::int64_t sessionStart = 0;  // whole seconds
     long sessionCreditsEntered = 0;
     long bonusWon = 0;  // amount of the current bonus or double-up stage
+    // The coin, in cents, the credit counters (won, played, double-up and bonus credits, of the
+    // game and the session) are counted in, as the table's statistics section says (StatsCoin);
+    // 0 when it does not say (files from before the key), which means the machine's coin.
+    // CountStatisticsAtCoin brings them to the machine's coin.
+    int countedCoinCents = 0;
     // Hands won on each pay line of this game and table (kept in the game file) and this session.
     std::array<long, kMaxPayLines> lineWins{};
     std::array<long, kMaxPayLines> lineSessionWins{};
@@ -165,6 +191,12 @@ struct PokerGame {
     bool writeSummaryFile = false;
     bool writeDetailFile = false;
 };
+
+// A save point of the machine: its money and statistics reach the game file when it is the
+// player's (GameFiles::savePoint); nothing happens on any other machine.
+inline void SavePoint(const PokerGame& game) {
+    game.files.savePoint();
+}
 
 // Credits line `line` pays at the machine's bet.
 inline int LinePay(const PokerGame& game, int line) {

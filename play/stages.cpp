@@ -57,7 +57,8 @@ ColourOutcome ChooseColour(PokerGame& game, int colour) {
     if (outcome.came == kNoColour) return outcome;
     stages.bonusMessage = true;
     outcome.right = outcome.came == colour;
-    outcome.over = !outcome.right;
+    // A miss ends the round; so does a win when the credits could not take another.
+    outcome.over = !game.flow.InRedBlack();
     outcome.paid = game.settings.credits - before;
     return outcome;
 }

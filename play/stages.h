@@ -40,7 +40,7 @@ ShotResult ShootTarget(PokerGame& game, int target);
 struct ColourOutcome {
     int came = kNoColour;  // the colour that came; kNoColour: no stage or no colour (no change)
     bool right = false;    // the guess was right: one bet more, the stage goes on
-    bool over = false;     // the first miss: the stage is over
+    bool over = false;     // the first miss (or a win the credits take no more of): over
     long paid = 0;         // what the stage paid at its end
 };
 // A guess (kRedGuess or kBlackGuess). A Red and Black stage tells its amount on the status from

@@ -176,6 +176,7 @@ class CQuintorView : public QWidget, public ScreenSink {
     void RightDown(int x, int y);
     void DoubleClick(int x, int y);
     void KeyUp(int key);
+    void ResetStatisticsAsked();
     bool StageActive() const;
     bool Holding() const;
     bool PickEm() const;
@@ -264,6 +265,11 @@ class CQuintorView : public QWidget, public ScreenSink {
     ButtonKind pressedKind_ = ButtonKind::kDeal;
     Rect pressedRect_;
     bool pressedShown_ = false;
+    // The left release that ends a double click: the click's first press and release acted.
+    bool doubleClickRelease_ = false;
+    // Keys pressed with Ctrl, Alt or Meta (a menu's shortcut among them): their release is not
+    // the machine's plain key.
+    std::vector<int> chordKeys_;
 
     bool logEnabled_ = false;
     std::vector<std::string> drawLog_;

@@ -186,15 +186,16 @@ void CQuintorView::ChooseRedBlack(int c) {
         DrawRedBlackBoxes(kRedGuess);
     }
     Pause(2000);
-    if (outcome == c) {
+    if (!guess.over) {
         PlaySoundFile("cash.wav", false);
         UpdateStatus();
         Erase(L.colourBox);
         DrawTextAt(L.fontB, L.questionMark.left, L.questionMark.top, "?", kWhite);
         return;
     }
-    // The first miss: the stage has paid what was collected. The colour that came is named and
-    // stays lit beside the amount paid before the boxes go.
+    // The first miss, or a win the credits could not take another of: the stage has paid what
+    // was collected. The colour that came is named and stays lit beside the amount paid before
+    // the boxes go.
     DrawCreditsMeter();
     UpdateStatus();
     Erase(L.redBlackLabel);

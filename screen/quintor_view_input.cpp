@@ -2,6 +2,8 @@
 // happen when the left button goes up over a button; the right button is a shortcut for the
 // usual next step; keys act when released, never on auto-repeat.
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
@@ -11,10 +13,12 @@
 #include "app/command_ids.h"
 #include "play/game_settings.h"
 #include "screen/quintor_view.h"
+#include "store/profile_file.h"
 
 namespace quintor {
 
 void CQuintorView::mousePressEvent(QMouseEvent* event) {
+    doubleClickRelease_ = false;  // a release a dialog took is not waited for
     const QPoint pt = event->position().toPoint();
     if (event->button() == Qt::LeftButton) {
         Receive(Input{InputKind::kLeftDown, pt.x(), pt.y(), 0});
@@ -26,30 +30,68 @@ void CQuintorView::mousePressEvent(QMouseEvent* event) {
 void CQuintorView::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     const QPoint pt = event->position().toPoint();
+    if (doubleClickRelease_) {
+        doubleClickRelease_ = false;
+        return;
+    }
     Receive(Input{InputKind::kLeftUp, pt.x(), pt.y(), 0});
 }
 
+// A double click is the second press of a quick pair: one press, whatever the button. Only the
+// left one on the pay table means something of its own; the right one already acted on its first
+// press, and the release that ends a left one does nothing.
 void CQuintorView::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
     const QPoint pt = event->position().toPoint();
-    if (event->button() == Qt::LeftButton) {
-        Receive(Input{InputKind::kDoubleClick, pt.x(), pt.y(), 0});
-    } else if (event->button() == Qt::RightButton) {
-        Receive(Input{InputKind::kRightDown, pt.x(), pt.y(), 0});
+    doubleClickRelease_ = true;
+    Receive(Input{InputKind::kDoubleClick, pt.x(), pt.y(), 0});
+}
+
+namespace {
+
+bool IsChord(const QKeyEvent& event) {
+    return (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0;
+}
+
+// Notes or forgets a key pressed with a modifier: its press may come twice (as the shortcut check
+// and as the press), and a plain press starts a keystroke of its own.
+void NoteChord(std::vector<int>& chords, const QKeyEvent& event) {
+    const auto at = std::find(chords.begin(), chords.end(), event.key());
+    if (IsChord(event)) {
+        if (at == chords.end()) chords.push_back(event.key());
+    } else if (at != chords.end()) {
+        chords.erase(at);
     }
 }
+
+}  // namespace
 
 void CQuintorView::keyPressEvent(QKeyEvent* event) {
     // Keys act on release; presses (and their auto-repeat) do nothing, but the machine's keys are
     // taken so they do not travel to the frame.
+    if (!event->isAutoRepeat()) NoteChord(chordKeys_, *event);
     event->accept();
 }
 
 void CQuintorView::keyReleaseEvent(QKeyEvent* event) {
     if (event->isAutoRepeat()) return;
+    // Ctrl+S is Save, not S: a key pressed with Ctrl, Alt or Meta is no machine key, even when
+    // the modifier goes up first.
+    const auto chord = std::find(chordKeys_.begin(), chordKeys_.end(), event->key());
+    if (chord != chordKeys_.end()) {
+        chordKeys_.erase(chord);
+        return;
+    }
+    if (IsChord(*event)) return;
     Receive(Input{InputKind::kKey, 0, 0, event->key()});
 }
 
 bool CQuintorView::eventFilter(QObject* watched, QEvent* event) {
+    // A menu's shortcut takes its key press before the window sees it; the release still comes.
+    if (watched == this && event->type() == QEvent::ShortcutOverride) {
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (IsChord(key)) NoteChord(chordKeys_, key);
+    }
     if (event->type() == QEvent::Hide && watched->isWidgetType()) {
         const auto* dialog = qobject_cast<const QDialog*>(watched);
         // Only the window's own dialogs: one opened over another dialog gives the keyboard back
@@ -267,13 +309,29 @@ void CQuintorView::RightDown(int x, int y) {
 }
 
 void CQuintorView::DoubleClick(int x, int y) {
-    if (!StageActive() && layout_.PayTableArea().Contains(x, y)) {
-        emit payTableManagerRequested();
+    // Elsewhere the pair was one press, already handled.
+    if (!StageActive() && layout_.PayTableArea().Contains(x, y)) emit payTableManagerRequested();
+}
+
+// The 0 key: every figure of the game's and the session's statistics goes, so the player is
+// asked first, and told when the game file could not take the zeros.
+void CQuintorView::ResetStatisticsAsked() {
+    if (!prompts_->AskYesNo("Reset all statistics of this game and table to zero? The error log is "
+                            "kept.",
+                            "Reset Statistics")) {
         return;
     }
-    // Elsewhere the second click of a quick pair is an ordinary press, so flipping a hold twice in
-    // quick succession flips it twice.
-    LeftDown(x, y);
+    ResetStatistics(game_, false);
+    if (!SaveSettings(game_, true)) {
+        std::string failed = game_.files.gameFile;
+        if (game_.files.store != nullptr && !game_.files.store->FailedFile().empty()) {
+            failed = game_.files.store->FailedFile();
+        }
+        prompts_->Message("Could not write \"" + failed +
+                              "\". The statistics are zero in memory: save again once the file "
+                              "can be written, or use File Save As to keep them in another file.",
+                          "Error", MessageIcon::kStop);
+    }
 }
 
 void CQuintorView::KeyUp(int key) {
@@ -342,7 +400,7 @@ void CQuintorView::KeyUp(int key) {
             emit commandRequested(cmd::kCashOut);
             break;
         case Qt::Key_0:
-            ResetStatistics(game_, true);
+            ResetStatisticsAsked();
             break;
         case Qt::Key_A:
             emit commandRequested(cmd::kAssignFixedHand);

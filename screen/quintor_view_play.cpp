@@ -250,9 +250,18 @@ void CQuintorView::PressDealDraw() {
         Log("dialog Enter Dollar Amount");
         unsigned amount = static_cast<unsigned>(std::max(0L, game_.settings.dollarIn));
         if (prompts_->EnterDollarAmount(amount)) {
-            EnterDollars(game_, amount);
-            DrawCreditsMeter();
+            if (EnterDollars(game_, amount)) {
+                DrawCreditsMeter();
+            } else {
+                prompts_->Message(CreditLimitText(CreditLimit::kMoneyIn), kCreditLimitTitle,
+                                  MessageIcon::kExclamation);
+            }
         }
+        return;
+    }
+    if (f.HandOver() && !HandPayFits(game_)) {
+        prompts_->Message(CreditLimitText(CreditLimit::kDeal), kCreditLimitTitle,
+                          MessageIcon::kExclamation);
         return;
     }
     if (PickEm()) {

@@ -1,5 +1,6 @@
 #include "store/profile_file.h"
 
+#include "store/atomic_file.h"
 #include "store/c_locale.h"
 #include "store/decimal.h"
 
@@ -166,6 +167,41 @@ std::string ResolveTarget(const std::string& path) {
     return resolved;
 }
 
+// True when path is a symbolic link whose file is not in the link's own folder (or is nowhere):
+// the store does not follow such a link, so a data file linked to some other file of the user's
+// never has that file rewritten.
+bool LinksOutOfItsFolder(const std::string& path) {
+    struct stat info {};
+    if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return false;
+    char* target = realpath(path.c_str(), nullptr);
+    char* folder = realpath(DirectoryOf(path).c_str(), nullptr);
+    const bool outside =
+        target == nullptr || folder == nullptr || DirectoryOf(target) != std::string(folder);
+    std::free(target);
+    std::free(folder);
+    return outside;
+}
+
+constexpr const char* kOutsideLink = "it is a link to a file outside its folder";
+
+// Why bytes are not a file the store wrote or could have written; empty when they are. Such a file
+// is someone else's (or damaged), and rewriting it as sections would destroy it.
+std::string NotOwnText(std::string_view bytes) {
+    if (bytes.find('\0') != std::string_view::npos) return "it holds bytes that are not text";
+    for (std::size_t cr = bytes.find('\r'); cr != std::string_view::npos;
+         cr = bytes.find('\r', cr + 1)) {
+        if (cr + 1 < bytes.size() && bytes[cr + 1] != '\r' && bytes[cr + 1] != '\n') {
+            return "its lines end in a carriage return alone";
+        }
+    }
+    const bool header =
+        (!bytes.empty() && bytes.front() == '[') || bytes.find("\n[") != std::string_view::npos;
+    if (!header && bytes.find_first_not_of(" \t\r\n") != std::string_view::npos) {
+        return "it holds text without any [section]";
+    }
+    return {};
+}
+
 // Writes bytes to a temporary file beside target, makes it durable and renames it over target.
 // On any failure the temporary file is removed and target is left as it was.
 bool ReplaceFile(const std::string& target, std::string_view bytes) {
@@ -180,6 +216,8 @@ bool ReplaceFile(const std::string& target, std::string_view bytes) {
         if (fchown(fd, old.st_uid, old.st_gid) != 0) {
             // Only a privileged process may give the file away; the permissions are kept anyway.
         }
+    } else {
+        fchmod(fd, NewFileMode());  // mkstemp makes it private to the owner
     }
 
     bool ok = WriteAll(fd, bytes) && fsync(fd) == 0;
@@ -210,16 +248,49 @@ bool ProfileFile::UseFile(const std::string& file) {
     if (loaded_) {
         if (file == fileName_) return true;
         // Changes that cannot be written are lost with the switch; the next Flush says so.
-        if (!WriteBack()) lost_ = fileName_;
+        std::string why;
+        if (!WriteBack(why)) NoteLost(fileName_, why);
         Discard();
     }
     return Load(file);
 }
 
 bool ProfileFile::UseFileForWrite(const std::string& file) {
-    if (UseFile(file)) return true;
+    if (!UseFile(file)) {
+        NoteLost(file, "");
+        return false;
+    }
+    if (!notOwn_.empty()) {
+        NoteLost(file, notOwn_);
+        return false;
+    }
+    return true;
+}
+
+void ProfileFile::NoteLost(const std::string& file, const std::string& reason) {
     lost_ = file;
-    return false;
+    lostReason_ = reason;
+}
+
+std::string ProfileFile::NotOwnReason(const std::string& file) {
+    if (!UseFile(file)) return {};
+    return notOwn_;
+}
+
+bool ProfileFile::StartFile(const std::string& file) {
+    if (loaded_ && file == fileName_) return notOwn_.empty();
+    struct stat info {};
+    if (lstat(file.c_str(), &info) == 0) return UseFile(file) && notOwn_.empty();
+    if (errno != ENOENT) return false;
+    if (loaded_) {
+        std::string why;
+        if (!WriteBack(why)) NoteLost(fileName_, why);
+        Discard();
+    }
+    fileName_ = file;
+    loaded_ = true;
+    dirty_ = true;  // the next Flush creates it
+    return true;
 }
 
 bool ProfileFile::Load(const std::string& file) {
@@ -227,6 +298,8 @@ bool ProfileFile::Load(const std::string& file) {
     if (!ReadWholeFile(file, bytes)) return false;  // nothing loaded, memory left as it is
 
     sections_.clear();
+    preamble_.clear();
+    notOwn_ = LinksOutOfItsFolder(file) ? std::string(kOutsideLink) : NotOwnText(bytes);
     std::size_t start = 0;
     while (start < bytes.size()) {
         std::size_t end = bytes.find('\n', start);
@@ -248,8 +321,12 @@ bool ProfileFile::Load(const std::string& file) {
         } else if (!sections_.empty()) {
             sections_.back().text += line;
             sections_.back().text += '\n';
+        } else {
+            // Lines before the first header answer no read, but they are the file's: a rewrite
+            // keeps them.
+            preamble_ += line;
+            preamble_ += '\n';
         }
-        // Lines before the first header are ignored.
     }
 
     fileName_ = file;
@@ -262,6 +339,8 @@ bool ProfileFile::Load(const std::string& file) {
 
 void ProfileFile::Discard() {
     sections_.clear();
+    preamble_.clear();
+    notOwn_.clear();
     loaded_ = false;
     fileName_.clear();
     dirty_ = false;
@@ -451,7 +530,7 @@ bool ProfileFile::RenameSection(std::string_view oldName, std::string_view newNa
 }
 
 bool ProfileFile::DeleteSection(std::string_view section, const std::string& file) {
-    if (!UseFile(file)) return false;  // a file not there holds no section to delete
+    if (!MayChange(file)) return false;  // a file not there holds no section to delete
     const int index = FindSection(section);
     if (index < 0) return false;
     // The slot stays in place with an empty name, which is never written.
@@ -464,7 +543,7 @@ bool ProfileFile::DeleteSection(std::string_view section, const std::string& fil
 
 bool ProfileFile::DeleteKey(std::string_view section, std::string_view key,
                             const std::string& file) {
-    if (!UseFile(file)) return false;
+    if (!MayChange(file)) return false;
     const int index = FindSection(section);
     if (index < 0) return false;
     Section& s = sections_[static_cast<std::size_t>(index)];
@@ -476,22 +555,41 @@ bool ProfileFile::DeleteKey(std::string_view section, std::string_view key,
     return true;
 }
 
+bool ProfileFile::MayChange(const std::string& file) {
+    if (!UseFile(file)) return false;
+    if (notOwn_.empty()) return true;
+    NoteLost(file, notOwn_);
+    return false;
+}
+
 bool ProfileFile::Flush() {
-    bool written = WriteBack();
-    if (!written) failedFile_ = fileName_;
+    std::string why;
+    bool written = WriteBack(why);
+    if (!written) {
+        failedFile_ = fileName_;
+        failedReason_ = why;
+    }
     if (!lost_.empty()) {
         // Lost for good: reported once, and the cached file's own failure comes again next time.
         failedFile_ = lost_;
+        failedReason_ = lostReason_;
         lost_.clear();
+        lostReason_.clear();
         written = false;
     }
     return written;
 }
 
-bool ProfileFile::WriteBack() {
+bool ProfileFile::WriteBack(std::string& why) {
+    why.clear();
     if (!loaded_ || !dirty_) return true;
+    // Made a link out of its folder since it was read: the file it names is not to be rewritten.
+    if (LinksOutOfItsFolder(fileName_)) {
+        why = kOutsideLink;
+        return false;
+    }
 
-    std::string bytes;
+    std::string bytes = preamble_;
     for (const Section& s : sections_) {
         if (s.name.empty()) continue;  // deleted
         bytes += '[';

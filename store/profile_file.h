@@ -17,7 +17,12 @@ namespace quintor {
 // could not load: a write to such a file (missing, unreadable, not a regular file) changes nothing,
 // returns failure, and the next Flush returns false naming it, as it does for changes dropped when
 // another file was used before the cached one could be written back. So nothing meant for the disk
-// is lost without a failure reported.
+// is lost without a failure reported. StartFile is the one way to make a new file: it comes into
+// being whole at its first Flush, or not at all.
+//
+// Files may come from anyone. A file the store cannot read as its own (NotOwnReason) is read but
+// never rewritten: its writes are refused and reported like those to a missing file. Lines before
+// the first section are kept and written back as they were.
 class ProfileFile {
   public:
     ProfileFile() = default;
@@ -76,6 +81,19 @@ class ProfileFile {
     bool Flush();
     // The file of the last Flush that returned false.
     const std::string& FailedFile() const { return failedFile_; }
+    // Why the store would not rewrite file, read as it stands (empty when it would, or when the
+    // file cannot be read at all): bytes that are not text, lines ended by a carriage return alone,
+    // text without any section, or a symbolic link to a file outside the link's own folder.
+    std::string NotOwnReason(const std::string& file);
+    // The reason of the last Flush that returned false, when the file was refused as not the
+    // store's own (empty for a failed write to the disk, or a missing file).
+    const std::string& FailedReason() const { return failedReason_; }
+
+    // Makes file the cached one for writing: read when it exists (true when the store may rewrite
+    // it), otherwise an empty file held in memory that the next Flush creates. False, and nothing
+    // cached, when it cannot be read or is not the store's own.
+    bool StartFile(const std::string& file);
+
     // Lets go of the cached file without writing it, so that a file replaced on disk is read
     // afresh; changes not yet written are dropped, as the caller decided (Flush first to keep
     // them).
@@ -88,10 +106,16 @@ class ProfileFile {
     };
 
     bool UseFile(const std::string& file);
-    // The cached file written back when loaded and dirty; false when that failed.
-    bool WriteBack();
+    // The cached file written back when loaded and dirty; false when that failed, with why it was
+    // refused (empty for a failed write).
+    bool WriteBack(std::string& why);
+    // For a delete: makes file the cached one; false when it is not there or not the store's own
+    // (noted as lost).
+    bool MayChange(const std::string& file);
     // For a write: makes file the cached one, or notes the write as lost and returns false.
     bool UseFileForWrite(const std::string& file);
+    // Notes the changes meant for file as lost, with the reason the store refused it.
+    void NoteLost(const std::string& file, const std::string& reason);
     bool Load(const std::string& file);
     void Discard();
     int FindSection(std::string_view name) const;
@@ -107,12 +131,16 @@ class ProfileFile {
     bool SetValue(std::string_view section, std::string_view key, std::string_view value,
                   const std::string& file);
 
+    std::string preamble_;  // the lines before the first section, as they were
     std::vector<Section> sections_;
+    std::string notOwn_;  // why the cached file is never rewritten; empty when it may be
     bool dirty_ = false;
     bool loaded_ = false;
     std::string fileName_;
     std::string lost_;  // a file whose changes never reached the disk, not yet reported
+    std::string lostReason_;
     std::string failedFile_;
+    std::string failedReason_;
 };
 
 }  // namespace quintor

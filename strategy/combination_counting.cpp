@@ -25,10 +25,6 @@ bool IsNaturalRow(const Rules& rules, const HandStatsWork& work, int row) {
     return !IsWildRank(rules, row == kAceHigh ? kAce : row, work.countingWilds);
 }
 
-int Factorial(int n) {
-    return n <= 1 ? 1 : static_cast<int>(kFactorials[n] + 0.5);
-}
-
 // Everything the rules of one line read, gathered once.
 class LineCounter {
   public:
@@ -306,7 +302,8 @@ int LineCounter::StraightFlush() {
         for (int l = 1; l <= 9; ++l) {
             if (!IsNaturalRow(rules_, e_, l)) continue;
             for (int su = 1; su <= 4; ++su) {
-                if (Left(l, su) != 0) window(l, WaysInRanks(rules_, e_, d_ - 1, l + 1, l + 4, 4, su, li_));
+                if (Left(l, su) != 0)
+                    window(l, WaysInRanks(rules_, e_, d_ - 1, l + 1, l + 4, 4, su, li_));
             }
         }
     }
@@ -687,8 +684,7 @@ int LineCounter::OnePair() {
                 avail += Left(r, su);
                 if (!isHigh(r)) availLow += Left(r, su);
             }
-            auto binomial = [](int x, int k) { return k == 0 ? 1 : Choose(x, k); };
-            hands -= binomial(avail, n) - (highHeld ? 0 : binomial(availLow, n));
+            hands -= static_cast<int>(Binomial(avail, n) - (highHeld ? 0 : Binomial(availLow, n)));
         }
     }
     const int wild = w1 * hands;
@@ -971,20 +967,20 @@ void RebuildPatternCounts(HandStatsWork& work) {
     const std::array<int, 6>& h = work.rankHistogram;
     // S(g): ways to take g cards of one untouched rank, over all of them; T and U: the same for
     // two and three groups taken from one rank (removed by inclusion and exclusion).
-    auto c = [](int n, int k) -> std::int64_t { return k == 0 ? 1 : Choose(n, k); };
     auto S = [&](int g) {
         std::int64_t sum = 0;
-        for (int k = 1; k <= 5; ++k) sum += h[k] * c(k, g);
+        for (int k = 1; k <= 5; ++k) sum += h[k] * Binomial(k, g);
         return sum;
     };
     auto T = [&](int g1, int g2) {
         std::int64_t sum = 0;
-        for (int k = 1; k <= 5; ++k) sum += h[k] * c(k, g1) * c(k, g2);
+        for (int k = 1; k <= 5; ++k) sum += h[k] * Binomial(k, g1) * Binomial(k, g2);
         return sum;
     };
     auto U = [&](int g1, int g2, int g3) {
         std::int64_t sum = 0;
-        for (int k = 1; k <= 5; ++k) sum += h[k] * c(k, g1) * c(k, g2) * c(k, g3);
+        for (int k = 1; k <= 5; ++k)
+            sum += h[k] * Binomial(k, g1) * Binomial(k, g2) * Binomial(k, g3);
         return sum;
     };
     const std::int64_t s1 = S(1), s2 = S(2), s3 = S(3), s4 = S(4);
@@ -1024,8 +1020,8 @@ int PatternCount(const HandStatsWork& work, int code) {
     return i < 0 ? 0 : work.patternCounts[i];
 }
 
-int WaysInRanks(const Rules& rules, HandStatsWork& work, int draws, int low, int high,
-                int maxWilds, int column, int line) {
+int WaysInRanks(const Rules& rules, HandStatsWork& work, int draws, int low, int high, int maxWilds,
+                int column, int line) {
     HandStatsWork& e = work;
     const HandStats& s = e.handStats;
     const PayLine& l = rules.payTable.lines[line];

@@ -158,6 +158,23 @@ std::string DrawAgainText(const std::vector<DrawAgain>& again,
     return text;
 }
 
+std::string BonusRoundsLeftOut(const PayTable& table) {
+    std::vector<std::string> rounds;
+    if (table.spinBonus) rounds.emplace_back("Spin Bonus");
+    if (table.tgtBonus) rounds.emplace_back("Target Bonus");
+    if (table.rbBonus) rounds.emplace_back("Red and Black");
+    if (table.charlieBonus) rounds.emplace_back("5 Card Charlie");
+    if (rounds.empty()) return "";
+    std::string names;
+    for (std::size_t i = 0; i < rounds.size(); ++i) {
+        if (i > 0) names += i + 1 == rounds.size() ? " and " : ", ";
+        names += rounds[i];
+    }
+    const bool one = rounds.size() == 1;
+    return "The " + names + " bonus round" + (one ? " is" : "s are") +
+           " not in these returns, which are those of the pay table alone.";
+}
+
 std::string FormatCard(const StrategyCard& card, CardTier tier) {
     std::string out;
     out += "Strategy card: " + card.gameName + ", table " + std::to_string(card.tableIndex) + ", " +
@@ -174,6 +191,7 @@ std::string FormatCard(const StrategyCard& card, CardTier tier) {
     }
     const CardTierResult& t = card.Tier(tier);
     out += "Optimal play returns " + Fixed(card.optimalReturnPct, 4) + "%.\n";
+    if (!card.leftOut.empty()) out += card.leftOut + "\n";
     if (card.context.piles)
         out += card.context.wildGame ? kWildPilePick : kPilePick;
     else

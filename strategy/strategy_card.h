@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "game/pay_table.h"
 #include "strategy/hold_rule.h"
 
 namespace quintor {
@@ -90,9 +91,17 @@ struct StrategyCard {
     double startingHands = 0.0;               // the real deals the figures are weighted over
     long handClasses = 0;                     // starting hands evaluated
     std::array<CardTierResult, kCardTiers> tiers{};
+    // What the returns leave out (the table's bonus rounds, BonusRoundsLeftOut), a sentence for
+    // the player; set by whoever shows the card, empty when nothing is left out.
+    std::string leftOut;
 
     const CardTierResult& Tier(CardTier t) const { return tiers[static_cast<int>(t)]; }
 };
+
+// The sentence saying that the table's bonus rounds (Spin Bonus, Target Bonus, Red and Black,
+// 5 Card Charlie) are not in the returns of its analysis and its strategy card; "" for a table
+// without any.
+std::string BonusRoundsLeftOut(const PayTable& table);
 
 // Where a hold stands on a tier: the 1-based place and name of the first rule that fits it, 0 and
 // "" when none does (then the tier would never keep it).
@@ -126,7 +135,8 @@ std::string DrawAgainText(const std::vector<DrawAgain>& again,
 
 // The card as plain text: a title (game, table, tier), the optimal return, one line per rule
 // (place, name, use, cost), the tier's return and cost, and for the full list the exception
-// counts and the listed exceptions. A card that is not kReady prints its reason. Lines end in
+// counts and the listed exceptions, and what the returns leave out. A card that is not kReady
+// prints its reason. Lines end in
 // "\n". Shared by the command line and the window's text export.
 std::string FormatCard(const StrategyCard& card, CardTier tier);
 

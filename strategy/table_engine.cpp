@@ -1,13 +1,17 @@
 #include "strategy/table_engine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <memory>
+#include <system_error>
+#include <thread>
 #include <utility>
 
+#include "game/combinatorics.h"
 #include "game/hand_evaluator.h"
 #include "strategy/best_play.h"
 
@@ -19,8 +23,7 @@ namespace {
 constexpr std::array<std::array<int, 6>, kMaxDeckSize + 1> kBinomial = [] {
     std::array<std::array<int, 6>, kMaxDeckSize + 1> c{};
     for (int n = 0; n <= kMaxDeckSize; ++n) {
-        c[n][0] = 1;
-        for (int k = 1; k <= 5; ++k) c[n][k] = n == 0 ? 0 : c[n - 1][k - 1] + c[n - 1][k];
+        for (int k = 0; k <= 5; ++k) c[n][k] = static_cast<int>(Binomial(n, k));
     }
     return c;
 }();
@@ -103,17 +106,6 @@ std::array<int, kMaxPayLines> PaysOf(const Rules& rules, int bet) {
     return pays;
 }
 
-// Colex rank of the set c[0] < ... < c[k-1] without its element `skip` (-1: none).
-int RankWithout(const int* c, int k, int skip) {
-    int r = 0;
-    int place = 1;
-    for (int i = 0; i < k; ++i) {
-        if (i == skip) continue;
-        r += kBinomial[c[i]][place++];
-    }
-    return r;
-}
-
 // The next k-set in colex order (c[k] is n); false after the last.
 bool NextColex(int* c, int k, int n) {
     for (int i = 0; i < k; ++i) {
@@ -128,7 +120,9 @@ bool NextColex(int* c, int k, int n) {
 }
 
 // Whether renaming the four suits keeps every final hand's pay: the evaluator reads suits only as
-// equal or not (flushes), except the red/black line; and every card's wild flag follows its rank.
+// equal or not (flushes), except the red/black line; every card's wild flag follows its rank; and
+// each rank of the four suits is in the deck in all four or in none, so that a renamed set of
+// cards is a set of the deck.
 bool SuitsSymmetric(const Rules& rules, std::span<const Card> deck) {
     if (rules.variant.oneEyedJacks) return false;
     const int lines = LineCount(rules.payTable);
@@ -137,71 +131,57 @@ bool SuitsSymmetric(const Rules& rules, std::span<const Card> deck) {
     }
     std::array<int, kKing + 1> wild;
     wild.fill(-1);
+    std::array<int, kKing + 1> suits{};
     for (const Card& c : deck) {
         if (c.rank < 0 || c.rank > kKing) return false;
         if (wild[c.rank] == -1) wild[c.rank] = c.wild;
         if (wild[c.rank] != c.wild) return false;
+        if (c.rank != kJokerRank && c.suit >= kSpades && c.suit <= kDiamonds)
+            suits[c.rank] |= 1 << (c.suit - kSpades);
+    }
+    for (const int s : suits) {
+        if (s != 0 && s != 0xf) return false;
     }
     return true;
 }
 
-// The lines of hands already evaluated, by a key that is the same for hands that differ only by a
-// renaming of the four suits: per suit the set of its ranks, the four sets sorted, with the jokers
-// and the Ace of Stars beside them. One word per slot (the key above the line), so a look-up
-// touches one cache line.
-struct SuitMemo {
-    static constexpr int kBits = 19;
-    static constexpr std::size_t kSlots = std::size_t{1} << kBits;
-
-    explicit SuitMemo(bool use) : on(use) {
-        if (on) slots.assign(kSlots, 0);
-    }
-
-    static std::uint64_t KeyOf(std::span<const Card> cards, const int* c) {
-        std::array<std::uint64_t, 6> bySuit{};
-        std::uint64_t jokers = 0;
-        for (int k = 0; k < 5; ++k) {
-            const Card& card = cards[c[k]];
-            if (card.rank == kJokerRank)
-                ++jokers;
-            else
-                bySuit[card.suit] |= std::uint64_t{1} << (card.rank - 1);
-        }
-        std::uint64_t a = bySuit[kSpades], b = bySuit[kHearts], d = bySuit[kClubs],
-                      e = bySuit[kDiamonds];
-        if (a < b) std::swap(a, b);
-        if (d < e) std::swap(d, e);
-        if (a < d) std::swap(a, d);
-        if (b < e) std::swap(b, e);
-        if (b < d) std::swap(b, d);
-        // Four 13-bit sets, three bits of jokers, one for the Ace of Stars: 56 bits.
-        return (a << 43) | (b << 30) | (d << 17) | (e << 4) | (jokers << 1) |
-               (bySuit[kStars] != 0 ? 1 : 0);
-    }
-
-    // The line stored for the key, or kUnknown.
-    static constexpr int kUnknown = -2;
-    int Find(std::uint64_t key, std::size_t& slot) const {
-        const std::uint64_t stored = (key + 1) << 8;  // a free slot is 0
-        slot = (key * 0x9E3779B97F4A7C15ull) >> (64 - kBits);
-        for (;;) {
-            const std::uint64_t s = slots[slot];
-            if (s == 0) return kUnknown;
-            if ((s & ~std::uint64_t{0xff}) == stored) return static_cast<int>(s & 0xff) - 1;
-            slot = (slot + 1) & (kSlots - 1);
+// Runs part(p, t) for p = 0 .. parts - 1 on up to `threads` threads (0: every core), t the thread
+// (0 the calling one); each thread takes the next part when it is done with one.
+template <class Part>
+void ForEachPart(int threads, int parts, const Part& part) {
+    if (threads <= 0) threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    threads = std::clamp(threads, 1, std::max(parts, 1));
+    std::atomic<int> next{0};
+    auto run = [&](int t) {
+        for (int p = next.fetch_add(1); p < parts; p = next.fetch_add(1)) part(p, t);
+    };
+    std::vector<std::thread> helpers;
+    for (int t = 1; t < threads; ++t) {
+        try {
+            helpers.emplace_back(run, t);
+        } catch (const std::system_error&) {
+            break;  // no more threads to be had: the others take the parts
         }
     }
-    // Stores the line in the free slot Find gave, unless the memo is three quarters full.
-    void Store(std::uint64_t key, std::size_t slot, int line) {
-        if (used >= kSlots / 4 * 3) return;
-        slots[slot] = ((key + 1) << 8) | static_cast<std::uint64_t>(line + 1);
-        ++used;
-    }
+    run(0);
+    for (std::thread& helper : helpers) helper.join();
+}
 
-    bool on;
-    std::size_t used = 0;
-    std::vector<std::uint64_t> slots;
-};
+// The k-set of colex rank r, ascending.
+void Unrank(int r, int k, int* c) {
+    for (int i = k - 1; i >= 0; --i) {
+        int v = i;
+        while (kBinomial[v + 1][i + 1] <= r) ++v;
+        c[i] = v;
+        r -= kBinomial[v][i + 1];
+    }
+}
+
+// Sets of one size are handled in parts of this many, by colex rank.
+constexpr int kSetsPerPart = 8192;
+
+// A five-card set whose line is not known yet (the build pays canonical hands as it meets them).
+constexpr std::int8_t kNotPaid = -2;
 
 }  // namespace
 
@@ -211,13 +191,58 @@ struct HoldTables::Counts {
     int lines = 0;
     // Sets of k <= 4 cards start at offset[k] in `wins` (and times `lines` in lineCounts).
     std::array<int, 6> offset{};
-    std::vector<std::int8_t> fiveLine;  // the line of each five-card set, -1 none
+    // The line of each five-card set, -1 none. With suit symmetry only the sets that are their
+    // own canonical image (below) are kept; the line of any other set is its image's.
+    std::vector<std::int8_t> fiveLine;
     std::vector<std::int32_t> lineCounts;
     std::vector<std::int32_t> wins;
     // Deck index by rank and suit code, -1 none; the jokers in deck order.
     std::array<std::array<std::int8_t, 6>, kKing + 1> indexOf{};
     std::array<std::int8_t, 5> jokers{};
     int jokerCount = 0;
+    // Whether renaming the four suits keeps every pay (SuitsSymmetric), and each deck card's rank
+    // bit (0 for jokers and the Ace of Stars, which no renaming moves) and suit 0..3.
+    bool symmetric = false;
+    std::array<std::uint16_t, kMaxDeckSize> rankBit{};
+    std::array<std::int8_t, kMaxDeckSize> suitOf{};
+    std::array<std::int8_t, kMaxDeckSize> rankOf{};
+    // The rules' full deck by rank and suit, as SetUpDeckLeft starts from it.
+    RankTable fullDeck{};
+
+    // A set's canonical image: its four suits renamed so that their sets of ranks (as numbers)
+    // descend from spades to diamonds. Sets that differ only by a renaming share it, and a set is
+    // canonical when it is its own image.
+    bool IsCanonical(const int* c, int k) const {
+        std::array<unsigned, 4> m{};
+        for (int i = 0; i < k; ++i) m[suitOf[c[i]]] |= rankBit[c[i]];
+        return m[0] >= m[1] && m[1] >= m[2] && m[2] >= m[3];
+    }
+    int ImageRank(const int* c, int k) const {
+        std::array<unsigned, 4> m{};
+        for (int i = 0; i < k; ++i) m[suitOf[c[i]]] |= rankBit[c[i]];
+        // Suit s goes to the place of its set among the four in descending order (ties in suit
+        // order), counted without branches: the comparisons are as good as random.
+        std::array<int, 4> to{};
+        for (int s = 0; s < 4; ++s) {
+            for (int t = 0; t < 4; ++t)
+                to[s] += static_cast<int>(m[t] > m[s]) + static_cast<int>(m[t] == m[s] && t < s);
+        }
+        int image[5];
+        for (int i = 0; i < k; ++i) {
+            const int d = c[i];
+            image[i] = rankBit[d] != 0 ? indexOf[rankOf[d]][kSpades + to[suitOf[d]]] : d;
+        }
+        // The colex rank from each card's place among the others (the cards are distinct).
+        int r = 0;
+        for (int i = 0; i < k; ++i) {
+            int place = 0;
+            for (int j = 0; j < k; ++j) place += image[j] < image[i];
+            r += kBinomial[image[i]][place + 1];
+        }
+        return r;
+    }
+    // The line of the five-card set c (ascending), its colex rank r.
+    int FiveLine(const int* c, int r) const { return fiveLine[symmetric ? ImageRank(c, 5) : r]; }
 };
 
 bool HoldTables::Applies(const Rules& rules) {
@@ -234,7 +259,7 @@ bool HoldTables::Applies(const Rules& rules) {
 }
 
 std::shared_ptr<const HoldTables> HoldTables::Build(const Rules& rules, std::span<const Card> deck,
-                                                    int bet) {
+                                                    int bet, int threads) {
     if (!Applies(rules) || deck.size() != static_cast<std::size_t>(rules.payTable.deckSize))
         return nullptr;
     auto counts = std::make_shared<Counts>();
@@ -262,74 +287,130 @@ std::shared_ptr<const HoldTables> HoldTables::Build(const Rules& rules, std::spa
         }
     }
 
-    // Every final hand, paid once.
-    const auto work = std::make_unique<HandStatsWork>();
-    HandCards hand;
-    auto place = [&](int p, int index) {
-        const Card& c = deck[index];
-        hand.rank[p] = c.rank;
-        hand.suit[p] = c.suit;
-        hand.wild[p] = c.wild;
-    };
-    auto evaluate = [&] { return FindPayLine(rules, hand, *work); };
-    // When renaming the four suits cannot change a pay, hands that differ only so are paid once.
-    SuitMemo memo(SuitsSymmetric(rules, deck));
-    std::int32_t* four = t.lineCounts.data() + static_cast<std::size_t>(t.offset[4]) * lines;
-    int rank5 = 0;
-    int c[5];
-    for (c[4] = 4; c[4] < n; ++c[4]) {
-        place(4, c[4]);
-        for (c[3] = 3; c[3] < c[4]; ++c[3]) {
-            place(3, c[3]);
-            for (c[2] = 2; c[2] < c[3]; ++c[2]) {
-                place(2, c[2]);
-                for (c[1] = 1; c[1] < c[2]; ++c[1]) {
-                    place(1, c[1]);
-                    for (c[0] = 0; c[0] < c[1]; ++c[0], ++rank5) {
-                        std::uint64_t key = 0;
-                        std::size_t slot = 0;
-                        int line = SuitMemo::kUnknown;
-                        if (memo.on) {
-                            key = SuitMemo::KeyOf(deck, c);
-                            line = memo.Find(key, slot);
-                        }
-                        if (line == SuitMemo::kUnknown) {
-                            place(0, c[0]);
-                            line = evaluate();
-                            if (memo.on) memo.Store(key, slot, line);
-                        }
-                        t.fiveLine[rank5] = static_cast<std::int8_t>(line);
-                        if (line < 0) continue;
-                        for (int skip = 0; skip < 5; ++skip)
-                            ++four[static_cast<std::size_t>(RankWithout(c, 5, skip)) * lines +
-                                   line];
-                    }
-                }
-            }
-        }
+    t.symmetric = SuitsSymmetric(rules, deck);
+    for (int i = 0; i < n; ++i) {
+        const Card& c = deck[i];
+        const bool renamed = c.rank > 0 && c.rank <= kKing && c.suit >= kSpades &&
+                             c.suit <= kDiamonds && t.symmetric;
+        t.rankBit[i] = renamed ? static_cast<std::uint16_t>(1u << c.rank) : 0;
+        t.suitOf[i] = static_cast<std::int8_t>(renamed ? c.suit - kSpades : 0);
+        t.rankOf[i] = static_cast<std::int8_t>(c.rank);
     }
 
-    // Smaller sets from the next size up: the final hands containing a k-set S are counted once by
-    // each of their 5 - k cards outside S, through the (k+1)-set that card adds.
-    for (int k = 4; k >= 1; --k) {
-        int set[5];
-        for (int i = 0; i < k; ++i) set[i] = i;
+    // The line of five deck cards, paid by the evaluator.
+    auto pay = [&](const int* c, HandStatsWork& work) {
+        HandCards hand;
+        for (int p = 0; p < 5; ++p) {
+            const Card& card = deck[c[p]];
+            hand.rank[p] = card.rank;
+            hand.suit[p] = card.suit;
+            hand.wild[p] = card.wild;
+        }
+        return static_cast<std::int8_t>(FindPayLine(rules, hand, work));
+    };
+    // Without suit symmetry every final hand is paid here. With it only the canonical ones are
+    // paid, as the four-card sets below first meet them: every canonical hand contains a
+    // canonical four-card set (take away a joker, or a card of its last suit), so each is met.
+    const int fiveSets = kBinomial[n][5];
+    if (!t.symmetric) {
+        ForEachPart(threads, (fiveSets + kSetsPerPart - 1) / kSetsPerPart, [&](int part, int) {
+            const auto work = std::make_unique<HandStatsWork>();
+            int c[5];
+            const int first = part * kSetsPerPart;
+            const int end = std::min(fiveSets, first + kSetsPerPart);
+            Unrank(first, 5, c);
+            for (int r = first; r < end; ++r, NextColex(c, 5, n)) t.fiveLine[r] = pay(c, *work);
+        });
+    } else {
+        std::fill(t.fiveLine.begin(), t.fiveLine.end(), kNotPaid);
+    }
+
+    // Per set S of k = 4 .. 0 cards, the final hands containing S, per line: over the cards x
+    // outside S, those containing S u {x} (for k = 4 the hand S u {x} itself), each hand counted
+    // once by each of its 5 - k cards outside S. With suit symmetry the canonical sets are summed
+    // and the others copy their image's row.
+    for (int k = 4; k >= 0; --k) {
+        std::int32_t* level = t.lineCounts.data() + static_cast<std::size_t>(t.offset[k]) * lines;
         const std::int32_t* upper =
-            t.lineCounts.data() + static_cast<std::size_t>(t.offset[k]) * lines;
-        std::int32_t* lower =
-            t.lineCounts.data() + static_cast<std::size_t>(t.offset[k - 1]) * lines;
-        int r = 0;
-        do {
-            const std::int32_t* row = upper + static_cast<std::size_t>(r) * lines;
-            for (int skip = 0; skip < k; ++skip) {
-                std::int32_t* to =
-                    lower + static_cast<std::size_t>(RankWithout(set, k, skip)) * lines;
-                for (int l = 0; l < lines; ++l) to[l] += row[l];
+            t.lineCounts.data() + static_cast<std::size_t>(t.offset[k + 1]) * lines;
+        const int sets = kBinomial[n][k];
+        const int parts = (sets + kSetsPerPart - 1) / kSetsPerPart;
+        const int divisor = 5 - k;
+        ForEachPart(threads, parts, [&](int part, int) {
+            const auto work = k == 4 && t.symmetric ? std::make_unique<HandStatsWork>() : nullptr;
+            int c[5];
+            int u[6];
+            const int first = part * kSetsPerPart;
+            const int end = std::min(sets, first + kSetsPerPart);
+            Unrank(first, k, c);
+            for (int r = first; r < end; ++r, NextColex(c, k, n)) {
+                if (t.symmetric && !t.IsCanonical(c, k)) continue;
+                std::int32_t* row = level + static_cast<std::size_t>(r) * lines;
+                // The rank of S u {x} for x between c[g - 1] and c[g]: the cards below x keep
+                // their places, x takes place g and the cards above move up one.
+                int above = 0;
+                for (int i = 0; i < k; ++i) above += kBinomial[c[i]][i + 2];
+                // The canonical set's suits, to see which cards keep it canonical.
+                std::array<unsigned, 4> m{};
+                for (int i = 0; i < k; ++i) m[t.suitOf[c[i]]] |= t.rankBit[c[i]];
+                int below = 0;
+                for (int g = 0; g <= k; ++g) {
+                    const int low = g == 0 ? 0 : c[g - 1] + 1;
+                    const int high = g == k ? n : c[g];
+                    for (int x = low; x < high; ++x) {
+                        const int r1 = below + kBinomial[x][g + 1] + above;
+                        if (k == 4) {
+                            for (int i = 0; i < g; ++i) u[i] = c[i];
+                            u[g] = x;
+                            for (int i = g; i < k; ++i) u[i + 1] = c[i];
+                            int line = 0;
+                            if (t.symmetric) {
+                                // Threads may meet one canonical hand at once: both pay it and
+                                // store the same line.
+                                // A card that leaves its suit's set no larger than the suit
+                                // before it keeps the set canonical: its image is itself.
+                                const int su = t.suitOf[x];
+                                const bool same = su == 0 || m[su - 1] >= (m[su] | t.rankBit[x]);
+                                std::atomic_ref<std::int8_t> stored(
+                                    t.fiveLine[same ? r1 : t.ImageRank(u, 5)]);
+                                line = stored.load(std::memory_order_relaxed);
+                                if (line == kNotPaid) {
+                                    line = pay(u, *work);
+                                    stored.store(static_cast<std::int8_t>(line),
+                                                 std::memory_order_relaxed);
+                                }
+                            } else {
+                                line = t.fiveLine[r1];
+                            }
+                            if (line >= 0) ++row[line];
+                        } else {
+                            const std::int32_t* from = upper + static_cast<std::size_t>(r1) * lines;
+                            for (int l = 0; l < lines; ++l) row[l] += from[l];
+                        }
+                    }
+                    if (g < k) {
+                        below += kBinomial[c[g]][g + 1];
+                        above -= kBinomial[c[g]][g + 2];
+                    }
+                }
+                if (divisor > 1) {
+                    for (int l = 0; l < lines; ++l) row[l] /= divisor;
+                }
             }
-            ++r;
-        } while (NextColex(set, k, n));
-        const int divisor = 5 - (k - 1);
-        for (int i = 0; i < kBinomial[n][k - 1] * lines; ++i) lower[i] /= divisor;
+        });
+        if (!t.symmetric || k == 0) continue;
+        ForEachPart(threads, parts, [&](int part, int) {
+            int c[5];
+            const int first = part * kSetsPerPart;
+            const int end = std::min(sets, first + kSetsPerPart);
+            Unrank(first, k, c);
+            for (int r = first; r < end; ++r, NextColex(c, k, n)) {
+                if (t.IsCanonical(c, k)) continue;
+                const std::int32_t* from =
+                    level + static_cast<std::size_t>(t.ImageRank(c, k)) * lines;
+                std::copy(from, from + lines, level + static_cast<std::size_t>(r) * lines);
+            }
+        });
     }
     for (int s = 0; s < small; ++s) {
         std::int32_t w = 0;
@@ -337,6 +418,7 @@ std::shared_ptr<const HoldTables> HoldTables::Build(const Rules& rules, std::spa
             w += t.lineCounts[static_cast<std::size_t>(s) * lines + l];
         t.wins[s] = w;
     }
+    t.fullDeck = FullDeckLeft(rules);
     auto tables = std::make_shared<HoldTables>();
     tables->counts_ = std::move(counts);
     return tables->Repriced(rules, bet);
@@ -380,33 +462,32 @@ bool HoldTables::Fits(const Rules& rules, std::span<const Card> deck, int bet) c
     return CountsFit(rules, deck) && PaysOf(rules, bet) == pays_;
 }
 
-namespace {
-
-// The hand's cards in ascending order, their colex ranks by subset (bit j = the j-th smallest card)
-// and the hold mask of each subset.
-struct HandSets {
-    std::array<int, kHoldMasks> rank{};
-    std::array<int, kHoldMasks> mask{};
-};
-
-HandSets SetsOf(const std::array<int, 5>& hand) {
-    std::array<int, 5> position{0, 1, 2, 3, 4};
-    std::sort(position.begin(), position.end(), [&](int a, int b) { return hand[a] < hand[b]; });
-    HandSets s;
+TableHand HoldTables::HandOf(const std::array<int, 5>& hand) {
+    // The cards in ascending order with their places (a sorting network on card * 8 + place).
+    std::array<int, 5> key{};
+    for (int p = 0; p < 5; ++p) key[p] = hand[p] * 8 + p;
+    auto order = [&](int a, int b) {
+        if (key[a] > key[b]) std::swap(key[a], key[b]);
+    };
+    order(0, 1), order(3, 4), order(2, 4), order(2, 3), order(1, 4);
+    order(0, 3), order(0, 2), order(1, 3), order(1, 2);
+    TableHand s;
+    for (int i = 0; i < 5; ++i) s.sorted[i] = key[i] >> 3;
     for (unsigned b = 1; b < kHoldMasks; ++b) {
         const int high = std::bit_width(b) - 1;
         const unsigned rest = b & ~(1u << high);
-        s.rank[b] = s.rank[rest] + kBinomial[hand[position[high]]][kSetSize[b]];
-        s.mask[b] = s.mask[rest] | HoldBit(position[high]);
+        s.rank[b] = s.rank[rest] + kBinomial[s.sorted[high]][kSetSize[b]];
+        s.mask[b] = s.mask[rest] | HoldBit(key[high] & 7);
     }
     return s;
 }
 
-}  // namespace
-
 void HoldTables::Sums(const std::array<int, 5>& hand, HoldSums& out) const {
+    Sums(HandOf(hand), out);
+}
+
+void HoldTables::Sums(const TableHand& s, HoldSums& out) const {
     const Counts& t = *counts_;
-    const HandSets s = SetsOf(hand);
     std::array<std::int64_t, kHoldMasks> pay{};
     std::array<int, kHoldMasks> win{};
     for (unsigned b = 0; b + 1 < kHoldMasks; ++b) {
@@ -421,7 +502,7 @@ void HoldTables::Sums(const std::array<int, 5>& hand, HoldSums& out) const {
             win[b] = sums.winners;
         }
     }
-    const int line = t.fiveLine[s.rank[31]];
+    const int line = FinalLine(s);
     pay[31] = line >= 0 ? pays_[line] : 0;
     win[31] = line >= 0 ? 1 : 0;
     // Superset transform: from "final hands containing S" to "containing S and no other card of
@@ -442,11 +523,52 @@ void HoldTables::Sums(const std::array<int, 5>& hand, HoldSums& out) const {
     }
 }
 
+void HoldTables::AllLineCounts(const TableHand& s, HoldSums& out, LineCountsByHold& counts) const {
+    const Counts& t = *counts_;
+    const int lines = std::max(t.lines, 1);
+    // Per subset b of the hand: the final hands containing it, per line; then the same superset
+    // transform as Sums, line by line.
+    std::array<std::array<int, kMaxPayLines>, kHoldMasks> c;
+    for (unsigned b = 0; b + 1 < kHoldMasks; ++b) {
+        const std::int32_t* row =
+            t.lineCounts.data() +
+            static_cast<std::size_t>(t.offset[kSetSize[b]] + s.rank[b]) * lines;
+        for (int l = 0; l < kMaxPayLines; ++l) c[b][l] = l < t.lines ? row[l] : 0;
+    }
+    c[31].fill(0);
+    const int line = FinalLine(s);
+    if (line >= 0) c[31][line] = 1;
+    for (unsigned bit = 1; bit < kHoldMasks; bit <<= 1) {
+        for (unsigned b = 0; b < kHoldMasks; ++b) {
+            if ((b & bit) != 0) continue;
+            for (int l = 0; l < kMaxPayLines; ++l) c[b][l] -= c[b | bit][l];
+        }
+    }
+    const int left = t.deckSize - 5;
+    for (unsigned b = 0; b < kHoldMasks; ++b) {
+        const int m = s.mask[b];
+        std::int64_t pay = 0;
+        int winners = 0;
+        for (int l = 0; l < kMaxPayLines; ++l) {
+            pay += static_cast<std::int64_t>(pays_[l]) * c[b][l];
+            winners += c[b][l];
+        }
+        counts[m] = c[b];
+        out.pay[m] = pay;
+        out.winners[m] = winners;
+        out.draws[m] = kBinomial[left][5 - kSetSize[b]];
+    }
+}
+
 void HoldTables::LineCounts(const std::array<int, 5>& hand, HoldMask hold,
+                            std::array<int, kMaxPayLines>& counts) const {
+    LineCounts(HandOf(hand), hold, counts);
+}
+
+void HoldTables::LineCounts(const TableHand& s, HoldMask hold,
                             std::array<int, kMaxPayLines>& counts) const {
     const int mask = hold.Bits();
     const Counts& t = *counts_;
-    const HandSets s = SetsOf(hand);
     const int lines = std::max(t.lines, 1);
     unsigned held = 0;
     for (unsigned b = 1; b < kHoldMasks; ++b) {
@@ -457,7 +579,7 @@ void HoldTables::LineCounts(const std::array<int, 5>& hand, HoldMask hold,
     for (unsigned b = held; b < kHoldMasks; b = (b + 1) | held) {
         const int sign = (kSetSize[b] - heldCount) % 2 == 0 ? 1 : -1;
         if (b == 31) {
-            const int line = t.fiveLine[s.rank[31]];
+            const int line = FinalLine(s);
             if (line >= 0) counts[line] += sign;
             break;
         }
@@ -469,7 +591,15 @@ void HoldTables::LineCounts(const std::array<int, 5>& hand, HoldMask hold,
 }
 
 int HoldTables::FinalLine(const std::array<int, 5>& hand) const {
-    return counts_->fiveLine[SetsOf(hand).rank[31]];
+    return FinalLine(HandOf(hand));
+}
+
+const RankTable& HoldTables::FullDeck() const {
+    return counts_->fullDeck;
+}
+
+int HoldTables::FinalLine(const TableHand& s) const {
+    return counts_->FiveLine(s.sorted.data(), s.rank[31]);
 }
 
 bool HoldTables::IndicesOf(const std::array<int, 5>& ranks, const std::array<int, 5>& suits,
@@ -501,24 +631,29 @@ std::size_t HoldTables::Bytes() const {
 }
 
 std::shared_ptr<const HoldTables> TablesFor(const Rules& rules, std::span<const Card> deck, int bet,
-                                            std::shared_ptr<const HoldTables> have) {
+                                            std::shared_ptr<const HoldTables> have, int threads) {
     if (!HoldTables::Applies(rules)) return nullptr;
     if (have != nullptr && have->CountsFit(rules, deck))
         return have->Fits(rules, deck, bet) ? have : have->Repriced(rules, bet);
-    return HoldTables::Build(rules, deck, bet);
+    return HoldTables::Build(rules, deck, bet, threads);
 }
 
 std::optional<HoldChoice> AnalyzeHandByTables(const HoldTables& tables, const Rules& rules,
                                               const HoldInput& input, HandStatsWork& work,
-                                              HoldResults& h, bool bestLines) {
-    std::array<int, 5> hand{};
-    if (!tables.IndicesOf(input.hand.rank, input.hand.suit, hand)) return std::nullopt;
+                                              HoldResults& h, bool bestLines, bool everyLine) {
+    std::array<int, 5> indices{};
+    if (!tables.IndicesOf(input.hand.rank, input.hand.suit, indices)) return std::nullopt;
+    const TableHand hand = HoldTables::HandOf(indices);
     HoldSums sums;
-    tables.Sums(hand, sums);
+    if (everyLine) {
+        tables.AllLineCounts(hand, sums, h.holdLineCounts);
+    } else {
+        tables.Sums(hand, sums);
+        for (auto& row : h.holdLineCounts) row.fill(0);
+    }
 
     const double coin = input.coinValue;
     const int bet = input.bet;
-    for (auto& row : h.holdLineCounts) row.fill(0);
     h.heldPayLine.fill(-1);
     h.heldAces.fill(0);
     h.drawAgainLine.fill(-1);
@@ -540,11 +675,12 @@ std::optional<HoldChoice> AnalyzeHandByTables(const HoldTables& tables, const Ru
     h.holdCardsDrawn[31] = 0;
     h.holdLosers[31] = line < 0 ? 1 : 0;
     h.holdValue[31] = 0.0;
+    h.holdLineCounts[31].fill(0);
     if (line >= 0) {
         h.holdLineCounts[31][line] = 1;
         h.holdValue[31] = LineValue(rules, bet, line, 1, 1) * coin;
     }
-    SetUpDeckLeft(rules, input.hand, work);
+    SetUpDeckLeft(tables.FullDeck(), input.hand, work);
 
     h.bestValue = h.holdValue[0];
     choice.bestHold = HoldMask();
@@ -558,17 +694,24 @@ std::optional<HoldChoice> AnalyzeHandByTables(const HoldTables& tables, const Ru
         const double top = h.bestValue;
         const double near = 1e-9 * std::max(1.0, std::abs(top));
         const int lineCount = LineCount(rules.payTable);
+        int nearHolds = h.holdValue[31] < top - near ? 0 : 1;
         for (int m = 0; m < 31; ++m) {
             if (h.holdValue[m] < top - near) continue;
-            tables.LineCounts(hand, HoldMask(m), h.holdLineCounts[m]);
+            ++nearHolds;
+            if (!everyLine) tables.LineCounts(hand, HoldMask(m), h.holdLineCounts[m]);
             double value = 0.0;
             for (int l = 0; l < lineCount; ++l)
                 value += LineValue(rules, bet, l, h.holdLineCounts[m][l], h.holdDraws[m]);
             h.holdValue[m] = value * coin;
         }
-        h.bestValue = h.holdValue[0];
-        choice.bestHold = HoldMask();
-        for (int m = 1; m < kHoldMasks; ++m) UpdateBestHold(h, choice.bestHold, HoldMask(m));
+        if (nearHolds == 1) {
+            // The best hold alone within rounding: it stays the best, at its summed value.
+            h.bestValue = h.holdValue[choice.bestHold.Bits()];
+        } else {
+            h.bestValue = h.holdValue[0];
+            choice.bestHold = HoldMask();
+            for (int m = 1; m < kHoldMasks; ++m) UpdateBestHold(h, choice.bestHold, HoldMask(m));
+        }
     }
     return choice;
 }

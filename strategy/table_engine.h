@@ -67,16 +67,27 @@ struct TableKey {
     bool operator==(const TableKey&) const = default;
 };
 
+// A hand of five distinct deck indices as the tables look it up: its cards in ascending order, and
+// per subset b of them (bit j the j-th smallest card) its colex rank and its hold mask.
+struct TableHand {
+    std::array<int, 5> sorted{};
+    std::array<int, kHoldMasks> rank{};
+    std::array<int, kHoldMasks> mask{};
+};
+
+using LineCountsByHold = std::array<std::array<int, kMaxPayLines>, kHoldMasks>;
+
 class HoldTables {
   public:
     // Whether the tables value this game's holds (see the top of this file).
     static bool Applies(const Rules& rules);
 
-    // Tables for the rules' pay table, the deck's cards in use (deck index to card) and the bet;
-    // nullptr when they do not apply, the deck is not the table's size, or a line pays more than
-    // the 32-bit sums hold (over a million credits; the closed form values such a table).
+    // Tables for the rules' pay table, the deck's cards in use (deck index to card) and the bet,
+    // built on `threads` threads (0: every core); nullptr when they do not apply, the deck is not
+    // the table's size, or a line pays more than the 32-bit sums hold (over a million credits; the
+    // closed form values such a table). The tables are the same whatever the number of threads.
     static std::shared_ptr<const HoldTables> Build(const Rules& rules, std::span<const Card> deck,
-                                                   int bet);
+                                                   int bet, int threads = 0);
     // The same counts priced for another bet (a few milliseconds, no hand paid again); nullptr
     // as for Build.
     std::shared_ptr<const HoldTables> Repriced(const Rules& rules, int bet) const;
@@ -85,17 +96,28 @@ class HoldTables {
     bool CountsFit(const Rules& rules, std::span<const Card> deck) const;
     bool Fits(const Rules& rules, std::span<const Card> deck, int bet) const;
 
-    // The hand as five distinct deck indices of the deck the tables were built for.
+    // The hand as five distinct deck indices of the deck the tables were built for; each look-up
+    // below also takes the hand as HandOf gives it, for callers that look up one hand often.
+    static TableHand HandOf(const std::array<int, 5>& hand);
     void Sums(const std::array<int, 5>& hand, HoldSums& out) const;
+    void Sums(const TableHand& hand, HoldSums& out) const;
     // Final hands per pay line of one hold (lines past the table's count are 0).
     void LineCounts(const std::array<int, 5>& hand, HoldMask hold,
                     std::array<int, kMaxPayLines>& counts) const;
+    void LineCounts(const TableHand& hand, HoldMask hold,
+                    std::array<int, kMaxPayLines>& counts) const;
+    // Sums and the line counts of every hold at once (one look-up per subset of the hand).
+    void AllLineCounts(const TableHand& hand, HoldSums& out, LineCountsByHold& counts) const;
     // The line the five cards make, -1 for none.
     int FinalLine(const std::array<int, 5>& hand) const;
+    int FinalLine(const TableHand& hand) const;
     // Deck indices for placed ranks, suits and wild flags (jokers take the deck's jokers in
     // turn); false when the deck has no such cards.
     bool IndicesOf(const std::array<int, 5>& ranks, const std::array<int, 5>& suits,
                    std::array<int, 5>& indices) const;
+
+    // FullDeckLeft of the rules the tables were built for.
+    const RankTable& FullDeck() const;
 
     std::size_t Bytes() const;
 
@@ -121,8 +143,10 @@ class HoldTables {
 
 // The tables the rules, deck and bet need, reusing `have` when it fits (or only its price differs);
 // nullptr when they do not apply. Pure: safe on a worker thread.
+// Built on `threads` threads (0: every core).
 std::shared_ptr<const HoldTables> TablesFor(const Rules& rules, std::span<const Card> deck, int bet,
-                                            std::shared_ptr<const HoldTables> have);
+                                            std::shared_ptr<const HoldTables> have,
+                                            int threads = 0);
 
 // Values the 32 holds of input.hand from tables that fit the rules, deck and input.bet, into `out`
 // (holdValue, holdDraws, holdLosers, holdCardsDrawn, the hold-all line, bestValue) with best play
@@ -130,10 +154,13 @@ std::shared_ptr<const HoldTables> TablesFor(const Rules& rules, std::span<const 
 // quotients, so holds of equal value are equal. With bestLines (whole-game analysis) the best
 // hold's line counts are filled too, and the holds within rounding of the best are valued line
 // by line as the closed form sums them before best play is chosen, so that the choice among
-// equal holds is the closed form's. Nothing, and nothing written, when a card of the hand is not
-// in the tables' deck. Allocates nothing.
+// equal holds is the closed form's. With everyLine (play) every hold's line counts are filled, so
+// that the counts and the losers share the draws as the closed form's do; otherwise the line
+// counts not asked for are 0. Nothing, and nothing written, when a card of the hand is not in the
+// tables' deck. Allocates nothing.
 std::optional<HoldChoice> AnalyzeHandByTables(const HoldTables& tables, const Rules& rules,
                                               const HoldInput& input, HandStatsWork& work,
-                                              HoldResults& out, bool bestLines);
+                                              HoldResults& out, bool bestLines,
+                                              bool everyLine = false);
 
 }  // namespace quintor

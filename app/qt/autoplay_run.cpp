@@ -14,26 +14,6 @@
 
 namespace quintor {
 
-namespace {
-
-// The core's progress calls land on the meter; every check lets the window handle its events.
-class MeterProgress final : public ProgressSink {
-  public:
-    explicit MeterProgress(ProgressMeter& meter) : meter_(meter) {}
-    void Show(const std::string& text, int percent) override {
-        meter_.SetProgress(QString::fromStdString(text), percent);
-    }
-    void Pump() override {
-        meter_.Pump();
-        if (meter_.cancelled) cancelled.store(true);
-    }
-
-  private:
-    ProgressMeter& meter_;
-};
-
-}  // namespace
-
 void AnalysisCommands::Autoplay() {
     AutoplayHandsDialog ask(&frame_);
     if (ask.exec() != QDialog::Accepted) return;

@@ -16,27 +16,6 @@
 
 namespace quintor {
 
-namespace {
-
-// The analysis's progress on the meter. The analysis calls these from the thread that started it
-// (the window's); its workers evaluate meanwhile, so pumping here keeps the window alive.
-class MeterSink final : public ProgressSink {
-  public:
-    explicit MeterSink(ProgressMeter& meter) : meter_(meter) {}
-    void Show(const std::string& text, int percent) override {
-        meter_.SetProgress(QString::fromStdString(text), percent);
-    }
-    void Pump() override {
-        meter_.Pump();
-        if (meter_.cancelled) cancelled.store(true);
-    }
-
-  private:
-    ProgressMeter& meter_;
-};
-
-}  // namespace
-
 void AnalysisCommands::AnalyzeGame() {
     PokerGame& play = doc_.Play();
     PokerGame& analysis = doc_.Analysis();
@@ -61,9 +40,17 @@ void AnalysisCommands::AnalyzeGame() {
         SelectTableForAnalysis(analysis, table);
         ProgressMeter meter(&frame_);
         meter.SetProgress(QStringLiteral("Analyzing game...0%"), 0);
-        MeterSink sink(meter);
+        MeterProgress sink(meter);
         GameAnalysis run;
         TakeAnalysisOutcome(analysis, run.Run(AnalysisInputOf(analysis), sink, table));
+        for (const std::string& file : run.failedFiles) {
+            prompter_.Message(
+                "Could not write \"" + file + "\"." +
+                    (run.failedReason.empty() || file != ResultsFileOf(analysis.files.settingsFile)
+                         ? std::string()
+                         : " Quintor left it as it is: " + run.failedReason + "."),
+                "Error", MessageIcon::kStop);
+        }
     }
 }
 

@@ -88,8 +88,11 @@ each line brings. <i>Change Hand</i> analyses any hand you choose.</p>
 <p>Analyze, Game shows what a table of a game returns over every starting hand played by best play:
 the expected return, the payback ("Game Payout"), the variance and, for every pay line, how often it
 ends a hand and what share of the return it brings. <i>Run Analysis</i> computes it for the table
-shown (a few seconds) and can write Summary and Detail files for a spreadsheet into the folder of
-the game files. Analyze, Game Play (or S) shows your statistics for the session and for the game:
+shown at your bet (a few seconds) and can write Summary and Detail files for a spreadsheet into the
+folder of the game files. Below five coins the top pays are smaller and best play differs, so each
+bet has figures of its own; the shipped ones are for five coins. A cancelled run keeps the figures
+there were. Bonus rounds are not in the figures: the report says so, and gives the Spin and Target
+rounds, whose prizes do not depend on the cards, a line of their own. Analyze, Game Play (or S) shows your statistics for the session and for the game:
 hands played, credits bet and won, the double ups, your play errors and what they cost, and how your
 session compares with best play.</p>
 
@@ -126,8 +129,9 @@ the bankroll in dollars and the number of hands (or hours at a number of hands a
 ahead, the final bankroll at the 5% point, the median and the 95% point, the chance of hitting the
 top line, the bankroll for less than 5% and less than 1% chance of going broke, and the risk of
 ruin when playing on without end. The charts show the chance of each final amount and how the
-chance of being broke grows with the hands. The planner works from the table's game analysis: for a
-new table run Analyze, Game first.</p>
+chance of being broke grows with the hands. The planner works from the table's game analysis at
+your bet (in the double draw games with the second draw counted): for a new table, or a bet below
+five coins, run Analyze, Game first.</p>
 
 <h3>Defining a pay table</h3>
 <p>Games, User Games holds up to ten games of your own. Choose an empty slot ("User Game 1" ...)
@@ -170,7 +174,7 @@ pick a card</td></tr>
 <tr><td><b>U</b></td><td>double up</td></tr>
 <tr><td><b>C</b></td><td>credits or cash on the meters</td></tr>
 <tr><td><b>O</b></td><td>cash out</td></tr>
-<tr><td><b>0</b></td><td>statistics back to zero</td></tr>
+<tr><td><b>0</b></td><td>statistics back to zero (asks first)</td></tr>
 <tr><td><b>A</b></td><td>assign a fixed hand</td></tr>
 <tr><td><b>E</b>, <b>T</b></td><td>edit any game's pay tables, this game's pay tables</td></tr>
 <tr><td><b>H</b>, <b>S</b></td><td>analysis of the hand, statistics of the play</td></tr>

@@ -21,6 +21,9 @@ namespace quintor {
 
 namespace {
 
+// While a hand runs, how often the idle timer looks whether it is over.
+constexpr int kHandRunningPollMs = 50;
+
 // The messages after which the program waits again: the player's input.
 bool IsInput(QEvent::Type type) {
     switch (type) {
@@ -84,6 +87,7 @@ bool CQuintorApp::InitInstance(const FileSet& files) {
     frame_->Machine().SetStrategyCards([this] { return strategyCards_.CardFor(*play_); });
     qtPrompter_->SetOwner(frame_.get());
     doc_->Connect(*frame_, *prompter_, *chooser_);
+    if (!doc_->OnStartUp()) return false;  // told why
     payTableEditor_ = std::make_unique<QtPayTableEditor>(*doc_, frame_.get());
     doc_->ConnectPayTableEditor(*payTableEditor_);
     doc_->OnNewDocument();
@@ -106,14 +110,23 @@ bool CQuintorApp::OnIdle(int count) {
 
 void CQuintorApp::StartIdle() {
     idleCount_ = 0;
-    if (!idleTimer_.isActive()) idleTimer_.start();
+    if (!idleTimer_.isActive()) idleTimer_.start(0);  // at once, also after a hand's slow polling
 }
 
 void CQuintorApp::IdleTick() {
-    // Steps 0..100: OnIdle asks for no more after the last one, so a wait gets at most 101.
-    const bool more = OnIdle(idleCount_) && idleCount_ < kLastIdleStep;
-    ++idleCount_;
-    if (!more) idleTimer_.stop();
+    if (idle_.HandRunning()) {
+        // No step is spent while the hand runs (its pauses would spend them all unshuffled): the
+        // timer looks in now and then, and the hand's end starts a full wait.
+        idle_.WriteBack();
+        idleCount_ = 0;
+        idleTimer_.setInterval(kHandRunningPollMs);
+    } else {
+        idleTimer_.setInterval(0);
+        // Steps 0..100: OnIdle asks for no more after the last one, so a wait gets at most 101.
+        const bool more = OnIdle(idleCount_) && idleCount_ < kLastIdleStep;
+        ++idleCount_;
+        if (!more) idleTimer_.stop();
+    }
 
     std::string file;
     if (idle_.TakeWriteFailure(file)) {

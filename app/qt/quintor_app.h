@@ -3,8 +3,9 @@
 // CQuintorApp: the application object. It owns the program-wide objects (the play game, the
 // analysis game and the file store, constructed in that order and destroyed in the reverse one),
 // creates the document and the main window, shows the window maximised, and does the machine's
-// background work between inputs: up to 101 idle steps after each input, from a zero-interval
-// timer (write the store back when it holds changes, one shuffle pass of the play game's deck).
+// background work between inputs: up to 101 idle steps after each input and after each hand,
+// from a zero-interval timer (write the store back when it holds changes, one shuffle pass of the
+// play game's deck); none while a hand runs.
 
 #include <QObject>
 #include <QTimer>

@@ -104,6 +104,7 @@ void AnalysisCommands::Strategy() {
         }
         shelf.Keep(play, card);
     }
+    card.leftOut = BonusRoundsLeftOut(play.rules->payTable);
     StrategyCardDialog dialog(std::move(card), strategyTier_,
                               QString::fromStdString(DataDirectoryOf(play.files.settingsFile)),
                               &frame_);

@@ -80,8 +80,8 @@ TEST(AnalysisFiles, SummaryOfConstructedTotalsByteForByte) {
     EXPECT_DOUBLE_EQ(figures.cost, 3248700.0);
     EXPECT_DOUBLE_EQ(totals.payoutPct, 50.0);
     EXPECT_DOUBLE_EQ(totals.finalAllPossible, 19933230517200.0);
-    const ResultTexts texts =
-        FormatResults(game.rules->payTable, game.settings.coinValue, totals, figures);
+    const ResultTexts texts = FormatResults(game.rules->payTable, game.settings.bet,
+                                            game.settings.coinValue, totals, figures);
     EXPECT_EQ(WithLineEnds(SummaryLines(game.rules->payTable, texts)), kSummary);
 }
 
@@ -91,7 +91,7 @@ TEST(AnalysisFiles, ResultsSectionHoldsTheSameTextsInOrder) {
     PokerGame game = ConstructedGame();
     AnalysisTotals totals = ConstructedTotals();
     const ResultTexts texts = FormatResults(
-        game.rules->payTable, game.settings.coinValue, totals,
+        game.rules->payTable, game.settings.bet, game.settings.coinValue, totals,
         ComputeSummaryFigures(*game.rules, game.settings.bet, game.settings.coinValue, totals));
     ProfileFile store;
     WriteResultsSection(store, file, "Test Poker(0)", texts);
@@ -192,6 +192,11 @@ TEST(AnalysisFiles, ExportNamesStayInTheDataDirectory) {
     EXPECT_EQ(ExportFileName("Jacks or Better", 0, "Summary"), "Jacks or Better(0) Summary.txt");
     EXPECT_EQ(ExportFileName("../x", 2, "Detail"), ".._x(2) Detail.txt");
     EXPECT_EQ(ExportFileName("a\\b:c*?\"<>|\n", 1, "Summary"), "a_b_c_______(1) Summary.txt");
+    // The exports of a bet below five coins are apart from the five-coin ones.
+    EXPECT_EQ(ExportFileName("Jacks or Better", 0, ExportKind(1, "Summary")),
+              "Jacks or Better(0) 1 coin Summary.txt");
+    EXPECT_EQ(ExportKind(4, "Detail"), "4 coins Detail");
+    EXPECT_EQ(ExportKind(5, "Detail"), "Detail");
     PokerGame game;
     game.files.settingsFile = "/data/quintor/Quintor.ini";
     EXPECT_EQ(ResultsFileOf(game.files.settingsFile), "/data/quintor/Game Analyses.ini");

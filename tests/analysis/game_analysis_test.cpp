@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "analysis/hand_distribution.h"
 #include "analysis/hand_walk.h"
 #include "play/game_analysis_input.h"
 #include "play/hand_analysis.h"
@@ -142,9 +143,11 @@ class GameAnalysisRun : public ::testing::Test {
     ProfileFile store_;
 };
 
-// A cancelled run writes what it has, a complete run on the same table then leaves one section
-// with the complete figures, and its files and progress are those of every hand of the game. The
-// table is the shipped 9/6 Jacks or Better, whose return every player knows: 99.5439%.
+// A cancelled run leaves the stored results and the Summary file as they were (partial totals
+// would replace a complete analysis: Dbl Draw Bonus's 101.6210% became 46.4049%), a complete run
+// on the same table then leaves one section with the complete figures, and its files and progress
+// are those of every hand of the game. The table is the shipped 9/6 Jacks or Better, whose return
+// every player knows: 99.5439%.
 TEST_F(GameAnalysisRun, CancelledThenCompleteRunOfJacksOrBetter) {
     PokerGame game;
     Load(game, "Jacks or Better");
@@ -152,6 +155,14 @@ TEST_F(GameAnalysisRun, CancelledThenCompleteRunOfJacksOrBetter) {
     game.writeSummaryFile = 1;
     const std::array<int, 5> dealt{7, 8, 9, 10, 11};
     game.cards.hand = dealt;
+    const std::string shipped = std::string(QUINTOR_RESOURCE_DIR) + "/Game Analyses.114";
+    store_.WriteSection("Jacks or Better(0)", store_.GetSection("Jacks or Better(0)", shipped),
+                        dir_.Path("Game Analyses.ini"));
+    ASSERT_TRUE(store_.Flush());
+    const std::string stored = Section("Jacks or Better(0)");
+    ASSERT_NE(stored.find("Payout%=99.5439"), std::string::npos);
+    const std::string summaryFile = dir_.Path("Jacks or Better(0) Summary.txt");
+    dir_.File("Jacks or Better(0) Summary.txt", "an earlier export\r\n");
 
     GameAnalysis analysis;
     analysis.threads = 2;
@@ -162,7 +173,11 @@ TEST_F(GameAnalysisRun, CancelledThenCompleteRunOfJacksOrBetter) {
     const double partialPct = analysis.totals.payoutPct;
     const long partialEvaluations = analysis.evaluations;
     EXPECT_LT(partialEvaluations, 135746);
-    EXPECT_EQ(Section("Jacks or Better(0)"), ExpectedSection(analysis.texts));
+    EXPECT_EQ(Section("Jacks or Better(0)"), stored);
+    EXPECT_EQ(ReadFile(summaryFile), "an earlier export\r\n");
+    // The run's own figures are those of the hands analysed so far.
+    EXPECT_NE(analysis.texts.payout, "99.5439");
+    EXPECT_EQ(analysis.summaryLines.at(3), "Payout%;" + analysis.texts.payout);
     // The Detail file stops where the totals stop.
     const std::string partialDetail = ReadFile(dir_.Path("Jacks or Better(0) Detail.txt"));
     EXPECT_EQ(Count(partialDetail, "\r\n"), partialEvaluations + 1);
@@ -207,6 +222,100 @@ TEST_F(GameAnalysisRun, CancelledThenCompleteRunOfJacksOrBetter) {
     EXPECT_EQ(Count(detail, "\r\n"), 135746 + 1);
     EXPECT_EQ(Count(detail, "\r\nAS TS JS QS KS;ATJQK;0;1000;2;1;0;0;0;0;0;0;0;0;0;1\r\n"), 1);
     EXPECT_EQ(detail.compare(0, partialDetail.size(), partialDetail), 0);
+}
+
+// Below five coins the royal pays 250 a coin, so best play and every figure differ from five
+// coins: 9/6 Jacks or Better returns 98.3735% from one to four coins, its variance per coin is
+// 4.9268 and its cost is that of the bet. Each bet's results are kept apart from the others', the
+// five-coin ones under the keys every results file holds.
+TEST_F(GameAnalysisRun, EachBetHasItsOwnFiguresAndKeys) {
+    struct Case {
+        int bet;
+        const char* payout;
+        const char* variance;
+        const char* cost;
+        const char* royalPay;  // the Payout column of the royal flush line
+        const char* keyPrefix;
+    };
+    const Case cases[] = {
+        {5, "99.5439", "19.5147", "3,248,700.0000", "800", ""},
+        {1, "98.3735", "4.9268", "649,740.0000", "250", "Bet1"},
+        {4, "98.3735", "4.9268", "2,598,960.0000", "250", "Bet4"},
+    };
+    const std::string results = dir_.Path("Game Analyses.ini");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bet);
+        PokerGame game;
+        Load(game, "Jacks or Better");
+        game.settings.bet = c.bet;
+        game.writeSummaryFile = 1;
+        GameAnalysis analysis;
+        analysis.threads = 2;
+        RecordingProgress progress;
+        TakeAnalysisOutcome(game, analysis.Run(AnalysisInputOf(game), progress, 0));
+        ASSERT_FALSE(analysis.cancelled);
+        EXPECT_EQ(analysis.texts.payout, c.payout);
+        EXPECT_EQ(analysis.texts.variance, c.variance);
+        EXPECT_EQ(analysis.texts.cost, c.cost);
+        const std::string& royal = analysis.texts.paylines.at(0);
+        EXPECT_EQ(royal.substr(0, royal.find(';')), c.royalPay);
+        EXPECT_EQ(analysis.summaryLines.at(1) == "Bet;" + std::to_string(c.bet), c.bet != 5);
+    }
+    // No run overwrote another bet's figures, nor its Summary file.
+    ProfileFile reader;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bet);
+        const std::string summary =
+            ReadFile(dir_.Path(ExportFileName("Jacks or Better", 0, ExportKind(c.bet, "Summary"))));
+        EXPECT_NE(summary.find("\r\nPayout%;" + std::string(c.payout) + "\r\n"), std::string::npos)
+            << summary;
+        const std::string prefix = c.keyPrefix;
+        EXPECT_EQ(reader.GetString("Jacks or Better(0)", prefix + "Payout%", "", 40, results),
+                  c.payout);
+        EXPECT_EQ(reader.GetString("Jacks or Better(0)", prefix + "Cost", "", 40, results), c.cost);
+        EXPECT_EQ(reader.GetString("Jacks or Better(0)", prefix + "Payline0", "", 40, results)
+                      .rfind(std::string(c.royalPay) + ";", 0),
+                  0u);
+    }
+}
+
+// In a double-draw game the line counts are those of the first draw, while the return counts the
+// second: the results keep the chances of the hand as played apart, and the hand distribution of
+// the trip planner made from them returns what the analysis states (from the first-draw counts
+// alone Dbl Draw Bonus would return 99.1503%).
+TEST_F(GameAnalysisRun, DoubleDrawResultsGiveTheStatedReturn) {
+    PokerGame game;
+    Load(game, "Dbl Draw Bonus");
+    GameAnalysis analysis;
+    analysis.threads = 2;
+    RecordingProgress progress;
+    TakeAnalysisOutcome(game, analysis.Run(AnalysisInputOf(game), progress, 0));
+    ASSERT_FALSE(analysis.cancelled);
+    EXPECT_EQ(analysis.texts.payout, "101.6210");
+    ASSERT_FALSE(analysis.texts.secondDraw.empty());
+    const std::string results = dir_.Path("Game Analyses.ini");
+    EXPECT_EQ(store_.GetString("Dbl Draw Bonus(0)", "SecondDraw", "", 512, results),
+              analysis.texts.secondDraw);
+
+    const PayTable& table = game.rules->payTable;
+    HandDistribution hand;
+    std::string error;
+    ASSERT_TRUE(
+        ReadHandDistribution(store_, results, "Dbl Draw Bonus", 0, table, 5, 0.25, hand, error))
+        << error;
+    EXPECT_NEAR(hand.ReturnRatio() * 100.0, 101.6210, 5e-5);
+    StoredLineCounts firstDraw;
+    ASSERT_TRUE(ReadStoredLineCounts(store_, results, "Dbl Draw Bonus(0)", ResultLineCount(table),
+                                     firstDraw, error));
+    ASSERT_TRUE(MakeHandDistribution(table, firstDraw, 5, 0.25, hand, error)) << error;
+    EXPECT_NEAR(hand.ReturnRatio() * 100.0, 99.1503, 5e-5);
+    // Games without a second draw store no such row.
+    PokerGame jacks;
+    Load(jacks, "Jacks or Better");
+    TakeAnalysisOutcome(jacks, analysis.Run(AnalysisInputOf(jacks), progress, 0));
+    EXPECT_TRUE(analysis.texts.secondDraw.empty());
+    EXPECT_EQ(store_.GetString("Jacks or Better(0)", "SecondDraw", "absent", 512, results),
+              "absent");
 }
 
 // Workers and the merger give the figures and files of a one-thread run, byte for byte: the whole

@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <random>
 #include <utility>
 
+#include "analysis/analysis_files.h"
+#include "analysis/game_analysis.h"
 #include "analysis/hand_distribution.h"
 #include "game/game_catalogue.h"
+#include "play/game_analysis_input.h"
 #include "store/profile_file.h"
 #include "tests/game/temp_files.h"
 #include "tests/support/builtin_games.h"
@@ -33,6 +37,26 @@ HandDistribution ShippedDistribution(int gameId, int bet) {
     EXPECT_TRUE(ReadHandDistribution(store, ShippedAnalyses(), game.ident.gameName, 0,
                                      game.rules->payTable, bet, 0.25, hand, error))
         << error;
+    return hand;
+}
+
+// The shipped five-coin chances with the pays of `bet`: no plan the planner makes (the analysis
+// at that bet is), but a distribution whose arithmetic an independent count can check.
+HandDistribution FiveCoinChancesAtBet(int gameId, int bet) {
+    ProfileFile store;
+    PokerGame game;
+    EXPECT_TRUE(testing_support::LoadBuiltInGame(game, store, gameId));
+    const PayTable& table = game.rules->payTable;
+    StoredLineCounts counts;
+    std::string error;
+    EXPECT_TRUE(ReadStoredLineCounts(store, ShippedAnalyses(), game.ident.gameName + "(0)",
+                                     ResultLineCount(table), counts, error))
+        << error;
+    for (size_t line = 0; line < counts.pays.size(); ++line) {
+        counts.pays[line] = PayColumn(table.lines[line], bet);
+    }
+    HandDistribution hand;
+    EXPECT_TRUE(MakeHandDistribution(table, counts, bet, 0.25, hand, error)) << error;
     return hand;
 }
 
@@ -62,20 +86,70 @@ TEST(HandDistributionTest, ShippedAnalysesGiveTheStoredReturnAndLineOdds) {
             EXPECT_TRUE(hand.outcomes.back().topLine);
         }
     }
-    // At one coin the royal pays 250 and the return falls below the stored five-coin figure.
-    const HandDistribution one = ShippedDistribution(kJacksOrBetter, 1);
-    EXPECT_EQ(one.outcomes.back().net, 249);
-    EXPECT_LT(one.ReturnRatio(), 0.985);
 }
 
+// Below five coins best play differs (the royal pays 250 a coin), so the shipped five-coin results
+// make no plan at one to four coins: the planner names the analysis to run, and once it has run
+// plans with its figures (98.3735% for 9/6 Jacks or Better), the five-coin plan unchanged.
+TEST(HandDistributionTest, APlanAtABetNeedsTheAnalysisAtThatBet) {
+    testing_files::TempDir dir;
+    const std::string settings = dir.Path("Quintor.ini");
+    std::filesystem::copy_file(testing_files::ShippedSettingsFile(), settings);
+    std::filesystem::copy_file(ShippedAnalyses(), dir.Path("Game Analyses.ini"));
+    const std::string results = dir.Path("Game Analyses.ini");
+    ProfileFile store;
+    PokerGame game;
+    game.files.store = &store;
+    game.files.settingsFile = settings;
+    SelectGame(game, kJacksOrBetter, "Jacks or Better", 0);
+    const PayTable& table = game.rules->payTable;
+    const auto plan = [&](int bet, HandDistribution& hand, std::string& error) {
+        return ReadHandDistribution(store, results, "Jacks or Better", 0, table, bet, 0.25, hand,
+                                    error);
+    };
+    HandDistribution hand;
+    std::string error;
+    for (const int bet : {1, 4}) {
+        SCOPED_TRACE(bet);
+        EXPECT_FALSE(plan(bet, hand, error));
+        const std::string coins = std::to_string(bet) + (bet == 1 ? " coin " : " coins ");
+        EXPECT_NE(error.find("No stored analysis for Jacks or Better(0) at " + coins),
+                  std::string::npos)
+            << error;
+        EXPECT_NE(error.find("analyze-game --bet " + std::to_string(bet)), std::string::npos)
+            << error;
+    }
+
+    game.settings.bet = 1;
+    game.settings.coinValue = 0.25;
+    GameAnalysis analysis;
+    analysis.threads = 2;
+    struct Quiet final : ProgressSink {
+        void Show(const std::string&, int) override {}
+    } progress;
+    analysis.Run(AnalysisInputOf(game), progress, 0);
+    ASSERT_TRUE(store.Flush());
+    ASSERT_TRUE(plan(1, hand, error)) << error;
+    EXPECT_NEAR(hand.ReturnRatio(), 0.983735, 5e-7);
+    EXPECT_EQ(hand.outcomes.back().net, 249);
+    EXPECT_FALSE(plan(4, hand, error));  // one to four coins: each its own analysis
+    ASSERT_TRUE(plan(5, hand, error)) << error;
+    EXPECT_NEAR(hand.ReturnRatio(), 0.995439, 5e-7);
+    EXPECT_EQ(hand.outcomes.back().net, 3995);
+}
+
+// Every analysed built-in game plans with the return its analysis states, the double-draw games
+// with their second draw counted (Dbl Draw Bonus: 101.6210%, not the first draw's 99.1503%).
 TEST(HandDistributionTest, EveryAnalysableBuiltInGameHasAShippedDistribution) {
+    ProfileFile store;
     for (const BuiltInGame& g : kBuiltInGames) {
         if (g.id == kSneakPeakPoker) continue;  // never analysed
         SCOPED_TRACE(g.name);
         const HandDistribution hand = ShippedDistribution(g.id, 5);
         ASSERT_FALSE(hand.outcomes.empty());
-        EXPECT_GT(hand.ReturnRatio(), 0.9);
-        EXPECT_LT(hand.ReturnRatio(), 1.1);
+        const std::string stated =
+            store.GetString(std::string(g.name) + "(0)", "Payout%", "", 40, ShippedAnalyses());
+        EXPECT_NEAR(hand.ReturnRatio() * 100.0, std::stod(stated), 5e-5) << stated;
         EXPECT_GE(hand.outcomes.front().net, -5);
     }
 }
@@ -100,6 +174,11 @@ TEST(HandDistributionTest, AbsentOrDamagedAnalysesAreRefusedWithTheirReason) {
          "damaged (Nothing)"},
         {good.substr(0, good.find("Nothing")) + "Nothing=0;0;0;0;0;0;0;0;600;1:1;0;0\n",
          "do not add up"},
+        // A pay no int holds: refused before it is converted.
+        {"[T(0)]\nER=1\nFinal=0;0;0;0;0;0;0;1000\nPayline0=1e20;0;0;0;0;0;0;0;10;1:1;0;0\n",
+         "damaged (Payline0)"},
+        {"[T(0)]\nER=1\nFinal=0;0;0;0;0;0;0;1000\nPayline0=2147483648;0;0;0;0;0;0;0;10;1:1;0;0\n",
+         "damaged (Payline0)"},
     };
     testing_files::TempDir dir;
     for (const Case& c : cases) {
@@ -129,6 +208,31 @@ TEST(HandDistributionTest, AbsentOrDamagedAnalysesAreRefusedWithTheirReason) {
     table.lines[0].maxPayout = 4700;
     EXPECT_FALSE(MakeHandDistribution(table, counts, 5, 0.25, hand, error));
     EXPECT_NE(error.find("changed after its analysis"), std::string::npos);
+
+    // Double draw: the chances of the hand as played come from SecondDraw, which must be there.
+    const struct {
+        std::string row;
+        const char* says;  // "" when read
+    } secondDraw[] = {
+        {"", "does not count the second draw"},
+        {"SecondDraw=20;280\n", "damaged (SecondDraw)"},
+        {"SecondDraw=20;280;x\n", "damaged (SecondDraw)"},
+        {"SecondDraw=20;280;500\n", "do not add up"},
+        {"SecondDraw=20;280;700\n", ""},
+    };
+    for (const auto& c : secondDraw) {
+        SCOPED_TRACE(c.row);
+        const std::string path = dir.File("draw.ini", good + c.row);
+        ProfileFile reader;
+        const bool read = ReadStoredLineCounts(reader, path, "T(0)", 2, counts, error, 5, true);
+        EXPECT_EQ(read, *c.says == '\0');
+        if (read) {
+            EXPECT_EQ(counts.lines, (std::vector<double>{20, 280}));
+            EXPECT_EQ(counts.nothing, 700);
+        } else {
+            EXPECT_NE(error.find(c.says), std::string::npos) << error;
+        }
+    }
 }
 
 // An independent count: a plain recursion over every outcome of every hand, on exact credits,
@@ -184,7 +288,7 @@ TEST(TripPlannerTest, SmallTripsEqualABruteForceCountOfEveryOutcome) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message()
                      << c.bet << " coins, " << c.bankroll << " credits, " << c.hands << " hands");
-        const HandDistribution hand = ShippedDistribution(kJacksOrBetter, c.bet);
+        const HandDistribution hand = FiveCoinChancesAtBet(kJacksOrBetter, c.bet);
         TripFigures f;
         std::string error;
         ASSERT_TRUE(PlanTrip(hand, c.bankroll, c.hands, f, error)) << error;

@@ -98,7 +98,7 @@ TEST_F(FirstRun, AnInstalledProgramKeepsItsFilesInTheUsersDataDirectory) {
     {
         auto run = Start();
         EXPECT_EQ(run->doc->CurrentGameFile(), user + "/Default.qgm");
-        run->play->settings.credits = 40;
+        run->play->settings.credits.Set(40);
         EXPECT_TRUE(run->Close());
     }
     for (const char* name : {"Quintor.ini", "Default.qgm", "Game Analyses.ini"}) {
@@ -295,7 +295,7 @@ TEST_F(EarlierTables, AreReplacedByTheShippedOnesAndEverythingOfThePlayersStays)
     EXPECT_EQ(reader.GetSection("Jacks or Better(0)", ini), jacks);
     EXPECT_EQ(Value(ini, "User Games", "3"), "9003,Kept Game");
     EXPECT_EQ(Value(ini, "Kept Game(0)", "PayLines"), "1");
-    EXPECT_EQ(Value(ini, "main", "TablesVer"), "2");
+    EXPECT_EQ(Value(ini, "main", "TablesVer"), "3");
     EXPECT_EQ(Value(analyses, kSddb, "ER"), Value(InDir("Game Analyses.114"), kSddb, "ER"));
     EXPECT_EQ(Value(analyses, "Super Double Double Bonus(1)", "ER"), "2.0");
     EXPECT_EQ(Value(analyses, kFourJokers, "ER"), "<none>");
@@ -317,7 +317,7 @@ TEST_F(EarlierTables, StayWhenTheFileHoldsTheShippedVersionOrNothingIsShipped) {
         if (shippedGone) {
             std::filesystem::remove(InDir("Quintor.114"));
         } else {
-            editor.WriteString("main", "TablesVer", "2", ini);
+            editor.WriteString("main", "TablesVer", "3", ini);
             ASSERT_TRUE(editor.Flush());
         }
         const std::string before = ReadFile(ini);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "strategy/strategy_card.h"
 #include "tests/app/app_fixture.h"
 
 namespace quintor {
@@ -79,6 +80,92 @@ TEST_F(GameAnalysisTexts, ShowsTheStoredResultsOrThePayLinesOfATableNotAnalysed)
                         "table. **\r\n** Click \"Run Analysis\" button to run analysis. **"));
     Store().WriteInt("Jacks or Better(2)", "MaxPayout0", 4000, Ini());
     EXPECT_NE(GameAnalysisReport(a).find("ROYAL FLUSH\t800\r\n"), std::string::npos);
+}
+
+// The report is that of the machine's bet: below five coins the pays, the best play and so every
+// figure differ, and the results of that bet are kept apart ("Bet1..." keys), the shipped
+// five-coin ones staying as they are.
+TEST_F(GameAnalysisTexts, ShowsTheResultsOfTheMachinesBet) {
+    PokerGame& a = Analysis();
+    PokerGame play = a;
+    play.ident.gameName = "Jacks or Better";
+    play.ident.activeTable = 0;
+    play.settings.bet = 1;
+    ShowGameForAnalysis(a, play);
+    EXPECT_EQ(a.settings.bet, 1);
+    EXPECT_FALSE(TableAnalysed(a));
+    const std::string plain = GameAnalysisReport(a);
+    EXPECT_TRUE(
+        plain.starts_with("Game:\tJacks or Better\r\nBet\t1 coin\r\n\r\n"
+                          "ROYAL FLUSH\t250\r\n"))
+        << plain;
+
+    const std::string results = files.analysesFile;
+    Store().WriteString("Jacks or Better(0)", "Bet1ER", "639,171.6992", results);
+    Store().WriteString("Jacks or Better(0)", "Bet1Payout%", "98.3735", results);
+    Store().WriteString("Jacks or Better(0)", "Bet1Payline0", "250;0;0;0;0;0;0;0;0;1:0;0;0",
+                        results);
+    EXPECT_TRUE(TableAnalysed(a));
+    const std::string one = GameAnalysisReport(a);
+    for (const char* part : {"Coin\t$0\r\nBet\t1 coin\r\n\r\nExp Ret ($)\t639,171.6992\r\n",
+                             "Game Payout\t98.3735%", "\r\nROYAL FLUSH\t250\t0\t"}) {
+        EXPECT_NE(one.find(part), std::string::npos) << part << "\n" << one;
+    }
+    play.settings.bet = 5;
+    ShowGameForAnalysis(a, play);
+    const std::string five = GameAnalysisReport(a);
+    EXPECT_NE(five.find("Coin\t$0.25\r\n\r\nExp Ret ($)\t3,233,882.8213"), std::string::npos);
+    EXPECT_EQ(five.find("Bet\t"), std::string::npos);
+    // A table that takes at most three coins is shown at three.
+    AddSecondTable(4000);
+    Store().WriteInt("Jacks or Better(2)", "MaxBet", 3, Ini());
+    a.ident.activeTable = 2;
+    EXPECT_TRUE(GameAnalysisReport(a).starts_with("Game:\tJacks or Better\r\nBet\t3 coins\r\n"));
+    EXPECT_EQ(a.settings.bet, 3);
+}
+
+// The bonus rounds are not in the figures: the report says so, and counts the two whose value does
+// not depend on the cards (one start in 150 hands times the mean prize).
+TEST_F(GameAnalysisTexts, SaysWhatTheBonusRoundsAddBesideTheFigures) {
+    struct Case {
+        const char* game;
+        const char* line;   // "" when the game has no bonus round
+        const char* round;  // as BonusRoundsLeftOut names it
+    };
+    const Case cases[] = {
+        {"Spin Bonus Poker",
+         "\r\nSpin Bonus\t11.1033%\t(starts 1 hand in 150, pays 16.655 bets on average)\r\n",
+         "The Spin Bonus bonus round is not"},
+        {"Target Bonus Poker",
+         "\r\nTarget Bonus\t11.4200%\t(starts 1 hand in 150, pays 17.130 bets on average)\r\n",
+         "The Target Bonus bonus round is not"},
+        {"Red and Black Poker", "\r\nRed and Black\tnot counted\t(it starts on a final hand",
+         "The Red and Black bonus round is not"},
+        {"5 Card Charlie", "\r\n5 Card Charlie\tnot counted\t(it pays five times",
+         "The 5 Card Charlie bonus round is not"},
+        {"Jacks or Better", "", ""},
+    };
+    PokerGame& a = Analysis();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.game);
+        a.ident.gameName = c.game;
+        a.ident.activeTable = 0;
+        ASSERT_TRUE(TableAnalysed(a));
+        const std::string report = GameAnalysisReport(a);
+        const std::string note = BonusRoundsLeftOut(a.rules->payTable);
+        if (*c.line == '\0') {
+            EXPECT_TRUE(BonusRoundValues(a.rules->payTable).empty());
+            EXPECT_EQ(note, "");
+            EXPECT_EQ(report.find("bonus round"), std::string::npos);
+            continue;
+        }
+        EXPECT_NE(report.find(c.line), std::string::npos) << report;
+        EXPECT_TRUE(note.starts_with(c.round)) << note;
+        // After the variance, before the line table.
+        const std::size_t at = report.find("** " + note + " **\r\n\r\n\tPayout\tDraw 0");
+        EXPECT_NE(at, std::string::npos) << report;
+        EXPECT_GT(at, report.find("Variance\t"));
+    }
 }
 
 TEST_F(GameAnalysisTexts, StepsThroughTheTablesOfAGame) {

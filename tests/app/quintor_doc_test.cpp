@@ -50,7 +50,7 @@ class Document : public DataDirTest {
 };
 
 TEST_F(Document, SaveAsSwitchesTheGameFileAndTheTitle) {
-    play().settings.credits = 40;
+    play().settings.credits.Set(40);
     ui().paths = {"", InDir("Mine.qgm")};
     doc().OnFileSaveAs();  // cancelled
     EXPECT_EQ(ui().title, "Jacks or Better");
@@ -82,7 +82,7 @@ TEST_F(Document, SaveAsOntoTheCurrentFileKeepsItsStatistics) {
 }
 
 TEST_F(Document, NewStartsAFreshMachineInANewFileThatTheNextStartContinues) {
-    play().settings.credits = 90;
+    play().settings.credits.Set(90);
     play().settings.mode = kModeCasino;
     play().settings.bet = 2;
     play().stats.game.handsPlayed = 5;
@@ -122,7 +122,7 @@ TEST_F(Document, OpenSavesTheFileLeftAndLoadsTheGameOfTheOpenedOne) {
     dir.File("Other.qgm",
              "[main]\nGameID=330\nGameName=Deuces Wild\nCredits=77\nMode=3\n\n"
              "[ActiveTbl]\nDeuces Wild=0\n\n[Deuces Wild(0)]\nHandsPlayed=8\n");
-    play().settings.credits = 15;
+    play().settings.credits.Set(15);
     ui().paths = {InDir("Other.qgm")};
     doc().OnFileOpen();
     EXPECT_EQ(Value(InDir("Default.qgm"), "main", "Credits"), "15");
@@ -138,7 +138,7 @@ TEST_F(Document, OpenSavesTheFileLeftAndLoadsTheGameOfTheOpenedOne) {
 
 TEST_F(Document, AFileThatCannotBeWrittenIsToldAndNothingIsLost) {
     // Save As into a folder that does not exist: the file cannot be created.
-    play().settings.credits = 33;
+    play().settings.credits.Set(33);
     ui().paths = {InDir("no-such-folder/Mine.qgm")};
     doc().OnFileSaveAs();
     ASSERT_EQ(ui().messages.size(), 1u);
@@ -220,20 +220,11 @@ TEST_F(DataDirTest, ADamagedGameOrSettingsFileStillStarts) {
         EXPECT_DOUBLE_EQ(run->play->settings.coinValue, 1.0);
         EXPECT_EQ(run->play->settings.bet, 5);
     }
-    // A settings file that is no settings file at all is treated as an old one: kept aside as
-    // Quintor.old, with the shipped one in its place.
-    dir.File("Quintor.ini", std::string("\x7f"
-                                        "ELF\x02\x01\x01\0\0garbage",
-                                        16));
-    testing_app::CopyShippedFiles(Dir());
-    auto run = Start();
-    EXPECT_EQ(run->play->ident.gameName, "Jacks or Better");
-    EXPECT_GT(run->play->rules->payTable.payLineCount, 0);
-    EXPECT_TRUE(FileExists(InDir("Quintor.old")));
-    EXPECT_EQ(Value(InDir("Quintor.ini"), "main", "Ver"), "1");
+    // A settings file that is no settings file at all: hostile_files_test.cpp.
 }
 
-TEST_F(DataDirTest, AMissingCurrentGameFileReadsAsDefaultsAndSavingItIsTold) {
+// More cases in hostile_files_test.cpp.
+TEST_F(DataDirTest, AMissingCurrentGameFileIsMadeAfreshAndSaid) {
     { auto first = Start(); }
     ProfileFile editor;
     editor.WriteString("main", "CurrGame", InDir("gone.qgm").c_str(), InDir("Quintor.ini"));
@@ -241,9 +232,12 @@ TEST_F(DataDirTest, AMissingCurrentGameFileReadsAsDefaultsAndSavingItIsTold) {
     auto run = Start();
     EXPECT_EQ(run->ui.title, "Jacks or Better (gone.qgm)");
     EXPECT_EQ(run->play->settings.mode, 1);
-    run->doc->OnFileSave();
+    EXPECT_TRUE(run->doc->OnStartUp());
     ASSERT_EQ(run->ui.messages.size(), 1u);
     EXPECT_NE(run->ui.messages[0].text.find("gone.qgm"), std::string::npos);
+    run->doc->OnFileSave();
+    EXPECT_EQ(run->ui.messages.size(), 1u);  // saved: nothing more to tell
+    EXPECT_EQ(Value(InDir("gone.qgm"), "main", "Mode"), "1");
 }
 
 TEST_F(Document, CashOutPaysTheCreditsAsMoney) {
@@ -252,7 +246,7 @@ TEST_F(Document, CashOutPaysTheCreditsAsMoney) {
     EXPECT_EQ(ui().screenMessage, "Paid $0.00");
 
     play().settings.coinValue = 0.25;
-    play().settings.credits = 4005;
+    play().settings.credits.Set(4005);
     play().settings.creditsEntered = 1500;
     play().stats.sessionCreditsEntered = 100;
     play().settings.sounds = 0;
@@ -275,7 +269,7 @@ TEST_F(Document, CashOutPaysTheCreditsAsMoney) {
 TEST_F(Document, CashOutWithdrawsTheDoubleUpOfferAndWaitsForAStage) {
     play().settings.coinValue = 1.0;
     play().settings.sounds = 0;
-    play().settings.credits = 40;
+    play().settings.credits.Set(40);
     testing_phase::ReachPhase(play(), MachinePhase::kDoubleUpPick);
     ui().calls.clear();
     doc().OnCommand(cmd::kCashOut);
@@ -294,7 +288,7 @@ TEST_F(Document, CashOutWithdrawsTheDoubleUpOfferAndWaitsForAStage) {
 // greyed menu) is refused: the stage's cards, amount and money stay as they are.
 TEST_F(Document, AStageRefusesAGameSwitchAModeAndACoinChange) {
     play().settings.coinValue = 0.25;
-    play().settings.credits = 40;
+    play().settings.credits.Set(40);
     play().settings.mode = kModeCasino;
     play().stats.bonusWon = 30;
     for (const MachinePhase stage :
@@ -332,7 +326,7 @@ TEST_F(Document, ChangingTheCoinKeepsEveryCent) {
         const char* change;  // kept aside, in dollars
     };
     play().settings.coinValue = 0.25;
-    play().settings.credits = 25;
+    play().settings.credits.Set(25);
     for (const Step& step :
          {Step{cmd::kCoinDollar, 6, "1.00", "0.25"}, Step{cmd::kCoinQuarter, 25, "0.25", "0.00"},
           Step{cmd::kCoinHalf, 12, "0.50", "0.25"}, Step{cmd::kCoinHalf, 12, "0.50", "0.25"},
@@ -348,13 +342,13 @@ TEST_F(Document, ChangingTheCoinKeepsEveryCent) {
 
     // The change survives a save and a load, and Cash Out pays it with the credits.
     ASSERT_TRUE(SaveSettings(play(), false));
-    play().settings.changeCents = 0;
+    play().settings.credits.Set(play().settings.credits, 0);
     LoadSettings(play());
-    EXPECT_EQ(play().settings.changeCents, 25);
+    EXPECT_EQ(play().settings.credits.ChangeCents(), 25);
     play().settings.creditsEntered = 10;
     doc().OnCommand(cmd::kCashOut);
     EXPECT_EQ(ui().screenMessage, "Paid $6.25");
-    EXPECT_EQ(play().settings.changeCents, 0);
+    EXPECT_EQ(play().settings.credits.ChangeCents(), 0);
     EXPECT_EQ(play().settings.creditsEntered, 3);  // 10 - 6.25, in whole dollars
 }
 
@@ -420,7 +414,7 @@ TEST_F(Document, ResetStatisticsKeepsTheCreditsAndEmptiesTheErrorLog) {
     const std::string file = doc().CurrentGameFile();
     run->store->WriteString("Jacks or Better(0)", "Error0", "1,2,3,4,5", file);
     run->store->WriteString("Jacks or Better(0)", "PlayErrors", "3", file);
-    play().settings.credits = 250;
+    play().settings.credits.Set(250);
     play().stats.game.handsPlayed = 40;
     play().stats.game.playErrors = 3;
     play().errorLog.nextError = 3;
@@ -445,7 +439,7 @@ TEST_F(Document, ResetStatisticsKeepsTheCreditsAndEmptiesTheErrorLog) {
 TEST_F(Document, EnterCreditsCountsTheDollarsAskedFor) {
     play().settings.creditsEntered = 300;
     play().stats.sessionCreditsEntered = 100;
-    play().settings.credits = 7;
+    play().settings.credits.Set(7);
     play().settings.coinValue = 0.25;
     play().settings.dollarIn = 25;
     int asked = 0;

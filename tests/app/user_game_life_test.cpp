@@ -123,9 +123,9 @@ TEST_F(UserGameLife, DefinedPlayedAnalysedRenamedAndDeleted) {
     EXPECT_EQ(Get("main", "GameName", qgm), "Life Poker");
 
     // Played.
-    play.settings.credits = 1000;
+    play.settings.credits.Set(1000);
     for (int hand = 0; hand < 6; ++hand) {
-        play.settings.credits -= play.settings.bet;
+        play.settings.credits.Take(play.settings.bet);
         DealOrDraw(play);
         DealOrDraw(play);
     }
@@ -134,7 +134,8 @@ TEST_F(UserGameLife, DefinedPlayedAnalysedRenamedAndDeleted) {
     EXPECT_EQ(run->play->ident.gameName, "Life Poker");
     EXPECT_EQ(Get("Life Poker(0)", "HandsPlayed", qgm), "6");
 
-    // Analysed (a run cut short still writes the game's results section).
+    // Analysed: a run cut short leaves the results as they were (here none), a complete one
+    // writes them; Deuces Wild's shipped results stand for the complete run.
     {
         PokerGame analysis = *run->play;
         GameAnalysis a;
@@ -145,7 +146,12 @@ TEST_F(UserGameLife, DefinedPlayedAnalysedRenamedAndDeleted) {
             }
         } progress;
         TakeAnalysisOutcome(analysis, a.Run(AnalysisInputOf(analysis), progress, 0));
+        EXPECT_TRUE(a.cancelled);
     }
+    EXPECT_FALSE(Has("Life Poker(0)", results));
+    run->store->WriteSection("Life Poker(0)", run->store->GetSection("Deuces Wild(0)", results),
+                             results);
+    ASSERT_TRUE(run->store->Flush());
     EXPECT_TRUE(Has("Life Poker(0)", results));
 
     // Renamed, from the pay table manager on the current game (the T key).
@@ -247,7 +253,7 @@ TEST_F(UserGameLife, UnusualTablesArePlayedAndValuedExactly) {
 
         PokerGame game = *run->play;
         SelectGame(game, id, m.GameName(), 0);
-        game.settings.credits = 100;
+        game.settings.credits.Set(100);
         DealOrDraw(game);  // values every hold of the dealt hand
         for (int mask : {31, 30, 28, 24, 3}) {
             const testing_support::OracleCounts o = testing_support::EnumerateDraws(game, mask);

@@ -157,6 +157,23 @@ TEST(CombinedRandomTest, SeedsTheRotationGeneratorWithSeedPlusOne) {
     }
 }
 
+TEST(CombinedRandomTest, DrawsTakenAtOnceEqualSingleDraws) {
+    // Batches of every size from 1 to 60, across several regenerations of the twister's vector and
+    // every turn of the rotation buffer, against one generator drawn one value at a time.
+    CombinedRandom single;
+    single.Seed(20270103);
+    CombinedRandom batched = single;
+    std::array<double, 60> units{};
+    for (int round = 0; round < 40; ++round) {
+        for (int count = 1; count <= 60; ++count) {
+            batched.NextUnits(units.data(), count);
+            for (int i = 0; i < count; ++i)
+                ASSERT_EQ(units[i], single.NextUnit()) << "round " << round << " batch " << count;
+        }
+    }
+    EXPECT_EQ(batched.RandomInt(0, 51), single.RandomInt(0, 51));
+}
+
 TEST(CombinedRandomTest, SumIsWrappedIntoUnitInterval) {
     struct Case {
         std::uint32_t twisterWord;

@@ -199,6 +199,31 @@ TEST_F(DeckTest, BuildSeedsFromTheClockAndShufflesTenPasses) {
     EXPECT_EQ(deck.order, firstOrder);
 }
 
+// A deal makes up the passes the deck lacks since the last deal, whatever shuffled it between:
+// ten in all, so the wait before a deal never decides how well the deck is mixed.
+TEST_F(DeckTest, EveryDealFollowsTenPassesSinceTheLastOne) {
+    struct Case {
+        int passesBefore;  // made since the last deal (the idle shuffling)
+        int passesAdded;   // made by the deal
+    };
+    for (const Case& c : {Case{0, 10}, Case{1, 9}, Case{9, 1}, Case{10, 0}, Case{101, 0}}) {
+        Build(Rules(52), 0);
+        deck.ShuffleForDeal();  // the first deal after the build adds nothing
+        EXPECT_EQ(deck.shuffleCount, 10);
+        deck.Shuffle(c.passesBefore);
+        Deck expected = deck;
+        expected.Shuffle(c.passesAdded);
+        deck.ShuffleForDeal();
+        EXPECT_EQ(deck.shuffleCount, 10 + c.passesBefore + c.passesAdded) << c.passesBefore;
+        EXPECT_EQ(deck.order, expected.order) << c.passesBefore;
+        EXPECT_EQ(deck.passesSinceDeal, 0);
+    }
+    // A seeded start (autoplay's) begins from the identity: its first deal shuffles ten passes.
+    deck.SeedWith(3);
+    deck.ShuffleForDeal();
+    EXPECT_EQ(deck.shuffleCount, 10);
+}
+
 TEST_F(DeckTest, OnePassFromIdentityWithSeedOne) {
     Build(Rules(52), 0);
     std::iota(deck.order.begin(), deck.order.begin() + 52, 0);
@@ -206,6 +231,23 @@ TEST_F(DeckTest, OnePassFromIdentityWithSeedOne) {
     deck.Shuffle(1);
     const std::array<int, 10> expected{33, 0, 2, 27, 23, 32, 19, 46, 29, 35};
     for (int p = 0; p < 10; ++p) EXPECT_EQ(deck.order[p], expected[p]) << "position " << p;
+}
+
+TEST_F(DeckTest, PassesSwapWithSingleDrawsInOrder) {
+    // Every deck size, many passes (the twister regenerates within passes): each position but the
+    // last swaps with the position the next single draw names.
+    for (const int size : {52, 53, 57}) {
+        Build(Rules(size), size - 52);
+        deck.random.Seed(static_cast<std::uint32_t>(size));
+        CombinedRandom reference = deck.random;
+        std::array<int, kDeckSlots> order = deck.order;
+        deck.Shuffle(25);
+        for (int pass = 0; pass < 25; ++pass) {
+            for (int i = 0; i < size - 1; ++i)
+                std::swap(order[i], order[reference.RandomInt(0, size - 1)]);
+        }
+        EXPECT_EQ(deck.order, order) << size << " cards";
+    }
 }
 
 TEST_F(DeckTest, ReseedTakesTheLow32BitsOfTheClock) {

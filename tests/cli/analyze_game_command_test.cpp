@@ -2,11 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/data_dir_lock.h"
 #include "cli/analyze_game_command.h"
+#include "store/profile_file.h"
 #include "tests/game/temp_files.h"
 
 namespace quintor::cli {
@@ -47,6 +51,129 @@ TEST(AnalyzeGameCommand, RefusesSneakPeakPoker) {
     EXPECT_TRUE(progress.str().empty());
     EXPECT_FALSE(std::filesystem::exists(dir.Path("Game Analyses.ini")));
     EXPECT_FALSE(std::filesystem::exists(dir.Path("Sneak Peak Poker(0) Summary.txt")));
+}
+
+std::string Contents(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A run whose results or export files cannot be written fails, naming each file, and leaves the
+// files that were there as they were (an earlier export stays whole; no fragment, no temporary).
+TEST(AnalyzeGameCommand, EveryFileNotWrittenIsAFailureAndLeavesTheOldOneWhole) {
+    enum class Harm { kBinaryResults, kResultsAFolder, kSummaryAFolder, kDetailOnAFullDisk };
+    struct Case {
+        const char* label;
+        Harm harm;
+        const char* failed;  // the file named
+        const char* reason;  // after its name, when the store refused it
+    };
+    const Case cases[] = {
+        {"results file not the store's own", Harm::kBinaryResults, "Game Analyses.ini",
+         ": it holds bytes that are not text; it was left as it is"},
+        {"results file a folder", Harm::kResultsAFolder, "Game Analyses.ini", ""},
+        {"Summary file a folder", Harm::kSummaryAFolder, "Jacks or Better(0) Summary.txt", ""},
+        {"Detail file on a full disk", Harm::kDetailOnAFullDisk, "Jacks or Better(0) Detail.txt",
+         ""},
+    };
+    for (const Case& c : cases) {
+        testing_files::TempDir dir;
+        const std::string settings = dir.Path("Quintor.ini");
+        std::filesystem::copy_file(std::string(QUINTOR_RESOURCE_DIR) + "/Quintor.114", settings);
+        const std::string results = dir.Path("Game Analyses.ini");
+        const std::string detail = dir.Path("Jacks or Better(0) Detail.txt");
+        std::filesystem::copy_file(std::string(QUINTOR_RESOURCE_DIR) + "/Game Analyses.114",
+                                   results);
+        dir.File("Jacks or Better(0) Detail.txt", "a good earlier export\r\n");
+        switch (c.harm) {
+            case Harm::kBinaryResults:
+                dir.File("Game Analyses.ini", std::string("[Jacks or Better(0)]\nER=\0\x01", 26));
+                break;
+            case Harm::kResultsAFolder:
+                std::filesystem::remove(results);
+                std::filesystem::create_directory(results);
+                break;
+            case Harm::kSummaryAFolder:
+                std::filesystem::create_directory(dir.Path("Jacks or Better(0) Summary.txt"));
+                break;
+            case Harm::kDetailOnAFullDisk:
+                break;
+        }
+        const std::string resultsBefore =
+            std::filesystem::is_directory(results) ? "" : Contents(results);
+
+        AnalyzeGameOptions options;
+        options.game = "Jacks or Better";
+        options.summary = true;
+        options.detail = true;
+        std::ostringstream out, err, progress;
+        int status = 0;
+        {
+            // The Detail file is 9.9 MB; everything else fits.
+            const testing_files::FullDiskAt full(
+                c.harm == Harm::kDetailOnAFullDisk ? 1 << 20 : RLIM_INFINITY);
+            status = RunAnalyzeGameCommand(settings, options, out, err, progress, false);
+        }
+        EXPECT_EQ(status, 1) << c.label;
+        EXPECT_EQ(err.str(), "quintor-cli: could not write " + dir.Path(c.failed) + c.reason + "\n")
+            << c.label;
+        EXPECT_NE(out.str().find("Payout%;"), std::string::npos) << c.label;
+        if (c.harm == Harm::kBinaryResults) EXPECT_EQ(Contents(results), resultsBefore) << c.label;
+        if (c.harm == Harm::kDetailOnAFullDisk) {
+            EXPECT_EQ(Contents(detail), "a good earlier export\r\n") << c.label;
+        } else {
+            EXPECT_GT(std::filesystem::file_size(detail), 1000000u) << c.label;
+        }
+        for (const auto& entry : std::filesystem::directory_iterator(dir.Path(""))) {
+            EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos)
+                << c.label << ": " << entry.path();
+        }
+    }
+}
+
+// One coin: the Summary's figures are those of one coin (the royal pays 250), the bet is said, and
+// the shipped five-coin results stay beside them; the bonus rounds' lines follow the Summary.
+TEST(AnalyzeGameCommand, ABetBelowFiveCoinsHasItsOwnFiguresAndBonusRoundsAreSaid) {
+    testing_files::TempDir dir;
+    const std::string settings = dir.Path("Quintor.ini");
+    std::filesystem::copy_file(std::string(QUINTOR_RESOURCE_DIR) + "/Quintor.114", settings);
+    std::filesystem::copy_file(std::string(QUINTOR_RESOURCE_DIR) + "/Game Analyses.114",
+                               dir.Path("Game Analyses.114"));
+    struct Case {
+        const char* game;
+        int bet;
+        std::vector<std::string> lines;  // each printed whole
+    };
+    const std::vector<Case> cases = {
+        {"Jacks or Better",
+         1,
+         {"Coin;0.25", "Bet;1", "Break Even ($);649,740.0000", "Payout%;98.3735", "Var;4.9268",
+          "ROYAL FLUSH;250;"}},
+        {"Spin Bonus Poker",
+         5,
+         {"Payout%;99.5439",
+          "Spin Bonus: 11.1033% of the bet more, not in Payout% (starts 1 hand in 150, pays "
+          "16.655 bets on average)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.game);
+        AnalyzeGameOptions options;
+        options.game = c.game;
+        options.bet = c.bet;
+        options.threads = 2;
+        std::ostringstream out, err, progress;
+        ASSERT_EQ(RunAnalyzeGameCommand(settings, options, out, err, progress, false), 0)
+            << err.str();
+        const std::string text = "\n" + out.str();
+        for (const std::string& line : c.lines) {
+            EXPECT_NE(text.find("\n" + line), std::string::npos) << line << "\n" << text;
+        }
+    }
+    // The five-coin results came from the shipped file and were left alone.
+    ProfileFile store;
+    const std::string results = dir.Path("Game Analyses.ini");
+    EXPECT_EQ(store.GetString("Jacks or Better(0)", "Payout%", "", 40, results), "99.5439");
+    EXPECT_EQ(store.GetString("Jacks or Better(0)", "Bet1Payout%", "", 40, results), "98.3735");
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ CommandRun AnalyzeHand(const std::string& game, std::vector<std::string> cards, 
 TEST(AnalyzeHandCommand, PrintsEveryHoldBestFirst) {
     const CommandRun r = AnalyzeHand("jacks or better", {"AH", "KH", "QH", "JH", "2C"});
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(r.out.find("Hand\tExp Ret ($)\tHands\tWinners\tLosers\tPR"), std::string::npos);
+    EXPECT_NE(r.out.find("Hand\tExp Ret ($)\tHands\tWinners\tLosers\tJACKS+"), std::string::npos);
     // Four to the royal at five quarters: (4000 + 8 x 30 + 3 x 20 + 12 x 5) / 47 x 0.25.
     EXPECT_NE(r.out.find("\n\nAKQJ_\t23.1915  \t47\t24\t23\t"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("_____\t"), std::string::npos);

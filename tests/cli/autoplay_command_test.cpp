@@ -62,11 +62,36 @@ TEST(AutoplayCommand, NamesTheSeedAndRepeatsFromIt) {
     const std::string title = FirstLine(drawn.out);
     const std::size_t at = title.find(", seed ");
     ASSERT_NE(at, std::string::npos) << title;
-    EXPECT_EQ(title.substr(0, at), "Deuces Wild (table 0), 300 hands");
+    EXPECT_EQ(title.substr(0, at), "Deuces Wild (table 0), 300 hands of 5 coins at $1.00");
     const auto seed = static_cast<std::uint32_t>(std::stoul(title.substr(at + 7)));
     const CommandRun again = Autoplay("Deuces Wild", 300, seed);
     EXPECT_EQ(again.out, drawn.out);
     EXPECT_NE(drawn.out.find("Pct Payout w/o Bonus:"), std::string::npos);
+}
+
+// Figures of any size stay apart, and the playing time reads as hours and two-digit minutes.
+TEST(AutoplayCommand, ColumnsStayApartAndTimesReadAsHoursAndMinutes) {
+    const std::string pane =
+        "\tSession\tGame\r\n\r\nCredits Won:\t1,234,567,890,123\t98,765,432,109,876,543\r\n"
+        "Net Gain:\t-5\t7";
+    // Each figure column is two wider than its widest figure: two blanks between the largest.
+    EXPECT_EQ(PaneAsColumns(pane),
+              "                                          Session                    Game\n"
+              "\n"
+              "Credits Won:                    1,234,567,890,123  98,765,432,109,876,543\n"
+              "Net Gain:                                      -5                       7\n");
+    struct Case {
+        double hours;
+        const char* text;
+    };
+    for (const Case& c : {Case{0.0, "0:00"}, Case{2.0 + 5.0 / 60.0, "2:05"}, Case{-1.0, "0:00"},
+                          Case{12.5, "12:30"}}) {
+        EXPECT_EQ(ClockText(c.hours), c.text) << c.hours;
+    }
+    const CommandRun run = Autoplay("Jacks or Better", 5, 1u);
+    EXPECT_NE(run.out.find("Total Playing Time (h:mm):                0:00            0:00"),
+              std::string::npos)
+        << run.out;
 }
 
 TEST(AutoplayCommand, BadInputIsOneClearMessage) {
@@ -89,9 +114,9 @@ TEST(AutoplayCommand, CtrlCStopsAfterTheHandInProgressAndPrintsItsStatistics) {
     InterruptingTerminal terminal;
     const CommandRun r = Autoplay("Jacks or Better", 1000000, 3u, -1, &terminal);
     EXPECT_EQ(r.status, 130);
-    EXPECT_EQ(FirstLine(r.out), "Jacks or Better (table 0), 1 hands, seed 3");
+    EXPECT_EQ(FirstLine(r.out), "Jacks or Better (table 0), 1 hand of 5 coins at $1.00, seed 3");
     EXPECT_NE(r.out.find("Pay Table\n"), std::string::npos);
-    EXPECT_EQ(r.err, "quintor-cli: cancelled after 1 hands; the statistics above are theirs\n");
+    EXPECT_EQ(r.err, "quintor-cli: cancelled after 1 hand; the statistics above are its own\n");
     EXPECT_EQ(terminal.str(), "\rHands played...0%\n");
     // The handler is gone with the run: Ctrl-C ends a process again.
     EXPECT_EQ(std::signal(SIGINT, SIG_DFL), SIG_DFL);

@@ -56,6 +56,23 @@ TEST(BankrollCommand, PrintsTheTripFiguresFromTheShippedAnalysis) {
     ASSERT_EQ(deuces.status, 0) << deuces.err;
     const std::string longRun = LineWith(deuces.out, "Long-run");
     EXPECT_NE(longRun.find("%; under 5% from $"), std::string::npos) << longRun;
+
+    // A double-draw game plans with the return its analysis states, the second draw counted.
+    const CommandRun doubleDraw = Bankroll("Dbl Draw Bonus", 200, 1600);
+    ASSERT_EQ(doubleDraw.status, 0) << doubleDraw.err;
+    EXPECT_NE(LineWith(doubleDraw.out, "Dbl Draw Bonus(0)").find("return 101.6210%"),
+              std::string::npos)
+        << doubleDraw.out;
+
+    // The bonus rounds are not in the plan, and it says so (only where there are any).
+    EXPECT_EQ(job.out.find("bonus round"), std::string::npos);
+    const CommandRun spin = Bankroll("Spin Bonus Poker", 200, 1600);
+    ASSERT_EQ(spin.status, 0) << spin.err;
+    EXPECT_TRUE(
+        spin.out.ends_with("Long-run risk of ruin:       certain (the return is not over "
+                           "100%)\nThe Spin Bonus bonus round is not in these returns, "
+                           "which are those of the pay table alone.\n"))
+        << spin.out;
 }
 
 TEST(BankrollCommand, RefusesWhatItCannotAnswer) {
@@ -72,6 +89,11 @@ TEST(BankrollCommand, RefusesWhatItCannotAnswer) {
         {"Jacks or Better", 100, 0, 5, 0, "number of hands"},
         {"Jacks or Better", 100, 10, 9, 0, "bet"},
         {"Jacks or Better", 1e9, 10, 5, 0, "more than 10,000,000 credits"},
+        // The shipped results are five-coin ones: a plan at four coins needs its own analysis.
+        {"Jacks or Better", 200, 1600, 4, 0,
+         "No stored analysis for Jacks or Better(0) at 4 coins (the pays and best play differ "
+         "from five coins): run Analyze > Game at 4 coins for it first (quintor-cli analyze-game "
+         "--bet 4)."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.says);

@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <filesystem>
 #include <sstream>
 #include <string>
 
 #include "game/game_catalogue.h"
 #include "store/profile_file.h"
+#include "tests/game/temp_files.h"
 
 namespace quintor::cli {
 namespace {
@@ -30,6 +32,39 @@ TEST(GameSetup, EveryBuiltInGameLoadsUnderItsOwnIdentifier) {
         EXPECT_EQ(game.ident.gameId, g.id);
         EXPECT_EQ(game.rules->gameId, g.id);
         EXPECT_GT(game.rules->payTable.payLineCount, 0);
+    }
+}
+
+// No --bet: the table's most coins, whatever that is; a bet above it is refused, naming the most.
+TEST(GameSetup, TheBetIsTheTablesMostCoinsUnlessOneIsGiven) {
+    testing_files::TempDir dir;
+    const std::string settings = dir.Path("Quintor.ini");
+    std::filesystem::copy_file(kSettings, settings);
+    {
+        ProfileFile store;
+        store.WriteString("Jacks or Better(0)", "MaxBet", "3", settings);
+        ASSERT_TRUE(store.Flush());
+    }
+    struct Case {
+        int asked;
+        bool loads;
+        int bet;
+    };
+    for (const Case& c :
+         {Case{0, true, 3}, Case{1, true, 1}, Case{3, true, 3}, Case{5, false, 0}}) {
+        ProfileFile store;
+        PokerGame game;
+        std::ostringstream err;
+        EXPECT_EQ(LoadRequestedGame(settings, GameRequest{"Jacks or Better", 0, c.asked, 0.25},
+                                    store, game, err),
+                  c.loads)
+            << c.asked;
+        if (c.loads) {
+            EXPECT_EQ(game.settings.bet, c.bet) << c.asked;
+        } else {
+            EXPECT_EQ(err.str(),
+                      "quintor-cli: the bet must be 1 to 3 coins on Jacks or Better's table 0\n");
+        }
     }
 }
 

@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "play/poker_game.h"
 #include "play/money.h"
+#include "play/poker_game.h"
 #include "qt_app.h"
 
 namespace quintor {
@@ -64,7 +64,7 @@ TEST(EnterDollarAmountDialog, AddsWholeCreditsAtTheCoinValue) {
          {Case{"20", 0.25, 80}, Case{"25", 1.00, 25}, Case{"25", 0.05, 500}, Case{"1", 0.50, 2},
           Case{"3", 0.05, 60}, Case{"999999", 0.05, 19999980}}) {
         PokerGame game;
-        game.settings.credits = 3;
+        game.settings.credits.Set(3);
         game.settings.coinValue = c.coin;
         EnterDollarAmountDialog dialog(game.settings.dollarIn);
         dialog.AmountEdit()->setText(c.text);
@@ -76,7 +76,7 @@ TEST(EnterDollarAmountDialog, AddsWholeCreditsAtTheCoinValue) {
     }
     // Cancel changes nothing: the amount stays the last one and nothing is put in.
     PokerGame game;
-    game.settings.credits = 3;
+    game.settings.credits.Set(3);
     EnterDollarAmountDialog dialog(game.settings.dollarIn);
     dialog.AmountEdit()->setText("50");
     QTimer::singleShot(0, [&] { dialog.CancelButton()->click(); });

@@ -66,6 +66,33 @@ TEST_F(GameAnalysisDialogs, ShowsTheStoredReportPicksGamesAndEndsWithItsCodes) {
     EXPECT_EQ(a.ident.gameName, "Deuces Wild");
 }
 
+// The dialog shows the results of the play game's bet, and a bonus-round game's report says what
+// its rounds add beside the figures.
+TEST_F(GameAnalysisDialogs, ShowsTheBetsResultsAndTheBonusRounds) {
+    PokerGame& a = *run->analysis;
+    {
+        PokerGame play = *run->play;
+        play.settings.bet = 2;
+        ShowGameForAnalysis(a, play);
+        GameAnalysisDialog dialog(a);
+        EXPECT_TRUE(dialog.ReportText().startsWith("Game:\tJacks or Better\nBet\t2 coins\n\n"));
+        EXPECT_TRUE(dialog.ReportText().contains("Analysis has not been run"));
+    }
+    // Spin Bonus Poker is out of the game list, but a game file may still play it.
+    PokerGame play = *run->play;
+    play.ident.gameName = "Spin Bonus Poker";
+    ShowGameForAnalysis(a, play);
+    GameAnalysisDialog dialog(a);
+    const QString report = dialog.ReportText();
+    EXPECT_TRUE(report.contains("Game Payout\t99.5439%")) << report.toStdString();
+    EXPECT_TRUE(report.contains("\nSpin Bonus\t11.1033%\t(starts 1 hand in 150"))
+        << report.toStdString();
+    EXPECT_TRUE(report.contains("** The Spin Bonus bonus round is not in these returns"));
+    dialog.resize(900, 560);
+    dialog.show();
+    EXPECT_TRUE(testing_dialogs::SaveScreenshot(dialog, "dialog_game_analysis_bonus.png"));
+}
+
 TEST_F(GameAnalysisDialogs, CreateAnalysisFilesSetsTheFileFlagsOnOkOnly) {
     PokerGame& a = *run->analysis;
     a.writeSummaryFile = a.writeDetailFile = 0;

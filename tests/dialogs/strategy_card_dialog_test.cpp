@@ -113,6 +113,31 @@ TEST(StrategyCardDialog, SavesReadablePdfAndTextFiles) {
         QFile::exists(QString::fromStdString(dir.Path("Jacks or Better(0) Strategy 30.pdf"))));
 }
 
+// A bonus-round game's card says, under its returns and in its text, that the rounds are not in
+// them; other cards say nothing of the kind.
+TEST(StrategyCardDialog, SaysWhatTheReturnsLeaveOut) {
+    testing_dialogs::App();
+    PayTable table;
+    table.spinBonus = 1;
+    StrategyCard card = testing_support::SmallJacksCard();
+    EXPECT_EQ(FormatCard(card, CardTier::k15).find("bonus round"), std::string::npos);
+    card.leftOut = BonusRoundsLeftOut(table);
+    EXPECT_EQ(card.leftOut,
+              "The Spin Bonus bonus round is not in these returns, which are those of the pay "
+              "table alone.");
+    StrategyCardDialog dialog(card, CardTier::k15, QString());
+    EXPECT_NE(Shown(dialog).find("|Cost against best play|1.4205%|" + card.leftOut + "|"),
+              std::string::npos)
+        << Shown(dialog);
+    EXPECT_NE(FormatCard(card, CardTier::k15)
+                  .find("Optimal play returns 99.5439%.\n" + card.leftOut + "\n"),
+              std::string::npos);
+    table.rbBonus = 1;
+    table.charlieBonus = 1;
+    EXPECT_TRUE(BonusRoundsLeftOut(table).starts_with(
+        "The Spin Bonus, Red and Black and 5 Card Charlie bonus rounds are not"));
+}
+
 TEST(StrategyCardDialog, ACardThatIsNotReadyShowsWhy) {
     testing_dialogs::App();
     StrategyCard card;

@@ -114,8 +114,8 @@ void CheckTable(const PayTable& t, int declaredLines) {
         FUZZ_CHECK(line.royalCards == shape.royalCards);
         FUZZ_CHECK(line.wildsNeeded == shape.wildsNeeded);
         FUZZ_CHECK(line.descr.size() <= 80 && line.shortDescr.size() <= 10);
-        FUZZ_CHECK(line.payout >= 0 && line.payout <= 100000000);
-        FUZZ_CHECK(line.maxPayout >= 0 && line.maxPayout <= 100000000);
+        FUZZ_CHECK(line.payout >= 0 && line.payout <= kMaxPayPerCoin);
+        FUZZ_CHECK(line.maxPayout >= 0 && line.maxPayout <= kMaxBetCoins * kMaxPayPerCoin);
         CheckRankList(line.bonusQuads);
         CheckRankList(line.trailer);
         FUZZ_CHECK(line.wildsOk == 0 || line.wildsOk == 1);

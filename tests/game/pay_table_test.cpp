@@ -157,6 +157,31 @@ TEST_F(PayTableLoad, OutOfRangeValuesLoadAsASoundTable) {
     EXPECT_EQ(LoadFrom("PayLines=3\nRank0=19\nRank1=-1\nRank2=8").lines[0].rank, 8);
 }
 
+// Every pay stays within kMaxPayPerCoin a coin, and clamping keeps the columns in order: a line
+// whose five-coin amount was at least four coins' pay still is.
+TEST_F(PayTableLoad, PaysStayWithinTheLimitAndTheColumnsInOrder) {
+    struct Case {
+        const char* payout;
+        const char* maxPayout;
+        int loadedPayout, loadedMaxPayout;
+    };
+    constexpr int kLimit = kMaxPayPerCoin;
+    for (const Case& c :
+         {Case{"9999999999999", "9999999999999", kLimit, 5 * kLimit},
+          Case{"9999999999999", "45000000", kLimit, 45000000},
+          Case{"10000000", "50000000", kLimit, 5 * kLimit},
+          Case{"10000001", "50000001", kLimit, 5 * kLimit},
+          Case{"12000000", "48000000", kLimit, 48000000}, Case{"250", "4000", 250, 4000}}) {
+        const PayTable t = LoadFrom(std::string("PayLines=1\nRank0=0\nPayout0=") + c.payout +
+                                    "\nMaxPayout0=" + c.maxPayout);
+        ASSERT_EQ(t.payLineCount, 1);
+        const PayLine& line = t.lines[0];
+        EXPECT_EQ(line.payout, c.loadedPayout) << c.payout;
+        EXPECT_EQ(line.maxPayout, c.loadedMaxPayout) << c.maxPayout;
+        EXPECT_GE(line.maxPayout, 4 * line.payout) << c.payout << " / " << c.maxPayout;
+    }
+}
+
 TEST_F(PayTableLoad, HugePayoutsLongTextsAndNonText) {
     const std::string longDescr(3000, 'D');
     const PayTable t =

@@ -2,6 +2,7 @@
 // play.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "game/game_catalogue.h"
@@ -48,6 +49,28 @@ TEST(ShippedSettings, EveryBuiltInGameHasAPlayableTableZero) {
             EXPECT_LT(line.rank, kHandRankCount);
             EXPECT_FALSE(line.descr.empty()) << "line " << i;
             EXPECT_GT(line.maxPayout, 0) << "line " << i;
+        }
+    }
+}
+
+// The short labels head the hand analysis's columns: every line of every built-in table carries
+// one of its own in its description (after the ";"), so that no two columns read alike (Double
+// Double Bonus had five "BONUS 4K" and a "PR").
+TEST(ShippedSettings, EveryLineHasAShortLabelOfItsOwn) {
+    ProfileFile store;
+    const std::string ini = testing_files::ShippedSettingsFile();
+    for (const BuiltInGame& g : kBuiltInGames) {
+        SCOPED_TRACE(g.name);
+        PayTable t;
+        t.Load(PayTableSource{&store, ini, ""}, g.name, 0);
+        std::set<std::string> labels;
+        for (int i = 0; i < t.payLineCount; ++i) {
+            const std::string stored = store.GetString(std::string(g.name) + "(0)",
+                                                       "Descr" + std::to_string(i), "", 256, ini);
+            EXPECT_EQ(stored, t.lines[i].descr + ";" + t.lines[i].shortDescr) << "line " << i;
+            EXPECT_FALSE(t.lines[i].shortDescr.empty()) << "line " << i;
+            EXPECT_TRUE(labels.insert(t.lines[i].shortDescr).second)
+                << "line " << i << " repeats " << t.lines[i].shortDescr;
         }
     }
 }

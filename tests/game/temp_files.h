@@ -6,7 +6,10 @@
 #include <fstream>
 #include <string>
 
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <csignal>
 
 namespace quintor::testing_files {
 
@@ -34,6 +37,29 @@ class TempDir {
 
   private:
     std::filesystem::path path_;
+};
+
+// While it lives, no file of the process may grow beyond `bytes`: a full disk, whatever the
+// rights of the test.
+class FullDiskAt {
+  public:
+    explicit FullDiskAt(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        previous_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FullDiskAt() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, previous_);
+    }
+    FullDiskAt(const FullDiskAt&) = delete;
+    FullDiskAt& operator=(const FullDiskAt&) = delete;
+
+  private:
+    rlimit old_{};
+    void (*previous_)(int) = SIG_DFL;
 };
 
 inline std::string ShippedSettingsFile() {

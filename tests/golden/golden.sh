@@ -100,7 +100,9 @@ export cli out here work
 export hands_text
 hands_text=$(printf '%s\n' "${hands[@]}")
 tail -n +2 "$out/cli/games.txt" | grep -E '^ +[0-9]+ ' |
-    while read -r id _type _deck _lines name; do printf '%s\t%s\n' "$id" "$name"; done |
+    while read -r id table _type _deck _lines name; do
+        [[ $table == 0 ]] && printf '%s\t%s\n' "$id" "$name"
+    done |
     xargs -P 4 -d '\n' -n 1 bash -c '
         IFS=$'"'"'\t'"'"' read -r id name <<<"$0"
         mapfile -t hands <<<"$hands_text"

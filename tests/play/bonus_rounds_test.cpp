@@ -25,7 +25,7 @@ class BonusRounds : public ::testing::Test {
         game.files.clock = &clock;
         SelectGame(game, id, name);
         game.settings.bet = bet;
-        game.settings.credits = credits;
+        game.settings.credits.Set(credits);
     }
     int C(const std::string& code) const {
         const std::string ranks = "A23456789TJQK";

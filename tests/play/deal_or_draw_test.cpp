@@ -31,6 +31,7 @@ class Dealing : public ::testing::Test {
             const auto at = std::find(game.deck.order.begin(), game.deck.order.end(), top[p]);
             std::iter_swap(game.deck.order.begin() + p, at);
         }
+        game.deck.passesSinceDeal = Deck::kUniformPasses;  // the stacked order is the one dealt
     }
     // Every card of hand and replacement cards is a real card of the deck, none twice.
     void ExpectTenDistinctCards() const {
@@ -52,7 +53,10 @@ class Dealing : public ::testing::Test {
     PokerGame game;
 };
 
-TEST_F(Dealing, TwoDealsWithoutShufflingDealTheSameTenCards) {
+// A deal takes the top of the order as the shuffling left it once the deck has had ten passes since
+// the last deal; a deal that follows another at once (no wait, so no idle shuffling) makes the
+// ten passes itself instead of dealing the same ten cards again.
+TEST_F(Dealing, ADealTakesTheTopOfTheOrderAfterTenPassesSinceTheLastDeal) {
     Load(300, "Jacks or Better");
     const auto order = game.deck.order;
     EXPECT_EQ(DealOrDraw(game), 0);
@@ -70,10 +74,24 @@ TEST_F(Dealing, TwoDealsWithoutShufflingDealTheSameTenCards) {
     EXPECT_EQ(game.cards.dealtHand, hand);
 
     PhaseReset(game);
+    Deck shuffled = game.deck;
+    shuffled.Shuffle(Deck::kUniformPasses);
     EXPECT_EQ(DealOrDraw(game), 0);
-    EXPECT_EQ(game.cards.hand, hand);
-    EXPECT_EQ(game.cards.drawCards, draws);
+    EXPECT_NE(game.cards.hand, hand);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(game.cards.hand[i], shuffled.order[i]);
+        EXPECT_EQ(game.cards.drawCards[i], shuffled.order[5 + i]);
+    }
     EXPECT_EQ(game.stats.game.creditsPlayed, 10);
+
+    // Ten passes made while the program waited are enough: the deal adds none.
+    PhaseReset(game);
+    game.deck.Shuffle(Deck::kUniformPasses);
+    const auto waited = game.deck.order;
+    const int passes = game.deck.shuffleCount;
+    DealOrDraw(game);
+    EXPECT_EQ(game.deck.shuffleCount, passes);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(game.cards.hand[i], waited[i]);
 }
 
 TEST_F(Dealing, TheDrawFillsThePositionsNotHeldInOrder) {
@@ -98,8 +116,10 @@ TEST_F(Dealing, TheDrawFillsThePositionsNotHeldInOrder) {
     EXPECT_EQ(game.stats.game.handsPlayed, 1);
     EXPECT_EQ(game.stats.game.handsWon, 0);
 
-    // Holding all five draws nothing; the pair of kings pays 5 credits at five coins.
+    // Holding all five draws nothing; the pair of kings pays 5 credits at five coins (the same
+    // stacked order dealt again).
     PhaseReset(game);
+    game.deck.passesSinceDeal = Deck::kUniformPasses;
     DealOrDraw(game);
     game.cards.held = {1, 1, 1, 1, 1};
     EXPECT_EQ(DealOrDraw(game), 5);
@@ -249,7 +269,7 @@ TEST(ReadEntryNumbersTest, SeparatorsEmptyNumbersAndTheLastNumber) {
 
 TEST_F(Dealing, UndoDrawStatisticsTakesTheFirstDrawBack) {
     Load(300, "Jacks or Better");
-    game.settings.credits = 100;
+    game.settings.credits.Set(100);
     StackDeck({Card(13, 1), Card(13, 2), Card(13, 3), Card(7, 4), Card(9, 1),  //
                Card(3, 2), Card(4, 3), Card(5, 4), Card(8, 1), Card(10, 2)});
     DealOrDraw(game);

@@ -26,7 +26,7 @@ class DoubleUp : public ::testing::Test {
         game.cards.hand = {C("TS"), C("TH"), C("3C"), C("8D"), C("KS")};
         game.cards.drawCards = {C("2S"), C("4S"), C("5S"), C("6S"), C("7S")};
         game.cards.held = {1, 1, 0, 0, 0};
-        game.settings.credits = credits;
+        game.settings.credits.Set(credits);
         testing_phase::ReachPhase(game, MachinePhase::kDoubleUpOffer, win);
         stage.cards = [this](PokerGame&) {
             const auto next = script.front();

@@ -87,7 +87,7 @@ TEST_F(Settings, StoredValuesAreRangeChecked) {
         EXPECT_EQ(game.settings.speed, c.speed);
         EXPECT_EQ(game.settings.delayLong, c.delayLong);
         EXPECT_EQ(game.settings.delayShort, c.delayShort);
-        EXPECT_EQ(game.settings.changeCents, c.changeCents);
+        EXPECT_EQ(game.settings.credits.ChangeCents(), c.changeCents);
     }
 }
 
@@ -128,8 +128,9 @@ TEST_F(Settings, SessionTimeIsAddedOnceInWholeMinutes) {
 TEST_F(Settings, SaveWritesEveryKeyInItsFormat) {
     Open("[main]\nCredits=10\n");
     game.settings.coinValue = 0.25;
-    game.settings.changeCents = 15;
+    game.settings.credits.Set(game.settings.credits, 15);
     game.settings.mode = kModeAutoHold;
+    game.stats.countedCoinCents = 25;  // the counters below are credits of that coin
     game.stats.game.creditsPlayed = 1234;
     game.stats.game.playErrors = 7;
     game.stats.bestER = 12.5;
@@ -154,6 +155,7 @@ TEST_F(Settings, SaveWritesEveryKeyInItsFormat) {
     EXPECT_EQ(fresh.GetString("ActiveTbl", "Jacks or Better", "", 64, f), "0");
     const std::string s = "Jacks or Better(0)";
     EXPECT_EQ(fresh.GetString(s, "CreditsPlayed", "", 64, f), "1234");
+    EXPECT_EQ(fresh.GetString(s, "StatsCoin", "", 64, f), "0.25");
     EXPECT_EQ(fresh.GetString(s, "PlayErrors", "", 64, f), "7");
     // "%-12.4f" pads to twelve characters; the store keeps the blanks of a value it wrote.
     EXPECT_EQ(fresh.GetDouble(s, "BestER", 0.0, f), 12.5);

@@ -26,7 +26,7 @@ class MachineTest : public ::testing::Test {
         game.files.clock = &clock;
         SelectGame(game, id, name);
         game.settings.bet = 5;
-        game.settings.credits = credits;
+        game.settings.credits.Set(credits);
         game.settings.mode = mode;
         game.settings.doubleUpEnabled = 1;
     }
@@ -43,6 +43,7 @@ class MachineTest : public ::testing::Test {
         for (int p = 0; p < 10; ++p) {
             std::iter_swap(order.begin() + p, std::find(order.begin(), order.end(), C(codes[p])));
         }
+        game.deck.passesSinceDeal = Deck::kUniformPasses;  // the stacked order is the one dealt
     }
 
     testing_files::TempDir dir;

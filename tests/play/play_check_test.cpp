@@ -53,8 +53,12 @@ class PlayCheck : public ::testing::Test {
     void Hold(int mask) {
         for (int i = 0; i < 5; ++i) game.cards.held[i] = (mask & HoldBit(i)) != 0;
     }
+    // What the store holds for the game file: the hand's save point writes it.
     std::string Stored(const std::string& key) {
-        ProfileFile disk;  // what reached the file
+        return store.GetString("Jacks or Better(0)", key, "<none>", 256, game.files.gameFile);
+    }
+    std::string OnDisk(const std::string& key) {
+        ProfileFile disk;
         return disk.GetString("Jacks or Better(0)", key, "<none>", 256, game.files.gameFile);
     }
 
@@ -92,6 +96,10 @@ TEST_F(PlayCheck, AnErrorIsCountedLoggedAndAskedAboutOnce) {
     EXPECT_DOUBLE_EQ(store.GetDouble("Jacks or Better(0)", "ErrCost", 0, game.files.gameFile),
                      0.375);
     EXPECT_EQ(Stored("HandsPlayed"), "3");
+    // Nothing reaches the disk in the middle of the hand; the save point at its end writes it.
+    EXPECT_EQ(OnDisk("PlayErrors"), "<none>");
+    ASSERT_TRUE(store.Flush());
+    EXPECT_EQ(OnDisk("Error0"), "3,17,29,41,50,8,12,22,35,47,24,16,1.2500,0.8750");
 
     // The player answered No and tries the same hold again: asked again, nothing counted.
     EXPECT_TRUE(CheckPlay(game, false, false, DrawAgainAnswer::kNone, prompter));
@@ -259,9 +267,9 @@ class PlayCheckRules : public ::testing::Test {
     void Hold(int mask) {
         for (int i = 0; i < 5; ++i) game.cards.held[i] = (mask & HoldBit(i)) != 0;
     }
+    // What the store holds for the game file: the hand's save point writes it.
     std::string Stored(const std::string& key) {
-        ProfileFile disk;
-        return disk.GetString("Jacks or Better(0)", key, "<none>", 256, game.files.gameFile);
+        return store.GetString("Jacks or Better(0)", key, "<none>", 256, game.files.gameFile);
     }
     // The message's lines after the figures.
     std::string Reasons(const std::string& message) {
@@ -396,9 +404,8 @@ TEST(PlayCheckPiles, TheQuestionNamesTheRulesOfBothPiles) {
         EXPECT_EQ(message.substr(0, message.size() - reasons.size()),
                   BestPlayMessage(game, HoldMask(c.taken)));
         EXPECT_EQ(message.substr(message.size() - reasons.size()), reasons);
-        ProfileFile disk;
         const std::string rules =
-            disk.GetString("Pick Em Poker(0)", ErrorRulesKey(slot), "", 256, game.files.gameFile);
+            store.GetString("Pick Em Poker(0)", ErrorRulesKey(slot), "", 256, game.files.gameFile);
         EXPECT_EQ(rules.substr(rules.find('|')), c.logged);
         ++slot;
     }

@@ -162,10 +162,11 @@ TEST_F(Stages, DoubleUpLostOrAtTheLimitEndsWithoutAnotherAttempt) {
     EndDoubleUp(game);
     EXPECT_FALSE(StageActive(game));
 
-    // A win that reaches the limit offers no further double; asked for one, it collects.
-    Load(300, "Jacks or Better", INT_MAX - 20);
+    // A win that reaches the limit offers no further double; asked for one, it collects. (No
+    // hand is dealt that close to the limit, but money may come in while the offer stands.)
+    Load(300, "Jacks or Better");
     PlayHand(kTwoPair, kHoldFour);
-    ASSERT_EQ(game.settings.credits, INT_MAX - 15);
+    ASSERT_TRUE(game.settings.credits.Set(INT_MAX - 15));
     Attempt("AC", "KH");
     ASSERT_TRUE(StartDoubleUp(game));
     EXPECT_EQ(PickDoubleUp(game, 2), DoubleUpPick::kWonAtLimit);
@@ -174,9 +175,9 @@ TEST_F(Stages, DoubleUpLostOrAtTheLimitEndsWithoutAnotherAttempt) {
     EXPECT_FALSE(game.flow.PickAwaited());
 
     // With the credits at their limit no double is possible: the offer goes.
-    Load(300, "Jacks or Better", INT_MAX - 5);
+    Load(300, "Jacks or Better");
     PlayHand(kTwoPair, kHoldFour);
-    EXPECT_EQ(game.settings.credits, INT_MAX);
+    ASSERT_TRUE(game.settings.credits.Set(INT_MAX));
     EXPECT_FALSE(StartDoubleUp(game));
     EXPECT_FALSE(game.flow.DoubleUpOffered());
     EXPECT_FALSE(StageActive(game));

@@ -4,8 +4,13 @@
 
 #include <string>
 
+#include "play/deal_or_draw.h"
+#include "play/game_settings.h"
+#include "play/money.h"
+#include "play/play_sequence.h"
 #include "store/profile_file.h"
 #include "tests/game/temp_files.h"
+#include "tests/play/machine_fixture.h"
 
 namespace quintor {
 namespace {
@@ -115,6 +120,77 @@ TEST_F(StatisticsText, PayTablePaneModes) {
     game.stats.lineSessionWins[0] = 2;
     const std::string hands = PayTablePaneText(game, PayTablePaneMode::kHands);
     EXPECT_NE(hands.find("ROYAL FLUSH\t2\t1\t\r\n"), std::string::npos);
+}
+
+// Every money figure of the statistics is in credits of the machine's coin, however often the
+// coin changed: the dollars entered are shown at the coin, and the credits played and won are
+// brought to it once, at the change.
+class StatisticsAcrossCoins : public testing_play::MachineTest {
+  protected:
+    // A losing hand of five coins, all five cards drawn.
+    void LoseHand() {
+        ASSERT_TRUE(StartHand(game));
+        Stack({"2S", "7H", "9C", "JD", "4S", "3H", "8C", "TD", "5S", "6D"});
+        DealOrDraw(game);
+        game.cards.held = {0, 0, 0, 0, 0};
+        ASSERT_EQ(DealOrDraw(game), 0);
+        EndHand(game);
+    }
+    std::string CreditsLine(const char* label) {
+        const std::string text = Lines(CreditsPaneText(game));
+        const std::size_t at = text.find(label);
+        return at == std::string::npos ? "<none>" : text.substr(at, text.find('|', at) - at);
+    }
+};
+
+TEST_F(StatisticsAcrossCoins, EnteredPlayedAndWonShareTheCoinOfTheMachine) {
+    // $200 + $200 at 25 cents with a coin switch between: 1,600 credits entered.
+    Load(300, "Jacks or Better", 0);
+    LoadSettings(game);
+    ASSERT_TRUE(ConvertCoin(game, 0.25));
+    ASSERT_TRUE(EnterDollars(game, 200));
+    ASSERT_TRUE(ConvertCoin(game, 1.00));
+    ASSERT_TRUE(ConvertCoin(game, 0.25));
+    ASSERT_TRUE(EnterDollars(game, 200));
+    EXPECT_EQ(CreditsLine("Credits Entered:"), "Credits Entered:\t1,600\t1,600");
+}
+
+TEST_F(StatisticsAcrossCoins, PlayedCreditsFollowTheCoinAndAreSavedWithIt) {
+    // $100 at 25 cents, eight hands (40 credits, $10), then a switch to $1: 100 entered beside 10
+    // played, and the meter holds what the figures say is left.
+    Load(300, "Jacks or Better", 0);
+    LoadSettings(game);
+    ASSERT_TRUE(ConvertCoin(game, 0.25));
+    ASSERT_TRUE(EnterDollars(game, 100));
+    for (int i = 0; i < 8; ++i) LoseHand();
+    EXPECT_EQ(CreditsLine("Credits Played:"), "Credits Played:\t40\t40");
+    ASSERT_TRUE(ConvertCoin(game, 1.00));
+    EXPECT_EQ(CreditsLine("Credits Entered:"), "Credits Entered:\t100\t100");
+    EXPECT_EQ(CreditsLine("Credits Played:"), "Credits Played:\t10\t10");
+    EXPECT_EQ(game.settings.credits, 100 - 10);
+    LoseHand();
+    EXPECT_EQ(CreditsLine("Credits Played:"), "Credits Played:\t15\t15");
+
+    // Saved with the coin they are counted in, and read back in the coin of the machine.
+    ASSERT_TRUE(SaveSettings(game, false));
+    EXPECT_EQ(store.GetString(game.ident.statsSection, "StatsCoin", "", 16, game.files.gameFile),
+              "1.00");
+    store.WriteString("main", "Coin", "0.05", game.files.gameFile);
+    PokerGame again;
+    again.files = game.files;
+    SelectGame(again, 300, "Jacks or Better");
+    LoadSettings(again);
+    EXPECT_EQ(again.stats.game.creditsPlayed, 300);  // $15 at 5 cents
+    EXPECT_EQ(again.settings.creditsEntered, 100);
+}
+
+TEST_F(StatisticsAcrossCoins, AFileFromBeforeTheStatsCoinCountsInItsOwnCoin) {
+    Load(300, "Jacks or Better", 0);
+    store.WriteString("main", "Coin", "0.50", game.files.gameFile);
+    store.WriteString(game.ident.statsSection.c_str(), "CreditsPlayed", "77", game.files.gameFile);
+    SelectGame(game, 300, "Jacks or Better");
+    LoadSettings(game);
+    EXPECT_EQ(game.stats.game.creditsPlayed, 77);
 }
 
 TEST(HoursTextTest, WholeHoursAndMinutes) {

@@ -198,7 +198,7 @@ void AnalysisCommandsTest::handAnalysisOpensFromTheMenuTheKeyAndTheErrorDialog()
     // the hand on the screen on top of it, and the dialog waits for its answer afterwards.
     play.settings.speed = 3;
     play.settings.delayLong = play.settings.delayShort = 1;
-    play.settings.credits = 100;
+    play.settings.credits.Set(100);
     frame.RunCommand(cmd::kModeWarning);
     machine.PressDealDraw();
     QVERIFY(!play.flow.HandOver());
@@ -328,6 +328,9 @@ void AnalysisCommandsTest::analyzeGameRunsTheAnalysisUnderTheMeterAndShowsTheDia
     QVERIFY(cancelSeen);
     QVERIFY(first.startsWith("Game:\tJacks or Better\n"));
     QVERIFY(again.startsWith("Game:\tJacks or Better\n"));
+    // The cancelled run left the stored results as they were.
+    QVERIFY(first.contains("Game Payout\t99.5439%"));
+    QCOMPARE(again, first);
     QCOMPARE(app->AnalysisGame().ident.activeTable, play.ident.activeTable);
 }
 

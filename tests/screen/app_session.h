@@ -157,6 +157,7 @@ inline bool StackDeck(PokerGame& game, std::initializer_list<const char*> codes)
         if (order[place] != card) return false;
         ++place;
     }
+    game.deck.passesSinceDeal = Deck::kUniformPasses;  // the stacked order is the one dealt
     return true;
 }
 

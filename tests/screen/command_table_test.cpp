@@ -123,7 +123,8 @@ class CommandTableTest : public QObject {
     // Whether `outcome` is what happened between before and now; otherwise says what differs.
     QString Check(const Outcome& outcome, const Snapshot& before, const QStringList& dialogs);
     QAction* MenuAction(int id);
-    void Key(int key);
+    void Key(int key, Qt::KeyboardModifiers atPress = Qt::NoModifier,
+             Qt::KeyboardModifiers atRelease = Qt::NoModifier);
     void Mouse(QEvent::Type type, Qt::MouseButton button, const Rect& r);
 
     std::unique_ptr<QTemporaryDir> dir;
@@ -169,7 +170,7 @@ Snapshot CommandTableTest::Take() {
             p.cards.hand,
             p.cards.held,
             p.settings.bet,
-            p.settings.credits,
+            static_cast<int>(p.settings.credits),
             p.settings.sounds,
             p.settings.doubleUpEnabled,
             p.settings.mode,
@@ -195,7 +196,7 @@ void CommandTableTest::Enter(State state) {
     doc.OnCommand(cmd::kModeAutoHold);  // ends a hand or preset play: between hands
     if (std::abs(play.settings.coinValue - 0.25) > 0.001) doc.ChangeCoin(0.25);
     PlayerSettings& s = play.settings;
-    s.credits = 100;
+    s.credits.Set(100);
     s.bet = 2;
     s.sounds = 0;
     s.speed = 3;
@@ -256,7 +257,7 @@ void CommandTableTest::Enter(State state) {
         case kStates:
             break;
     }
-    play.settings.credits = 100;
+    play.settings.credits.Set(100);
     play.stats.session.handsPlayed = 17;
     Machine().RedrawMeters();
 }
@@ -317,9 +318,10 @@ QAction* CommandTableTest::MenuAction(int id) {
     return testing_session::MenuAction(Frame(), id);
 }
 
-void CommandTableTest::Key(int key) {
+void CommandTableTest::Key(int key, Qt::KeyboardModifiers atPress,
+                           Qt::KeyboardModifiers atRelease) {
     for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-        QKeyEvent e(type, key, Qt::NoModifier);
+        QKeyEvent e(type, key, type == QEvent::KeyPress ? atPress : atRelease);
         QApplication::sendEvent(&Machine(), &e);
     }
 }
@@ -515,7 +517,8 @@ void CommandTableTest::everyKeyAndClickActsInEveryState() {
     const Outcome deal = Act(Does::kDeal), draw = Act(Does::kDraw), again = Act(Does::kRedeal);
     const Outcome one = Act(Does::kBetOne), max = Act(Does::kBetMax), dbl = Act(Does::kDoubleUp);
     const Outcome cash = Act(Does::kShowCash), out = Act(Does::kCashOut);
-    const Outcome zero = Act(Does::kZeroStats);
+    // The 0 key asks before it zeroes the statistics (the question is closed: No).
+    const Outcome reset = Dialog("Reset Statistics");
     const Outcome fixed = Dialog("Assign Fixed Hand"), manager = Dialog("Pay Table Manager");
     const Outcome select = Dialog("Select Game"), hand = Dialog("Hand Analysis");
     const Outcome stats = Dialog("Game Play Analysis"), help = Dialog("Quintor Help");
@@ -541,14 +544,26 @@ void CommandTableTest::everyKeyAndClickActsInEveryState() {
     const auto rightClick = [this](const Rect& r) {
         return [this, at = &r] { Mouse(QEvent::MouseButtonPress, Qt::RightButton, *at); };
     };
-    const auto doubleClick = [this](const Rect& r) {
-        return [this, r] {
-            Mouse(QEvent::MouseButtonPress, Qt::LeftButton, r);
-            Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, r);
-            Mouse(QEvent::MouseButtonDblClick, Qt::LeftButton, r);
-            Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, r);
+    // A double click as the window system gives it: press, release, double click, release.
+    const auto doubleClick = [this](std::function<Rect()> where,
+                                    Qt::MouseButton button = Qt::LeftButton) {
+        return [this, where, button] {
+            const Rect r = where();
+            for (const QEvent::Type type :
+                 {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                  QEvent::MouseButtonRelease}) {
+                Mouse(type, button, r);
+            }
         };
     };
+    // A key with Ctrl, Alt or Meta is not the machine's key, also when the modifier goes up first;
+    // Shift and the keypad leave it the key.
+    const auto chord = [this](int k, Qt::KeyboardModifiers atPress,
+                              Qt::KeyboardModifiers atRelease) {
+        return [this, k, atPress, atRelease] { Key(k, atPress, atRelease); };
+    };
+    const auto ctrl = Qt::KeyboardModifiers(Qt::ControlModifier);
+    const auto none = Qt::KeyboardModifiers(Qt::NoModifier);
 
     // clang-format off
     std::vector<Row> rows = {
@@ -559,7 +574,7 @@ void CommandTableTest::everyKeyAndClickActsInEveryState() {
         {"U", key(Qt::Key_U),                        {n, n, n, dbl, n, n}},
         {"C", key(Qt::Key_C),                        {cash, cash, cash, cash, cash, n}},
         {"O", key(Qt::Key_O),                        {out, out, out, out, out, n}},
-        {"0", key(Qt::Key_0),                        {zero, zero, zero, zero, zero, n}},
+        {"0", key(Qt::Key_0),                        {reset, reset, reset, reset, reset, n}},
         {"A", key(Qt::Key_A),                        {fixed, fixed, fixed, fixed, fixed, n}},
         // The pay table manager may change the table of a hand being held: it waits.
         {"E", key(Qt::Key_E),                        {select, n, select, select, n, n}},
@@ -568,6 +583,22 @@ void CommandTableTest::everyKeyAndClickActsInEveryState() {
         {"S", key(Qt::Key_S),                        {stats, stats, stats, stats, stats, n}},
         {"F1", key(Qt::Key_F1),                      {help, help, help, help, help, n}},
         {"X (no key of the machine)", key(Qt::Key_X), {n, n, n, n, n, n}},
+        {"Ctrl+S", chord(Qt::Key_S, ctrl, ctrl),     {n, n, n, n, n, n}},
+        {"Ctrl+S, Ctrl up first", chord(Qt::Key_S, ctrl, none), {n, n, n, n, n, n}},
+        {"Alt+D", chord(Qt::Key_D, Qt::AltModifier, Qt::AltModifier), {n, n, n, n, n, n}},
+        {"Ctrl+0", chord(Qt::Key_0, ctrl, ctrl),     {n, n, n, n, n, n}},
+        // A menu's shortcut takes the press (the window hears of it as the shortcut check only),
+        // then Ctrl goes up before the S.
+        {"Ctrl+S taken by a shortcut", [this] {
+             QKeyEvent check(QEvent::ShortcutOverride, Qt::Key_S, Qt::ControlModifier);
+             QApplication::sendEvent(&Machine(), &check);
+             QKeyEvent release(QEvent::KeyRelease, Qt::Key_S, Qt::NoModifier);
+             QApplication::sendEvent(&Machine(), &release);
+         },                                          {n, n, n, n, n, n}},
+        {"Shift+D", chord(Qt::Key_D, Qt::ShiftModifier, Qt::ShiftModifier),
+                                                     {deal, draw, again, deal, n, n}},
+        {"keypad 3", chord(Qt::Key_3, Qt::KeypadModifier, Qt::KeypadModifier),
+                                                     {n, Hold(2), Hold(2), n, n, pick}},
         {"left click on DEAL", leftClick(L.deal),    {deal, draw, again, deal, n, n}},
         {"left click on BET 1", leftClick(L.bet1),   {one, n, n, one, n, n}},
         {"left click on the bet", leftClick(L.betBox), {one, n, n, one, n, n}},
@@ -578,8 +609,18 @@ void CommandTableTest::everyKeyAndClickActsInEveryState() {
         {"right click on the bet", rightClick(L.betBox), {max, n, n, max, n, n}},
         {"right click on the credits", rightClick(L.creditsBox), {out, draw, again, out, n, n}},
         {"right click on card 3", rightClick(L.cards[2]), {deal, draw, again, deal, n, n}},
-        {"double click on the pay table", doubleClick(L.PayTableArea()),
+        {"double click on the pay table", doubleClick([&L] { return L.PayTableArea(); }),
                                                      {manager, n, manager, manager, n, n}},
+        // A double click anywhere else is one press.
+        {"double click on card 3", doubleClick([&L] { return L.cards[2]; }), {n, Hold(2), Hold(2), n, n, pick}},
+        {"double click on HOLD button 3", doubleClick([&L] { return L.holdButtons[2]; }),
+                                                     {n, Hold(2), Hold(2), n, n, pick}},
+        {"double click on DEAL", doubleClick([&L] { return L.deal; }), {deal, draw, again, deal, n, n}},
+        {"double click on BET 1", doubleClick([&L] { return L.bet1; }), {one, n, n, one, n, n}},
+        {"double click on pile 4", doubleClick([&L] { return L.cards[3]; }),
+                                                     {n, Hold(3), Hold(3), n, draw, pick}},
+        {"right double click on card 3", doubleClick([&L] { return L.cards[2]; }, Qt::RightButton),
+                                                     {deal, draw, again, deal, n, n}},
     };
     // Position 1 is the dealer's card in double up; in Pick 'Em positions 4 and 5 are the piles,
     // the first of which is best play here and the second not.

@@ -89,7 +89,7 @@ struct Kept {
 
 Kept KeptOf(const CQuintorApp& app) {
     const PokerGame& p = const_cast<CQuintorApp&>(app).PlayGame();
-    return {p.settings.credits,
+    return {static_cast<int>(p.settings.credits),
             p.settings.mode,
             p.settings.bet,
             p.ident.gameId,

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <array>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -169,6 +170,8 @@ class MainFrameTest : public QObject {
     void dialogCommandsOpenTheirDialogs();
     void everyWayIntoThePayTableManager();
     void idleWorkFollowsInput();
+    void idleWorkWaitsForTheHandsEnd();
+    void theWindowKeepsTheMachinesRoom();
     void helpPageDescribesTheMachine();
     void screenshotsWithAMenuOpen();
     void dialogsGiveTheKeyboardBack();
@@ -279,6 +282,7 @@ void MainFrameTest::popupsFollowTheMachine() {
     QVERIFY(ActionOf(Popup(kFileMenu), cmd::kAppExit)->isEnabled());
     QVERIFY(!ActionOf(Popup(kGamesMenu), 300)->isEnabled());
     QVERIFY(!ActionOf(Popup(kGamesMenu), 9003)->isEnabled());
+    QVERIFY(!Popup(kGamesMenu)->actions().at(kUserGamesPosition)->isEnabled());
     QVERIFY(!ActionOf(Popup(kPlayModeMenu), cmd::kModeWarning)->isEnabled());
     QVERIFY(ActionOf(Popup(kPlayModeMenu), cmd::kModeCasino)->isChecked());
 
@@ -289,8 +293,12 @@ void MainFrameTest::popupsFollowTheMachine() {
     QCOMPARE(moreGames->text(), QStringLiteral("More &Games"));
     QCOMPARE(moreGames->menu()->actions().size(), qsizetype{11});
     QVERIFY(!ActionOf(moreGames->menu(), 353)->isEnabled());
+    QVERIFY(!moreGames->isEnabled());
     testing_phase::ReachPhase(play, MachinePhase::kBetweenHands);
     Prepare(kOptionsMenu);
+    QVERIFY(moreGames->isEnabled());
+    Prepare(kGamesMenu);
+    QVERIFY(Popup(kGamesMenu)->actions().at(kUserGamesPosition)->isEnabled());
     QAction* charlie = const_cast<QAction*>(ActionOf(moreGames->menu(), 353));
     QCOMPARE(charlie->text(), QStringLiteral("5 Card Charlie"));
     QVERIFY(charlie->isEnabled());
@@ -332,7 +340,7 @@ void MainFrameTest::acceleratorsActAsTheirItems() {
     QCOMPARE(frame.windowTitle(), QStringLiteral("Jacks or Better (Fresh.qgm)"));
     QCOMPARE(play.settings.mode, 2);
 
-    play.settings.credits = 64;
+    play.settings.credits.Set(64);
     QTest::keyClick(&frame, Qt::Key_S, Qt::ControlModifier);
     ProfileFile reader;
     QCOMPARE(reader.GetInt("main", "Credits", 0, InDir("Fresh.qgm")), 64);
@@ -352,7 +360,7 @@ void MainFrameTest::menuCommandsReachTheDocument() {
     QCOMPARE(app->PlayGame().ident.gameId, 330);
     QCOMPARE(frame.Machine().MessageText(), std::string("GAME OVER"));
 
-    app->PlayGame().settings.credits = 8;
+    app->PlayGame().settings.credits.Set(8);
     Prepare(kOptionsMenu);
     const_cast<QAction*>(ActionOf(Popup(kOptionsMenu), cmd::kCashOut))->trigger();
     QCOMPARE(frame.Machine().MessageText(), std::string("Paid $2.00"));  // the shipped quarter
@@ -405,7 +413,7 @@ void MainFrameTest::dialogCommandsOpenTheirDialogs() {
 
     // Enter Credits: the amount's credits, and its dollars counted as entered; Cancel adds
     // nothing.
-    play.settings.credits = 10;
+    play.settings.credits.Set(10);
     play.settings.coinValue = 0.25;
     const long entered = play.settings.creditsEntered;
     const long session = play.stats.sessionCreditsEntered;
@@ -499,6 +507,66 @@ void MainFrameTest::idleWorkFollowsInput() {
     QVERIFY(play.deck.order == order);
 }
 
+// A hand's pauses run the event loop, and with it the idle timer, while the deck must not be
+// shuffled: the steps are kept for the hand's end, which starts a full wait without any input. And
+// hands clicked one after another without a pointer move (the right button deals, a pile is
+// picked) are never the same deal again.
+void MainFrameTest::idleWorkWaitsForTheHandsEnd() {
+    QTRY_COMPARE(app->IdleSteps(), 101L);
+    CMainFrame& frame = app->MainWindow();
+    CQuintorView& machine = frame.Machine();
+    PokerGame& play = app->PlayGame();
+    play.settings.sounds = 0;
+    play.settings.credits.Set(10000);
+    frame.RunCommand(cmd::kModeCasino);
+    frame.RunCommand(cmd::kSpeedNormal);
+
+    QTest::keyClick(&machine, Qt::Key_Space);  // the deal, with its pauses
+    QVERIFY(play.flow.Holding());
+    QTest::qWait(120);
+    QCOMPARE(app->IdleSteps(), 101L);  // none while the deal ran or the hand is held
+    const int shuffles = play.deck.shuffleCount;
+    QTest::keyClick(&machine, Qt::Key_Space);  // the draw
+    QVERIFY(play.flow.HandOver());
+    QTRY_COMPARE(app->IdleSteps(), 202L);
+    QCOMPARE(play.deck.shuffleCount - shuffles, 101);
+    QTest::qWait(30);
+    QCOMPARE(app->IdleSteps(), 202L);
+
+    frame.RunCommand(350);  // Pick Em Poker
+    frame.RunCommand(cmd::kSpeedFast);
+    const Rect& pile = machine.Layout().cards[3];
+    const QPoint pilePoint(pile.left + 1, pile.top + 1);
+    const QPoint elsewhere(2, machine.height() - 2);
+    QVector<std::array<int, 5>> deals;
+    for (int hand = 0; hand < 6; ++hand) {
+        QTest::mouseClick(&machine, Qt::RightButton, {}, elsewhere);
+        QVERIFY(play.flow.Holding());
+        deals << play.cards.dealtHand;
+        QTest::mouseClick(&machine, Qt::LeftButton, {}, pilePoint);
+        QVERIFY(play.flow.HandOver());
+        QTest::qWait(10);
+    }
+    for (int i = 1; i < deals.size(); ++i) QVERIFY2(deals[i] != deals[i - 1], "a deal repeated");
+}
+
+// However small the player drags the window, the machine keeps the room its layout needs.
+void MainFrameTest::theWindowKeepsTheMachinesRoom() {
+    CMainFrame& frame = app->MainWindow();
+    frame.showNormal();
+    frame.resize(400, 300);
+    QTRY_VERIFY(frame.Machine().width() >= kMachineMinWidth);
+    QCOMPARE(frame.Machine().width(), kMachineMinWidth);
+    QCOMPARE(frame.Machine().height(), kMachineMinHeight);
+    QCOMPARE(frame.Machine().Layout().cx, kMachineMinWidth);
+    const ScreenLayout& L = frame.Machine().Layout();
+    for (const Rect& r : {L.cards[4], L.holdButtons[4], L.deal, L.bet1, L.maxBet, L.dblUp,
+                          L.creditsBox, L.coinSign}) {
+        QVERIFY(r.Right() <= frame.Machine().width() && r.Bottom() <= frame.Machine().height());
+    }
+    QVERIFY(frame.grab().save(ScreenshotDir() + "/main_frame_smallest.png"));
+}
+
 void MainFrameTest::helpPageDescribesTheMachine() {
     const QString page = QString::fromUtf8(HelpPageHtml());
     for (const char* words : {"Casino", "Warning", "AutoHold", "Error Log", "Fixed Hand", "Space",
@@ -555,7 +623,7 @@ void MainFrameTest::dialogsGiveTheKeyboardBack() {
         // DEAL without the credits for the bet asks for money.
         {"Enter Dollar Amount",
          [&] {
-             play.settings.credits = 0;
+             play.settings.credits.Set(0);
              machine.PressDealDraw();
          }},
     };

@@ -316,6 +316,46 @@ TEST_F(PlayFlow, BetOneWrapsAndMaxBetDealsNothing) {
     EXPECT_EQ(game.settings.bet, 5);
 }
 
+// The 0 key zeroes every statistic of the game and table: only once the player says Yes, and a
+// game file that cannot take the zeros is told.
+TEST_F(PlayFlow, TheZeroKeyAsksBeforeItResetsTheStatisticsAndTellsAFailedWrite) {
+    struct Case {
+        bool yes;
+        bool fileGone;
+        long handsAfter;   // hands played, 7 before
+        long storedAfter;  // HandsPlayed in the game file, 7 before
+        const char* told;  // the message after the question, "" for none
+    };
+    const Case cases[] = {
+        {false, false, 7, 7, ""},
+        {true, false, 0, 0, ""},
+        {true, true, 0, -1, "Error: Could not write"},
+    };
+    for (const Case& c : cases) {
+        Load(300, "Jacks or Better", 100);
+        game.stats.game.handsPlayed = game.stats.session.handsPlayed = 7;
+        ASSERT_TRUE(SaveSettings(game, false));
+        if (c.fileGone) game.files.gameFile = (dir / "gone" / "Test.qgm").string();
+        prompts.asked.clear();
+        prompts.questionAnswers = {c.yes};
+        SendKey(*view, Qt::Key_0, true);
+        SendKey(*view, Qt::Key_0, false);
+        ASSERT_GE(prompts.asked.size(), 1u);
+        EXPECT_EQ(prompts.asked[0].rfind("Reset Statistics: ", 0), 0u) << prompts.asked[0];
+        EXPECT_EQ(game.stats.game.handsPlayed, c.handsAfter) << c.yes;
+        EXPECT_EQ(game.stats.session.handsPlayed, c.handsAfter) << c.yes;
+        const long stored =
+            ProfileFile().GetLong(game.ident.statsSection, "HandsPlayed", -1, game.files.gameFile);
+        EXPECT_EQ(stored, c.storedAfter) << c.yes;
+        if (*c.told == 0) {
+            EXPECT_EQ(prompts.asked.size(), 1u) << prompts.asked.back();
+        } else {
+            ASSERT_EQ(prompts.asked.size(), 2u);
+            EXPECT_EQ(prompts.asked[1].rfind(c.told, 0), 0u) << prompts.asked[1];
+        }
+    }
+}
+
 TEST_F(PlayFlow, CashDisplayShowsDollars) {
     Load(300, "Jacks or Better", 400);
     ClearLog();

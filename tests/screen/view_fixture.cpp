@@ -68,6 +68,7 @@ ViewTest::~ViewTest() {
 
 void ViewTest::Load(int id, const std::string& name, int credits, int cx, int cy) {
     const std::string gameFile = (dir / "Test.qgm").string();
+    store.Release();  // the file is made afresh: nothing of the last one's cache may be written
     std::ofstream(gameFile) << "[main]\nCredits=" << credits
                             << "\nBet=5\nCoin=0.25\nShowDollar=0\nMode=1\nSpeed=2\n";
     game.files.store = &store;
@@ -110,6 +111,7 @@ void ViewTest::Stack(std::initializer_list<const char*> codes) {
         ASSERT_EQ(order[place], card) << code;
         ++place;
     }
+    game.deck.passesSinceDeal = Deck::kUniformPasses;  // the stacked order is the one dealt
 }
 
 void ViewTest::HoldPositions(std::initializer_list<int> positions) {

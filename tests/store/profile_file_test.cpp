@@ -124,7 +124,7 @@ TEST_F(ProfileFileTest, NamesAreCaseBlindAndAReplacedKeyKeepsItsSpelling) {
 
 TEST_F(ProfileFileTest, WritesGoInPlaceAfterTheLastLineOrIntoANewSectionAtTheEnd) {
     Put("w.ini",
-        "; lines before the first header are not kept\n"
+        "; lines before the first header are kept\n"
         "[A]\nx=1\nq=b=c\nlast=9\n\n"
         "[B] anything after the bracket is dropped\n\nnote without equals\ny=2\n\n\n");
     const std::string file = Path("w.ini");
@@ -141,6 +141,7 @@ TEST_F(ProfileFileTest, WritesGoInPlaceAfterTheLastLineOrIntoANewSectionAtTheEnd
         EXPECT_EQ(store.WriteDouble("C", "Money", 2.5, "%3.2f", file), 4);
     }
     EXPECT_EQ(Contents("w.ini"),
+              "; lines before the first header are kept\n"
               "[A]\nx=1\nq=new=value\nlast=9\nz=3\n\n"
               "[B]\n\nnote without equals\ny=2\nw=\n\n"
               "[C]\nPct=98.7650  \nBig=-12345678901\nMoney=2.50\n\n");
@@ -355,7 +356,10 @@ TEST_F(ProfileFileTest, DamagedFilesReadSafely) {
     }
 }
 
-TEST_F(ProfileFileTest, ABinaryFileLoadsAndIsRewrittenAsText) {
+// A file the store could not have written (someone else's, or damaged) is read as far as it goes
+// but never rewritten: every kind of change is refused, Flush reports the file with the reason,
+// and its bytes stay as they were.
+TEST_F(ProfileFileTest, FilesNotItsOwnAreReadButNeverRewritten) {
     std::string garbage;
     unsigned state = 12345;
     for (int i = 0; i < 20000; ++i) {
@@ -364,23 +368,85 @@ TEST_F(ProfileFileTest, ABinaryFileLoadsAndIsRewrittenAsText) {
         if (i % 997 == 0) garbage += "\n[";
         if (i % 1301 == 0) garbage += std::string(1, '\0') + "\r\n";
     }
-    Put("bin.qgm", garbage);
-    const std::string file = Path("bin.qgm");
+    ASSERT_EQ(mkdir(Path("data").c_str(), 0700), 0);
+    Put("outside.txt", "[main]\nCredits=5\n");
+    struct Case {
+        const char* label;
+        std::string bytes;  // empty: data/f.ini links to outside.txt
+        int credits;        // what a read of main/Credits answers
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"binary bytes", garbage, -1, "not text"},
+        {"one NUL in a good file", std::string("[main]\nCredits=3\n\0", 18), 3, "not text"},
+        {"carriage returns alone", "[main]\rCredits=3\r", -1, "carriage return alone"},
+        {"text without sections", "export PATH=/bin\nalias ll='ls -l'\n", -1, "without any"},
+        {"a link out of its folder", "", 5, "outside its folder"},
+    };
+    const std::string file = Path("data/f.ini");
+    for (const Case& c : cases) {
+        fs::remove(file);
+        if (c.bytes.empty()) {
+            ASSERT_EQ(symlink("../outside.txt", file.c_str()), 0);
+        } else {
+            Put("data/f.ini", c.bytes);
+        }
+        const std::string before = Contents(c.bytes.empty() ? "outside.txt" : "data/f.ini");
+        ProfileFile store;
+        EXPECT_EQ(store.GetInt("main", "Credits", -1, file), c.credits) << c.label;
+        EXPECT_NE(store.NotOwnReason(file).find(c.reason), std::string::npos) << c.label;
+        EXPECT_EQ(store.WriteInt("main", "Credits", 500, file), 0) << c.label;
+        EXPECT_FALSE(store.Flush()) << c.label;
+        EXPECT_EQ(store.FailedFile(), file) << c.label;
+        EXPECT_NE(store.FailedReason().find(c.reason), std::string::npos) << c.label;
+        EXPECT_EQ(store.WriteSection("x", "k=1\n", file), 0) << c.label;
+        EXPECT_FALSE(store.DeleteSection("main", file)) << c.label;
+        EXPECT_FALSE(store.DeleteKey("main", "Credits", file)) << c.label;
+        EXPECT_FALSE(store.RenameSection("main", "other", file)) << c.label;
+        EXPECT_FALSE(store.StartFile(file)) << c.label;
+        EXPECT_FALSE(store.Flush()) << c.label;
+        EXPECT_EQ(Contents(c.bytes.empty() ? "outside.txt" : "data/f.ini"), before) << c.label;
+        EXPECT_EQ(fs::is_symlink(file), c.bytes.empty()) << c.label;
+    }
+}
+
+TEST_F(ProfileFileTest, LinesBeforeTheFirstSectionSurviveARewrite) {
+    const std::string original = "; Quintor settings, kept by hand\n\n[main]\nv=1\n\n";
+    Put("a.ini", original);
     {
         ProfileFile store;
-        EXPECT_EQ(store.GetInt("main", "Credits", -1, file), -1);
-        store.WriteInt("main", "Credits", 500, file);
+        EXPECT_TRUE(store.NotOwnReason(Path("a.ini")).empty());
+        store.WriteInt("main", "v", 2, Path("a.ini"));
         EXPECT_TRUE(store.Flush());
     }
-    const std::string written = Contents("bin.qgm");
-    EXPECT_EQ(written.find('\0'), std::string::npos);
+    EXPECT_EQ(Contents("a.ini"), "; Quintor settings, kept by hand\n\n[main]\nv=2\n\n");
+}
+
+// StartFile makes a new file whole at the first Flush, or leaves nothing when that fails.
+TEST_F(ProfileFileTest, AStartedFileComesIntoBeingWholeOrNotAtAll) {
     {
         ProfileFile store;
-        EXPECT_EQ(store.GetInt("main", "Credits", -1, file), 500);
-        store.WriteInt("main", "Credits", 0, file);
-        store.WriteInt("main", "Credits", 500, file);
+        ASSERT_TRUE(store.StartFile(Path("new.ini")));
+        EXPECT_FALSE(Exists("new.ini"));
+        EXPECT_EQ(store.WriteSection("card", "Key=1\n", Path("new.ini")), 6);
+        EXPECT_FALSE(Exists("new.ini"));
+        EXPECT_TRUE(store.Flush());
     }
-    EXPECT_EQ(Contents("bin.qgm"), written);
+    EXPECT_EQ(Contents("new.ini"), "[card]\nKey=1\n\n");
+    const mode_t mask = umask(022);
+    umask(mask);
+    struct stat info {};
+    ASSERT_EQ(stat(Path("new.ini").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0666u & ~mask);
+
+    // A folder that went away (as a read-only one, whatever the rights of the test): nothing is
+    // made, and the Flush says which file it could not write.
+    ProfileFile store;
+    ASSERT_TRUE(store.StartFile(Path("gone/new.ini")));
+    store.WriteSection("card", "Key=1\n", Path("gone/new.ini"));
+    EXPECT_FALSE(store.Flush());
+    EXPECT_EQ(store.FailedFile(), Path("gone/new.ini"));
+    EXPECT_FALSE(Exists("gone"));
 }
 
 TEST_F(ProfileFileTest, LargeFilesSurviveAWriteUnchanged) {

@@ -48,9 +48,10 @@ class Table : public ::testing::Test {
 TEST_F(Table, PatFlushFirstWithOneWinner) {
     const auto lines = Analyze(300, "2D 7D 9D JD KD", AnalysisView::kHands);
     ASSERT_EQ(lines.size(), 34u);  // header, blank line, 32 holds
-    EXPECT_EQ(lines[0],
-              "Hand\tExp Ret ($)\tHands\tWinners\tLosers\tPR\t2PR\t3K\tSTR\tFL\tFH\t4K\tSTR FL\t"
-              "ROY FL");
+    EXPECT_EQ(
+        lines[0],
+        "Hand\tExp Ret ($)\tHands\tWinners\tLosers\tJACKS+\t2PR\t3K\tSTR\tFL\tFH\t4K\tSTR FL\t"
+        "ROY FL");
     EXPECT_EQ(lines[1], "");
     const auto pat = Fields(lines[2]);
     EXPECT_EQ(pat[0], "279JK");

@@ -2,15 +2,16 @@
 
 #include <algorithm>
 
-#include "game/hand_evaluator.h"
+#include "naive_classifier.h"
 
 namespace quintor::testing_support {
 
 OracleCounts EnumerateDraws(const PokerGame& source, int mask, const std::vector<int>& outCards) {
     PokerGame game = source;
-    // Each final hand paid by the evaluator alone, in a work area of its own.
-    HandStatsWork work;
-    HandCards final = DealtCardsOf(game.cards);
+    // Each final hand paid by the naive classifier, which shares nothing with the evaluator the
+    // closed form builds on.
+    std::array<int, 5> finalRanks = game.cards.cardRank;
+    std::array<int, 5> finalSuits = game.cards.cardSuit;
 
     std::vector<int> pool;
     for (int i = 0; i < game.deck.Size(); ++i) {
@@ -33,11 +34,10 @@ OracleCounts EnumerateDraws(const PokerGame& source, int mask, const std::vector
     auto pay = [&](const std::vector<int>& cards, long weight) {
         for (int k = 0; k < d; ++k) {
             const Card& c = game.deck.cards[cards[k]];
-            final.rank[open[k]] = c.rank;
-            final.suit[open[k]] = c.suit;
-            final.wild[open[k]] = c.wild;
+            finalRanks[open[k]] = c.rank;
+            finalSuits[open[k]] = c.suit;
         }
-        const int line = FindPayLine(*game.rules, final, work);
+        const int line = NaivePayLine(*game.rules, finalRanks, finalSuits);
         result.draws += weight;
         if (line < 0)
             result.losers += weight;

@@ -1,7 +1,8 @@
 #pragma once
 
 // The oracle: counts a hold by dealing out every possible draw and finding each final hand's pay
-// line with the evaluator. Slow and plain on purpose; the closed-form counts must equal it exactly.
+// line with the naive classifier (naive_classifier.h), not with the evaluator the closed form
+// builds on. Slow and plain on purpose; the closed-form counts must equal it exactly.
 
 #include <array>
 #include <vector>
