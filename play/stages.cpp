@@ -19,10 +19,11 @@ BonusStarts StartBonusStages(PokerGame& game) {
     started.wheel = DrawBonusTrigger(game, draw);
     if (started.wheel == BonusTrigger::kTarget) stages.target.Start(game, draw);
     started.redBlack = RedBlackTriggered(game);
-    if (started.redBlack) {
-        stages.redBlack.Start(game);
-        // The status tells the round's amount from its start ("0 Bonus Credits"), not the hand's
+    if (started.redBlack) stages.redBlack.Start(game);
+    if (started.wheel != BonusTrigger::kNone || started.redBlack) {
+        // The status tells the stage's amount from its start ("0 Bonus Credits"), not the hand's
         // GAME OVER.
+        game.stats.bonusWon = 0;
         stages.bonusMessage = true;
     }
     PhaseStartBonus(game, started.wheel, started.redBlack);
