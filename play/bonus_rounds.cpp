@@ -147,10 +147,16 @@ int RedBlackStage::Choose(PokerGame& game, int c, const BonusRandom& random) {
     const int outcome = guesses_ == 0 ? c : (random(2, 1000) % 2 == 1 ? kRedGuess : kBlackGuess);
     ++guesses_;
     lit_ = outcome;
-    if (outcome == c) collected_ += game.settings.bet;
-    s.bonusWon = collected_;
-    // The round ends, paying what it won, at the first miss or when one more win could not be paid.
-    if (outcome != c || !game.settings.credits.CanAdd(collected_ + game.settings.bet)) {
+    if (outcome == c) {
+        collected_ += game.settings.bet;
+        s.bonusWon = collected_;
+        // The round ends, paying what it won, when one more win could not be paid.
+        if (!game.settings.credits.CanAdd(collected_ + game.settings.bet)) {
+            PayBonus(game, collected_);
+            PhaseEndRedBlack(game);
+        }
+    } else {
+        s.bonusWon = collected_;
         PayBonus(game, collected_);
         PhaseEndRedBlack(game);
     }

@@ -19,10 +19,11 @@ BonusStarts StartBonusStages(PokerGame& game) {
     started.wheel = DrawBonusTrigger(game, draw);
     if (started.wheel == BonusTrigger::kTarget) stages.target.Start(game, draw);
     started.redBlack = RedBlackTriggered(game);
-    if (started.redBlack) {
-        stages.redBlack.Start(game);
-        // The status tells the round's amount from its start ("0 Bonus Credits"), not the hand's
+    if (started.redBlack) stages.redBlack.Start(game);
+    if (started.wheel != BonusTrigger::kNone || started.redBlack) {
+        // The status tells the stage's amount from its start ("0 Bonus Credits"), not the hand's
         // GAME OVER.
+        game.stats.bonusWon = 0;
         stages.bonusMessage = true;
     }
     PhaseStartBonus(game, started.wheel, started.redBlack);
@@ -57,7 +58,8 @@ ColourOutcome ChooseColour(PokerGame& game, int colour) {
     if (outcome.came == kNoColour) return outcome;
     stages.bonusMessage = true;
     outcome.right = outcome.came == colour;
-    outcome.over = !game.flow.InRedBlack();  // a miss, or a win the credits can take no more of
+    // A miss ends the round; so does a win when the credits could not take another.
+    outcome.over = !game.flow.InRedBlack();
     outcome.paid = game.settings.credits - before;
     return outcome;
 }

@@ -37,6 +37,8 @@ void CQuintorView::ShowBonusStarts(const BonusStarts& started) {
             break;
     }
     if (started.redBlack) ShowRedBlackStage();
+    // The stage's amount, from 0, in place of the hand's GAME OVER.
+    if (started.wheel != BonusTrigger::kNone || started.redBlack) UpdateStatus();
 }
 
 void CQuintorView::DrawFifthCardLabel(const char* text) {
@@ -163,7 +165,6 @@ void CQuintorView::ShowRedBlackStage() {
     PlaySoundFile("cash.wav", false);
     DrawRedBlackStage();
     Log("red black stage");
-    UpdateStatus();  // the round's amount, from 0
 }
 
 void CQuintorView::ChooseRedBlack(int c) {
@@ -186,7 +187,7 @@ void CQuintorView::ChooseRedBlack(int c) {
         DrawRedBlackBoxes(kRedGuess);
     }
     Pause(2000);
-    if (outcome == c && game_.flow.InRedBlack()) {
+    if (!guess.over) {
         PlaySoundFile("cash.wav", false);
         UpdateStatus();
         Erase(L.colourBox);

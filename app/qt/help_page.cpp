@@ -29,7 +29,7 @@ held card. Click again to let it go.</li>
 <li><b>Draw.</b> DRAW (Space, D, a right click) replaces the cards you did not hold. A paying hand
 lights its line, the credits are counted up and WON shows the amount.</li>
 <li><b>Double up.</b> After a win, DBL UP (or U) bets the win on one card: the dealer's card is
-turned up at the left, and you pick one of the four others (click it, or press 2 to 5). Higher
+turned up at the left, and you pick one of the four others (click it or its PICK, or 2 to 5). Higher
 doubles the amount, lower loses the win, equal is a tie; after a win or a tie you may go on or
 stop. Options, Double Up turns the offer off.</li>
 </ol>
@@ -68,8 +68,9 @@ through the log; Clear Error Log empties it.</li>
 </ul>
 <p>Also in the menu: <b>Fixed Hand</b> deals a hand of your choice again and again (choose the
 five cards in the Assign Fixed Hand box, A or a right click on DEAL; choose Fixed Hand again to
-stop), and <b>Autoplay</b> plays any number of hands by best play on a second machine and shows
-the statistics of the run, leaving the machine on the screen untouched.</p>
+stop), and <b>Autoplay</b> plays any number of hands by best play on a second machine, with the
+game's bonus rounds (it never doubles up), and shows the statistics of the run, leaving the
+machine on the screen untouched.</p>
 
 <h3>Reading the hand analysis</h3>
 <p>Analyze, Hand (or H) lists every way to hold the hand on the screen, best first:</p>

@@ -213,6 +213,7 @@ TEST_F(HandSequence, PresetPickEmDealsThePilesAgainAfterTheirCheck) {
 
     // With no entry in the log a pile taken deals nothing.
     Load(350, "Pick Em Poker", 100, kModeErrorLog);
+    store.WriteString(game.ident.statsSection.c_str(), "Error0", "", game.files.gameFile);
     game.flow.dealPresetCards = true;
     ASSERT_TRUE(DealPresetPickEm(game, std::nullopt, yes, driver));
     driver.steps.clear();

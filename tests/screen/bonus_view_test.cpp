@@ -78,6 +78,7 @@ TEST_F(BonusView, SpinPaysTheLastStepAfterTheDrumRoll) {
     PlayHand(354, "Spin Bonus Poker", {"2S", "5H", "9C", "JD", "7S"});
     ASSERT_TRUE(game.flow.InSpin());
     EXPECT_GE(Find("label SPIN"), 0);
+    EXPECT_EQ(view->MessageText(), "0 Bonus Credits");  // the stage's amount, not GAME OVER
     ClearLog();
     SendKey(*view, Qt::Key_D);  // no deal while the stage lasts
     SendKey(*view, Qt::Key_B);  // nor a bet
@@ -111,6 +112,7 @@ TEST_F(BonusView, TargetPaysTheSumOfTheThreeShotTargets) {
     PlayHand(355, "Target Bonus Poker", {"2S", "5H", "9C", "JD", "7S"});
     ASSERT_TRUE(game.flow.InTarget());
     EXPECT_GE(Find("label SHOOT"), 0);
+    EXPECT_EQ(view->MessageText(), "0 Bonus Credits");
     const auto& L = view->Layout();
     Click(*view, L.targets[1]);  // 100
     Click(*view, L.targets[1]);  // already shot: nothing
