@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <bit>
 #include <cassert>
 #include <cmath>
 #include <cstdlib>
@@ -475,11 +474,16 @@ TableHand HoldTables::HandOf(const std::array<int, 5>& hand) {
     order(0, 3), order(0, 2), order(1, 3), order(1, 2);
     TableHand s;
     for (int i = 0; i < 5; ++i) s.sorted[i] = key[i] >> 3;
-    for (unsigned b = 1; b < kHoldMasks; ++b) {
-        const int high = std::bit_width(b) - 1;
-        const unsigned rest = b & ~(1u << high);
-        s.rank[b] = s.rank[rest] + kBinomial[s.sorted[high]][kSetSize[b]];
-        s.mask[b] = s.mask[rest] | HoldBit(key[high] & 7);
+    // The subsets whose largest card is the h-th add it to a subset of the cards below it; the
+    // subsets of one h do not depend on each other.
+    for (int h = 0; h < 5; ++h) {
+        const std::array<int, 6>& choose = kBinomial[s.sorted[h]];
+        const int bit = HoldBit(key[h] & 7);
+        const unsigned top = 1u << h;
+        for (unsigned rest = 0; rest < top; ++rest) {
+            s.rank[top | rest] = s.rank[rest] + choose[kSetSize[rest] + 1];
+            s.mask[top | rest] = s.mask[rest] | bit;
+        }
     }
     return s;
 }
