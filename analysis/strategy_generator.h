@@ -6,14 +6,18 @@
 // 60 rules that lose the least. Everything it reports is summed over every starting hand, weighted
 // by the real deals each class stands for.
 //
-// Cards are cached in the data directory ("Strategy Cards.ini", one section per game and table)
-// with the key of the table they were built for, and rebuilt when the table changes.
+// Its parts, each readable alone: the walk (strategy_walk.h: every hold of every starting hand
+// valued and described), rule generalisation (rule_generalisation.h: the candidate rules and the
+// holds each fits), the search (strategy_search.h over the ranking of strategy_ranking.h: the
+// list of each tier), tier filling (tier_filling.h: a list's figures and exceptions) and the cache
+// (strategy_cache.h).
 
 #include <string>
 #include <vector>
 
 #include "analysis/game_analysis.h"
 #include "analysis/progress_sink.h"
+#include "analysis/strategy_cache.h"
 #include "strategy/strategy_card.h"
 
 namespace quintor {
@@ -27,9 +31,6 @@ namespace quintor {
 // second draw at the hand analysis's best threshold, and each rule says on which line (or worse)
 // its holds draw again.
 bool StrategySupported(const GameAnalysisInput& game, std::string& why);
-
-// What the card's figures depend on: the table's game type, deck, wild cards, MinPair and lines.
-std::string StrategyTableKey(const GameAnalysisInput& game);
 
 struct StrategyOptions {
     int threads = 0;  // worker threads; 0 uses every core
@@ -49,16 +50,6 @@ StrategyCard GenerateStrategyCard(const GameAnalysisInput& game, int tableIndex,
 bool EvaluateRuleList(const GameAnalysisInput& game, const std::vector<HoldRule>& rules,
                       ProgressSink& progress, const StrategyOptions& options, CardTierResult& out,
                       std::string& reason);
-
-// The cache file of the game's data directory.
-std::string StrategyCacheFile(const GameAnalysisInput& game);
-
-// The cached card of the game's current table: false when there is none, it is damaged or it was
-// built for another version of the table (then the caller generates afresh).
-bool LoadCachedCard(const GameAnalysisInput& game, int tableIndex, StrategyCard& card);
-// Stores a kReady card through the game's file store (crash-safe, creating the file when needed);
-// false when the card is not ready or the file could not be written.
-bool SaveCachedCard(const GameAnalysisInput& game, int tableIndex, const StrategyCard& card);
 
 // The cached card when it fits the table, else a generated one, cached when it is complete.
 StrategyCard StrategyCardFor(const GameAnalysisInput& game, int tableIndex, ProgressSink& progress,
