@@ -89,7 +89,8 @@ Outcome Hold(int position) {
 
 // What the checks compare before and after.
 struct Snapshot {
-    bool handComplete, inDoubleUp, doubleUpOffered, showDollar;
+    MachinePhase phase;
+    bool handOver, inDoubleUp, doubleUpOffered, showDollar;
     std::array<int, 5> hand;
     std::array<std::uint8_t, 5> held;
     int bet, credits, sounds, doubleUpEnabled, mode, speed, gameId;
@@ -163,9 +164,10 @@ void CommandTableTest::cleanupTestCase() {
 
 Snapshot CommandTableTest::Take() {
     const PokerGame& p = Play();
-    return {p.flow.HandOver() != 0,
-            p.flow.InDoubleUp() != 0,
-            p.flow.DoubleUpOffered() != 0,
+    return {p.flow.Phase(),
+            p.flow.HandOver(),
+            p.flow.InDoubleUp(),
+            p.flow.DoubleUpOffered(),
             p.settings.showDollar != 0,
             p.cards.hand,
             p.cards.held,
@@ -273,27 +275,25 @@ QString CommandTableTest::Check(const Outcome& outcome, const Snapshot& b,
     if (!dialogs.isEmpty()) return "opened " + dialogs.first();
     switch (outcome.does) {
         case Does::kNothing: {
-            const bool same = a.handComplete == b.handComplete && a.hand == b.hand &&
-                              a.held == b.held && a.bet == b.bet && a.credits == b.credits &&
-                              a.showDollar == b.showDollar && a.inDoubleUp == b.inDoubleUp &&
-                              a.handsPlayed == b.handsPlayed && a.message == b.message &&
-                              ui->messages.empty();
+            const bool same = a.phase == b.phase && a.hand == b.hand && a.held == b.held &&
+                              a.bet == b.bet && a.credits == b.credits &&
+                              a.showDollar == b.showDollar && a.handsPlayed == b.handsPlayed &&
+                              a.message == b.message && ui->messages.empty();
             return expect(same, "something changed");
         }
         case Does::kDeal:
-            return expect(b.handComplete && !a.handComplete && a.credits == b.credits - b.bet,
-                          "no deal");
+            return expect(b.handOver && !a.handOver && a.credits == b.credits - b.bet, "no deal");
         case Does::kDraw:
-            return expect(!b.handComplete && a.handComplete, "no draw");
+            return expect(!b.handOver && a.handOver, "no draw");
         case Does::kRedeal:
-            return expect(!a.handComplete && a.hand == fixedCards && a.credits == b.credits &&
+            return expect(!a.handOver && a.hand == fixedCards && a.credits == b.credits &&
                               Machine().MessageText() == "HOLD/DRAW",
                           "the fixed hand was not dealt again");
         case Does::kHold: {
             const auto i = static_cast<std::size_t>(outcome.position);
             auto flipped = b.held;
             flipped[i] = flipped[i] != 0 ? 0 : 1;
-            return expect(a.held == flipped && a.handComplete == b.handComplete,
+            return expect(a.held == flipped && a.handOver == b.handOver,
                           "the hold did not flip alone");
         }
         case Does::kBetOne:
@@ -430,7 +430,7 @@ void CommandTableTest::everyMenuItemActsUnlessTheMenuGreysIt() {
          [&, ok](State state, const Snapshot& b, const QStringList& d) {
              // Fixed Hand during fixed-hand play ends it; otherwise it asks for the hand.
              if (state == kFixedHandHeld) {
-                 return ok(Take().preset == 0 && Take().handComplete, "fixed-hand play goes on");
+                 return ok(Take().preset == 0 && Take().handOver, "fixed-hand play goes on");
              }
              return Check(Dialog("Assign Fixed Hand"), b, d);
          }},
