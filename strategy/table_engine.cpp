@@ -338,7 +338,7 @@ std::shared_ptr<const HoldTables> HoldTables::Build(const Rules& rules, std::spa
         ForEachPart(threads, parts, [&](int part, int) {
             const auto work = k == 4 && t.symmetric ? std::make_unique<HandStatsWork>() : nullptr;
             int c[5];
-            int u[6];
+            int u[5];
             const int first = part * kSetsPerPart;
             const int end = std::min(sets, first + kSetsPerPart);
             Unrank(first, k, c);
@@ -364,10 +364,10 @@ std::shared_ptr<const HoldTables> HoldTables::Build(const Rules& rules, std::spa
                             for (int i = g; i < k; ++i) u[i + 1] = c[i];
                             int line = 0;
                             if (t.symmetric) {
-                                // Threads may meet one canonical hand at once: both pay it and
-                                // store the same line.
                                 // A card that leaves its suit's set no larger than the suit
-                                // before it keeps the set canonical: its image is itself.
+                                // before it keeps the set canonical: its image is itself. Two
+                                // threads may meet one canonical hand at once: both pay it and
+                                // store the same line.
                                 const int su = t.suitOf[x];
                                 const bool same = su == 0 || m[su - 1] >= (m[su] | t.rankBit[x]);
                                 std::atomic_ref<std::int8_t> stored(
