@@ -82,6 +82,22 @@ void ExpectTheEngineAloneGivesTheSame(const PokerGame& game) {
     EXPECT_TRUE(
         AnalyzeHandByTables(*game.holdTables, *game.rules, input, *work, *out, true).has_value());
     EXPECT_EQ(testing_support::AllocationCount() - beforeLines, 0) << HandText(game);
+
+    // With every hold's line counts (play) in one pass: the same values and choice, and each
+    // hold's counts as the hold alone gives them.
+    auto every = std::make_unique<HoldResults>();
+    const std::optional<HoldChoice> all =
+        AnalyzeHandByTables(*game.holdTables, *game.rules, input, *work, *every, false, true);
+    ASSERT_TRUE(all.has_value()) << HandText(game);
+    EXPECT_EQ(all->bestHold.Bits(), game.cards.bestHold) << HandText(game);
+    EXPECT_EQ(every->holdValue, game.holds.holdValue) << HandText(game);
+    EXPECT_EQ(every->holdLosers, game.holds.holdLosers) << HandText(game);
+    EXPECT_EQ(every->holdDraws, game.holds.holdDraws) << HandText(game);
+    for (int m = 0; m < kHoldMasks; ++m) {
+        std::array<int, kMaxPayLines> counts{};
+        game.holdTables->LineCounts(game.cards.hand, HoldMask(m), counts);
+        EXPECT_EQ(every->holdLineCounts[m], counts) << HandText(game) << " mask " << m;
+    }
 }
 
 class TableEngine : public ::testing::TestWithParam<int> {};
@@ -140,6 +156,37 @@ TEST_P(TableEngine, EveryHoldEqualsTheClosedFormAndTheOracle) {
 // Jacks or Better and Deuces Wild (52 cards, wild ranks), One-Eyed Jacks (wild by suit), 5 Aces
 // Bonus Poker (53), Joker Poker (53), 2 Joker Poker (54) and 5 Joker Poker (57).
 INSTANTIATE_TEST_SUITE_P(Games, TableEngine, ::testing::Values(300, 330, 317, 313, 340, 344, 346));
+
+// The suit-symmetric build pays each canonical hand when a thread first meets it: on one thread and
+// on several it gives the same tables (Jacks or Better; 5 Joker Poker, whose jokers no renaming
+// moves).
+TEST(TableEngineThreads, OneThreadAndSeveralBuildTheSameTables) {
+    for (const int id : {300, 346}) {
+        ProfileFile store;
+        PokerGame game;
+        ASSERT_TRUE(LoadBuiltInGame(game, store, id));
+        const auto one = HoldTables::Build(*game.rules, game.deck.CardsInUse(), 5, 1);
+        const auto several = HoldTables::Build(*game.rules, game.deck.CardsInUse(), 5, 4);
+        ASSERT_NE(one, nullptr);
+        ASSERT_NE(several, nullptr);
+        std::mt19937 random(2027u + static_cast<unsigned>(id));
+        for (int i = 0; i < 2000; ++i) {
+            DealSeeded(game, random);
+            const TableHand hand = HoldTables::HandOf(game.cards.hand);
+            HoldSums a;
+            HoldSums b;
+            auto countsA = std::make_unique<LineCountsByHold>();
+            auto countsB = std::make_unique<LineCountsByHold>();
+            one->AllLineCounts(hand, a, *countsA);
+            several->AllLineCounts(hand, b, *countsB);
+            ASSERT_EQ(a.pay, b.pay) << id << " " << HandText(game);
+            ASSERT_EQ(a.winners, b.winners) << id << " " << HandText(game);
+            ASSERT_EQ(*countsA, *countsB) << id << " " << HandText(game);
+            ASSERT_EQ(one->FinalLine(hand), several->FinalLine(hand))
+                << id << " " << HandText(game);
+        }
+    }
+}
 
 // A table the closed form does not trust (the flush line above the straight flush line, so a
 // straight flush pays as a flush) is valued by the tables too, and they equal the oracle.
