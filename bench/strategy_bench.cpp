@@ -134,7 +134,8 @@ void BM_TableBuild(benchmark::State& state) {
 
 // A user table the closed form does not trust (the game's flush line above its straight flush
 // line), as play values a dealt hand of it: by the tables (second argument 1; built before the
-// timing) or, as before, by the closed form dealing out every draw (0).
+// timing) or by the closed form dealing out every draw (0), as play still values the four aces in
+// order (316), Pick 'Em (350) and Sneak Peak Poker (351).
 void BM_UntrustedTableDeal(benchmark::State& state) {
     ProfileFile store;
     PokerGame game;
@@ -218,6 +219,9 @@ BENCHMARK(BM_UntrustedTableDeal)
 BENCHMARK(BM_UntrustedTableDeal)
     ->Args({300, 0})
     ->Args({318, 0})
+    ->Args({316, 0})
+    ->Args({350, 0})
+    ->Args({351, 0})
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Oracle)->QUINTOR_GAMES->Iterations(8)->Unit(benchmark::kMillisecond);
