@@ -400,9 +400,13 @@ GameAnalysisOutcome GameAnalysis::Run(const GameAnalysisInput& input, ProgressSi
     const WalkPlan plan = PlanWalk(rules);
     // Every worker shares the tables, built on as many threads as the walk runs on.
     const int cores = threads > 0 ? threads : UsableCores();
-    outcome.tables = TablesFor(rules, input.deck, input.bet, input.tables, cores);
+    // (The double draw's tables count its first draw for play; the walk values it by the closed
+    // form, and the game keeps its tables.)
+    const bool byTables = HoldTables::Applies(rules);
+    outcome.tables =
+        byTables ? TablesFor(rules, input.deck, input.bet, input.tables, cores) : input.tables;
     const HoldTables* tables =
-        outcome.tables != nullptr && outcome.tables->Fits(rules, input.deck, input.bet)
+        byTables && outcome.tables != nullptr && outcome.tables->Fits(rules, input.deck, input.bet)
             ? outcome.tables.get()
             : nullptr;
 

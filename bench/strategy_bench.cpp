@@ -15,6 +15,7 @@
 #include "tests/support/allocation_counter.h"
 #include "tests/support/builtin_games.h"
 #include "tests/support/draw_oracle.h"
+#include "tests/support/edit_rules.h"
 
 namespace {
 
@@ -131,6 +132,56 @@ void BM_TableBuild(benchmark::State& state) {
     state.counters["MB"] = static_cast<double>(bytes) / 1e6;
 }
 
+// A user table the closed form does not trust (the game's flush line above its straight flush
+// line), as play values a dealt hand of it: by the tables (second argument 1; built before the
+// timing) or by the closed form dealing out every draw (0), as play still values the four aces in
+// order (316), Pick 'Em (350) and Sneak Peak Poker (351).
+void BM_UntrustedTableDeal(benchmark::State& state) {
+    ProfileFile store;
+    PokerGame game;
+    if (!LoadBuiltInGame(game, store, static_cast<int>(state.range(0)))) {
+        state.SkipWithError("game not found");
+        return;
+    }
+    PayTable table = game.rules->payTable;
+    int flush = -1;
+    int straightFlush = -1;
+    for (int l = 0; l < table.payLineCount; ++l) {
+        if (table.lines[l].rank == kFlush) flush = l;
+        if (table.lines[l].rank == kStraightFlush) straightFlush = l;
+    }
+    if (flush < 0 || straightFlush < 0) {
+        state.SkipWithError("no flush or straight flush line");
+        return;
+    }
+    std::swap(table.lines[flush], table.lines[straightFlush]);
+    SetPayTable(game, table);
+    const bool byTables = state.range(1) != 0;
+    state.SetLabel(game.ident.gameName + (byTables ? ", tables" : ", every draw dealt out"));
+    if (byTables) {
+        PrepareHoldTables(game);
+        if (game.holdTables == nullptr) {
+            state.SkipWithError("no tables for this game");
+            return;
+        }
+    }
+    const std::vector<Dealt>& hands = Hands(game);
+    std::size_t i = 0;
+    double sink = 0;
+    for (auto _ : state) {
+        const Dealt& d = hands[i];
+        i = (i + 1) % hands.size();
+        game.cards.hand = d.hand;
+        game.cards.drawCards = d.draws;
+        if (byTables)
+            AnalyzeDealtHand(game);
+        else
+            AnalyzeHand(game, false);
+        sink += game.holds.bestValue;
+    }
+    benchmark::DoNotOptimize(sink);
+}
+
 void BM_Oracle(benchmark::State& state) {
     ProfileFile store;
     PokerGame game;
@@ -160,6 +211,19 @@ BENCHMARK(BM_TableBuild)
     ->UseRealTime()
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);
+BENCHMARK(BM_UntrustedTableDeal)
+    ->Args({300, 1})
+    ->Args({318, 1})
+    ->Iterations(kHands)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UntrustedTableDeal)
+    ->Args({300, 0})
+    ->Args({318, 0})
+    ->Args({316, 0})
+    ->Args({350, 0})
+    ->Args({351, 0})
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Oracle)->QUINTOR_GAMES->Iterations(8)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -69,7 +69,7 @@ void PrepareHoldTables(PokerGame& game) {
 void StartHoldTables(PokerGame& game) {
     TakePendingTables(game, false);
     if (game.pendingTables.valid()) return;  // one build at a time
-    if (!HoldTables::Applies(*game.rules)) return;
+    if (!HoldTables::ServesPlay(*game.rules)) return;
     if (game.holdTables != nullptr &&
         game.holdTables->CountsFit(*game.rules, game.deck.CardsInUse()))
         return;
@@ -91,7 +91,7 @@ bool AnalyzeHandByTables(PokerGame& game, bool handIsSet, bool bestLines) {
 }
 
 void AnalyzeDealtHand(PokerGame& game) {
-    if (HoldTables::Applies(*game.rules)) {
+    if (HoldTables::ServesPlay(*game.rules)) {
         if (game.holdTables == nullptr || !TablesFit(game, *game.holdTables))
             PrepareHoldTables(game);
         const HoldTables* tables = game.holdTables.get();

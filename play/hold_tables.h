@@ -23,8 +23,8 @@ void StartHoldTables(PokerGame& game);
 // then be loaded).
 bool AnalyzeHandByTables(PokerGame& game, bool handIsSet, bool bestLines);
 
-// Play's analysis of a dealt hand: the tables where they apply (built first when needed), the
-// closed form elsewhere.
+// Play's analysis of a dealt hand: the tables where they serve play (HoldTables::ServesPlay; built
+// first when needed), the closed form elsewhere.
 void AnalyzeDealtHand(PokerGame& game);
 
 }  // namespace quintor

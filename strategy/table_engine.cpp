@@ -246,10 +246,10 @@ struct HoldTables::Counts {
     int FiveLine(const int* c, int r) const { return fiveLine[symmetric ? ImageRank(c, 5) : r]; }
 };
 
-bool HoldTables::Applies(const Rules& rules) {
+bool HoldTables::CountsApply(const Rules& rules) {
     const VariantFacts& v = rules.variant;
     // Every final hand is paid once, whatever the order of its cards and with one hand to hold.
-    if (v.sneakPeak || v.pickEmPiles || v.acesBonusOrder || v.doubleDraw) return false;
+    if (v.sneakPeak || v.pickEmPiles || v.acesBonusOrder) return false;
     const PayTable& table = rules.payTable;
     if (table.deckSize < 52 || table.deckSize > kMaxDeckSize) return false;
     const int n = LineCount(table);
@@ -259,9 +259,18 @@ bool HoldTables::Applies(const Rules& rules) {
     return true;
 }
 
+bool HoldTables::Applies(const Rules& rules) {
+    return CountsApply(rules) && !rules.variant.doubleDraw;
+}
+
+bool HoldTables::ServesPlay(const Rules& rules) {
+    if (Applies(rules)) return true;
+    return rules.variant.doubleDraw && CountsApply(rules) && !ClosedFormTrusted(rules.payTable);
+}
+
 std::shared_ptr<const HoldTables> HoldTables::Build(const Rules& rules, std::span<const Card> deck,
                                                     int bet, int threads) {
-    if (!Applies(rules) || deck.size() != static_cast<std::size_t>(rules.payTable.deckSize))
+    if (!CountsApply(rules) || deck.size() != static_cast<std::size_t>(rules.payTable.deckSize))
         return nullptr;
     auto counts = std::make_shared<Counts>();
     Counts& t = *counts;
@@ -340,7 +349,7 @@ std::shared_ptr<const HoldTables> HoldTables::Build(const Rules& rules, std::spa
         ForEachPart(threads, parts, [&](int part, int) {
             const auto work = k == 4 && t.symmetric ? std::make_unique<HandStatsWork>() : nullptr;
             int c[5];
-            int u[6];
+            int u[5];
             const int first = part * kSetsPerPart;
             const int end = std::min(sets, first + kSetsPerPart);
             Unrank(first, k, c);
@@ -366,10 +375,10 @@ std::shared_ptr<const HoldTables> HoldTables::Build(const Rules& rules, std::spa
                             for (int i = g; i < k; ++i) u[i + 1] = c[i];
                             int line = 0;
                             if (t.symmetric) {
-                                // Threads may meet one canonical hand at once: both pay it and
-                                // store the same line.
                                 // A card that leaves its suit's set no larger than the suit
-                                // before it keeps the set canonical: its image is itself.
+                                // before it keeps the set canonical: its image is itself. Two
+                                // threads may meet one canonical hand at once: both pay it and
+                                // store the same line.
                                 const int su = t.suitOf[x];
                                 const bool same = su == 0 || m[su - 1] >= (m[su] | t.rankBit[x]);
                                 std::atomic_ref<std::int8_t> stored(
@@ -638,7 +647,7 @@ std::size_t HoldTables::Bytes() const {
 
 std::shared_ptr<const HoldTables> TablesFor(const Rules& rules, std::span<const Card> deck, int bet,
                                             std::shared_ptr<const HoldTables> have, int threads) {
-    if (!HoldTables::Applies(rules)) return nullptr;
+    if (!HoldTables::CountsApply(rules)) return nullptr;
     if (have != nullptr && have->CountsFit(rules, deck))
         return have->Fits(rules, deck, bet) ? have : have->Repriced(rules, bet);
     return HoldTables::Build(rules, deck, bet, threads);
@@ -651,6 +660,9 @@ std::optional<HoldChoice> AnalyzeHandByTables(const HoldTables& tables, const Ru
     std::array<int, 5> indices{};
     if (!tables.IndicesOf(input.hand.rank, input.hand.suit, indices)) return std::nullopt;
     const TableHand hand = HoldTables::HandOf(indices);
+    // The double draw's pass reads every hold's line counts.
+    const bool doubleDraw = rules.variant.doubleDraw;
+    everyLine = everyLine || doubleDraw;
     HoldSums sums;
     if (everyLine) {
         tables.AllLineCounts(hand, sums, h.holdLineCounts);
@@ -692,6 +704,11 @@ std::optional<HoldChoice> AnalyzeHandByTables(const HoldTables& tables, const Ru
     h.bestValue = h.holdValue[0];
     choice.bestHold = HoldMask();
     for (int m = 1; m < kHoldMasks; ++m) UpdateBestHold(h, choice.bestHold, HoldMask(m));
+    if (doubleDraw) {
+        // Valued as the closed form values it: the first draw's counts, then the second draw.
+        DoubleDrawPass(rules, input.hand, bet, coin, work, h, choice.bestHold);
+        return choice;
+    }
 
     if (bestLines) {
         // The line counts of the best hold, and its value summed line by line as the closed form

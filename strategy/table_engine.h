@@ -85,8 +85,18 @@ using LineCountsByHold = std::array<std::array<int, kMaxPayLines>, kHoldMasks>;
 
 class HoldTables {
   public:
-    // Whether the tables value this game's holds (see the top of this file).
+    // Whether the tables count this game's final hands (see the top of this file): every game
+    // whose pay depends on the five cards alone, the double draw's included.
+    static bool CountsApply(const Rules& rules);
+    // Whether they value its holds wherever the closed form does (whole-game analysis, strategy
+    // cards): CountsApply but the double draw, whose second draw the closed form values its own
+    // way.
     static bool Applies(const Rules& rules);
+    // Whether play values its dealt hands by the tables: where they apply, and for a double-draw
+    // table the closed form does not trust (its first draw counted by the tables instead of
+    // every draw dealt out, the second valued by the double draw's pass as the closed form
+    // values it).
+    static bool ServesPlay(const Rules& rules);
 
     // Tables for the rules' pay table, the deck's cards in use (deck index to card) and the bet,
     // built on `threads` threads (0: every core); nullptr when they do not apply, the deck is not
@@ -148,7 +158,7 @@ class HoldTables {
 };
 
 // The tables the rules, deck and bet need, reusing `have` when it fits (or only its price differs);
-// nullptr when they do not apply. Pure: safe on a worker thread.
+// nullptr when they do not count the game's hands (CountsApply). Pure: safe on a worker thread.
 // Built on `threads` threads (0: every core).
 std::shared_ptr<const HoldTables> TablesFor(const Rules& rules, std::span<const Card> deck, int bet,
                                             std::shared_ptr<const HoldTables> have,
@@ -162,8 +172,9 @@ std::shared_ptr<const HoldTables> TablesFor(const Rules& rules, std::span<const 
 // by line as the closed form sums them before best play is chosen, so that the choice among
 // equal holds is the closed form's. With everyLine (play) every hold's line counts are filled, so
 // that the counts and the losers share the draws as the closed form's do; otherwise the line
-// counts not asked for are 0. Nothing, and nothing written, when a card of the hand is not in the
-// tables' deck. Allocates nothing.
+// counts not asked for are 0. A double-draw game gets every hold's line counts and the double
+// draw's pass after them (bestLines aside). Nothing, and nothing written, when a card of the hand
+// is not in the tables' deck. Allocates nothing.
 std::optional<HoldChoice> AnalyzeHandByTables(const HoldTables& tables, const Rules& rules,
                                               const HoldInput& input, HandStatsWork& work,
                                               HoldResults& out, bool bestLines,

@@ -82,6 +82,22 @@ void ExpectTheEngineAloneGivesTheSame(const PokerGame& game) {
     EXPECT_TRUE(
         AnalyzeHandByTables(*game.holdTables, *game.rules, input, *work, *out, true).has_value());
     EXPECT_EQ(testing_support::AllocationCount() - beforeLines, 0) << HandText(game);
+
+    // With every hold's line counts (play) in one pass: the same values and choice, and each
+    // hold's counts as the hold alone gives them.
+    auto every = std::make_unique<HoldResults>();
+    const std::optional<HoldChoice> all =
+        AnalyzeHandByTables(*game.holdTables, *game.rules, input, *work, *every, false, true);
+    ASSERT_TRUE(all.has_value()) << HandText(game);
+    EXPECT_EQ(all->bestHold.Bits(), game.cards.bestHold) << HandText(game);
+    EXPECT_EQ(every->holdValue, game.holds.holdValue) << HandText(game);
+    EXPECT_EQ(every->holdLosers, game.holds.holdLosers) << HandText(game);
+    EXPECT_EQ(every->holdDraws, game.holds.holdDraws) << HandText(game);
+    for (int m = 0; m < kHoldMasks; ++m) {
+        std::array<int, kMaxPayLines> counts{};
+        game.holdTables->LineCounts(game.cards.hand, HoldMask(m), counts);
+        EXPECT_EQ(every->holdLineCounts[m], counts) << HandText(game) << " mask " << m;
+    }
 }
 
 class TableEngine : public ::testing::TestWithParam<int> {};
@@ -141,6 +157,37 @@ TEST_P(TableEngine, EveryHoldEqualsTheClosedFormAndTheOracle) {
 // Bonus Poker (53), Joker Poker (53), 2 Joker Poker (54) and 5 Joker Poker (57).
 INSTANTIATE_TEST_SUITE_P(Games, TableEngine, ::testing::Values(300, 330, 317, 313, 340, 344, 346));
 
+// The suit-symmetric build pays each canonical hand when a thread first meets it: on one thread and
+// on several it gives the same tables (Jacks or Better; 5 Joker Poker, whose jokers no renaming
+// moves).
+TEST(TableEngineThreads, OneThreadAndSeveralBuildTheSameTables) {
+    for (const int id : {300, 346}) {
+        ProfileFile store;
+        PokerGame game;
+        ASSERT_TRUE(LoadBuiltInGame(game, store, id));
+        const auto one = HoldTables::Build(*game.rules, game.deck.CardsInUse(), 5, 1);
+        const auto several = HoldTables::Build(*game.rules, game.deck.CardsInUse(), 5, 4);
+        ASSERT_NE(one, nullptr);
+        ASSERT_NE(several, nullptr);
+        std::mt19937 random(2027u + static_cast<unsigned>(id));
+        for (int i = 0; i < 2000; ++i) {
+            DealSeeded(game, random);
+            const TableHand hand = HoldTables::HandOf(game.cards.hand);
+            HoldSums a;
+            HoldSums b;
+            auto countsA = std::make_unique<LineCountsByHold>();
+            auto countsB = std::make_unique<LineCountsByHold>();
+            one->AllLineCounts(hand, a, *countsA);
+            several->AllLineCounts(hand, b, *countsB);
+            ASSERT_EQ(a.pay, b.pay) << id << " " << HandText(game);
+            ASSERT_EQ(a.winners, b.winners) << id << " " << HandText(game);
+            ASSERT_EQ(*countsA, *countsB) << id << " " << HandText(game);
+            ASSERT_EQ(one->FinalLine(hand), several->FinalLine(hand))
+                << id << " " << HandText(game);
+        }
+    }
+}
+
 // A table the closed form does not trust (the flush line above the straight flush line, so a
 // straight flush pays as a flush) is valued by the tables too, and they equal the oracle.
 TEST(TableEngineHostile, FlushAboveStraightFlushEqualsTheOracle) {
@@ -183,6 +230,61 @@ TEST(TableEngineHostile, FlushAboveStraightFlushEqualsTheOracle) {
             EXPECT_EQ(game.holds.holdLosers[m], o.losers) << HandText(game) << " mask " << m;
             EXPECT_DOUBLE_EQ(game.holds.holdValue[m] * o.draws, pay * game.settings.coinValue)
                 << HandText(game) << " mask " << m;
+        }
+    }
+}
+
+// A double-draw table the closed form does not trust is valued in play by the tables, not by
+// dealing out every draw: the first draw's counts equal the oracle's, the values of holds without
+// two aces equal every draw dealt out, and the double draw's pass has run on them.
+TEST(TableEngineHostile, UntrustedDoubleDrawIsValuedInPlayByTheTables) {
+    ProfileFile store;
+    PokerGame game;
+    ASSERT_TRUE(LoadBuiltInGame(game, store, 318));
+    PayTable table = game.rules->payTable;
+    int flush = -1;
+    int straightFlush = -1;
+    for (int l = 0; l < table.payLineCount; ++l) {
+        if (table.lines[l].rank == kFlush) flush = l;
+        if (table.lines[l].rank == kStraightFlush) straightFlush = l;
+    }
+    ASSERT_TRUE(flush > straightFlush && straightFlush >= 0);
+    std::swap(table.lines[flush], table.lines[straightFlush]);
+    SetPayTable(game, table);
+    ASSERT_FALSE(ClosedFormTrusted(game.rules->payTable));
+    ASSERT_FALSE(HoldTables::Applies(*game.rules));
+    ASSERT_TRUE(HoldTables::ServesPlay(*game.rules));
+    std::mt19937 random(318u);
+    for (const char* text : {"5H 6H 7H 8H KC", "AS AH 7C 8D 2S", "", ""}) {
+        if (text[0] != 0)
+            ASSERT_TRUE(SetHandText(game, text));
+        else
+            DealSeeded(game, random);
+        AnalyzeDealtHand(game);
+        ASSERT_NE(game.holdTables, nullptr);
+        const HoldResults play = game.holds;
+        EXPECT_FALSE(play.exactEnumeration) << HandText(game);
+        const HoldInput input = HoldInputOf(game, false);
+        auto work = std::make_unique<HandStatsWork>();
+        auto exact = std::make_unique<HoldResults>();
+        SetUpDeckLeft(*game.rules, input.hand, *work);
+        exact->exactEnumeration = true;
+        for (int m = 0; m < kHoldMasks; ++m) {
+            // The pass books the aces each hold keeps (the tables alone leave 0).
+            int aces = 0;
+            for (int p = 0; p < 5; ++p)
+                aces += (m & HoldBit(p)) != 0 && game.cards.cardRank[p] == kAce ? 1 : 0;
+            EXPECT_EQ(play.heldAces[m], aces) << HandText(game) << " mask " << m;
+            if (__builtin_popcount(static_cast<unsigned>(m)) < 3) continue;
+            const double value =
+                HoldValue(*game.rules, input, input.hand, HoldMask(m), 5, *work, *exact);
+            EXPECT_EQ(play.holdLineCounts[m], exact->holdLineCounts[m]) << HandText(game) << m;
+            EXPECT_EQ(play.holdDraws[m], exact->holdDraws[m]) << HandText(game) << " mask " << m;
+            EXPECT_EQ(play.holdLosers[m], exact->holdLosers[m]) << HandText(game) << " mask " << m;
+            if (play.heldAces[m] < 2) {
+                EXPECT_NEAR(play.holdValue[m], value, 1e-12 * std::max(1.0, value))
+                    << HandText(game) << " mask " << m;
+            }
         }
     }
 }
