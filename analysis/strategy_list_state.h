@@ -22,10 +22,6 @@ namespace quintor::ranking {
 inline constexpr int kNone = std::numeric_limits<int>::max();
 // Hands to go through at once before the work is split over the threads.
 inline constexpr std::size_t kSplitHands = 2048;
-// The most threads that bring the gains up to date: each past the first adds its changes up in a
-// copy of all the gains (rules x slots), which on many cores took more memory than the rest of the
-// search, for little time.
-inline constexpr int kGainThreads = 4;
 
 // A ranked list being improved: the place of every rule (-1 not on the list), and per hand the
 // rule that decides it and the value it keeps.
@@ -73,7 +69,7 @@ class ListState {
     void TrackGains(int slots, int threads) {
         slots_ = slots;
         threads_ = std::max(1, threads);
-        helpers_.resize(static_cast<std::size_t>(std::min(threads_, kGainThreads)) - 1);
+        helpers_.resize(static_cast<std::size_t>(threads_) - 1);
         pool_ = threads_ > 1 ? std::make_unique<WorkerPool>(threads_) : nullptr;
         Reset(order_);
     }
@@ -220,9 +216,8 @@ class ListState {
     void SyncGains() {
         if (slots_ <= 0 || (dirtyHands_.empty() && leaving_.empty())) return;
         const std::size_t count = dirtyHands_.size();
-        const int threads = std::min(SplitOver(count), kGainThreads);
+        const int threads = SplitOver(count);
         auto work = [&](int t) {
-            if (t >= threads) return;
             std::int64_t* target = gains_.data();
             std::uint8_t* rowUsed = nullptr;
             if (t > 0) {

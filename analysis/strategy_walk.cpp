@@ -476,10 +476,11 @@ struct WalkedPiece {
     std::vector<std::uint64_t> code;
     std::vector<std::int64_t> value;
     std::vector<std::int8_t> again;
-    std::vector<std::pair<std::uint64_t, HoldFacts>> newFacts;
+    std::vector<std::uint8_t> told;  // per entry: 1 when its facts are the next of newFacts
+    std::vector<HoldFacts> newFacts;
 
-    // Appends a walked hand; `told` holds the fines whose facts this worker already left.
-    void Add(const WalkedHand& w, std::unordered_set<std::uint64_t>& told) {
+    // Appends a walked hand; `seen` holds the fines whose facts this worker already left.
+    void Add(const WalkedHand& w, std::unordered_set<std::uint64_t>& seen) {
         Hand h;
         h.weight = w.weight;
         h.best = w.best;
@@ -493,15 +494,17 @@ struct WalkedPiece {
             code.push_back(w.code[i]);
             value.push_back(w.value[i]);
             again.push_back(w.again[i]);
-            if (told.insert(w.code[i]).second) newFacts.emplace_back(w.code[i], w.facts[i]);
+            const bool first = seen.insert(w.code[i]).second;
+            told.push_back(first ? 1 : 0);
+            if (first) newFacts.push_back(w.facts[i]);
         }
     }
 
     // Hands every hand to the collector, in order, as the walked hand it was.
     void CollectInto(CardHandCollector& collector, double& done) const {
-        std::unordered_map<std::uint64_t, HoldFacts> facts(newFacts.begin(), newFacts.end());
         WalkedHand w;
         std::size_t e = 0;
+        std::size_t nextFacts = 0;
         for (const Hand& h : hands) {
             w.weight = h.weight;
             w.best = h.best;
@@ -514,8 +517,7 @@ struct WalkedPiece {
                 w.code[i] = code[e];
                 w.value[i] = value[e];
                 w.again[i] = again[e];
-                const auto found = facts.find(code[e]);
-                w.facts[i] = found != facts.end() ? found->second : HoldFacts{};
+                w.facts[i] = told[e] != 0 ? newFacts[nextFacts++] : HoldFacts{};
             }
             collector.Add(w);
             done += static_cast<double>(h.weight);
@@ -544,7 +546,7 @@ bool WalkAll(const GameAnalysisInput& game, const Valuing& valuing, int threads,
         WalkWorker worker(game, nullptr);
         HandFactsCache factsCache;
         HoldSumsCache sumsCache;
-        std::unordered_set<std::uint64_t> told;
+        std::unordered_set<std::uint64_t> seen;
         WalkedHand hand;
         for (;;) {
             std::size_t piece = 0;
@@ -559,7 +561,7 @@ bool WalkAll(const GameAnalysisInput& game, const Valuing& valuing, int threads,
             WalkPieceOf(worker.placed, catalogue, plan, plan.pieces[piece], [&](long weight) {
                 hand = WalkedHand{};
                 if (WalkHand(worker, valuing, weight, factsCache, sumsCache, hand)) {
-                    walked.Add(hand, told);
+                    walked.Add(hand, seen);
                 } else {
                     failed.store(true);
                 }
