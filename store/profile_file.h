@@ -22,7 +22,8 @@ namespace quintor {
 //
 // Files may come from anyone. A file the store cannot read as its own (NotOwnReason) is read but
 // never rewritten: its writes are refused and reported like those to a missing file. Lines before
-// the first section are kept and written back as they were.
+// the first section are kept and written back as they were (followed by an unnamed header "[]"
+// once no section is left, so that the file stays one the store rewrites).
 class ProfileFile {
   public:
     ProfileFile() = default;

@@ -194,8 +194,8 @@ void CheckSavedState(const PokerGame& saved, int id) {
     FUZZ_CHECK(a.showDollar == b.showDollar && a.sounds == b.sounds && a.speed == b.speed);
 
     const std::string& name = saved.ident.gameName;
-    const bool keyFits = name.find_first_of("=\n") == std::string::npos && name.front() != '[';
-    const bool sectionFits = name.find_first_of("]\n") == std::string::npos;
+    const bool keyFits = name.find_first_of("=\r\n") == std::string::npos && name.front() != '[';
+    const bool sectionFits = name.find_first_of("]\r\n") == std::string::npos;
     if (keyFits) FUZZ_CHECK(back.ident.activeTable == saved.ident.activeTable);
     if (!sectionFits || back.ident.activeTable != saved.ident.activeTable) return;
 
@@ -244,9 +244,10 @@ void CheckErrorLogEntries(PokerGame& game) {
     FUZZ_CHECK(!ErrorLogSummaryText(game).empty());
 }
 
-// One game through everything a player does with it.
+// One game through everything a player does with it. gameForeign: why the store must never
+// rewrite the game file (a word of its reason), empty when it may.
 void Play(ProfileFile& store, const GameFiles& files, int id, const std::string& name,
-          std::uint32_t holds) {
+          std::uint32_t holds, const std::string& gameForeign) {
     PokerGame game;
     game.files = files;
     SelectGame(game, id, name);
@@ -300,8 +301,17 @@ void Play(ProfileFile& store, const GameFiles& files, int id, const std::string&
     FUZZ_CHECK(game.errorLog.replayError == (replay + 1) % game.errorLog.errorLogSize);
     Draw(game, static_cast<int>(holds >> 6) & 31);
 
-    FUZZ_CHECK(SaveSettings(game, false));
+    // A game file not the store's own is never rewritten: the save fails and says why.
+    const bool saved = SaveSettings(game, false);
+    FUZZ_CHECK(saved == gameForeign.empty());
     FUZZ_CHECK(!store.IsDirty());
+    if (!saved) {
+        FUZZ_CHECK(store.FailedFile() == files.gameFile);
+        FUZZ_CHECK(SameReason(store.FailedReason(), gameForeign));
+        return;
+    }
+    // What the store wrote it can rewrite again.
+    FUZZ_CHECK(store.NotOwnReason(files.gameFile).empty());
     CheckSavedState(game, id);
 }
 
@@ -321,14 +331,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const ManualClock clock(1'800'000'000);
     ProfileFile store;
     const GameFiles files{&store, dir.Put("Quintor.ini", settings),
-                          dir.Put("Default.qgm", gameFile), &clock};
+                          dir.Put("Default.qgm", gameFile), &clock, SavePointHook{}};
+
+    // Either file may be one the store reads but never rewrites.
+    const std::string settingsForeign = ForeignReason(settings);
+    const std::string gameForeign = ForeignReason(gameFile);
+    FUZZ_CHECK(SameReason(store.NotOwnReason(files.settingsFile), settingsForeign));
+    FUZZ_CHECK(SameReason(store.NotOwnReason(files.gameFile), gameForeign));
 
     // Which holds the draws take: from the input, so that the fuzzer steers them too.
     std::uint32_t holds = 2166136261u;
     for (const char c : input) holds = (holds ^ static_cast<std::uint8_t>(c)) * 16777619u;
 
     for (const BuiltInGame& g : kBuiltInGames) {
-        Play(store, files, g.id, g.name, holds);
+        Play(store, files, g.id, g.name, holds, gameForeign);
         holds = holds * 1103515245u + 12345u;
     }
     PokerGame lookup;
@@ -336,7 +352,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int slot = 1; slot <= kUserGameSlots; ++slot) {
         int id = 0;
         std::string name;
-        if (ReadUserGame(lookup, slot, id, name)) Play(store, files, id, name, holds);
+        if (ReadUserGame(lookup, slot, id, name)) Play(store, files, id, name, holds, gameForeign);
     }
+    // The settings file is only read, and a file not the store's own keeps every byte.
+    FUZZ_CHECK(store.Flush());
+    FUZZ_CHECK(dir.Read("Quintor.ini") == settings);
+    if (!gameForeign.empty()) FUZZ_CHECK(dir.Read("Default.qgm") == gameFile);
     return 0;
 }
