@@ -57,6 +57,7 @@ CQuintorApp::CQuintorApp(MessagePrompter* prompter, FileChooser* chooser)
       chooser_(chooser != nullptr ? chooser : qtPrompter_.get()) {
     idleTimer_.setInterval(0);  // fires once the pending messages are handled
     connect(&idleTimer_, &QTimer::timeout, this, &CQuintorApp::IdleTick);
+    connect(&runner_, &BackgroundRunner::ended, this, &CQuintorApp::StartIdle);
 }
 
 CQuintorApp::~CQuintorApp() {
@@ -80,7 +81,7 @@ bool CQuintorApp::InitInstance(const FileSet& files) {
     });
     frame_->setWindowIcon(ProgramIcon());
     analysisCommands_ =
-        std::make_unique<AnalysisCommands>(*doc_, *frame_, *prompter_, strategyCards_);
+        std::make_unique<AnalysisCommands>(*doc_, *frame_, *prompter_, strategyCards_, runner_);
     frame_->AddCommandHandler([this](int id) { return analysisCommands_->Run(id); });
     frame_->Machine().SetHandAnalysis(
         [this](QWidget* over) { analysisCommands_->HandAnalysis(over); });
@@ -114,6 +115,12 @@ void CQuintorApp::StartIdle() {
 }
 
 void CQuintorApp::IdleTick() {
+    if (runner_.Running()) {
+        // The run owns the store and its machine until it ends; inputs on the progress meter
+        // restart the timer, and it stops again here.
+        idleTimer_.stop();
+        return;
+    }
     if (idle_.HandRunning()) {
         // No step is spent while the hand runs (its pauses would spend them all unshuffled): the
         // timer looks in now and then, and the hand's end starts a full wait.
