@@ -251,7 +251,7 @@ HandRecord EvaluatePlacedHand(WalkWorker& w, long weight) {
     input.placed = true;
     std::optional<HoldChoice> choice;
     if (w.tables != nullptr) {
-        choice = AnalyzeHandByTables(*w.tables, rules, input, w.work, w.holds, true, true);
+        choice = AnalyzeHandByTables(*w.tables, rules, input, w.work, w.holds, true);
     }
     if (!choice) choice = AnalyzeHand(rules, input, w.work, w.holds);
     w.bestHold = choice->bestHold;

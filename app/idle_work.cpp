@@ -7,7 +7,8 @@
 namespace quintor {
 
 void IdleWork::WriteBack() {
-    if (!store_.IsDirty()) return;
+    // A hand's changes reach the disk together at its end (the save point), never half of them.
+    if (HandRunning() || !store_.IsDirty()) return;
     if (store_.Flush()) {
         failing_ = false;
     } else if (!failing_) {

@@ -278,7 +278,9 @@ bool CommandAvailable(PokerGame& play, int id) {
 Menu OnInitMenuPopup(const Menu& resource, int position, PokerGame& play) {
     Menu menu = resource;
     const bool stage = StageActive(play);
-    const bool usable = (play.flow.HandOver() || play.flow.dealPresetCards) && !stage;
+    // Not while a hand is being dealt or held (preset play excepted): a game, mode or file
+    // chosen then would change the machine under the hand.
+    const bool usable = (!play.flow.Busy() || play.flow.dealPresetCards) && !stage;
     switch (position) {
         case kFileMenu:
             ForEachCommand(menu.items, [&](MenuItem& item) {

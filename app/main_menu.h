@@ -52,9 +52,9 @@ std::vector<Menu> MenuBarResource();
 // resource's popup. The games the Games menu takes out are reached through the Options menu's
 // More Games submenu instead, checked and greyed as the Games menu's entries. "Usable" is between
 // hands or while preset cards are dealt, and never while a double-up or bonus stage runs; while a
-// normal hand is held the File commands, the games and the play modes are greyed. A running stage
-// also greys Cash Out, Reset Statistics, Assign Fixed Hand and the coins: the player finishes the
-// stage first. Items whose dialogs the program does not have yet are greyed too
+// normal hand is dealt or held the File commands, the games and the play modes are greyed. A
+// running stage also greys Cash Out, Reset Statistics, Assign Fixed Hand and the coins: the player
+// finishes the stage first. Items whose dialogs the program does not have yet are greyed too
 // (CommandAvailable).
 Menu OnInitMenuPopup(const Menu& resource, int position, PokerGame& play);
 // The same for the resource's own popup at position.

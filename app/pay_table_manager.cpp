@@ -8,6 +8,7 @@
 
 #include "app/rank_list.h"
 #include "game/game_catalogue.h"
+#include "game/number_text.h"
 #include "play/game_names.h"
 #include "store/decimal.h"
 #include "store/profile_file.h"
@@ -62,20 +63,44 @@ std::string Key(const char* base, int i) {
     return base + std::to_string(i);
 }
 
+// A payout box read as the loader reads it, but strictly: a whole number with blanks around it at
+// most. False for anything else ("3x", "2.5", a blank box), which the table would store as typed
+// and pay as something the form does not show.
+bool ReadWholeNumber(const std::string& typed, long long& value) {
+    const std::string text = Trimmed(typed);
+    std::size_t digits = text.empty() || text[0] != '-' ? 0 : 1;
+    if (digits == text.size()) return false;
+    for (std::size_t i = digits; i < text.size(); ++i) {
+        if (!std::isdigit(static_cast<unsigned char>(text[i]))) return false;
+    }
+    value = ParseInteger(text);
+    return true;
+}
+
+// Names a pay line in a message about it: its number on the form and its description (the rank's
+// name while the description is blank).
+std::string LineName(int L, const PayLineRow& row) {
+    std::string descr = row.descr.text.substr(0, row.descr.text.find(';'));
+    if (Trimmed(descr).empty() && IsListedRank(row.rank)) {
+        descr = kHandRanks[static_cast<std::size_t>(row.rank)].name;
+    }
+    return "Pay line " + std::to_string(L + 1) + ": " + Trimmed(descr);
+}
+
 }  // namespace
 
 std::string GameNameProblem(std::string_view name) {
     if (name.empty()) return "Game name can not be blank";
     if (static_cast<int>(name.size()) > kNameChars) {
-        return "A game name can not be longer than 80 characters";
+        return "A game name cannot be longer than 80 characters";
     }
     if (name.front() == ' ' || name.back() == ' ') {
-        return "A game name can not start or end with a blank";
+        return "A game name cannot start or end with a blank";
     }
     for (const char c : name) {
         const auto u = static_cast<unsigned char>(c);
         if (c == '[' || c == ']' || c == '=' || c == '/' || c == '\\' || u < 0x20 || u == 0x7f) {
-            return "A game name can not contain [, ], =, / or \\, line breaks or other control "
+            return "A game name cannot contain [, ], =, / or \\, line breaks or other control "
                    "characters";
         }
     }
@@ -359,52 +384,80 @@ bool PayTableManager::Validate() {
         return Refuse("Min pair can be only one character and must 2-9,T,J,Q,K, or A",
                       ptm::kMinPair);
     }
+    // Five coins pay MaxPayout; fewer pay Payout a coin. A table of fewer coins has no five-coin
+    // column to compare.
+    const bool fiveCoins = ParseDecimal(form.maxBet.text) >= kMaxBetCoins;
     int L = 0;
     for (; L < kMaxPayLines; ++L) {
         const PayLineRow& row = form.rows[static_cast<std::size_t>(L)];
         if (!IsListedRank(row.rank)) break;
+        // Every message about a line says which line it is.
+        const auto refuse = [&](std::string_view text, int column) {
+            return Refuse(std::string(text) + "\n\n" + LineName(L, row),
+                          ptm::RowControl(L, column));
+        };
         if (!form.wilds.checked && !form.oej.checked && NeedsWilds(row.rank)) {
-            return Refuse(
+            return refuse(
                 "A hand rank that requires wild cards can not be used if there are no "
                 "wild cards",
-                ptm::RowControl(L, ptm::kRankColumn));
+                ptm::kRankColumn);
         }
-        if (row.descr.text.empty()) {
-            return Refuse("Description can not be blank", ptm::RowControl(L, ptm::kDescrColumn));
+        if (row.descr.text.empty())
+            return refuse("Description can not be blank", ptm::kDescrColumn);
+        long long pay = 0, maxPay = 0;
+        if (!ReadWholeNumber(row.payout.text, pay) || pay == 0) {
+            return refuse("Payout can not be blank and must be numeric", ptm::kPayoutColumn);
         }
-        if (ParseDecimal(row.payout.text) == 0) {
-            return Refuse("Payout can not be blank and must be numeric",
-                          ptm::RowControl(L, ptm::kPayoutColumn));
+        if (!ReadWholeNumber(row.maxPayout.text, maxPay) || maxPay == 0) {
+            return refuse("Max Payout can not be blank and must be numeric", ptm::kMaxPayoutColumn);
         }
-        if (ParseDecimal(row.maxPayout.text) == 0) {
-            return Refuse("Max Payout can not be blank and must be numeric",
-                          ptm::RowControl(L, ptm::kMaxPayoutColumn));
+        if (pay < 0) return refuse("Payout cannot be negative.", ptm::kPayoutColumn);
+        if (maxPay < 0) return refuse("Max Payout cannot be negative.", ptm::kMaxPayoutColumn);
+        if (pay > kMaxPayPerCoin) {
+            return refuse(
+                "Payout cannot be more than " + CountText(kMaxPayPerCoin) + " credits a coin.",
+                ptm::kPayoutColumn);
+        }
+        if (maxPay > static_cast<long long>(kMaxBetCoins) * kMaxPayPerCoin) {
+            return refuse("Max Payout cannot be more than " +
+                              CountText(static_cast<long>(kMaxBetCoins) * kMaxPayPerCoin) +
+                              " credits, the five-coin pay.",
+                          ptm::kMaxPayoutColumn);
+        }
+        if (fiveCoins && maxPay < (kMaxBetCoins - 1) * pay) {
+            return refuse("Max Payout cannot be less than " + std::to_string(kMaxBetCoins - 1) +
+                              " times Payout: the line would pay less at " +
+                              std::to_string(kMaxBetCoins) + " coins (" + CountText(maxPay) +
+                              ") than at " + std::to_string(kMaxBetCoins - 1) + " (" +
+                              CountText((kMaxBetCoins - 1) * pay) + ").",
+                          ptm::kMaxPayoutColumn);
         }
         const bool needsBonus = row.rank == kBonusFourOfAKind || row.rank == kBonusFiveOfAKind ||
                                 row.rank == kFiveOfAKindOneWild;
         if (needsBonus && row.bonusQuads.text.empty()) {
-            return Refuse(
+            return refuse(
                 "Bonus quad can not be blank if Bonus 4/5 of a Kind or 5K w/1 Wild rank is "
                 "selected",
-                ptm::RowControl(L, ptm::kBonusColumn));
+                ptm::kBonusColumn);
         }
         // Every line's lists are checked, not only the bonus ranks': a list that does not parse
         // would be saved as something other than what the form shows.
         if (std::string bonus = row.bonusQuads.text; !ParseRankList(bonus)) {
-            return Refuse(
+            return refuse(
                 "You can not specify more than 13 Bonus quads and they must be 2-9,T,J,Q,K, or A "
                 "and seperated by a comma",
-                ptm::RowControl(L, ptm::kBonusColumn));
+                ptm::kBonusColumn);
         }
         if (std::string kicker = row.kicker.text; !ParseRankList(kicker)) {
-            return Refuse(
+            return refuse(
                 "You can not specify more than 13 Trailers and they must be 2-9,T,J,Q,K, or A and "
                 "seperated by a comma",
-                ptm::RowControl(L, ptm::kKickerColumn));
+                ptm::kKickerColumn);
         }
         if (row.rank == kOnePair && form.minPair.text.empty()) {
-            return Refuse("Minimum pair can not be blank if 1 Pair rank is selected",
-                          ptm::kMinPair);
+            return Refuse(
+                "Minimum pair can not be blank if 1 Pair rank is selected\n\n" + LineName(L, row),
+                ptm::kMinPair);
         }
     }
     if (L == 0) {
@@ -504,7 +557,7 @@ bool PayTableManager::SaveAsNewTable() {
     int index = last + 1;
     while (index <= kMaxTableIndex && HasPayLines(gameName_, index)) ++index;
     if (index > kMaxTableIndex) {
-        prompter_.Message("A game can not have more than 255 pay tables.", "Error",
+        prompter_.Message("A game cannot have more than 255 pay tables.", "Error",
                           MessageIcon::kStop);
         return false;
     }
@@ -533,10 +586,37 @@ bool PayTableManager::SaveTbl() {
 
 bool PayTableManager::MakeActive() {
     if (!Validate()) return false;
-    if (!SaveTable(kNoLink, kNoLink)) return false;
+    if (!isUserGame_ && tableIndex_ == 0) {
+        // A built-in game's first table is the shipped one, as Save Tbl keeps it: it can become
+        // the active table as it is, but not with other payouts.
+        if (PayoutsDiffer(Section(gameName_, 0))) {
+            prompter_.Message("You can not overwrite the default pay table for a pre-defined game",
+                              "Error", MessageIcon::kStop);
+            return false;
+        }
+    } else if (!SaveTable(kNoLink, kNoLink)) {
+        return false;
+    }
     play_.ident.gameName = gameName_;
     play_.ident.activeTable = tableIndex_;
     return true;
+}
+
+bool PayTableManager::PayoutsDiffer(const std::string& section) {
+    const std::string& file = files_.settingsFile;
+    for (int L = 0; L < kMaxPayLines; ++L) {
+        const PayLineRow& row = form.rows[static_cast<std::size_t>(L)];
+        if (!IsListedRank(row.rank)) break;
+        long long pay = 0, maxPay = 0;
+        // Validate has read both as whole numbers.
+        ReadWholeNumber(row.payout.text, pay);
+        ReadWholeNumber(row.maxPayout.text, maxPay);
+        if (pay != store_.GetInt(section, Key("Payout", L), 0, file) ||
+            maxPay != store_.GetInt(section, Key("MaxPayout", L), 0, file)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool PayTableManager::DeleteTbl() {

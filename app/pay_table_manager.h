@@ -15,8 +15,8 @@
 
 #include "app/file_set.h"
 #include "app/pay_table_form.h"
-#include "play/poker_game.h"
 #include "play/message_prompter.h"
+#include "play/poker_game.h"
 
 namespace quintor {
 
@@ -111,6 +111,8 @@ class PayTableManager {
     // Writes the form as table tableIndex_; next and prev are written when not absent (kNoLink).
     bool SaveTable(int next, int prev);
     bool SaveAsNewTable();
+    // Whether a payout of the form's lines differs from the one stored in the section.
+    bool PayoutsDiffer(const std::string& section);
     void TellWriteFailure();
     void DeleteWholeGame();
     void DeleteOneTable();

@@ -435,12 +435,10 @@ void CQuintorDoc::OnFileNew() {
     SetCurrentGameFile(path);
     UpdateTitle();
 
-    PlayerSettings& s = play_.settings;
-    s.mode = kModeWarning;
-    s.credits.Empty();
-    s.bet = std::min(5, play_.rules->payTable.maxBet);
-    s.dollarIn = 100;
+    play_.settings.mode = kModeWarning;
+    play_.settings.bet = std::min(5, play_.rules->payTable.maxBet);
     play_.flow.dealPresetCards = 0;
+    EmptyForNewGameFile(play_);
     ResetStatistics(play_, false);
     SaveGame(true);  // writes the fresh settings and statistics into the new file
     view_->Repaint();

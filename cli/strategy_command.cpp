@@ -60,6 +60,7 @@ int RunStrategyCommand(const std::string& settingsFile, const StrategyCommandOpt
                 << '\n';
         }
     }
+    card.leftOut = BonusRoundsLeftOut(game.rules->payTable);  // as the window's card says
     out << FormatCard(card, tier);
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 
 #include "dialogs/combinations_dialog.h"
@@ -32,7 +33,17 @@ AutoplayHandsDialog::AutoplayHandsDialog(QWidget* parent) : QDialog(parent) {
 }
 
 void AutoplayHandsDialog::accept() {
-    hands_ = LeadingNumber(edit_->text());
+    const int hands = LeadingNumber(edit_->text());
+    if (hands < 1) {
+        // No hand to play: a run of none would only show an empty statistics window.
+        ++refusals;
+        QMessageBox::warning(this, QStringLiteral("Autoplay Hands"),
+                             QStringLiteral("Enter the number of hands to play, at least 1."));
+        edit_->setFocus();
+        edit_->selectAll();
+        return;
+    }
+    hands_ = hands;
     QDialog::accept();
 }
 

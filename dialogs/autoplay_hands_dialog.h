@@ -1,7 +1,8 @@
 #pragma once
 
 // "Autoplay Hands": asks how many hands the machine should play by itself. OK reports the edit's
-// leading digits as the number (none gives 0); only Cancel or closing reports Cancel.
+// leading digits as the number; with no number (or 0) it says so and the dialog stays open. Only
+// Cancel or closing reports Cancel.
 
 #include <QDialog>
 
@@ -21,6 +22,8 @@ class AutoplayHandsDialog final : public QDialog {
     QLineEdit* HandsEdit() const { return edit_; }
     QPushButton* OkButton() const { return ok_; }
     QPushButton* CancelButton() const { return cancel_; }
+    // Counts the OK presses refused for want of a number of hands.
+    int refusals = 0;
 
   public slots:
     void accept() override;

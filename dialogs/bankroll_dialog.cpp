@@ -238,6 +238,9 @@ void BankrollDialog::Compute() {
         figuresText_->setText("Enter the bankroll as a dollar amount.");
         return;
     }
+    // The trip's hands are checked here, in the terms the player gave them (hands, or hours and
+    // hands an hour), so the planner's own range never shows.
+    const QString mostHands = QString::fromStdString(CountText(kMaxTripHands));
     if (byHours_->isChecked()) {
         double hours = 0.0, speed = 0.0;
         if (!ReadNumber(*hours_, hours) || !ReadNumber(*speed_, speed)) {
@@ -245,15 +248,25 @@ void BankrollDialog::Compute() {
             return;
         }
         count = std::round(hours * speed);
-    } else if (!ReadNumber(*hands_, count)) {
-        figuresText_->setText("Enter the number of hands as a whole number.");
+        if (count < 1 || count > kMaxTripHands) {
+            figuresText_->setText(
+                QString("The hours times the hands an hour come to %1 hands; the planner takes 1 "
+                        "to %2.")
+                    .arg(
+                        QString::fromStdString(CountText(static_cast<long>(std::min(count, 1e15)))),
+                        mostHands));
+            return;
+        }
+    } else if (!ReadNumber(*hands_, count) || count != std::floor(count) || count < 1 ||
+               count > kMaxTripHands) {
+        figuresText_->setText(
+            QString("Enter the number of hands as a whole number from 1 to %1.").arg(mostHands));
         return;
     }
     const double credits = std::floor(dollars / hand_.coin + 1e-9);
-    if (count > kMaxTripHands || credits > static_cast<double>(kMaxTripBankroll)) {
-        figuresText_->setText(QString("The planner takes at most %1 hands and %2 credits.")
-                                  .arg(QString::fromStdString(CountText(kMaxTripHands)),
-                                       QString::fromStdString(CountText(kMaxTripBankroll))));
+    if (credits > static_cast<double>(kMaxTripBankroll)) {
+        figuresText_->setText(QString("The planner takes a bankroll of at most %1 credits.")
+                                  .arg(QString::fromStdString(CountText(kMaxTripBankroll))));
         return;
     }
     std::string error;

@@ -55,6 +55,7 @@ class BankrollDialog final : public QDialog {
     QLineEdit* HoursEdit() const { return hours_; }
     QLineEdit* SpeedEdit() const { return speed_; }
     QRadioButton* ByHoursButton() const { return byHours_; }
+    QRadioButton* ByHandsButton() const { return byHands_; }
     QPushButton* ComputeButton() const { return compute_; }
     QLabel* FiguresLabel() const { return figuresText_; }
     const TripFigures& Figures() const { return figures_; }

@@ -30,6 +30,14 @@ bool IsConsistentHand(const Rules& rules, const HandCards& hand, HoldMask positi
     return true;
 }
 
+bool IsConsistentInput(const Rules& rules, const HoldInput& input) {
+    const bool hidden = input.placed && rules.variant.pickEmPiles;
+    return IsConsistentHand(rules, input.hand,
+                            hidden
+                                ? HoldMask(pick_em::kPlacedFirstPileMask | pick_em::kSecondPileMask)
+                                : HoldMask::All());
+}
+
 bool ShowsDeckCards(std::span<const Card> deck, const std::array<int, 5>& indices,
                     const HandCards& hand) {
     const int size = static_cast<int>(deck.size());

@@ -8,6 +8,7 @@
 
 #include "cards/card.h"
 #include "game/hand_stats.h"
+#include "game/hold_input.h"
 #include "game/hold_mask.h"
 #include "game/rules.h"
 
@@ -18,6 +19,10 @@ namespace quintor {
 // has it. Positions outside `positions` are not cards (the hidden place of a placed Pick 'Em hand).
 bool IsConsistentHand(const Rules& rules, const HandCards& hand,
                       HoldMask positions = HoldMask::All());
+
+// IsConsistentHand of what a hold engine values: a hand the whole-game walk placed for Pick 'Em
+// keeps a place for the first pile's hidden cards (game/variants.h), which holds no card.
+bool IsConsistentInput(const Rules& rules, const HoldInput& input);
 
 // True when each position shows the card at its index in `deck` (rank, suit and wild mark) and
 // no index repeats; a position with index -1 shows no card (rank -1).

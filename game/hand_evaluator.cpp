@@ -264,6 +264,7 @@ void ComputeHandStats(const Rules& rules, HandStatsWork& work, bool useMask, int
 
     s.flushPossible = 1;
     s.flushSuit = 0;
+    int naturalJokers = 0;
     for (int i = 0; i < 5; ++i) {
         if (rank[i] == -1) continue;
         if (s.flushSuit == 0) s.flushSuit = suit[i];
@@ -294,6 +295,7 @@ void ComputeHandStats(const Rules& rules, HandStatsWork& work, bool useMask, int
         else
             ++s.highCards;
         if (wild[i] != 0) ++s.wildCards;
+        if (rank[i] == kJokerRank && wild[i] == 0) ++naturalJokers;
         if (suit[i] == kHearts || suit[i] == kDiamonds) ++s.redCards;
         if (suit[i] == kSpades || suit[i] == kClubs) ++s.blackCards;
     }
@@ -322,8 +324,12 @@ void ComputeHandStats(const Rules& rules, HandStatsWork& work, bool useMask, int
         }
         const bool endsHere = rules.payTable.usesWilds == 0 && sr[0] != -1 && sr[4] - sr[0] > 4;
         if (!endsHere) {
+            // A 0 is a wild card, whose link to an ace the wild cards' part below relies on, or a
+            // joker seen naturally (a line that takes no wild card, a table without them), which
+            // runs with no rank: a joker below an ace is no straight. The two never meet.
+            const int lowest = naturalJokers == 0 ? 0 : 1;
             for (int i = 0; i < 4; ++i) {
-                if (sr[i] >= 0 && sr[i] + 1 == sr[i + 1]) ++s.straightLinks;
+                if (sr[i] >= lowest && sr[i] + 1 == sr[i + 1]) ++s.straightLinks;
             }
         }
     }

@@ -78,7 +78,8 @@ if [ "$app" -eq 1 ]; then
     done
     running=0
     kill -0 "$pid" 2>/dev/null && running=1
-    kill "$pid" 2>/dev/null || true
+    # SIGKILL: a SIGTERM is an Exit, which saves the game and records it in the settings file.
+    kill -KILL "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
     [ "$running" -eq 1 ] || { cat "$work/quintor.log" >&2; fail "the installed quintor stopped at start"; }
     same_as_shipped "$data"

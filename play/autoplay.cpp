@@ -46,8 +46,8 @@ bool SetUp(PokerGame& game, const AutoplayOptions& options, std::uint32_t& seed)
     game.deck.SeedWith(seed);
     // The bonus draws have a source of their own, so that playing the stages leaves the deals of
     // the games that have none as they were.
-    game.stages.scripted = nullptr;
-    game.stages.source.Seed(seed ^ kBonusSeedMix);
+    ScriptBonusDraws(game, nullptr);
+    SeedBonusDraws(game, seed ^ kBonusSeedMix);
     return true;
 }
 

@@ -119,14 +119,15 @@ bool TargetStage::Shoot(PokerGame& game, int target) {
     if (!game.flow.InTarget() || target < 0 || target >= kTargets || shot_[target]) return false;
     Statistics& s = game.stats;
     if (shotsTaken_ == 0) {
-        s.bonusWon = 0;
+        sum_ = 0;
         CountBoth(s, &Counters::bonusTrys, 1);
     }
     shot_[target] = true;
-    s.bonusWon += values_[target];
+    sum_ += values_[target];
+    s.bonusWon = sum_;
     ++shotsTaken_;
     if (shotsTaken_ == kShots) {
-        PayBonus(game, s.bonusWon);
+        PayBonus(game, sum_);
         PhaseEndSpinOrTarget(game);
     }
     return true;
@@ -136,25 +137,27 @@ void RedBlackStage::Start(PokerGame& game) {
     game.stats.bonusWon = 0;
     guesses_ = 0;
     lit_ = kNoColour;
+    collected_ = 0;
 }
 
 int RedBlackStage::Choose(PokerGame& game, int c, const BonusRandom& random) {
     if (!game.flow.InRedBlack() || (c != kRedGuess && c != kBlackGuess)) return kNoColour;
     Statistics& s = game.stats;
-    if (guesses_ == 0) s.bonusWon = 0;
     CountBoth(s, &Counters::bonusTrys, 1);
     const int outcome = guesses_ == 0 ? c : (random(2, 1000) % 2 == 1 ? kRedGuess : kBlackGuess);
     ++guesses_;
     lit_ = outcome;
     if (outcome == c) {
-        s.bonusWon += game.settings.bet;
+        collected_ += game.settings.bet;
+        s.bonusWon = collected_;
         // The round ends, paying what it won, when one more win could not be paid.
-        if (!game.settings.credits.CanAdd(s.bonusWon + game.settings.bet)) {
-            PayBonus(game, s.bonusWon);
+        if (!game.settings.credits.CanAdd(collected_ + game.settings.bet)) {
+            PayBonus(game, collected_);
             PhaseEndRedBlack(game);
         }
     } else {
-        PayBonus(game, s.bonusWon);
+        s.bonusWon = collected_;
+        PayBonus(game, collected_);
         PhaseEndRedBlack(game);
     }
     return outcome;

@@ -69,6 +69,8 @@ class TargetStage {
     std::array<int, kTargets> values_{};
     std::array<bool, kTargets> shot_{};
     int shotsTaken_ = 0;
+    // The stage's own sum: a Red and Black stage beside it shows its amount in bonusWon too.
+    long sum_ = 0;
 };
 
 enum RedBlackColour { kNoColour = 0, kRedGuess = 1, kBlackGuess = 2 };
@@ -88,6 +90,9 @@ class RedBlackStage {
   private:
     int guesses_ = 0;
     int lit_ = kNoColour;
+    // What the right guesses collected, kept apart from bonusWon, which a Spin or Target stage
+    // beside it uses for its own amount.
+    long collected_ = 0;
 };
 
 }  // namespace quintor

@@ -93,6 +93,8 @@ DoubleUpOutcome DoubleUpStage::Pick(PokerGame& game, int position) {
         s.bonusWon = 0;
         target_ = 0;
         last_ = DoubleUpOutcome::kLost;
+        // The hand's win is gone: its line is no longer shown lit as a win.
+        c.lineMatched = false;
         SavePoint(game);
     }
     return last_;

@@ -39,8 +39,9 @@ class DoubleUpStage {
     void StartDoubleUp(PokerGame& game);
     // The pick of screen position 2 to 5 (hand[position - 2]). Counts the attempt and settles it:
     // a win raises the amounts, a loss takes the hand's win back out of the credits (never below
-    // zero). The stage lasts until End, so that the settled cards stay on show. kNone when no pick
-    // is awaited or the position is not one of the player's.
+    // zero) and the hand no longer counts as a win on the screen (no line lit). The stage lasts
+    // until End, so that the settled cards stay on show. kNone when no pick is awaited or the
+    // position is not one of the player's.
     DoubleUpOutcome Pick(PokerGame& game, int position);
     // Whether a further win could be paid without the amounts or the credits passing the largest
     // 32-bit integer; when not, the player is offered no further double.

@@ -38,7 +38,11 @@ bool DrawStandardHand(PokerGame& game, Prompter& checks, HandDriver& driver) {
 bool DealPresetHand(PokerGame& game, Prompter& checks, HandDriver& driver) {
     const bool again = game.flow.Holding();
     if (again) {
-        if (ChecksPresetHold(game) && !CheckHold(game, checks, driver.CardAtHand())) return false;
+        // Preset hands book no money and have no end of their own: the check of the hand held
+        // ends it, and is a save point whatever the player answers.
+        const bool passed = !ChecksPresetHold(game) || CheckHold(game, checks, driver.CardAtHand());
+        SavePoint(game);
+        if (!passed) return false;
         driver.DrawStarting();
     }
     if (game.settings.mode == kModeErrorLog && !ErrorLogHandReady(game)) {
@@ -56,6 +60,28 @@ bool DealPresetHand(PokerGame& game, Prompter& checks, HandDriver& driver) {
     driver.CardsDealt();
     FinishDeal(game);
     driver.DealFinished();
+    return true;
+}
+
+bool DealPresetPickEm(PokerGame& game, std::optional<bool> firstPile, Prompter& checks,
+                      HandDriver& driver) {
+    if (firstPile.has_value()) {
+        if (!game.flow.Holding()) return false;
+        HoldPileForCheck(game, *firstPile);
+        if (ChecksPresetHold(game) && !CheckHoldKeepingCount(game, checks, driver.CardAtHand())) {
+            HoldNothing(game);
+            return false;
+        }
+        if (game.settings.mode == kModeErrorLog && !ErrorLogHandReady(game)) {
+            if (game.files.store != nullptr) driver.ErrorLogEmpty();
+            return false;
+        }
+        HoldPileForDraw(game, *firstPile);
+    }
+    RestartPresetHand(game);
+    driver.DealStarting();
+    DealOrDraw(game);
+    driver.CardsDealt();
     return true;
 }
 

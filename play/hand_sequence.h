@@ -57,6 +57,15 @@ bool DrawStandardHand(PokerGame& game, Prompter& checks, HandDriver& driver);
 // entry to replay deals nothing (ErrorLogEmpty when the machine has its files) and returns false.
 bool DealPresetHand(PokerGame& game, Prompter& checks, HandDriver& driver);
 
+// Fixed Hand and Error Log in Pick 'Em: deals the preset piles (again), taking no bet. With a pile
+// (firstPile: the first) taken while the piles are held, the modes that check preset hands check
+// it first, leaving the first-check flag as it was (a refusal leaves no holds and returns false),
+// and Error Log mode needs an entry to replay (ErrorLogEmpty when the machine has its files).
+// Without a pile the preset piles are dealt and true is returned; with one, false while no piles
+// are held.
+bool DealPresetPickEm(PokerGame& game, std::optional<bool> firstPile, Prompter& checks,
+                      HandDriver& driver);
+
 // Pick 'Em, the deal: the bet, then the two cards kept and the top cards of the two piles. False,
 // and nothing changes, while a hand is held or when StartHand refuses the bet.
 bool DealPickEm(PokerGame& game, HandDriver& driver);

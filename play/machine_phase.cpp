@@ -18,8 +18,7 @@ namespace {
 
 using P = MachinePhase;
 
-bool IsCard(const PokerGame& game, int card) {
-    (void)game;
+bool IsCard(int card) {
     return card >= 0 && card < kCardBackIndex;
 }
 
@@ -72,7 +71,7 @@ bool PhaseConsistent(const PokerGame& game) {
     if (f.AfterStages() != P::kBetweenHands && f.AfterStages() != P::kDoubleUpOffer) return false;
     if (f.Holding()) {
         for (const int card : c.hand) {
-            if (!IsCard(game, card)) return false;
+            if (!IsCard(card)) return false;
         }
     }
     if (f.InDoubleUp()) {
@@ -81,7 +80,7 @@ bool PhaseConsistent(const PokerGame& game) {
         if (c.held[0] != 0) return false;  // the dealer's position is never picked
         if (held != (f.PickAwaited() ? 0 : 1)) return false;
         for (const int card : c.hand) {
-            if (!IsCard(game, card)) return false;
+            if (!IsCard(card)) return false;
         }
     }
     if (f.Phase() == P::kDoubleUpOffer && !c.lineMatched) return false;

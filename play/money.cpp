@@ -84,10 +84,17 @@ std::string CreditLimitText(CreditLimit what) {
             return limit +
                    " The credits are too close to it to pay this hand's largest win: "
                    "Cash Out to play on.";
+        case CreditLimit::kDoubleUp:
+            return limit + " The credits are too close to it to double this win.";
         case CreditLimit::kCoinChange:
             return limit + " At the new coin the credits would be more: Cash Out first.";
     }
     return limit;
+}
+
+void EmptyForNewGameFile(PokerGame& game) {
+    game.settings.credits.Empty();
+    game.settings.dollarIn = 100;
 }
 
 CashOutResult CashOut(PokerGame& game) {

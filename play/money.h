@@ -32,10 +32,14 @@ std::int64_t LargestHandPay(const PokerGame& game);
 // refused when not (CreditLimitText(kDeal)), so no pay of the hand is ever lost.
 bool HandPayFits(const PokerGame& game);
 
-enum class CreditLimit { kMoneyIn, kDeal, kCoinChange };
+enum class CreditLimit { kMoneyIn, kDeal, kDoubleUp, kCoinChange };
 // The message of a refusal by the meter's ceiling, and its title.
 std::string CreditLimitText(CreditLimit what);
 inline constexpr const char* kCreditLimitTitle = "Credit Limit";
+
+// A new game file starts without money: no credits, no change kept aside, and the Enter Dollar
+// Amount dialog offers 100 again. (The dollars entered go with the statistics' reset.)
+void EmptyForNewGameFile(PokerGame& game);
 
 struct CashOutResult {
     bool paid = false;            // false: a stage is running and nothing changed

@@ -1,6 +1,7 @@
 #include "play/play_sequence.h"
 
 #include <string>
+#include <utility>
 
 #include "play/deal_or_draw.h"
 #include "play/game_settings.h"
@@ -26,6 +27,18 @@ bool BonusStageActive(const PokerGame& game) {
 void ShowCardBacks(PokerGame& game) {
     for (int& c : game.cards.hand) c = kCardBackIndex;
     game.cards.drawCards[0] = kCardBackIndex;
+}
+
+void ToggleShowCash(PokerGame& game) {
+    game.settings.showDollar = game.settings.showDollar != 0 ? 0 : 1;
+}
+
+void SeedBonusDraws(PokerGame& game, std::uint32_t seed) {
+    game.stages.source.Seed(seed);
+}
+
+void ScriptBonusDraws(PokerGame& game, BonusRandom scripted) {
+    game.stages.scripted = std::move(scripted);
 }
 
 bool CanChangeBet(const PokerGame& game) {

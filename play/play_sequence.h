@@ -20,6 +20,13 @@ bool BonusStageActive(const PokerGame& game);
 // document, a switch from or to Pick 'Em, whose screen shows the hand differently).
 void ShowCardBacks(PokerGame& game);
 
+// Show Credits as Cash: the meters and messages show cash instead of credits, or back.
+void ToggleShowCash(PokerGame& game);
+// Seeds the machine's own source of the bonus draws (the window from the clock, autoplay from its
+// seed); `scripted`, when given, draws in its place (tests).
+void SeedBonusDraws(PokerGame& game, std::uint32_t seed);
+void ScriptBonusDraws(PokerGame& game, BonusRandom scripted);
+
 // The bet can change: between hands and outside a stage.
 bool CanChangeBet(const PokerGame& game);
 // BET 1: one coin more, back to 1 after the table's largest bet. MAX BET: the largest bet. Both do

@@ -20,6 +20,12 @@ BonusStarts StartBonusStages(PokerGame& game) {
     if (started.wheel == BonusTrigger::kTarget) stages.target.Start(game, draw);
     started.redBlack = RedBlackTriggered(game);
     if (started.redBlack) stages.redBlack.Start(game);
+    if (started.wheel != BonusTrigger::kNone || started.redBlack) {
+        // The status tells the stage's amount from its start ("0 Bonus Credits"), not the hand's
+        // GAME OVER.
+        game.stats.bonusWon = 0;
+        stages.bonusMessage = true;
+    }
     PhaseStartBonus(game, started.wheel, started.redBlack);
     return started;
 }
@@ -52,7 +58,8 @@ ColourOutcome ChooseColour(PokerGame& game, int colour) {
     if (outcome.came == kNoColour) return outcome;
     stages.bonusMessage = true;
     outcome.right = outcome.came == colour;
-    outcome.over = !outcome.right;
+    // A miss ends the round; so does a win when the credits could not take another.
+    outcome.over = !game.flow.InRedBlack();
     outcome.paid = game.settings.credits - before;
     return outcome;
 }

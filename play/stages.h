@@ -21,7 +21,8 @@ struct BonusStarts {
 
 // After every completed standard hand, winning or not: draws for Spin or Target when the pay table
 // has them, then starts Red and Black after five red or five black cards. Two stages may start at
-// once; each answers only its own controls.
+// once; each answers only its own controls. A stage started makes the status tell its amount,
+// from 0.
 BonusStarts StartBonusStages(PokerGame& game);
 
 struct SpinOutcome {
@@ -40,7 +41,7 @@ ShotResult ShootTarget(PokerGame& game, int target);
 struct ColourOutcome {
     int came = kNoColour;  // the colour that came; kNoColour: no stage or no colour (no change)
     bool right = false;    // the guess was right: one bet more, the stage goes on
-    bool over = false;     // the first miss: the stage is over
+    bool over = false;     // the first miss (or a win the credits take no more of): over
     long paid = 0;         // what the stage paid at its end
 };
 // A guess (kRedGuess or kBlackGuess).

@@ -523,6 +523,8 @@ ButtonLook LookOf(ButtonKind kind) {
             return {QColor(236, 96, 20), QColor(255, 255, 255), {"MAX", "BET"}};
         case ButtonKind::kDblUp:
             return {QColor(40, 110, 230), QColor(255, 255, 255), {"DBL", "UP"}};
+        case ButtonKind::kPick:
+            return {QColor(250, 206, 20), QColor(25, 25, 25), {"PICK", nullptr}};
     }
     return {QColor(128, 128, 128), QColor(0, 0, 0), {"?", nullptr}};
 }

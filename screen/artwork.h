@@ -13,7 +13,8 @@
 
 namespace quintor {
 
-enum class ButtonKind { kHoldCancel, kDeal, kBet1, kMaxBet, kDblUp };
+// kPick: the double-up stage's buttons under the player's four cards.
+enum class ButtonKind { kHoldCancel, kDeal, kBet1, kMaxBet, kDblUp, kPick };
 
 // Pixel sizes of each size class.
 int CardWidth(CardSize size);

@@ -1,5 +1,7 @@
 #include "screen/main_frame.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -46,6 +48,8 @@ CMainFrame::CMainFrame(CQuintorDoc& doc, std::function<void(int)> appCommand, QW
     : QMainWindow(parent), doc_(doc), appCommand_(std::move(appCommand)) {
     machine_ = new CQuintorView(doc_.Play(), doc_.Files().programDir, this);
     setCentralWidget(machine_);
+    // Smaller, the fifth card and the buttons would leave the window.
+    machine_->setMinimumSize(kMachineMinWidth, kMachineMinHeight);
     machine_->setFocus();
     // Commands the screen's keys and clicks stand for go where the menu's would.
     connect(machine_, &CQuintorView::commandRequested, this, [this](int id) { RunCommand(id); });
@@ -107,6 +111,11 @@ void CMainFrame::Fill(QMenu* menu, const std::vector<MenuItem>& items, QMenu** s
                 if (*submenu == nullptr) *submenu = new QMenu(Text(item.text), menu);
                 Fill(*submenu, item.items, nullptr);
                 menu->addMenu(*submenu);
+                // Greyed like its items: a submenu of greyed games does not open while a hand is
+                // held.
+                (*submenu)->menuAction()->setEnabled(
+                    item.enabled && std::any_of(item.items.begin(), item.items.end(),
+                                                [](const MenuItem& i) { return i.enabled; }));
                 break;
             case MenuItemKind::kCommand:
                 AddCommand(menu, item);

@@ -82,7 +82,7 @@ void CQuintorView::InitialUpdate() {
     ShowCardBacks(game_);
     messageText_ = "PRESS DEAL";
     statusComposed_ = false;
-    game_.stages.source.Seed(static_cast<std::uint32_t>(std::time(nullptr)));
+    SeedBonusDraws(game_, static_cast<std::uint32_t>(std::time(nullptr)));
     if (!canvas_.isNull()) Repaint();
 }
 
@@ -370,7 +370,7 @@ void CQuintorView::DrawButton(ButtonKind kind, const Rect& where, bool pressed) 
     Erase(where);
     p.drawPixmap(where.left, where.top, art_.Button(kind, layout_.buttonSize, pressed));
     Dirty(where);
-    static const char* const kNames[] = {"HOLD", "DEAL", "BET 1", "MAX BET", "DBL UP"};
+    static const char* const kNames[] = {"HOLD", "DEAL", "BET 1", "MAX BET", "DBL UP", "PICK"};
     Log(std::string("button ") + kNames[static_cast<int>(kind)] + (pressed ? " down" : " up"));
 }
 
@@ -589,15 +589,20 @@ void CQuintorView::Repaint() {
     }
 
     DrawMessageBox();
+    DrawCreditsLabel();
+    DrawCreditsMeter();
+    DrawBetMeter();
+    DrawBonusStages();
+    painting_ = false;
+}
+
+void CQuintorView::DrawCreditsLabel() {
+    const ScreenLayout& L = layout_;
     Erase(L.creditsLabel);
     DrawTextInArea(L.fontM,
                    Rect{L.creditsLabel.left, L.creditsLabel.top + 1, L.creditsLabel.width,
                         L.creditsLabel.height - 2},
                    "CREDITS", kWhite, Align::kLeft);
-    DrawCreditsMeter();
-    DrawBetMeter();
-    DrawBonusStages();
-    painting_ = false;
 }
 
 void CQuintorView::DrawPosition(int i) {

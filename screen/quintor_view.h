@@ -76,7 +76,6 @@ class CQuintorView : public QWidget, public ScreenSink {
     void PlayPickEm(int choice);
     void PlayPresetHand();
     void PlayPresetPickEm(int choice);
-    bool CheckErrorLogHand();
     void BetOne();
     void BetMax();
     void ToggleHold(int i);
@@ -98,6 +97,7 @@ class CQuintorView : public QWidget, public ScreenSink {
     void DrawHeldLabel(int i);
     void DrawButton(ButtonKind kind, const Rect& where, bool pressed);
     void DrawCreditsMeter();
+    void DrawCreditsLabel();
     void DrawBetMeter();
     void DrawCoinSign();
     void HighlightPayLine(int line);
@@ -166,6 +166,7 @@ class CQuintorView : public QWidget, public ScreenSink {
     class HandScreen;
     class PickEmScreen;
     class PresetScreen;
+    class PresetPickEmScreen;
 
     // Input.
     void Receive(const Input& in);

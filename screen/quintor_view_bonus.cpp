@@ -2,6 +2,7 @@
 // (play/stages.h) starts them, decides the prizes and moves the money; the view draws the boxes,
 // the wheel and the targets, paces, plays the sounds and tells the amount.
 
+#include "play/play_sequence.h"
 #include "screen/quintor_view.h"
 
 namespace quintor {
@@ -18,7 +19,7 @@ const QColor kSilver(192, 192, 192);
 }  // namespace
 
 void CQuintorView::SetViewRandom(BonusRandom random) {
-    game_.stages.scripted = std::move(random);
+    ScriptBonusDraws(game_, std::move(random));
 }
 
 // After every completed standard hand, winning or not: the stages its bonus draws started.
@@ -36,6 +37,8 @@ void CQuintorView::ShowBonusStarts(const BonusStarts& started) {
             break;
     }
     if (started.redBlack) ShowRedBlackStage();
+    // The stage's amount, from 0, in place of the hand's GAME OVER.
+    if (started.wheel != BonusTrigger::kNone || started.redBlack) UpdateStatus();
 }
 
 void CQuintorView::DrawFifthCardLabel(const char* text) {
@@ -184,7 +187,7 @@ void CQuintorView::ChooseRedBlack(int c) {
         DrawRedBlackBoxes(kRedGuess);
     }
     Pause(2000);
-    if (outcome == c && game_.flow.InRedBlack()) {
+    if (!guess.over) {
         PlaySoundFile("cash.wav", false);
         UpdateStatus();
         Erase(L.colourBox);
@@ -192,9 +195,16 @@ void CQuintorView::ChooseRedBlack(int c) {
         return;
     }
     // The first miss, or a win the credits could not take another of: the stage has paid what
-    // was collected.
+    // was collected. The colour that came is named and stays lit beside the amount paid before
+    // the boxes go.
     DrawCreditsMeter();
     UpdateStatus();
+    Erase(L.redBlackLabel);
+    const char* const came = outcome == kRedGuess ? "It was Red" : "It was Black";
+    DrawTextAt(L.fontA, L.redBlackLabel.left, L.redBlackLabel.top, came, kWhite);
+    Log(std::string("label ") + came);
+    if (guess.paid > 0) PlaySoundFile("applause.wav", false);
+    Pause(4000);
     Erase(L.redBlackLabel);
     Erase(L.redBox);
     Erase(L.blackBox);

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "game/number_text.h"
+#include "play/money.h"
 #include "screen/quintor_view.h"
 
 namespace quintor {
@@ -22,9 +23,15 @@ std::string Long(long value) {
 
 void CQuintorView::StartDoubleUpStage() {
     Sequence seq(*this);
+    const bool offered = DoubleUpAvailable(game_);
     if (!StartDoubleUp(game_)) {
-        // No double is possible (the credits are at their limit): the offer went.
+        // No double is possible (the credits are at their limit): the offer went, and the
+        // player is told why.
         Erase(layout_.dblUp);
+        if (offered) {
+            prompts_->Message(CreditLimitText(CreditLimit::kDoubleUp), kCreditLimitTitle,
+                              MessageIcon::kExclamation);
+        }
         return;
     }
     Log("double up");
@@ -48,8 +55,9 @@ void CQuintorView::DrawDoubleUpAmounts() {
     Log("double up " + Long(game_.stats.bonusWon) + " to " + Long(target));
 }
 
-// The whole double-up screen: only the labels, the amounts, the cards and the four buttons; no
-// pay table, meters or message. Also the repaint while the stage lasts.
+// The whole double-up screen: the labels, the amounts, the cards and the four PICK buttons, with
+// the meters, the message and the machine's buttons as they stand (the stage ignores the latter
+// until it ends). Also the repaint while the stage lasts.
 void CQuintorView::DrawDoubleUpScreen() {
     const ScreenLayout& L = layout_;
     const bool resolved = !game_.flow.PickAwaited();
@@ -64,7 +72,14 @@ void CQuintorView::DrawDoubleUpScreen() {
         if (resolved) DrawHeldLabel(i);
         DrawDoubleUpCard(i, resolved);
     }
-    for (int i = 1; i < 5; ++i) DrawButton(ButtonKind::kHoldCancel, L.holdButtons[i], false);
+    for (int i = 1; i < 5; ++i) DrawButton(ButtonKind::kPick, L.holdButtons[i], false);
+    DrawButton(ButtonKind::kDeal, L.deal, false);
+    DrawButton(ButtonKind::kBet1, L.bet1, false);
+    DrawButton(ButtonKind::kMaxBet, L.maxBet, false);
+    DrawMessageBox();
+    DrawCreditsLabel();
+    DrawCreditsMeter();
+    DrawBetMeter();
 }
 
 void CQuintorView::PickDoubleUpCard(int position) {
@@ -72,7 +87,7 @@ void CQuintorView::PickDoubleUpCard(int position) {
     const DoubleUpPick pick = PickDoubleUp(game_, position);
     if (pick == DoubleUpPick::kIgnored) return;
     const int i = position - 1;
-    DrawButton(ButtonKind::kHoldCancel, layout_.holdButtons[i], false);
+    DrawButton(ButtonKind::kPick, layout_.holdButtons[i], false);
     if (pick == DoubleUpPick::kEndsStage) {
         // The pick of an attempt already settled.
         EndDoubleUpStage();
@@ -114,6 +129,10 @@ void CQuintorView::PickDoubleUpCard(int position) {
                                        "Double Up Tie");
             break;
         case DoubleUpPick::kLost:
+            // The loss is told before the stage goes: nothing reached, the win taken back.
+            DrawDoubleUpAmounts();
+            DrawCreditsMeter();
+            UpdateStatus();
             Pause(4000);
             EndDoubleUpStage();
             return;

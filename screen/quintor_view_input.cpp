@@ -190,7 +190,7 @@ void CQuintorView::LeftDown(int x, int y) {
     } else if (game_.flow.InDoubleUp()) {
         for (int k = 1; k < 5; ++k) {
             if (game_.flow.PickAwaited() && L.holdButtons[k].Contains(x, y)) {
-                pressed(ButtonKind::kHoldCancel, L.holdButtons[k]);
+                pressed(ButtonKind::kPick, L.holdButtons[k]);
             }
         }
         return;
@@ -221,7 +221,7 @@ void CQuintorView::LeftUp(int x, int y) {
         // The pick: a card or button of positions 2 to 5 (the first is the dealer's).
         const int k = HitPosition(x, y, 1, 4, nullptr);
         if (k >= 0) {
-            releasedOver(ButtonKind::kHoldCancel, L.holdButtons[k]);
+            releasedOver(ButtonKind::kPick, L.holdButtons[k]);
             PickDoubleUpCard(k + 1);
         }
         return;

@@ -88,7 +88,7 @@ void CQuintorView::RedrawStatus() {
 }
 
 void CQuintorView::ToggleShowCash() {
-    game_.settings.showDollar = game_.settings.showDollar ? 0 : 1;
+    quintor::ToggleShowCash(game_);
     DrawBetMeter();
     if (statusComposed_) {
         UpdateStatus();
@@ -143,7 +143,13 @@ void CQuintorView::CountUpPayout() {
             step = 0;
         }
         Pause(80, true);
-        if (inputSeen_) break;
+        if (inputSeen_) {
+            // Whatever stopped it (a press, a message box of a failed write), the meters do not
+            // stay mid-count: they show what the machine holds, the whole pay already in.
+            DrawCreditsMeter();
+            UpdateStatus();
+            break;
+        }
     }
 }
 
@@ -395,14 +401,6 @@ void CQuintorView::PlayPickEm(int choice) {
 
 // ---- Preset cards: Fixed Hand and Error Log ----
 
-bool CQuintorView::CheckErrorLogHand() {
-    if (ErrorLogHandReady(game_)) return true;
-    if (game_.files.store == nullptr) return false;
-    Log("dialog No errors in log");
-    prompts_->Message("No errors in log", "Play Error Log", MessageIcon::kExclamation);
-    return false;
-}
-
 // The preset hand (Fixed Hand, Error Log) told to the screen. `again`: the hand held is dealt
 // anew.
 class CQuintorView::PresetScreen final : public HandDriver {
@@ -464,41 +462,49 @@ void CQuintorView::PlayPresetHand() {
     DealPresetHand(game_, *checkPrompter_, screen);
 }
 
+// The preset Pick 'Em piles (play/hand_sequence.h) told to the screen: the lit lines go, the
+// piles are dealt again.
+class CQuintorView::PresetPickEmScreen final : public HandDriver {
+  public:
+    explicit PresetPickEmScreen(CQuintorView& v) : v_(v) {}
+
+    const StrategyCard* CardAtHand() override { return v_.CardForCheck(); }
+    void ErrorLogEmpty() override {
+        v_.Log("dialog No errors in log");
+        v_.prompts_->Message("No errors in log", "Play Error Log", MessageIcon::kExclamation);
+    }
+    void DealStarting() override {
+        const auto& c = v_.game_.cards;
+        if (c.lineMatched) v_.RestorePayLine(c.finalPayLine);
+        if (c.dealtPayLine >= 0) v_.RestorePayLine(c.dealtPayLine);
+        v_.ShowMessage("GOOD LUCK!");
+        for (int i = 0; i < 3; ++i) v_.Erase(v_.layout_.cards[i]);
+        v_.ErasePileArea(3);
+        v_.ErasePileArea(4);
+        v_.Pause(v_.game_.settings.delayLong);
+    }
+    void CardsDealt() override {
+        const auto& c = v_.game_.cards;
+        v_.ShowPickPiles();
+        if (c.lineMatched) v_.HighlightPayLine(c.dealtPayLine);
+        v_.UpdateStatus();
+    }
+
+  private:
+    CQuintorView& v_;
+};
+
 void CQuintorView::PlayPresetPickEm(int choice) {
     Sequence seq(*this);
-    const auto& f = game_.flow;
-    auto& s = game_.settings;
-    auto& c = game_.cards;
-    const bool errorLog = s.mode == kModeErrorLog;
-    if (choice == 3 || choice == 4) {
-        if (f.HandOver()) return;
-        DrawButton(ButtonKind::kHoldCancel, layout_.holdButtons[choice], false);
-        const bool firstPile = choice == 3;
-        HoldPileForCheck(game_, firstPile);
-        // Preset Pick 'Em leaves the first-check flag as the preset play found it.
-        if (ChecksPresetHold(game_) &&
-            !CheckHoldKeepingCount(game_, *checkPrompter_, CardForCheck())) {
-            HoldNothing(game_);
-            return;
-        }
-        if (errorLog && !CheckErrorLogHand()) return;
-        HoldPileForDraw(game_, firstPile);
-    } else if (choice != 0) {
+    PresetPickEmScreen screen(*this);
+    if (choice == 0) {
+        DealPresetPickEm(game_, std::nullopt, *checkPrompter_, screen);
         return;
     }
-    // Deal the preset hand (again).
-    RestartPresetHand(game_);
-    if (c.lineMatched) RestorePayLine(c.finalPayLine);
-    if (c.dealtPayLine >= 0) RestorePayLine(c.dealtPayLine);
-    ShowMessage("GOOD LUCK!");
-    for (int i = 0; i < 3; ++i) Erase(layout_.cards[i]);
-    ErasePileArea(3);
-    ErasePileArea(4);
-    Pause(s.delayLong);
-    DealOrDraw(game_);
-    ShowPickPiles();
-    if (c.lineMatched) HighlightPayLine(c.dealtPayLine);
-    UpdateStatus();
+    if (choice != 3 && choice != 4) return;
+    if (!game_.flow.Holding()) return;
+    DrawButton(ButtonKind::kHoldCancel, layout_.holdButtons[choice], false);
+    DealPresetPickEm(game_, choice == 3, *checkPrompter_, screen);
 }
 
 }  // namespace quintor

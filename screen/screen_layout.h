@@ -46,6 +46,11 @@ inline constexpr int kTextPad = 2;
 // Room between a pay line's edges and its description.
 inline constexpr int kDescrPad = 3;
 
+// The smallest client area the machine is laid out in: from it up every card, button and meter
+// fits the window and keeps apart (the window keeps to it; the layout tests prove it).
+inline constexpr int kMachineMinWidth = 640;
+inline constexpr int kMachineMinHeight = 480;
+
 struct ScreenLayout {
     int cx = 0, cy = 0;
     int top = 0;  // bottom of the top band; the lower band starts at top + 1

@@ -82,9 +82,12 @@ bool FindKey(const std::string& text, std::string_view key, KeyLine& found) {
     return false;
 }
 
-// What a line of the file can hold: no line feed, and no NUL (reading drops NUL bytes).
+// What a line of the file can hold: no line feed, no NUL (reading drops NUL bytes) and no
+// carriage return (reading takes those at a line's end for its line end, and one inside a line
+// would make the written file one whose lines end in a carriage return alone, which the store
+// never rewrites).
 bool FitsOnALine(std::string_view s) {
-    return s.find_first_of(std::string_view("\n\0", 2)) == std::string_view::npos;
+    return s.find_first_of(std::string_view("\n\r\0", 3)) == std::string_view::npos;
 }
 
 // A section name stands between "[" and the first "]" of its header line; an empty name marks a
@@ -99,17 +102,16 @@ bool IsKey(std::string_view key) {
            (key.empty() || key.front() != '[');
 }
 
-// A value ends its line, and reading takes CRs at the end of a line for its line end.
 bool IsValue(std::string_view value) {
-    return FitsOnALine(value) && (value.empty() || value.back() != '\r');
+    return FitsOnALine(value);
 }
 
-// A whole section text: no line of it may read back as a header or end in a CR, and no NUL.
+// A whole section text: no line of it may read back as a header, and no NUL or carriage return
+// (as on a line).
 bool IsSectionText(std::string_view text) {
-    if (text.find('\0') != std::string_view::npos) return false;
-    if (!text.empty() && (text.front() == '[' || text.back() == '\r')) return false;
-    return text.find("\n[") == std::string_view::npos &&
-           text.find("\r\n") == std::string_view::npos;
+    if (text.find_first_of(std::string_view("\r\0", 2)) != std::string_view::npos) return false;
+    if (!text.empty() && text.front() == '[') return false;
+    return text.find("\n[") == std::string_view::npos;
 }
 
 bool ReadWholeFile(const std::string& path, std::string& bytes) {
@@ -590,8 +592,10 @@ bool ProfileFile::WriteBack(std::string& why) {
     }
 
     std::string bytes = preamble_;
+    bool named = false;
     for (const Section& s : sections_) {
         if (s.name.empty()) continue;  // deleted
+        named = true;
         bytes += '[';
         bytes += s.name;
         bytes += "]\n";
@@ -599,6 +603,10 @@ bool ProfileFile::WriteBack(std::string& why) {
         if (last != std::string::npos) bytes.append(s.text, 0, last + 1);
         bytes += "\n\n";
     }
+    // Lines before the first section with no section after them would make a file of text without
+    // any section, which the store never rewrites: an unnamed header (no section to any read by
+    // name, and gone again once a section is written) keeps the lines and the file its own.
+    if (!named && preamble_.find_first_not_of(" \t\r\n") != std::string::npos) bytes += "[]\n";
 
     if (!ReplaceFile(ResolveTarget(fileName_), bytes)) return false;  // still dirty
     dirty_ = false;

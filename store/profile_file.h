@@ -43,10 +43,11 @@ class ProfileFile {
                      const std::string& file);
 
     // Writes refuse what the format cannot hold, since it would read back as other keys or
-    // sections or not as written: a line feed or NUL in a name or value, a section name that is
-    // empty or holds "]", a key that holds "=" or starts with "[", a value ending in a CR, a
-    // section text holding a NUL or a line that starts with "[" or ends in a CR. A refused write
-    // changes nothing and returns 0 (false for RenameSection).
+    // sections or not as written, or make a file the store would not rewrite: a line feed, a
+    // carriage return or a NUL in a name or value, a section name that is empty or holds "]", a
+    // key that holds "=" or starts with "[", a section text holding a carriage return, a NUL or a
+    // line that starts with "[". A refused write changes nothing and returns 0 (false for
+    // RenameSection).
     //
     // nullptr stands for an absent argument: all three absent flushes (0 when the flush fails), no
     // key deletes the section, no value deletes the key. Otherwise sets the value and returns its

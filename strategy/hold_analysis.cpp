@@ -355,6 +355,17 @@ void SetUpDeckLeft(const Rules& rules, const HandCards& hand, HandStatsWork& wor
     for (int p = 0; p < 5; ++p) TakeOut(work, hand.rank[p], hand.suit[p]);
 }
 
+RankTable FullDeckLeft(const Rules& rules) {
+    HandStatsWork work;
+    SetUpFullDeck(rules, work);
+    return work.deckLeft;
+}
+
+void SetUpDeckLeft(const RankTable& fullDeck, const HandCards& hand, HandStatsWork& work) {
+    work.deckLeft = fullDeck;
+    for (int p = 0; p < 5; ++p) TakeOut(work, hand.rank[p], hand.suit[p]);
+}
+
 double HoldValue(const Rules& rules, const HoldInput& input, const HandCards& hand, HoldMask hold,
                  int cardsOut, HandStatsWork& work, HoldResults& h) {
     const int mask = hold.Bits();
@@ -557,11 +568,7 @@ HoldChoice AnalyzeHand(const Rules& rules, const HoldInput& input, HandStatsWork
 
 HoldChoice AnalyzeHand(const Rules& rules, const HoldInput& input, HandStatsWork& work,
                        HoldResults& out, bool closedFormTrusted) {
-    // A placed Pick 'Em hand keeps a place for the first pile's hidden cards (game/variants.h).
-    assert(IsConsistentHand(rules, input.hand,
-                            input.placed && rules.variant.pickEmPiles
-                                ? HoldMask(pick_em::kPlacedFirstPileMask | pick_em::kSecondPileMask)
-                                : HoldMask::All()));
+    assert(IsConsistentInput(rules, input));
     ClearResults(out);
     out.exactEnumeration = !closedFormTrusted;
     if (rules.variant.pickEmPiles) return AnalyzePickEm(rules, input, work, out);

@@ -35,6 +35,9 @@ double LineValue(const Rules& rules, int bet, int line, int count, int total);
 // work.deckLeft: the full deck by rank and suit, less the cards of `hand` (places whose rank is -1
 // are skipped); row 14 copies row 1.
 void SetUpDeckLeft(const Rules& rules, const HandCards& hand, HandStatsWork& work);
+// The same from FullDeckLeft(rules), for callers that set it up for many hands of one table.
+RankTable FullDeckLeft(const Rules& rules);
+void SetUpDeckLeft(const RankTable& fullDeck, const HandCards& hand, HandStatsWork& work);
 
 // Whether the closed-form counting can be trusted on this pay table: its lines are ordered so
 // that every line comes after the better lines whose hands its rule subtracts, and it uses no

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
-#include <bit>
+#include <cassert>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "game/combinatorics.h"
+#include "game/hand_check.h"
 #include "game/hand_evaluator.h"
 #include "strategy/best_play.h"
 
@@ -177,14 +178,11 @@ void Unrank(int r, int k, int* c) {
     }
 }
 
-int RankOf(const int* c, int k) {
-    int r = 0;
-    for (int i = 0; i < k; ++i) r += kBinomial[c[i]][i + 1];
-    return r;
-}
-
 // Sets of one size are handled in parts of this many, by colex rank.
 constexpr int kSetsPerPart = 8192;
+
+// A five-card set whose line is not known yet (the build pays canonical hands as it meets them).
+constexpr std::int8_t kNotPaid = -2;
 
 }  // namespace
 
@@ -209,6 +207,8 @@ struct HoldTables::Counts {
     std::array<std::uint16_t, kMaxDeckSize> rankBit{};
     std::array<std::int8_t, kMaxDeckSize> suitOf{};
     std::array<std::int8_t, kMaxDeckSize> rankOf{};
+    // The rules' full deck by rank and suit, as SetUpDeckLeft starts from it.
+    RankTable fullDeck{};
 
     // A set's canonical image: its four suits renamed so that their sets of ranks (as numbers)
     // descend from spades to diamonds. Sets that differ only by a renaming share it, and a set is
@@ -221,23 +221,26 @@ struct HoldTables::Counts {
     int ImageRank(const int* c, int k) const {
         std::array<unsigned, 4> m{};
         for (int i = 0; i < k; ++i) m[suitOf[c[i]]] |= rankBit[c[i]];
-        std::array<int, 4> order{0, 1, 2, 3};  // suits by descending set of ranks
-        for (int i = 1; i < 4; ++i) {
-            for (int j = i; j > 0 && m[order[j - 1]] < m[order[j]]; --j)
-                std::swap(order[j - 1], order[j]);
-        }
+        // Suit s goes to the place of its set among the four in descending order (ties in suit
+        // order), counted without branches: the comparisons are as good as random.
         std::array<int, 4> to{};
-        for (int j = 0; j < 4; ++j) to[order[j]] = j;
+        for (int s = 0; s < 4; ++s) {
+            for (int t = 0; t < 4; ++t)
+                to[s] += static_cast<int>(m[t] > m[s]) + static_cast<int>(m[t] == m[s] && t < s);
+        }
         int image[5];
         for (int i = 0; i < k; ++i) {
             const int d = c[i];
-            int e = d;
-            if (rankBit[d] != 0) e = indexOf[rankOf[d]][kSpades + to[suitOf[d]]];
-            int j = i;
-            for (; j > 0 && image[j - 1] > e; --j) image[j] = image[j - 1];
-            image[j] = e;
+            image[i] = rankBit[d] != 0 ? indexOf[rankOf[d]][kSpades + to[suitOf[d]]] : d;
         }
-        return RankOf(image, k);
+        // The colex rank from each card's place among the others (the cards are distinct).
+        int r = 0;
+        for (int i = 0; i < k; ++i) {
+            int place = 0;
+            for (int j = 0; j < k; ++j) place += image[j] < image[i];
+            r += kBinomial[image[i]][place + 1];
+        }
+        return r;
     }
     // The line of the five-card set c (ascending), its colex rank r.
     int FiveLine(const int* c, int r) const { return fiveLine[symmetric ? ImageRank(c, 5) : r]; }
@@ -295,26 +298,33 @@ std::shared_ptr<const HoldTables> HoldTables::Build(const Rules& rules, std::spa
         t.rankOf[i] = static_cast<std::int8_t>(c.rank);
     }
 
-    // Every final hand paid once; with suit symmetry only the canonical ones.
-    const int fiveSets = kBinomial[n][5];
-    ForEachPart(threads, (fiveSets + kSetsPerPart - 1) / kSetsPerPart, [&](int part, int) {
-        const auto work = std::make_unique<HandStatsWork>();
+    // The line of five deck cards, paid by the evaluator.
+    auto pay = [&](const int* c, HandStatsWork& work) {
         HandCards hand;
-        int c[5];
-        const int first = part * kSetsPerPart;
-        const int end = std::min(fiveSets, first + kSetsPerPart);
-        Unrank(first, 5, c);
-        for (int r = first; r < end; ++r, NextColex(c, 5, n)) {
-            if (t.symmetric && !t.IsCanonical(c, 5)) continue;
-            for (int p = 0; p < 5; ++p) {
-                const Card& card = deck[c[p]];
-                hand.rank[p] = card.rank;
-                hand.suit[p] = card.suit;
-                hand.wild[p] = card.wild;
-            }
-            t.fiveLine[r] = static_cast<std::int8_t>(FindPayLine(rules, hand, *work));
+        for (int p = 0; p < 5; ++p) {
+            const Card& card = deck[c[p]];
+            hand.rank[p] = card.rank;
+            hand.suit[p] = card.suit;
+            hand.wild[p] = card.wild;
         }
-    });
+        return static_cast<std::int8_t>(FindPayLine(rules, hand, work));
+    };
+    // Without suit symmetry every final hand is paid here. With it only the canonical ones are
+    // paid, as the four-card sets below first meet them: every canonical hand contains a
+    // canonical four-card set (take away a joker, or a card of its last suit), so each is met.
+    const int fiveSets = kBinomial[n][5];
+    if (!t.symmetric) {
+        ForEachPart(threads, (fiveSets + kSetsPerPart - 1) / kSetsPerPart, [&](int part, int) {
+            const auto work = std::make_unique<HandStatsWork>();
+            int c[5];
+            const int first = part * kSetsPerPart;
+            const int end = std::min(fiveSets, first + kSetsPerPart);
+            Unrank(first, 5, c);
+            for (int r = first; r < end; ++r, NextColex(c, 5, n)) t.fiveLine[r] = pay(c, *work);
+        });
+    } else {
+        std::fill(t.fiveLine.begin(), t.fiveLine.end(), kNotPaid);
+    }
 
     // Per set S of k = 4 .. 0 cards, the final hands containing S, per line: over the cards x
     // outside S, those containing S u {x} (for k = 4 the hand S u {x} itself), each hand counted
@@ -328,6 +338,7 @@ std::shared_ptr<const HoldTables> HoldTables::Build(const Rules& rules, std::spa
         const int parts = (sets + kSetsPerPart - 1) / kSetsPerPart;
         const int divisor = 5 - k;
         ForEachPart(threads, parts, [&](int part, int) {
+            const auto work = k == 4 && t.symmetric ? std::make_unique<HandStatsWork>() : nullptr;
             int c[5];
             int u[6];
             const int first = part * kSetsPerPart;
@@ -340,6 +351,9 @@ std::shared_ptr<const HoldTables> HoldTables::Build(const Rules& rules, std::spa
                 // their places, x takes place g and the cards above move up one.
                 int above = 0;
                 for (int i = 0; i < k; ++i) above += kBinomial[c[i]][i + 2];
+                // The canonical set's suits, to see which cards keep it canonical.
+                std::array<unsigned, 4> m{};
+                for (int i = 0; i < k; ++i) m[t.suitOf[c[i]]] |= t.rankBit[c[i]];
                 int below = 0;
                 for (int g = 0; g <= k; ++g) {
                     const int low = g == 0 ? 0 : c[g - 1] + 1;
@@ -350,7 +364,25 @@ std::shared_ptr<const HoldTables> HoldTables::Build(const Rules& rules, std::spa
                             for (int i = 0; i < g; ++i) u[i] = c[i];
                             u[g] = x;
                             for (int i = g; i < k; ++i) u[i + 1] = c[i];
-                            const int line = t.FiveLine(u, r1);
+                            int line = 0;
+                            if (t.symmetric) {
+                                // Threads may meet one canonical hand at once: both pay it and
+                                // store the same line.
+                                // A card that leaves its suit's set no larger than the suit
+                                // before it keeps the set canonical: its image is itself.
+                                const int su = t.suitOf[x];
+                                const bool same = su == 0 || m[su - 1] >= (m[su] | t.rankBit[x]);
+                                std::atomic_ref<std::int8_t> stored(
+                                    t.fiveLine[same ? r1 : t.ImageRank(u, 5)]);
+                                line = stored.load(std::memory_order_relaxed);
+                                if (line == kNotPaid) {
+                                    line = pay(u, *work);
+                                    stored.store(static_cast<std::int8_t>(line),
+                                                 std::memory_order_relaxed);
+                                }
+                            } else {
+                                line = t.fiveLine[r1];
+                            }
                             if (line >= 0) ++row[line];
                         } else {
                             const std::int32_t* from = upper + static_cast<std::size_t>(r1) * lines;
@@ -387,6 +419,7 @@ std::shared_ptr<const HoldTables> HoldTables::Build(const Rules& rules, std::spa
             w += t.lineCounts[static_cast<std::size_t>(s) * lines + l];
         t.wins[s] = w;
     }
+    t.fullDeck = FullDeckLeft(rules);
     auto tables = std::make_shared<HoldTables>();
     tables->counts_ = std::move(counts);
     return tables->Repriced(rules, bet);
@@ -441,11 +474,16 @@ TableHand HoldTables::HandOf(const std::array<int, 5>& hand) {
     order(0, 3), order(0, 2), order(1, 3), order(1, 2);
     TableHand s;
     for (int i = 0; i < 5; ++i) s.sorted[i] = key[i] >> 3;
-    for (unsigned b = 1; b < kHoldMasks; ++b) {
-        const int high = std::bit_width(b) - 1;
-        const unsigned rest = b & ~(1u << high);
-        s.rank[b] = s.rank[rest] + kBinomial[s.sorted[high]][kSetSize[b]];
-        s.mask[b] = s.mask[rest] | HoldBit(key[high] & 7);
+    // The subsets whose largest card is the h-th add it to a subset of the cards below it; the
+    // subsets of one h do not depend on each other.
+    for (int h = 0; h < 5; ++h) {
+        const std::array<int, 6>& choose = kBinomial[s.sorted[h]];
+        const int bit = HoldBit(key[h] & 7);
+        const unsigned top = 1u << h;
+        for (unsigned rest = 0; rest < top; ++rest) {
+            s.rank[top | rest] = s.rank[rest] + choose[kSetSize[rest] + 1];
+            s.mask[top | rest] = s.mask[rest] | bit;
+        }
     }
     return s;
 }
@@ -562,6 +600,10 @@ int HoldTables::FinalLine(const std::array<int, 5>& hand) const {
     return FinalLine(HandOf(hand));
 }
 
+const RankTable& HoldTables::FullDeck() const {
+    return counts_->fullDeck;
+}
+
 int HoldTables::FinalLine(const TableHand& s) const {
     return counts_->FiveLine(s.sorted.data(), s.rank[31]);
 }
@@ -605,6 +647,7 @@ std::shared_ptr<const HoldTables> TablesFor(const Rules& rules, std::span<const 
 std::optional<HoldChoice> AnalyzeHandByTables(const HoldTables& tables, const Rules& rules,
                                               const HoldInput& input, HandStatsWork& work,
                                               HoldResults& h, bool bestLines, bool everyLine) {
+    assert(IsConsistentInput(rules, input));
     std::array<int, 5> indices{};
     if (!tables.IndicesOf(input.hand.rank, input.hand.suit, indices)) return std::nullopt;
     const TableHand hand = HoldTables::HandOf(indices);
@@ -644,7 +687,7 @@ std::optional<HoldChoice> AnalyzeHandByTables(const HoldTables& tables, const Ru
         h.holdLineCounts[31][line] = 1;
         h.holdValue[31] = LineValue(rules, bet, line, 1, 1) * coin;
     }
-    SetUpDeckLeft(rules, input.hand, work);
+    SetUpDeckLeft(tables.FullDeck(), input.hand, work);
 
     h.bestValue = h.holdValue[0];
     choice.bestHold = HoldMask();
@@ -658,17 +701,24 @@ std::optional<HoldChoice> AnalyzeHandByTables(const HoldTables& tables, const Ru
         const double top = h.bestValue;
         const double near = 1e-9 * std::max(1.0, std::abs(top));
         const int lineCount = LineCount(rules.payTable);
+        int nearHolds = h.holdValue[31] < top - near ? 0 : 1;
         for (int m = 0; m < 31; ++m) {
             if (h.holdValue[m] < top - near) continue;
+            ++nearHolds;
             if (!everyLine) tables.LineCounts(hand, HoldMask(m), h.holdLineCounts[m]);
             double value = 0.0;
             for (int l = 0; l < lineCount; ++l)
                 value += LineValue(rules, bet, l, h.holdLineCounts[m][l], h.holdDraws[m]);
             h.holdValue[m] = value * coin;
         }
-        h.bestValue = h.holdValue[0];
-        choice.bestHold = HoldMask();
-        for (int m = 1; m < kHoldMasks; ++m) UpdateBestHold(h, choice.bestHold, HoldMask(m));
+        if (nearHolds == 1) {
+            // The best hold alone within rounding: it stays the best, at its summed value.
+            h.bestValue = h.holdValue[choice.bestHold.Bits()];
+        } else {
+            h.bestValue = h.holdValue[0];
+            choice.bestHold = HoldMask();
+            for (int m = 1; m < kHoldMasks; ++m) UpdateBestHold(h, choice.bestHold, HoldMask(m));
+        }
     }
     return choice;
 }

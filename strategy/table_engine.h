@@ -2,12 +2,18 @@
 
 // The table engine: exact hold values from tables built once per pay table and deck.
 //
-// Every final hand of the deck is paid once by the evaluator. For every set S of at most five deck
+// Every final hand of the deck is paid by the evaluator, once. For every set S of at most five deck
 // cards the tables keep, per pay line, how many final hands contain S (a five-card set keeps its
 // own line). The draws of a hold H of the dealt hand D end in the final hands that contain H and
 // none of the discarded cards D \ H; by inclusion and exclusion their count is the sum over the
 // sets T in D \ H of (-1)^|T| times the count of H u T. The 32 sets of D are looked up once and
 // one superset transform gives all 32 holds. Sets are indexed by their colex rank.
+//
+// When renaming the four suits changes no pay (no one-eyed jacks, no red/black line), sets that
+// differ only so have the same counts: the build pays one hand of each such class and sums one
+// set of each, and copies the rest; the five-card lines are kept for those hands alone and looked
+// up through the renaming. The build runs on every core it is given and gives the same tables
+// whatever their number.
 //
 // The method holds wherever a final hand's pay depends on its five cards alone: Type 1, 2 and 3
 // tables of any line order, trusted by the closed form or not. It does not hold for the four aces
@@ -115,6 +121,9 @@ class HoldTables {
     // turn); false when the deck has no such cards.
     bool IndicesOf(const std::array<int, 5>& ranks, const std::array<int, 5>& suits,
                    std::array<int, 5>& indices) const;
+
+    // FullDeckLeft of the rules the tables were built for.
+    const RankTable& FullDeck() const;
 
     std::size_t Bytes() const;
 

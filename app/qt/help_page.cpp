@@ -29,7 +29,7 @@ held card. Click again to let it go.</li>
 <li><b>Draw.</b> DRAW (Space, D, a right click) replaces the cards you did not hold. A paying hand
 lights its line, the credits are counted up and WON shows the amount.</li>
 <li><b>Double up.</b> After a win, DBL UP (or U) bets the win on one card: the dealer's card is
-turned up at the left, and you pick one of the four others (click it, or press 2 to 5). Higher
+turned up at the left, and you pick one of the four others (click it or its PICK, or 2 to 5). Higher
 doubles the amount, lower loses the win, equal is a tie; after a win or a tie you may go on or
 stop. Options, Double Up turns the offer off.</li>
 </ol>
@@ -68,8 +68,9 @@ through the log; Clear Error Log empties it.</li>
 </ul>
 <p>Also in the menu: <b>Fixed Hand</b> deals a hand of your choice again and again (choose the
 five cards in the Assign Fixed Hand box, A or a right click on DEAL; choose Fixed Hand again to
-stop), and <b>Autoplay</b> plays any number of hands by best play on a second machine and shows
-the statistics of the run, leaving the machine on the screen untouched.</p>
+stop), and <b>Autoplay</b> plays any number of hands by best play on a second machine, with the
+game's bonus rounds (it never doubles up), and shows the statistics of the run, leaving the
+machine on the screen untouched.</p>
 
 <h3>Reading the hand analysis</h3>
 <p>Analyze, Hand (or H) lists every way to hold the hand on the screen, best first:</p>
@@ -160,7 +161,9 @@ define a user game from it with Load Template instead.</p>
 <h3>Files</h3>
 <p>Your money, settings, statistics and error log are kept in a game file (Default.qgm at first).
 File, New starts a fresh machine in a new game file; Open, Save and Save As work on game files
-(*.qgm). The next start continues with the game file you used last. The program keeps its files
+(*.qgm). The next start continues with the game file you used last. Your money and statistics are
+written at the end of every hand and after money in, Cash Out and a double up, so a crash loses at
+most the hand you are playing. The machine holds at most 2,147,483,647 credits. The program keeps its files
 beside itself when it may write there, otherwise in your data folder
 (~/.local/share/Quintor).</p>
 
@@ -174,7 +177,7 @@ pick a card</td></tr>
 <tr><td><b>U</b></td><td>double up</td></tr>
 <tr><td><b>C</b></td><td>credits or cash on the meters</td></tr>
 <tr><td><b>O</b></td><td>cash out</td></tr>
-<tr><td><b>0</b></td><td>statistics back to zero</td></tr>
+<tr><td><b>0</b></td><td>statistics back to zero (asks first)</td></tr>
 <tr><td><b>A</b></td><td>assign a fixed hand</td></tr>
 <tr><td><b>E</b>, <b>T</b></td><td>edit any game's pay tables, this game's pay tables</td></tr>
 <tr><td><b>H</b>, <b>S</b></td><td>analysis of the hand, statistics of the play</td></tr>

@@ -1,9 +1,13 @@
 #include "app/qt/quintor_app.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <QApplication>
 #include <QEvent>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSessionManager>
+#include <csignal>
 
 #include "app/command_ids.h"
 #include "app/qt/analysis_commands.h"
@@ -41,6 +45,14 @@ bool IsInput(QEvent::Type type) {
     }
 }
 
+// The SIGTERM handler's end of the pipe writes one byte; the window's thread reads the other end.
+int terminationPipe[2] = {-1, -1};
+
+extern "C" void OnTerminationSignal(int) {
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(terminationPipe[1], &byte, 1);
+}
+
 }  // namespace
 
 FileSet ProgramFileSet(const std::string& programDir, const std::string& userDataDir) {
@@ -61,7 +73,41 @@ CQuintorApp::CQuintorApp(MessagePrompter* prompter, FileChooser* chooser)
 }
 
 CQuintorApp::~CQuintorApp() {
+    if (termination_ != nullptr) std::signal(SIGTERM, SIG_DFL);  // no program left to save
     if (qApp != nullptr) qApp->removeEventFilter(this);
+}
+
+void CQuintorApp::WatchTermination() {
+    if (terminationPipe[0] < 0) {
+        if (::pipe(terminationPipe) != 0) return;
+        for (const int fd : terminationPipe) {
+            ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+            ::fcntl(fd, F_SETFL, O_NONBLOCK);
+        }
+    }
+    termination_ = std::make_unique<QSocketNotifier>(terminationPipe[0], QSocketNotifier::Read);
+    connect(termination_.get(), &QSocketNotifier::activated, this, [this] {
+        char byte = 0;
+        while (::read(terminationPipe[0], &byte, 1) > 0) {
+        }
+        OnSessionEnd();
+    });
+    struct sigaction action {};
+    action.sa_handler = OnTerminationSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGTERM, &action, nullptr);
+
+    auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    if (gui == nullptr) return;
+    connect(gui, &QGuiApplication::commitDataRequest, this,
+            [this](QSessionManager&) { doc_->OnSessionEnd(); });
+    connect(gui, &QCoreApplication::aboutToQuit, this, [this] { doc_->OnSessionEnd(); });
+}
+
+void CQuintorApp::OnSessionEnd() {
+    doc_->OnSessionEnd();
+    QCoreApplication::quit();
 }
 
 bool CQuintorApp::InitInstance(const FileSet& files) {
@@ -100,6 +146,7 @@ bool CQuintorApp::InitInstance(const FileSet& files) {
     doc_->OnWindowShown();
 
     qApp->installEventFilter(this);
+    WatchTermination();
     StartIdle();  // the program waits for its first input
     return true;
 }
@@ -111,7 +158,7 @@ bool CQuintorApp::OnIdle(int count) {
 
 void CQuintorApp::StartIdle() {
     idleCount_ = 0;
-    if (!idleTimer_.isActive()) idleTimer_.start();
+    if (!idleTimer_.isActive()) idleTimer_.start(0);  // at once, also after a hand's slow polling
 }
 
 void CQuintorApp::IdleTick() {
@@ -124,7 +171,6 @@ void CQuintorApp::IdleTick() {
     if (idle_.HandRunning()) {
         // No step is spent while the hand runs (its pauses would spend them all unshuffled): the
         // timer looks in now and then, and the hand's end starts a full wait.
-        idle_.WriteBack();
         idleCount_ = 0;
         idleTimer_.setInterval(kHandRunningPollMs);
     } else {

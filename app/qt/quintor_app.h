@@ -9,6 +9,7 @@
 // works on the store and the machines: its end starts a fresh wait.
 
 #include <QObject>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <memory>
 #include <string>
@@ -52,6 +53,12 @@ class CQuintorApp final : public QObject {
     // One idle step; true while another is wanted.
     bool OnIdle(int count);
 
+    // The program is ended from outside: SIGTERM, or the desktop session logging out (its
+    // commitData request, and aboutToQuit). Saved as Exit saves, nothing asked, then the event
+    // loop is left. A SIGTERM reaches it through a pipe that its handler writes, so the save runs
+    // on the window's thread between messages.
+    void OnSessionEnd();
+
     void OnAppAbout();
     void OnHelpIndex();
 
@@ -73,6 +80,7 @@ class CQuintorApp final : public QObject {
   private:
     void StartIdle();
     void IdleTick();
+    void WatchTermination();
 
     // Held from the start to the end, so that a second copy cannot write the same files.
     DataDirLock lock_;
@@ -91,6 +99,7 @@ class CQuintorApp final : public QObject {
     std::unique_ptr<AnalysisCommands> analysisCommands_;
     std::unique_ptr<QtPayTableEditor> payTableEditor_;
 
+    std::unique_ptr<QSocketNotifier> termination_;
     QTimer idleTimer_;
     int idleCount_ = 0;
     long idleSteps_ = 0;

@@ -61,6 +61,19 @@ TEST_F(IdleWorkTest, WritesTheStoreBackAndTellsAFailedWriteOnce) {
     std::string file;
     EXPECT_FALSE(idle.TakeWriteFailure(file));
 
+    // While a hand is held (its hold check may have logged an error) nothing is written back: the
+    // hand's end writes it all.
+    testing_phase::ReachPhase(*run->play, MachinePhase::kDealt);
+    store.WriteString("main", "Credits", "322", game);
+    idle.OnIdle(0);
+    idle.WriteBack();
+    EXPECT_TRUE(store.IsDirty());
+    EXPECT_EQ(ProfileFile().GetInt("main", "Credits", 0, game), 321);
+    testing_phase::ReachPhase(*run->play, MachinePhase::kBetweenHands);
+    idle.OnIdle(0);
+    EXPECT_FALSE(store.IsDirty());
+    EXPECT_EQ(ProfileFile().GetInt("main", "Credits", 0, game), 322);
+
     // A file whose temporary file cannot be made: every write-back fails, the player hears once.
     const std::string stuck = InDir(std::string(246, 'w') + ".qgm");
     dir.File(std::string(246, 'w') + ".qgm", "[main]\nCredits=1\n");

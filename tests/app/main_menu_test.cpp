@@ -95,6 +95,7 @@ TEST_F(PreparedMenu, AHandHeldInCasinoModeGreysTheFileCommandsTheGamesAndTheMode
     };
     for (const Case& c : {Case{"between hands", P::kBetweenHands, false, true},
                           Case{"double up offered", P::kDoubleUpOffer, false, true},
+                          Case{"hand being dealt", P::kDealing, false, false},
                           Case{"hand held", P::kDealt, false, false},
                           Case{"second draw held", P::kSecondDraw, false, false},
                           Case{"preset cards held", P::kDealt, true, true}}) {

@@ -190,6 +190,23 @@ TEST_F(ManagerTest, BuiltInGameKeepsOnlyItsPayoutsOpen) {
     EXPECT_EQ(ui.LastMessage(),
               "You can not overwrite the default pay table for a pre-defined game");
     EXPECT_EQ(ui.messages.back().title, "Error");
+    // Nor made active with other payouts; as it is, it becomes the active table unwritten.
+    Play().ident.activeTable = 3;
+    ui.messages.clear();
+    EXPECT_FALSE(m->MakeActive());
+    EXPECT_EQ(ui.LastMessage(),
+              "You can not overwrite the default pay table for a pre-defined game");
+    EXPECT_EQ(ui.messages.back().title, "Error");
+    EXPECT_EQ(Play().ident.activeTable, 3);
+    EXPECT_EQ(Store().GetSection("Jacks or Better(0)", Settings()), before);
+    m->form.rows[0].maxPayout.text = " 4000";
+    ui.messages.clear();
+    EXPECT_TRUE(m->MakeActive());
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(Play().ident.activeTable, 0);
+    EXPECT_EQ(Play().ident.gameName, "Jacks or Better");
+    EXPECT_EQ(Store().GetSection("Jacks or Better(0)", Settings()), before);
+    m->form.rows[0].maxPayout.text = "4700";
     EXPECT_FALSE(m->DeleteTbl());
     EXPECT_EQ(ui.LastMessage(), "You can not delete the default pay table for a pre-defined game");
     EXPECT_FALSE(m->RenameGame());
@@ -251,19 +268,19 @@ TEST_F(ManagerTest, ValidateRefusesWithEachMessage) {
         {"blank name", [](PayTableForm& f) { f.name.text = ""; }, "Game name can not be blank",
          ptm::kName},
         {"bracket", [](PayTableForm& f) { f.name.text = "My]Game"; },
-         "A game name can not contain [, ], =, / or \\, line breaks or other control characters",
+         "A game name cannot contain [, ], =, / or \\, line breaks or other control characters",
          ptm::kName},
         {"equals", [](PayTableForm& f) { f.name.text = "a=b"; },
-         "A game name can not contain [, ], =, / or \\, line breaks or other control characters",
+         "A game name cannot contain [, ], =, / or \\, line breaks or other control characters",
          ptm::kName},
         {"path", [](PayTableForm& f) { f.name.text = "../x"; },
-         "A game name can not contain [, ], =, / or \\, line breaks or other control characters",
+         "A game name cannot contain [, ], =, / or \\, line breaks or other control characters",
          ptm::kName},
         {"tab", [](PayTableForm& f) { f.name.text = "a\tb"; },
-         "A game name can not contain [, ], =, / or \\, line breaks or other control characters",
+         "A game name cannot contain [, ], =, / or \\, line breaks or other control characters",
          ptm::kName},
         {"blank end", [](PayTableForm& f) { f.name.text = "Mine "; },
-         "A game name can not start or end with a blank", ptm::kName},
+         "A game name cannot start or end with a blank", ptm::kName},
         {"built-in name", [](PayTableForm& f) { f.name.text = "deuces wild"; },
          "\"deuces wild\" already exists. A user-defined game can not have the same name as a "
          "pre-defined game.",
@@ -289,32 +306,75 @@ TEST_F(ManagerTest, ValidateRefusesWithEachMessage) {
          "Min pair can be only one character and must 2-9,T,J,Q,K, or A", ptm::kMinPair},
         {"wild rank without wilds",
          [](PayTableForm& f) { f.wilds.checked = false, f.wildRanks.text = ""; },
-         "A hand rank that requires wild cards can not be used if there are no wild cards",
+         "A hand rank that requires wild cards can not be used if there are no wild cards\n\n"
+         "Pay line 2: 4 WILDS",
          ptm::RowControl(1, ptm::kRankColumn)},
         {"description", [](PayTableForm& f) { f.rows[2].descr.text = ""; },
-         "Description can not be blank", ptm::RowControl(2, ptm::kDescrColumn)},
+         "Description can not be blank\n\nPay line 3: ROYAL FLUSH W/WILD",
+         ptm::RowControl(2, ptm::kDescrColumn)},
         {"payout", [](PayTableForm& f) { f.rows[3].payout.text = "x"; },
-         "Payout can not be blank and must be numeric", ptm::RowControl(3, ptm::kPayoutColumn)},
+         "Payout can not be blank and must be numeric\n\nPay line 4: 5 OF A KIND",
+         ptm::RowControl(3, ptm::kPayoutColumn)},
         {"max payout", [](PayTableForm& f) { f.rows[3].maxPayout.text = "0"; },
-         "Max Payout can not be blank and must be numeric",
+         "Max Payout can not be blank and must be numeric\n\nPay line 4: 5 OF A KIND",
          ptm::RowControl(3, ptm::kMaxPayoutColumn)},
+        // A payout is a whole number of credits from 1 to the loader's limit, and five coins pay
+        // no less than four.
+        {"payout with a letter", [](PayTableForm& f) { f.rows[7].payout.text = "2x"; },
+         "Payout can not be blank and must be numeric\n\nPay line 8: FLUSH",
+         ptm::RowControl(7, ptm::kPayoutColumn)},
+        {"payout with decimals", [](PayTableForm& f) { f.rows[7].payout.text = "2.5"; },
+         "Payout can not be blank and must be numeric\n\nPay line 8: FLUSH",
+         ptm::RowControl(7, ptm::kPayoutColumn)},
+        {"payout in blanks", [](PayTableForm& f) { f.rows[7].payout.text = " 2 "; }, "", 0},
+        {"negative payout", [](PayTableForm& f) { f.rows[6].payout.text = "-3"; },
+         "Payout cannot be negative.\n\nPay line 7: FULL HOUSE",
+         ptm::RowControl(6, ptm::kPayoutColumn)},
+        {"negative max payout", [](PayTableForm& f) { f.rows[6].maxPayout.text = "-15"; },
+         "Max Payout cannot be negative.\n\nPay line 7: FULL HOUSE",
+         ptm::RowControl(6, ptm::kMaxPayoutColumn)},
+        {"payout at the limit",
+         [](PayTableForm& f) {
+             f.rows[0].payout.text = "10000000", f.rows[0].maxPayout.text = "50000000";
+         },
+         "", 0},
+        {"payout above the limit",
+         [](PayTableForm& f) {
+             f.rows[0].payout.text = "10000001", f.rows[0].maxPayout.text = "50000005";
+         },
+         "Payout cannot be more than 10,000,000 credits a coin.\n\nPay line 1: ROYAL FLUSH",
+         ptm::RowControl(0, ptm::kPayoutColumn)},
+        {"max payout above the limit",
+         [](PayTableForm& f) { f.rows[0].maxPayout.text = "50000001"; },
+         "Max Payout cannot be more than 50,000,000 credits, the five-coin pay.\n\nPay line 1: "
+         "ROYAL FLUSH",
+         ptm::RowControl(0, ptm::kMaxPayoutColumn)},
+        {"five coins pay less than four", [](PayTableForm& f) { f.rows[4].maxPayout.text = "35"; },
+         "Max Payout cannot be less than 4 times Payout: the line would pay less at 5 coins (35) "
+         "than at 4 (36).\n\nPay line 5: STRAIGHT FLUSH",
+         ptm::RowControl(4, ptm::kMaxPayoutColumn)},
+        {"five coins pay as four", [](PayTableForm& f) { f.rows[4].maxPayout.text = "36"; }, "", 0},
+        {"no five-coin column at four coins",
+         [](PayTableForm& f) { f.rows[4].maxPayout.text = "35", f.maxBet.text = "4"; }, "", 0},
         {"bonus blank", [](PayTableForm& f) { f.rows[5].rank = kBonusFourOfAKind; },
-         "Bonus quad can not be blank if Bonus 4/5 of a Kind or 5K w/1 Wild rank is selected",
+         "Bonus quad can not be blank if Bonus 4/5 of a Kind or 5K w/1 Wild rank is selected\n\n"
+         "Pay line 6: 4 OF A KIND",
          ptm::RowControl(5, ptm::kBonusColumn)},
         {"four wilds without bonus ranks", [](PayTableForm&) {}, "", 0},
         {"fourteen bonus items",
          [](PayTableForm& f) { f.rows[5].bonusQuads.text = "2,3,4,5,6,7,8,9,T,J,Q,K,A,A"; },
          "You can not specify more than 13 Bonus quads and they must be 2-9,T,J,Q,K, or A and "
-         "seperated by a comma",
+         "seperated by a comma\n\nPay line 6: 4 OF A KIND",
          ptm::RowControl(5, ptm::kBonusColumn)},
         {"thirteen bonus items",
          [](PayTableForm& f) { f.rows[5].bonusQuads.text = "2,3,4,5,6,7,8,9,T,J,Q,K,A"; }, "", 0},
         {"kicker", [](PayTableForm& f) { f.rows[5].kicker.text = "2,,3"; },
          "You can not specify more than 13 Trailers and they must be 2-9,T,J,Q,K, or A and "
-         "seperated by a comma",
+         "seperated by a comma\n\nPay line 6: 4 OF A KIND",
          ptm::RowControl(5, ptm::kKickerColumn)},
         {"pair without min pair", [](PayTableForm& f) { f.rows[9].rank = kOnePair; },
-         "Minimum pair can not be blank if 1 Pair rank is selected", ptm::kMinPair},
+         "Minimum pair can not be blank if 1 Pair rank is selected\n\nPay line 10: 3 OF A KIND",
+         ptm::kMinPair},
         {"blank table", [](PayTableForm& f) { f.rows[0].rank = kEndOfTable; },
          "The pay table is blank. You must enter at least one pay line.",
          ptm::RowControl(0, ptm::kRankColumn)},

@@ -82,7 +82,7 @@ TEST_F(Document, SaveAsOntoTheCurrentFileKeepsItsStatistics) {
 }
 
 TEST_F(Document, NewStartsAFreshMachineInANewFileThatTheNextStartContinues) {
-    play().settings.credits.Set(90);
+    play().settings.credits.Set(90, 20);  // and 20 cents kept aside by a coin change
     play().settings.mode = kModeCasino;
     play().settings.bet = 2;
     play().stats.game.handsPlayed = 5;
@@ -95,6 +95,7 @@ TEST_F(Document, NewStartsAFreshMachineInANewFileThatTheNextStartContinues) {
 
     EXPECT_EQ(ui().title, "Jacks or Better (New.qgm)");
     EXPECT_EQ(play().settings.credits, 0);
+    EXPECT_EQ(play().settings.credits.ChangeCents(), 0);  // the old file's money stays there
     EXPECT_EQ(play().settings.bet, 5);
     EXPECT_EQ(play().settings.mode, 2);
     EXPECT_EQ(play().settings.dollarIn, 100);

@@ -8,12 +8,14 @@
 #include <string>
 
 #include "app_fixture.h"
+#include "play/bonus_rounds.h"
 #include "play/game_settings.h"
 #include "play/hand_sequence.h"
 #include "play/money.h"
 #include "play/play_sequence.h"
 #include "play/stages.h"
 #include "store/profile_file.h"
+#include "tests/support/machine_phases.h"
 
 namespace quintor {
 namespace {
@@ -111,6 +113,23 @@ TEST_F(SavePoints, EveryHandEndsOnDiskAndNothingIsWrittenDuringIt) {
     EXPECT_EQ(play().stats.game.playErrors, 1);
 }
 
+// A Fixed Hand played in Warning mode books no money, but its checks are statistics: the check of
+// each hand held reaches the file.
+TEST_F(SavePoints, APresetHandsCheckIsSaved) {
+    play().settings.mode = kModeWarning;
+    play().flow.dealPresetCards = 1;
+    play().cards.setCards = {0, 13, 5, 19, 33};  // a pair of aces among them
+    Quiet driver;
+    Answers checks;
+    ASSERT_TRUE(DealPresetHand(play(), checks, driver));
+    const long before = play().stats.game.playErrors;
+    play().cards.held = {0, 0, 0, 0, 0};  // throwing everything away is never best here
+    checks.answers = {false};
+    EXPECT_FALSE(DealPresetHand(play(), checks, driver));
+    ASSERT_EQ(play().stats.game.playErrors, before + 1);
+    EXPECT_EQ(Stat("PlayErrors"), std::to_string(before + 1));
+}
+
 TEST_F(SavePoints, MoneyInAndCashOutReachTheFileAtOnce) {
     run->doc->OnEnterCredits([](unsigned& amount) {
         amount = 20;
@@ -163,6 +182,64 @@ TEST_F(SavePoints, ADoubleUpResultIsOnDiskBeforeTheStageEnds) {
         EXPECT_EQ(Stat("DblUpTrys"), c.tries);
         EndDoubleUp(play());
     }
+}
+
+// What the credit meter cannot take is refused with a message before anything changes, on disk
+// as in memory.
+TEST_F(SavePoints, MoneyInAndACoinChangePastTheCeilingAreRefusedWithAMessage) {
+    ASSERT_TRUE(play().settings.credits.Set(CreditMeter::kMaxCredits - 100));
+    play().settings.coinValue = 1.00;
+    ASSERT_TRUE(SaveSettings(play(), false));
+    const std::string saved = Credits();
+    struct Case {
+        unsigned dollars;
+        bool taken;
+    };
+    for (const Case& c : {Case{101, false}, Case{100, true}}) {
+        run->ui.messages.clear();
+        run->doc->OnEnterCredits([&c](unsigned& amount) {
+            amount = c.dollars;
+            return true;
+        });
+        if (c.taken) {
+            EXPECT_TRUE(run->ui.messages.empty());
+            EXPECT_EQ(Credits(), std::to_string(CreditMeter::kMaxCredits));
+            continue;
+        }
+        ASSERT_EQ(run->ui.messages.size(), 1u);
+        EXPECT_EQ(run->ui.messages[0].title, kCreditLimitTitle);
+        EXPECT_EQ(run->ui.messages[0].text, CreditLimitText(CreditLimit::kMoneyIn));
+        EXPECT_EQ(play().settings.credits, CreditMeter::kMaxCredits - 100);
+        EXPECT_EQ(play().settings.dollarIn, 100);
+        EXPECT_EQ(Credits(), saved);
+    }
+
+    run->ui.messages.clear();
+    run->doc->ChangeCoin(0.25);  // four times the ceiling
+    ASSERT_EQ(run->ui.messages.size(), 1u);
+    EXPECT_EQ(run->ui.messages[0].text, CreditLimitText(CreditLimit::kCoinChange));
+    EXPECT_DOUBLE_EQ(play().settings.coinValue, 1.00);
+    EXPECT_EQ(play().settings.credits, CreditMeter::kMaxCredits);
+}
+
+// A bonus round's pay is on disk as soon as the round ends.
+TEST_F(SavePoints, ABonusRoundPaidIsOnDisk) {
+    run->doc->OnSwitchGame(352);  // Red and Black Poker
+    ASSERT_EQ(play().ident.gameName, "Red and Black Poker");
+    ASSERT_TRUE(play().settings.credits.Set(100));
+    play().settings.bet = 5;
+    const std::string before = Credits();
+    testing_phase::ReachPhase(play(), MachinePhase::kRedBlack);
+    RedBlackStage rb;
+    rb.Start(play());
+    const BonusRandom black = [](int, int) { return 4; };       // even: black
+    ASSERT_EQ(rb.Choose(play(), kRedGuess, black), kRedGuess);  // the first guess always wins
+    EXPECT_EQ(Credits(), before);                               // the round goes on
+    ASSERT_EQ(rb.Choose(play(), kRedGuess, black), kBlackGuess);
+    EXPECT_FALSE(play().flow.InRedBlack());
+    EXPECT_EQ(Credits(), "105");
+    EXPECT_EQ(OnDisk("Red and Black Poker(0)", "BonusCredits"), "5");
+    EXPECT_EQ(OnDisk("Red and Black Poker(0)", "BonusTrys"), "2");
 }
 
 // A save point the disk refuses is told once, not at every hand, until a save succeeds again.

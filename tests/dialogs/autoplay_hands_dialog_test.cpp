@@ -4,6 +4,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 
@@ -12,23 +13,38 @@
 namespace quintor {
 namespace {
 
-TEST(AutoplayHandsDialog, OkReportsTheLeadingNumberAndOnlyCancelReportsCancel) {
+TEST(AutoplayHandsDialog, OkReportsTheLeadingNumberAndRefusesNoNumber) {
     testing_dialogs::App();
     struct Case {
         const char* text;
-        int hands;
+        int hands;  // 0: refused, the dialog stays open
     };
-    for (const Case& c :
-         {Case{"2", 2}, Case{"1000", 1000}, Case{"", 0}, Case{"25 hands", 25}, Case{"x5", 0}}) {
+    for (const Case& c : {Case{"2", 2}, Case{"1000", 1000}, Case{"25 hands", 25}, Case{"", 0},
+                          Case{"0", 0}, Case{"x5", 0}, Case{"-3", 0}}) {
         AutoplayHandsDialog dialog;
         dialog.HandsEdit()->setText(c.text);
-        QTimer::singleShot(0, [&] {
+        int messages = 0;
+        // A refusal's message is closed as it shows; then the player gives up. The timers go with
+        // the dialog.
+        QTimer::singleShot(10, &dialog, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                ++messages;
+                box->accept();
+            }
+        });
+        QTimer::singleShot(30, &dialog, [&] {
+            if (dialog.isVisible()) dialog.CancelButton()->click();
+        });
+        QTimer::singleShot(0, &dialog, [&] {
             // Enter takes the default button, OK.
             QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
             QApplication::sendEvent(dialog.HandsEdit(), &enter);
         });
-        EXPECT_EQ(dialog.exec(), QDialog::Accepted) << c.text;
-        EXPECT_EQ(dialog.Hands(), c.hands) << c.text;
+        const bool refused = c.hands == 0;
+        EXPECT_EQ(dialog.exec(), refused ? QDialog::Rejected : QDialog::Accepted) << c.text;
+        EXPECT_EQ(dialog.refusals, refused ? 1 : 0) << c.text;
+        EXPECT_EQ(messages, dialog.refusals) << c.text;
+        if (!refused) EXPECT_EQ(dialog.Hands(), c.hands) << c.text;
     }
 
     AutoplayHandsDialog dialog;

@@ -79,21 +79,39 @@ TEST(BankrollDialog, ABadInputSaysWhatToEnter) {
     BankrollDialog dialog(Shipped(300, name), "Jacks or Better(0)");
     struct Case {
         const char* bankroll;
-        const char* hands;
-        const char* says;
+        const char* hands;  // nullptr: by hours
+        const char* hours;
+        const char* perHour;
+        const char* says;  // the whole message
     };
+    const char* const handsRange = "Enter the number of hands as a whole number from 1 to 100,000.";
     const Case cases[] = {
-        {"lots", "100", "bankroll as a dollar amount"},
-        {"100", "-5", "number of hands"},
-        {"100", "0", "between 1 and"},
-        {"100", "2000000", "at most"},
+        {"lots", "100", "", "", "Enter the bankroll as a dollar amount."},
+        {"100", "-5", "", "", handsRange},
+        {"100", "0", "", "", handsRange},
+        {"100", "2.5", "", "", handsRange},
+        {"100", "2000000", "", "", handsRange},
+        {"100000000", "100", "", "", "The planner takes a bankroll of at most 10,000,000 credits."},
+        // Hours given: the message speaks of hours, never of a number of hands typed.
+        {"100", nullptr, "x", "600", "Enter the hours and the hands played an hour as numbers."},
+        {"100", nullptr, "0", "600",
+         "The hours times the hands an hour come to 0 hands; the planner takes 1 to 100,000."},
+        {"100", nullptr, "200", "600",
+         "The hours times the hands an hour come to 120,000 hands; the planner takes 1 to "
+         "100,000."},
     };
     for (const Case& c : cases) {
         dialog.BankrollEdit()->setText(c.bankroll);
-        dialog.HandsEdit()->setText(c.hands);
+        if (c.hands != nullptr) {
+            dialog.ByHandsButton()->setChecked(true);
+            dialog.HandsEdit()->setText(c.hands);
+        } else {
+            dialog.ByHoursButton()->setChecked(true);
+            dialog.HoursEdit()->setText(c.hours);
+            dialog.SpeedEdit()->setText(c.perHour);
+        }
         dialog.Compute();
-        EXPECT_TRUE(dialog.FiguresLabel()->text().contains(c.says))
-            << c.says << ": " << dialog.FiguresLabel()->text().toStdString();
+        EXPECT_EQ(dialog.FiguresLabel()->text().toStdString(), c.says);
     }
 }
 

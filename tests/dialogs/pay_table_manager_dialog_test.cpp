@@ -128,7 +128,7 @@ TEST_F(PayTableManagerWindow, DefinesAUserGameFromItsControls) {
     descr->clear();
     d->Button(ptm::kSaveTbl)->click();
     ASSERT_EQ(prompter.messages.size(), 1u);
-    EXPECT_EQ(prompter.messages[0], "Description can not be blank");
+    EXPECT_EQ(prompter.messages[0], "Description can not be blank\n\nPay line 5: FULL HOUSE");
     EXPECT_TRUE(descr->hasFocus());
     descr->setText("FULL HOUSE");
 
@@ -176,7 +176,7 @@ TEST_F(PayTableManagerWindow, SmallDialogsAndMessageBoxes) {
         const char* file;
     };
     const Box boxes[] = {
-        {ManagerBox::kMessage, "Payout can not be blank and must be numeric", "Input Error",
+        {ManagerBox::kMessage, "Payout cannot be negative.\n\nPay line 9: 2 PAIR", "Input Error",
          MessageIcon::kStop, "message_pay_table_input_error.png"},
         {ManagerBox::kMessage,
          "You can not specify more than 13 Bonus quads and they must be 2-9,T,J,Q,K, or A and "

@@ -66,8 +66,10 @@ std::string_view TrimLineEnds(std::string_view s) {
     return s;
 }
 
+// No line feed, NUL or carriage return: a carriage return inside a line would make a file the
+// store never rewrites.
 bool FitsOnALine(std::string_view s) {
-    return s.find_first_of(std::string_view("\n\0", 2)) == std::string_view::npos;
+    return s.find_first_of(std::string_view("\n\r\0", 3)) == std::string_view::npos;
 }
 
 // What the format can hold; anything else the store must refuse.
@@ -79,12 +81,12 @@ bool GoodKey(std::string_view k) {
            (k.empty() || k.front() != '[');
 }
 bool GoodValue(std::string_view v) {
-    return FitsOnALine(v) && (v.empty() || v.back() != '\r');
+    return FitsOnALine(v);
 }
 bool GoodText(std::string_view t) {
-    if (t.find('\0') != std::string_view::npos) return false;
-    if (!t.empty() && (t.front() == '[' || t.back() == '\r')) return false;
-    return t.find("\n[") == std::string_view::npos && t.find("\r\n") == std::string_view::npos;
+    if (t.find_first_of(std::string_view("\r\0", 2)) != std::string_view::npos) return false;
+    if (!t.empty() && t.front() == '[') return false;
+    return t.find("\n[") == std::string_view::npos;
 }
 
 // The names the file itself uses, found as the store finds them, plus case variants and a few
@@ -267,15 +269,33 @@ void CheckAgainst(ProfileFile& store, const std::string& file, const Names& name
     }
 }
 
-// Every read of two stores must agree, name for name (the reload against memory).
-void CheckSame(ProfileFile& a, ProfileFile& b, const std::string& file, const Names& names) {
+// Every read of two stores must agree, name for name (the reload against memory, or a file read
+// through a link against the file itself).
+void CheckSame(ProfileFile& a, const std::string& fileA, ProfileFile& b, const std::string& fileB,
+               const Names& names) {
     for (const std::string& s : names.sections) {
         if (s.empty()) continue;  // an unnamed section is a deleted one, never written
-        FUZZ_CHECK(TrimLineEnds(a.GetSection(s, file)) == TrimLineEnds(b.GetSection(s, file)));
+        FUZZ_CHECK(TrimLineEnds(a.GetSection(s, fileA)) == TrimLineEnds(b.GetSection(s, fileB)));
         for (const std::string& k : names.keys) {
-            FUZZ_CHECK(ReadKey(a, s, k, file) == ReadKey(b, s, k, file));
+            FUZZ_CHECK(ReadKey(a, s, k, fileA) == ReadKey(b, s, k, fileB));
         }
     }
+}
+
+// The lines before the first section as a rewrite keeps them: each ended by one line feed, the
+// carriage returns of its line end gone (a file the store may rewrite holds no NUL).
+std::string PreambleOf(std::string_view bytes) {
+    std::string preamble;
+    std::size_t start = 0;
+    while (start < bytes.size() && bytes[start] != '[') {
+        std::size_t end = bytes.find('\n', start);
+        if (end == std::string_view::npos) end = bytes.size();
+        std::string_view line = bytes.substr(start, end - start);
+        while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        preamble.append(line).append(1, '\n');
+        start = end + 1;
+    }
+    return preamble;
 }
 
 std::string FormatDouble(const char* format, double value) {
@@ -296,11 +316,35 @@ struct Run {
     const std::string& file;
     const std::string& other;
     const std::string& missing;
+    // Why the store must never rewrite file (a word of its reason); empty when it may.
+    const std::string& foreign;
     Names& names;
     Model& model;
-    // A write to the missing file was lost and no Flush has reported it yet: the store counts
-    // as dirty and its next Flush fails once.
+    // A change was lost (a write to the missing file, or any change to a file not the store's
+    // own) and no Flush has reported it yet: the store counts as dirty and its next Flush fails
+    // once, naming the file of the last lost change and why.
     bool lostPending = false;
+    std::string lostFile;
+    std::string lostReason;
+
+    bool Own() const { return foreign.empty(); }
+
+    void Lost(const std::string& f, const std::string& why) {
+        lostPending = true;
+        lostFile = f;
+        lostReason = why;
+    }
+
+    // A Flush fails exactly when a change was lost since the last one, and then says which file
+    // and why.
+    void CheckFlush(bool flushed) {
+        FUZZ_CHECK(flushed == !lostPending);
+        if (!flushed) {
+            FUZZ_CHECK(store.FailedFile() == lostFile);
+            FUZZ_CHECK(SameReason(store.FailedReason(), lostReason));
+        }
+        lostPending = false;
+    }
 
     std::string PickSection(FuzzedDataProvider& fdp) {
         const auto b = fdp.ConsumeIntegral<std::uint8_t>();
@@ -318,18 +362,93 @@ struct Run {
     }
 
     // A write of one value, the way every typed write ends: the value reads back at once, or the
-    // write was refused and returned 0.
-    void AfterSetValue(const std::string& s, const std::string& k, const std::string& text,
-                       int result) {
-        if (GoodSectionName(s) && GoodKey(k) && GoodValue(text)) {
+    // write was refused, returned 0 and changed nothing. False when it was refused.
+    template <typename Write>
+    bool SetValue(const std::string& s, const std::string& k, const std::string& text,
+                  Write write) {
+        const std::optional<std::string> before = ReadKey(store, s, k, file);
+        const int result = write();
+        if (GoodSectionName(s) && GoodKey(k) && GoodValue(text) && Own()) {
             FUZZ_CHECK(result == static_cast<int>(text.size()));
-            FUZZ_CHECK(store.IsDirty() || !store.IsLoaded());
-            if (store.IsLoaded()) {
-                FUZZ_CHECK(store.GetString(s, k, "", kWhole, file) == text);
-                model.SetKey(s, k, text);
-            }
+            FUZZ_CHECK(store.IsDirty() && store.IsLoaded());
+            FUZZ_CHECK(store.GetString(s, k, "", kWhole, file) == text);
+            model.SetKey(s, k, text);
+            return true;
+        }
+        FUZZ_CHECK(result == 0);
+        FUZZ_CHECK(ReadKey(store, s, k, file) == before);
+        // Only a write the format can hold reaches the file, and is lost when it is not the
+        // store's own.
+        if (GoodSectionName(s) && GoodKey(k) && GoodValue(text)) Lost(file, foreign);
+        return false;
+    }
+
+    void WriteText(const std::string& s, const std::string& text) {
+        const std::string before = store.GetSection(s, file);
+        const int result = store.WriteSection(s, text, file);
+        if (GoodSectionName(s) && GoodText(text) && Own()) {
+            FUZZ_CHECK(result == static_cast<int>(text.size()));
+            FUZZ_CHECK(store.GetSection(s, file) == text);
+            model.ForgetSection(s);
+            model.texts[Lower(s)] = {Expect::State::kKnown, text};
+            return;
+        }
+        FUZZ_CHECK(result == 0);
+        FUZZ_CHECK(store.GetSection(s, file) == before);
+        if (GoodSectionName(s) && GoodText(text)) Lost(file, foreign);
+    }
+
+    void Rename(const std::string& from, const std::string& to) {
+        const std::string beforeFrom = store.GetSection(from, file);
+        const std::string beforeTo = store.GetSection(to, file);
+        const bool renamed = store.RenameSection(from, to, file);
+        if (renamed) {
+            FUZZ_CHECK(GoodSectionName(from) && GoodSectionName(to) && Own());
+            model.ForgetSection(from);
+            model.ForgetSection(to);
+            return;
+        }
+        FUZZ_CHECK(store.GetSection(from, file) == beforeFrom);
+        FUZZ_CHECK(store.GetSection(to, file) == beforeTo);
+        if (GoodSectionName(from) && GoodSectionName(to) && !Own()) Lost(file, foreign);
+    }
+
+    // byName: DeleteKey, otherwise WriteString with no value, which ends the names at their
+    // first NUL as a caller's C strings would and returns 1 whatever became of the delete.
+    void DeleteKey(const std::string& section, const std::string& key, bool byName) {
+        const std::string s = byName ? section : section.c_str();
+        const std::string k = byName ? key : key.c_str();
+        const std::optional<std::string> before = ReadKey(store, s, k, file);
+        if (byName) {
+            const bool deleted = store.DeleteKey(s, k, file);
+            FUZZ_CHECK(!deleted || (before.has_value() && Own()));
         } else {
-            FUZZ_CHECK(result == 0);
+            FUZZ_CHECK(store.WriteString(s.c_str(), k.c_str(), nullptr, file) == 1);
+        }
+        if (Own()) {
+            // A later line of the same key may show now.
+            model.Key(s, k) = {Expect::State::kUnknown, std::nullopt};
+            model.texts[Lower(s)] = {Expect::State::kUnknown, std::nullopt};
+        } else {
+            FUZZ_CHECK(ReadKey(store, s, k, file) == before);
+            Lost(file, foreign);
+        }
+    }
+
+    void DeleteSection(const std::string& section, bool byName) {
+        const std::string s = byName ? section : section.c_str();
+        const std::string before = store.GetSection(s, file);
+        if (byName) {
+            const bool deleted = store.DeleteSection(s, file);
+            FUZZ_CHECK(!deleted || Own());
+        } else {
+            FUZZ_CHECK(store.WriteString(s.c_str(), nullptr, nullptr, file) == 1);
+        }
+        if (Own()) {
+            model.ForgetSection(s);
+        } else {
+            FUZZ_CHECK(store.GetSection(s, file) == before);
+            Lost(file, foreign);
         }
     }
 
@@ -342,21 +461,24 @@ struct Run {
                 const std::string cs = s.c_str(), ck = k.c_str(), cv = v.c_str();
                 names.AddSection(cs);
                 names.AddKey(ck);
-                AfterSetValue(cs, ck, cv, store.WriteString(s.c_str(), k.c_str(), v.c_str(), file));
+                SetValue(cs, ck, cv,
+                         [&] { return store.WriteString(s.c_str(), k.c_str(), v.c_str(), file); });
                 break;
             }
             case 1: {
                 const std::string s = PickSection(fdp), k = PickKey(fdp);
                 const int v = fdp.ConsumeIntegral<int>();
-                AfterSetValue(s, k, std::to_string(v), store.WriteInt(s, k, v, file));
-                if (GoodSectionName(s) && GoodKey(k)) FUZZ_CHECK(store.GetInt(s, k, 0, file) == v);
+                if (SetValue(s, k, std::to_string(v),
+                             [&] { return store.WriteInt(s, k, v, file); })) {
+                    FUZZ_CHECK(store.GetInt(s, k, 0, file) == v);
+                }
                 break;
             }
             case 2: {
                 const std::string s = PickSection(fdp), k = PickKey(fdp);
                 const long v = fdp.ConsumeIntegral<long>();
-                AfterSetValue(s, k, std::to_string(v), store.WriteLong(s, k, v, file));
-                if (GoodSectionName(s) && GoodKey(k)) {
+                if (SetValue(s, k, std::to_string(v),
+                             [&] { return store.WriteLong(s, k, v, file); })) {
                     FUZZ_CHECK(store.GetLong(s, k, 0, file) == v);
                 }
                 break;
@@ -370,8 +492,8 @@ struct Run {
                                      ? std::bit_cast<double>(fdp.ConsumeIntegral<std::uint64_t>())
                                      : fdp.ConsumeFloatingPoint<double>();
                 const std::string text = FormatDouble(format, v);
-                AfterSetValue(s, k, text, store.WriteDouble(s, k, v, format, file));
-                if (GoodSectionName(s) && GoodKey(k)) {
+                if (SetValue(s, k, text,
+                             [&] { return store.WriteDouble(s, k, v, format, file); })) {
                     const double back = store.GetDouble(s, k, -1.5, file);
                     const double parsed = std::strtod(text.c_str(), nullptr);
                     FUZZ_CHECK(std::isfinite(parsed) ? back == parsed : back == -1.5);
@@ -380,63 +502,40 @@ struct Run {
             }
             case 4: {
                 const std::string s = PickSection(fdp);
-                const std::string text = fdp.ConsumeRandomLengthString(256);
-                const int result = store.WriteSection(s, text, file);
-                if (GoodSectionName(s) && GoodText(text)) {
-                    FUZZ_CHECK(result == static_cast<int>(text.size()));
-                    if (store.IsLoaded()) {
-                        FUZZ_CHECK(store.GetSection(s, file) == text);
-                        model.ForgetSection(s);
-                        model.texts[Lower(s)] = {Expect::State::kKnown, text};
-                    }
-                } else {
-                    FUZZ_CHECK(result == 0);
-                }
+                WriteText(s, fdp.ConsumeRandomLengthString(256));
                 break;
             }
             case 5: {
                 const std::string from = PickSection(fdp), to = PickSection(fdp);
-                const bool renamed = store.RenameSection(from, to, file);
-                if (!GoodSectionName(from) || !GoodSectionName(to)) FUZZ_CHECK(!renamed);
-                if (renamed) {
-                    model.ForgetSection(from);
-                    model.ForgetSection(to);
-                }
+                Rename(from, to);
                 break;
             }
             case 6:
             case 8: {
                 const std::string s = PickSection(fdp), k = PickKey(fdp);
-                if (fdp.ConsumeBool()) {
-                    store.DeleteKey(s, k, file);
-                } else {
-                    FUZZ_CHECK(store.WriteString(s.c_str(), k.c_str(), nullptr, file) == 1);
-                }
-                // A later line of the same key may show now.
-                model.Key(s.c_str(), k.c_str()) = {Expect::State::kUnknown, std::nullopt};
-                model.texts[Lower(s.c_str())] = {Expect::State::kUnknown, std::nullopt};
+                DeleteKey(s, k, fdp.ConsumeBool());
                 break;
             }
             case 7:
             case 9: {
                 const std::string s = PickSection(fdp);
-                if (fdp.ConsumeBool()) {
-                    store.DeleteSection(s, file);
-                } else {
-                    FUZZ_CHECK(store.WriteString(s.c_str(), nullptr, nullptr, file) == 1);
-                }
-                model.ForgetSection(s.c_str());
+                DeleteSection(s, fdp.ConsumeBool());
                 break;
             }
-            case 10:
-                FUZZ_CHECK(store.WriteString(nullptr, nullptr, nullptr, file) ==
-                           (lostPending ? 0 : 1));
-                lostPending = false;
+            case 10: {
+                const int flushed = store.WriteString(nullptr, nullptr, nullptr, file);
+                FUZZ_CHECK(flushed == 0 || flushed == 1);
+                CheckFlush(flushed == 1);
                 FUZZ_CHECK(store.IsLoaded() && !store.IsDirty());
                 break;
+            }
             case 11:
-                // Using another file writes this one back first.
+                // Using another file writes this one back first; coming back reads it again, and
+                // it is still the store's own, or still not.
                 FUZZ_CHECK(store.GetInt("Other", "Key", 0, other) == 7);
+                FUZZ_CHECK(store.IsDirty() == lostPending);
+                FUZZ_CHECK(SameReason(store.NotOwnReason(file), foreign));
+                FUZZ_CHECK(store.StartFile(file) == Own());
                 FUZZ_CHECK(store.IsDirty() == lostPending);
                 break;
             case 12: {
@@ -448,47 +547,36 @@ struct Run {
                 FUZZ_CHECK(store.GetInt("main", "Credits", -3, missing) == -3);
                 FUZZ_CHECK(store.IsDirty());
                 FUZZ_CHECK(access(missing.c_str(), F_OK) != 0);
-                lostPending = true;
+                Lost(missing, "");
                 break;
             }
             default:
-                // A lost write fails one Flush, and only one.
-                FUZZ_CHECK(store.Flush() == !lostPending);
-                lostPending = false;
+                // A lost change fails one Flush, and only one.
+                CheckFlush(store.Flush());
                 FUZZ_CHECK(!store.IsDirty());
                 break;
         }
     }
 
-    // The round a file gets when the input has no script: one write of every kind.
+    // The round a file gets when the input has no script: one change of every kind.
     void Default() {
         const std::string s0 = names.sections.front();
         const std::string k0 = names.keys.front();
-        AfterSetValue(s0, k0, "42", store.WriteInt(s0, k0, 42, file));
-        AfterSetValue(s0, "FuzzNew", "new value",
-                      store.WriteString(s0.c_str(), "FuzzNew", "new value", file));
-        AfterSetValue("Fuzz Added", "Count", "-9",
-                      store.WriteLong("Fuzz Added", "Count", -9, file));
-        AfterSetValue("Fuzz Added", "ER", "0.9912",
-                      store.WriteDouble("Fuzz Added", "ER", 0.99123, "%.4f", file));
+        SetValue(s0, k0, "42", [&] { return store.WriteInt(s0, k0, 42, file); });
+        SetValue(s0, "FuzzNew", "new value",
+                 [&] { return store.WriteString(s0.c_str(), "FuzzNew", "new value", file); });
+        SetValue("Fuzz Added", "Count", "-9",
+                 [&] { return store.WriteLong("Fuzz Added", "Count", -9, file); });
+        SetValue("Fuzz Added", "ER", "0.9912",
+                 [&] { return store.WriteDouble("Fuzz Added", "ER", 0.99123, "%.4f", file); });
         names.AddSection("Fuzz Added");
         names.AddKey("FuzzNew");
         names.AddKey("Count");
         names.AddKey("ER");
-        if (names.keys.size() > 1) {
-            store.DeleteKey(s0, names.keys[1], file);
-            model.Key(s0, names.keys[1]) = {Expect::State::kUnknown, std::nullopt};
-            model.texts[Lower(s0)] = {Expect::State::kUnknown, std::nullopt};
-        }
-        if (store.WriteSection("Fuzz Text", "A=1\n\nB=2\n", file) == 10) {
-            model.texts["fuzz text"] = {Expect::State::kKnown, "A=1\n\nB=2\n"};
-        }
+        if (names.keys.size() > 1) DeleteKey(s0, names.keys[1], true);
+        WriteText("Fuzz Text", "A=1\n\nB=2\n");
         names.AddSection("Fuzz Text");
-        if (names.sections.size() > 1 &&
-            store.RenameSection(names.sections[1], "Fuzz Renamed", file)) {
-            model.ForgetSection(names.sections[1]);
-            model.ForgetSection("Fuzz Renamed");
-        }
+        if (names.sections.size() > 1) Rename(names.sections[1], "Fuzz Renamed");
         names.AddSection("Fuzz Renamed");
     }
 };
@@ -510,6 +598,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string other = dir.Put("other.ini", "[Other]\nKey=7\n");
     const std::string missing = dir.Path("missing.ini");
     unlink(missing.c_str());
+    // A file the store cannot read as its own is read, but never rewritten.
+    const std::string foreign = ForeignReason(bytes);
 
     Names names = NamesOf(bytes);
     Model model;
@@ -524,8 +614,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
         }
         FUZZ_CHECK(store.IsLoaded() && !store.IsDirty());
+        FUZZ_CHECK(SameReason(store.NotOwnReason(file), foreign));
 
-        Run run{store, file, other, missing, names, model};
+        Run run{store, file, other, missing, foreign, names, model, false, {}, {}};
         if (script.empty()) {
             run.Default();
         } else {
@@ -537,20 +628,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // hold them beyond the names collected).
         CheckAgainst(store, file, names, model);
 
-        FUZZ_CHECK(store.Flush() == !run.lostPending);
+        run.CheckFlush(store.Flush());
         FUZZ_CHECK(store.Flush());
         FUZZ_CHECK(!store.IsDirty());
         FUZZ_CHECK(access(missing.c_str(), F_OK) != 0);
         FUZZ_CHECK(dir.Count() == 2);  // no temporary file left behind
 
+        const std::string written = dir.Read("fuzz.ini");
+        if (foreign.empty()) {
+            // What the store wrote it can read as its own again, with the lines before the
+            // first section kept.
+            FUZZ_CHECK(ForeignReason(written).empty());
+            FUZZ_CHECK(written == bytes || written.starts_with(PreambleOf(bytes)));
+        } else {
+            FUZZ_CHECK(written == bytes);  // never rewritten, not a byte
+        }
+
         // A fresh store reads back what memory held.
         ProfileFile fresh;
         CheckAgainst(fresh, file, names, model);
-        CheckSame(store, fresh, file, names);
+        CheckSame(store, file, fresh, file, names);
+        FUZZ_CHECK(SameReason(fresh.NotOwnReason(file), foreign));
     }
 
     // A written file is stable: rewriting it unchanged (one value written over with itself) gives
-    // the same bytes the second time as the first.
+    // the same bytes the second time as the first. A file not the store's own refuses the write,
+    // fails the Flush and keeps its bytes.
     const auto rewrite = [&] {
         ProfileFile store;
         bool rewritten = false;
@@ -560,16 +663,52 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             for (const std::string& k : names.keys) {
                 const std::string a = store.GetString(s, k, "a", kWhole, file);
                 if (a == "a" || !GoodKey(k)) continue;
+                // What the store reads from a file of its own it can write back; a file not its
+                // own may hold values the format cannot, which are refused for that alone.
+                if (foreign.empty()) {
+                    FUZZ_CHECK(GoodValue(a));
+                } else if (!GoodValue(a)) {
+                    continue;
+                }
                 FUZZ_CHECK(store.WriteString(s.c_str(), k.c_str(), a.c_str(), file) ==
-                           static_cast<int>(a.size()));
+                           (foreign.empty() ? static_cast<int>(a.size()) : 0));
                 rewritten = true;
                 break;
             }
         }
-        FUZZ_CHECK(store.Flush());
+        const bool flushed = store.Flush();
+        FUZZ_CHECK(flushed == (foreign.empty() || !rewritten));
+        if (!flushed) {
+            FUZZ_CHECK(store.FailedFile() == file);
+            FUZZ_CHECK(SameReason(store.FailedReason(), foreign));
+        }
         return dir.Read("fuzz.ini");
     };
     const std::string once = rewrite();
     FUZZ_CHECK(rewrite() == once);
+    if (!foreign.empty()) FUZZ_CHECK(once == bytes);
+
+    // The file through a link from another folder: read as the file itself, but nothing is
+    // written through the link (whatever the file holds), and the link stays a link.
+    static ScratchDir links;
+    const std::string link = links.Path("linked.ini");
+    unlink(link.c_str());
+    FUZZ_CHECK(symlink(file.c_str(), link.c_str()) == 0);
+    {
+        ProfileFile linked;
+        ProfileFile direct;
+        CheckSame(linked, link, direct, file, names);
+        FUZZ_CHECK(SameReason(linked.NotOwnReason(link), "outside its folder"));
+        FUZZ_CHECK(linked.WriteInt("main", "Mode", 1, link) == 0);
+        FUZZ_CHECK(linked.WriteSection("Fuzz Text", "A=1\n", link) == 0);
+        FUZZ_CHECK(!linked.DeleteSection(names.sections.front(), link));
+        FUZZ_CHECK(!linked.StartFile(link));
+        FUZZ_CHECK(!linked.Flush());
+        FUZZ_CHECK(linked.FailedFile() == link);
+        FUZZ_CHECK(SameReason(linked.FailedReason(), "outside its folder"));
+        FUZZ_CHECK(linked.Flush());
+    }
+    FUZZ_CHECK(dir.Read("fuzz.ini") == once);
+    FUZZ_CHECK(std::filesystem::is_symlink(link));
     return 0;
 }

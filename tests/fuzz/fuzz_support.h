@@ -73,6 +73,31 @@ class ScratchDir {
     std::string path_;
 };
 
+// What the file store's contract says of bytes it reads but would never rewrite: a word of the
+// reason it gives (ProfileFile::NotOwnReason) for bytes that are not text, lines ended by a
+// carriage return alone, or text without any [section]; empty for bytes it may rewrite (an empty
+// or blank file among them).
+inline std::string ForeignReason(std::string_view bytes) {
+    if (bytes.find('\0') != std::string_view::npos) return "not text";
+    for (std::size_t i = 0; i + 1 < bytes.size(); ++i) {
+        if (bytes[i] == '\r' && bytes[i + 1] != '\r' && bytes[i + 1] != '\n') {
+            return "carriage return alone";
+        }
+    }
+    const bool header =
+        (!bytes.empty() && bytes.front() == '[') || bytes.find("\n[") != std::string_view::npos;
+    if (!header && bytes.find_first_not_of(" \t\r\n") != std::string_view::npos) {
+        return "without any [section]";
+    }
+    return {};
+}
+
+// True when the store's reason for refusing a file agrees with the expected word (both empty, or
+// the reason holds the word).
+inline bool SameReason(const std::string& reason, const std::string& expected) {
+    return expected.empty() ? reason.empty() : reason.find(expected) != std::string::npos;
+}
+
 // The process-wide scratch directory (a function-local static, destroyed at exit).
 inline ScratchDir& Scratch() {
     static ScratchDir dir;

@@ -6,6 +6,8 @@
 #include "game/hand_evaluator.h"
 #include "strategy/hand_text.h"
 #include "tests/support/builtin_games.h"
+#include "tests/support/edit_rules.h"
+#include "tests/support/oracle_compare.h"
 #include "tests/support/machine_phases.h"
 
 namespace quintor {
@@ -83,6 +85,33 @@ TEST_F(Evaluator, StraightsWithWildCards) {
     EXPECT_EQ(Line("5S 6H 9C 2D 2S"), "STRAIGHT");
     EXPECT_EQ(Line("5S 6H TC 2D 2S"), "3 OF A KIND");
     EXPECT_EQ(Line("5S 9H 2C 2D 2S"), "4 OF A KIND");
+}
+
+// A joker seen naturally (on a line that takes no wild card, or in a table without wild cards) is
+// a dead card: it must not run below the ace as a rank 0.
+TEST_F(Evaluator, AJokerSeenNaturallyRunsWithNoRank) {
+    Load(340);  // one joker, kings or better; its straight made only naturally
+    EditPayTable(game, [](PayTable& t) {
+        for (PayLine& l : t.lines) {
+            if (l.rank == kStraight) l.wildsOk = 0;
+        }
+    });
+    EXPECT_EQ(Line("W AH 2C 3D 4S"), "KINGS OR BETTER");  // the joker pairs the ace
+    EXPECT_EQ(Line("AH 2C 3D 4S 5S"), "STRAIGHT");
+    ASSERT_TRUE(SetHandText(game, "W AH 2C 3D 9S"));
+    for (const auto& m : testing_support::CompareWithOracle(game, {30, 28, 24})) {
+        ADD_FAILURE() << m.mask << ": " << m.what;
+    }
+
+    Load(300);
+    EditPayTable(game, [](PayTable& t) {
+        t.jokers = 1;
+        t.deckSize = 53;
+    });
+    game.deck.Bind(game.rules->Deck());
+    game.deck.Build(1);
+    EXPECT_EQ(Line("W AH 2C 3D 4S"), "");
+    EXPECT_EQ(Line("W TH JC QD KS"), "");
 }
 
 TEST_F(Evaluator, NaturalRoyalFlushOnlyWithoutADeuce) {

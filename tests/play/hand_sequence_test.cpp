@@ -170,6 +170,58 @@ TEST_F(HandSequence, EveryStandardHandMakesTheBonusDraw) {
     EXPECT_TRUE(draws.empty());
 }
 
+// Fixed Hand in Pick 'Em: the preset piles are dealt without a bet; a pile taken is checked (a
+// refusal keeps the piles and the first-check flag) and deals the preset piles again; Error Log
+// mode with an empty log deals nothing.
+TEST_F(HandSequence, PresetPickEmDealsThePilesAgainAfterTheirCheck) {
+    Load(350, "Pick Em Poker", 100, kModeWarning);
+    game.flow.dealPresetCards = true;
+    game.cards.setCards = {C("AS"), C("AH"), C("2C"), C("7D"), C("9S")};
+    game.cards.setDraws = {C("AC"), C("KH"), C("KC"), C("5C"), C("6S")};
+    RecordingDriver driver(game);
+    NoPrompter no;
+    EXPECT_FALSE(DealPresetPickEm(game, true, no, driver));  // no piles held yet
+    ASSERT_TRUE(DealPresetPickEm(game, std::nullopt, no, driver));
+    EXPECT_EQ(driver.steps, (std::vector<std::string>{"deal starting", "cards dealt"}));
+    EXPECT_EQ(game.flow.Phase(), MachinePhase::kDealt);
+    EXPECT_EQ(game.cards.hand[0], C("AS"));
+    EXPECT_EQ(game.settings.credits, 100);
+    EXPECT_EQ(game.stats.game.creditsPlayed, 0);
+
+    const double first = game.holds.holdValue[pick_em::kFirstPileMask];
+    const double second = game.holds.holdValue[pick_em::kSecondPileMask];
+    ASSERT_NE(first, second);
+    const bool worse = first < second;  // take the worse pile first: refused
+    game.flow.firstDrawCheck = true;
+    driver.steps.clear();
+    EXPECT_FALSE(DealPresetPickEm(game, worse, no, driver));
+    EXPECT_EQ(no.asked, 1);
+    EXPECT_TRUE(driver.steps.empty());
+    EXPECT_EQ(game.cards.held, (std::array<std::uint8_t, 5>{}));
+    EXPECT_TRUE(game.flow.firstDrawCheck);  // preset Pick 'Em keeps the flag
+    EXPECT_EQ(game.flow.Phase(), MachinePhase::kDealt);
+
+    ASSERT_TRUE(DealPresetPickEm(game, !worse, no, driver));  // best play: not asked
+    EXPECT_EQ(no.asked, 1);
+    EXPECT_EQ(driver.steps, (std::vector<std::string>{"deal starting", "cards dealt"}));
+    EXPECT_EQ(game.cards.hand[0], C("AS"));
+    EXPECT_EQ(game.settings.credits, 100);
+
+    // The refused pile went into the error log: Error Log mode deals it again.
+    game.settings.mode = kModeErrorLog;
+    EXPECT_TRUE(DealPresetPickEm(game, !worse, yes, driver));
+
+    // With no entry in the log a pile taken deals nothing.
+    Load(350, "Pick Em Poker", 100, kModeErrorLog);
+    store.WriteString(game.ident.statsSection.c_str(), "Error0", "", game.files.gameFile);
+    game.flow.dealPresetCards = true;
+    ASSERT_TRUE(DealPresetPickEm(game, std::nullopt, yes, driver));
+    driver.steps.clear();
+    EXPECT_FALSE(DealPresetPickEm(game, true, yes, driver));
+    EXPECT_EQ(driver.steps, (std::vector<std::string>{"error log empty"}));
+    EXPECT_EQ(game.flow.Phase(), MachinePhase::kDealt);
+}
+
 TEST_F(HandSequence, APickEmPileCheckedRefusedThenTakenPaysTheFinalHand) {
     Load(350, "Pick Em Poker", 100, kModeWarning);
     // Kept: two aces; the first pile shows the 2C, the second a third ace (AC KH KC: a full house).

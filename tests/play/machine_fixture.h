@@ -20,6 +20,7 @@ class MachineTest : public ::testing::Test {
     // Game `id` at its first table, a bet of 5 and 100 credits, between hands.
     void Load(int id, const std::string& name, int credits = 100, PlayMode mode = kModeCasino) {
         game = PokerGame{};
+        store.Release();  // nothing of an earlier machine's game file stays cached
         game.files.store = &store;
         game.files.settingsFile = testing_files::ShippedSettingsFile();
         game.files.gameFile = dir.File("Test.qgm", "");

@@ -12,6 +12,7 @@
 #include "machine_fixture.h"
 #include "play/deal_or_draw.h"
 #include "play/play_sequence.h"
+#include "tests/support/edit_rules.h"
 
 namespace quintor {
 namespace {
@@ -149,7 +150,8 @@ TEST_F(Stages, DoubleUpLostOrAtTheLimitEndsWithoutAnotherAttempt) {
     EXPECT_EQ(game.stats.session.dblUpCreditsLost, 10);
     EXPECT_EQ(game.stats.session.dblUpsLost, 1);
     EXPECT_EQ(game.stats.bonusWon, 0);
-    EXPECT_TRUE(stages.bonusMessage);  // "0 Bonus Credits"
+    EXPECT_TRUE(stages.bonusMessage);      // "0 Bonus Credits"
+    EXPECT_FALSE(game.cards.lineMatched);  // the lost win's line is not shown lit again
     // No further attempt and no payment after a loss, whatever is answered.
     EXPECT_EQ(AnswerDoubleUp(game, true), 0);
     EXPECT_EQ(AnswerDoubleUp(game, false), 0);
@@ -277,6 +279,35 @@ TEST_F(Stages, RedAndBlackCollectsABetPerRightGuessAndPaysAtTheFirstMiss) {
     EXPECT_TRUE(stages.bonusMessage);
     EXPECT_FALSE(StageActive(game));
     EXPECT_EQ(ChooseColour(game, kRedGuess).came, kNoColour);
+}
+
+// Target and Red and Black started by one hand: each pays its own amount, whatever order the
+// shots and guesses come in.
+TEST_F(Stages, TwoStagesOfOneHandKeepTheirOwnAmounts) {
+    Load(355, "Target Bonus Poker");
+    EditPayTable(game, [](PayTable& t) { t.rbBonus = 1; });
+    // 149 starts Target: 20, 1, 10, 2 and 15 times the bet; five red cards start Red and Black.
+    draws = {149, 9, 1, 70, 20, 199};
+    const BonusStarts started =
+        PlayHand({"2H", "7D", "9H", "JD", "4H", "3C", "5S", "8S", "TC", "QS"}, {1, 1, 1, 1, 1});
+    ASSERT_EQ(started.wheel, BonusTrigger::kTarget);
+    ASSERT_TRUE(started.redBlack);
+    ASSERT_EQ(game.flow.Phase(), MachinePhase::kTargetAndRedBlack);
+    const int credits = game.settings.credits;
+
+    EXPECT_EQ(ShootTarget(game, 0), ShotResult::kShot);  // 100
+    EXPECT_TRUE(ChooseColour(game, kBlackGuess).right);  // 5 collected
+    EXPECT_EQ(ShootTarget(game, 4), ShotResult::kShot);  // 175
+    EXPECT_EQ(game.stats.bonusWon, 175);
+    draws = {8};  // black
+    const ColourOutcome miss = ChooseColour(game, kRedGuess);
+    EXPECT_TRUE(miss.over);
+    EXPECT_EQ(miss.paid, 5);
+    EXPECT_EQ(game.flow.Phase(), MachinePhase::kTarget);
+    EXPECT_EQ(ShootTarget(game, 2), ShotResult::kPaid);  // 225
+    EXPECT_EQ(game.settings.credits, credits + 5 + 225);
+    EXPECT_EQ(game.stats.session.bonusCredits, 230);
+    EXPECT_EQ(game.flow.Phase(), MachinePhase::kBetweenHands);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The bonus stages through the window: the trigger after a hand, the stage's own keys and clicks,
-// the pacing and sounds, the money and the message. The view's random source is scripted.
+// the pacing and sounds, the money and the message. The machine's bonus draws are scripted.
 
 #include <gtest/gtest.h>
 
@@ -78,6 +78,7 @@ TEST_F(BonusView, SpinPaysTheLastStepAfterTheDrumRoll) {
     PlayHand(354, "Spin Bonus Poker", {"2S", "5H", "9C", "JD", "7S"});
     ASSERT_TRUE(game.flow.InSpin());
     EXPECT_GE(Find("label SPIN"), 0);
+    EXPECT_EQ(view->MessageText(), "0 Bonus Credits");  // the stage's amount, not GAME OVER
     ClearLog();
     SendKey(*view, Qt::Key_D);  // no deal while the stage lasts
     SendKey(*view, Qt::Key_B);  // nor a bet
@@ -111,6 +112,7 @@ TEST_F(BonusView, TargetPaysTheSumOfTheThreeShotTargets) {
     PlayHand(355, "Target Bonus Poker", {"2S", "5H", "9C", "JD", "7S"});
     ASSERT_TRUE(game.flow.InTarget());
     EXPECT_GE(Find("label SHOOT"), 0);
+    EXPECT_EQ(view->MessageText(), "0 Bonus Credits");
     const auto& L = view->Layout();
     Click(*view, L.targets[1]);  // 100
     Click(*view, L.targets[1]);  // already shot: nothing
@@ -136,8 +138,9 @@ TEST_F(BonusView, TargetPaysTheSumOfTheThreeShotTargets) {
 TEST_F(BonusView, RedAndBlackRightRightWrongPaysTwoBets) {
     PlayHand(352, "Red and Black Poker", {"2H", "5D", "9H", "KD", "7H"});
     ASSERT_TRUE(game.flow.InRedBlack());
-    EXPECT_TRUE(ranges.empty());  // no trigger draw in this game
-    SendKey(*view, Qt::Key_R);    // the first guess is always right
+    EXPECT_TRUE(ranges.empty());                        // no trigger draw in this game
+    EXPECT_EQ(view->MessageText(), "0 Bonus Credits");  // the round's amount, not GAME OVER
+    SendKey(*view, Qt::Key_R);                          // the first guess is always right
     EXPECT_TRUE(game.flow.InRedBlack());
     EXPECT_EQ(view->MessageText(), "5 Bonus Credits");
     script = {1000};                        // black
@@ -154,12 +157,16 @@ TEST_F(BonusView, RedAndBlackRightRightWrongPaysTwoBets) {
     EXPECT_EQ(view->MessageText(), "10 Bonus Credits");
     EXPECT_EQ(game.stats.session.bonusTrys, 3);
     EXPECT_EQ(game.stats.session.bonusCredits, 10);
-    // Ten colour changes and one more for a red outcome, 250 ms each, then 2000 ms.
+    // Ten colour changes and one more for a red outcome, 250 ms each, then 2000 ms; the miss names
+    // the colour that came and shows the amount paid for 4000 ms more before the boxes go.
     EXPECT_EQ(Count("sound click.wav"), 11);
     const std::vector<int> pauses = Pauses(0);
-    ASSERT_EQ(pauses.size(), 11u);
-    EXPECT_EQ(pauses.back(), 2000);
+    ASSERT_EQ(pauses.size(), 12u);
+    EXPECT_EQ(pauses[10], 2000);
+    EXPECT_EQ(pauses.back(), 4000);
+    EXPECT_GE(Find("label It was Red"), 0);
     EXPECT_EQ(Count("sound cash.wav"), 0);  // no cash for a miss
+    EXPECT_EQ(Count("sound applause.wav"), 1);
     for (const auto& r : ranges) EXPECT_EQ(r, std::make_pair(2, 1000));
     EXPECT_EQ(ranges.size(), 2u);
 }

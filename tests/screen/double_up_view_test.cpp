@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <deque>
 
+#include "play/money.h"
 #include "view_fixture.h"
 
 namespace quintor {
@@ -110,7 +111,13 @@ TEST_F(DoubleUpView, EachOutcomeEndsWithTheWonHandAndATruthfulMessage) {
         }
         EXPECT_EQ(game.cards.hand, wonHand);
         EXPECT_EQ(game.cards.held, wonHeld);
-        EXPECT_GE(Find("repaint"), 0);
+        const int repaint = Find("repaint");
+        ASSERT_GE(repaint, 0);
+        // A loss is told before the screen returns, and the lost hand's line is not lit again.
+        const bool lost = c.lost != 0;
+        EXPECT_EQ(Find("double up 0 to 0") >= 0, lost);
+        EXPECT_EQ(Find("highlight", repaint) >= 0, !lost);
+        EXPECT_EQ(Find("button DBL UP", repaint), -1);
         const Counters& s = game.stats.session;
         EXPECT_EQ(s.dblUpTrys, 1);
         EXPECT_EQ(s.dblUpCredits, c.dblUpCredits);
@@ -120,6 +127,20 @@ TEST_F(DoubleUpView, EachOutcomeEndsWithTheWonHandAndATruthfulMessage) {
         EXPECT_FALSE(game.flow.Busy());
         prompts.asked.clear();
     }
+}
+
+// Credits put in while the offer stands may leave no room to double: DBL UP says so and goes.
+TEST_F(DoubleUpView, NoRoomUnderTheCreditLimitRefusesTheDoubleWithAMessage) {
+    WinTen();
+    ASSERT_TRUE(game.settings.credits.Set(CreditMeter::kMaxCredits - 9));
+    prompts.asked.clear();
+    SendKey(*view, Qt::Key_U);
+    EXPECT_FALSE(game.flow.InDoubleUp());
+    EXPECT_FALSE(game.flow.DoubleUpOffered());
+    EXPECT_EQ(game.settings.credits, CreditMeter::kMaxCredits - 9);
+    ASSERT_EQ(prompts.asked.size(), 1u);
+    EXPECT_EQ(prompts.asked[0],
+              std::string(kCreditLimitTitle) + ": " + CreditLimitText(CreditLimit::kDoubleUp));
 }
 
 TEST_F(DoubleUpView, ATieAnsweredYesDealsANewDealerCardAndAWinThenPaysWhatWasReached) {
@@ -151,17 +172,21 @@ TEST_F(DoubleUpView, ATieAnsweredYesDealsANewDealerCardAndAWinThenPaysWhatWasRea
     EXPECT_EQ(sounds.played.back(), "applause.wav");
 }
 
-TEST_F(DoubleUpView, ARepaintDuringTheStageShowsOnlyTheDoubleUpScreen) {
+// The double-up screen keeps the meters, the message and the machine's buttons; the four buttons
+// under the player's cards say PICK.
+TEST_F(DoubleUpView, ARepaintDuringTheStageShowsTheDoubleUpScreenWithTheMeters) {
     WinTen();
     Next("AS", "KH");
     SendKey(*view, Qt::Key_U);
     ClearLog();
     view->Repaint();
     EXPECT_EQ(Find("highlight"), -1);
-    EXPECT_EQ(Find("credits"), -1);
-    EXPECT_EQ(Find("message"), -1);
-    EXPECT_EQ(Find("button DEAL"), -1);
-    EXPECT_EQ(Count("button HOLD up"), 4);
+    EXPECT_GE(Find("credits " + std::to_string(credits)), 0);
+    EXPECT_GE(Find("message"), 0);
+    EXPECT_GE(Find("button DEAL up"), 0);
+    EXPECT_GE(Find("button BET 1 up"), 0);
+    EXPECT_EQ(Count("button PICK up"), 4);
+    EXPECT_EQ(Count("button HOLD up"), 0);
     EXPECT_EQ(Count("back"), 4);
     EXPECT_EQ(Count("card King of Hearts"), 1);
 }

@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QtTest>
 #include <array>
+#include <csignal>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -171,10 +172,12 @@ class MainFrameTest : public QObject {
     void everyWayIntoThePayTableManager();
     void idleWorkFollowsInput();
     void idleWorkWaitsForTheHandsEnd();
+    void theWindowKeepsTheMachinesRoom();
     void helpPageDescribesTheMachine();
     void screenshotsWithAMenuOpen();
     void dialogsGiveTheKeyboardBack();
     void aSecondCopyOnTheSameFilesStops();
+    void sigtermSavesAsExitDoes();
 
   private:
     QMenu* Popup(int position) { return app->MainWindow().Popup(position); }
@@ -281,6 +284,7 @@ void MainFrameTest::popupsFollowTheMachine() {
     QVERIFY(ActionOf(Popup(kFileMenu), cmd::kAppExit)->isEnabled());
     QVERIFY(!ActionOf(Popup(kGamesMenu), 300)->isEnabled());
     QVERIFY(!ActionOf(Popup(kGamesMenu), 9003)->isEnabled());
+    QVERIFY(!Popup(kGamesMenu)->actions().at(kUserGamesPosition)->isEnabled());
     QVERIFY(!ActionOf(Popup(kPlayModeMenu), cmd::kModeWarning)->isEnabled());
     QVERIFY(ActionOf(Popup(kPlayModeMenu), cmd::kModeCasino)->isChecked());
 
@@ -291,8 +295,12 @@ void MainFrameTest::popupsFollowTheMachine() {
     QCOMPARE(moreGames->text(), QStringLiteral("More &Games"));
     QCOMPARE(moreGames->menu()->actions().size(), qsizetype{11});
     QVERIFY(!ActionOf(moreGames->menu(), 353)->isEnabled());
+    QVERIFY(!moreGames->isEnabled());
     testing_phase::ReachPhase(play, MachinePhase::kBetweenHands);
     Prepare(kOptionsMenu);
+    QVERIFY(moreGames->isEnabled());
+    Prepare(kGamesMenu);
+    QVERIFY(Popup(kGamesMenu)->actions().at(kUserGamesPosition)->isEnabled());
     QAction* charlie = const_cast<QAction*>(ActionOf(moreGames->menu(), 353));
     QCOMPARE(charlie->text(), QStringLiteral("5 Card Charlie"));
     QVERIFY(charlie->isEnabled());
@@ -544,6 +552,23 @@ void MainFrameTest::idleWorkWaitsForTheHandsEnd() {
     for (int i = 1; i < deals.size(); ++i) QVERIFY2(deals[i] != deals[i - 1], "a deal repeated");
 }
 
+// However small the player drags the window, the machine keeps the room its layout needs.
+void MainFrameTest::theWindowKeepsTheMachinesRoom() {
+    CMainFrame& frame = app->MainWindow();
+    frame.showNormal();
+    frame.resize(400, 300);
+    QTRY_VERIFY(frame.Machine().width() >= kMachineMinWidth);
+    QCOMPARE(frame.Machine().width(), kMachineMinWidth);
+    QCOMPARE(frame.Machine().height(), kMachineMinHeight);
+    QCOMPARE(frame.Machine().Layout().cx, kMachineMinWidth);
+    const ScreenLayout& L = frame.Machine().Layout();
+    for (const Rect& r : {L.cards[4], L.holdButtons[4], L.deal, L.bet1, L.maxBet, L.dblUp,
+                          L.creditsBox, L.coinSign}) {
+        QVERIFY(r.Right() <= frame.Machine().width() && r.Bottom() <= frame.Machine().height());
+    }
+    QVERIFY(frame.grab().save(ScreenshotDir() + "/main_frame_smallest.png"));
+}
+
 void MainFrameTest::helpPageDescribesTheMachine() {
     const QString page = QString::fromUtf8(HelpPageHtml());
     for (const char* words : {"Casino", "Warning", "AutoHold", "Error Log", "Fixed Hand", "Space",
@@ -638,6 +663,22 @@ void MainFrameTest::aSecondCopyOnTheSameFilesStops() {
     CQuintorApp again(&third, &third);
     QVERIFY(again.InitInstance(ProgramFileSet(d, "")));
     QVERIFY(third.messages.empty());
+}
+
+// A SIGTERM (a shutdown, kill) is an Exit: what only the machine held reaches the files, and the
+// program does not die before it is written.
+void MainFrameTest::sigtermSavesAsExitDoes() {
+    PokerGame& play = app->PlayGame();
+    const std::string gameFile = play.files.gameFile;
+    play.settings.speed = 3;  // changed in memory only: no save point writes the speed
+    play.settings.mode = kModeAutoHold;
+    QCOMPARE(ProfileFile().GetInt("main", "Speed", 0, gameFile), 2);
+    QVERIFY(std::raise(SIGTERM) == 0);
+    QTRY_COMPARE(ProfileFile().GetInt("main", "Speed", 0, gameFile), 3);
+    QCOMPARE(ProfileFile().GetInt("main", "Mode", 0, gameFile), static_cast<int>(kModeAutoHold));
+    QCOMPARE(QString::fromStdString(
+                 ProfileFile().GetString("main", "CurrGame", "", 256, InDir("Quintor.ini"))),
+             QString::fromStdString(gameFile));
 }
 
 }  // namespace quintor

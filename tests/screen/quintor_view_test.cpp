@@ -14,6 +14,7 @@
 
 #include "dialogs/enter_dollar_amount_dialog.h"
 #include "play/game_settings.h"
+#include "play/money.h"
 #include "tests/support/strategy_card_fixture.h"
 #include "view_fixture.h"
 
@@ -228,6 +229,20 @@ TEST_F(PlayFlow, TooFewCreditsOpenEnterDollarAmountAndDealNothing) {
     EXPECT_GE(Find("credits 83"), 0);
 }
 
+// Near the credit meter's ceiling the window says why instead of dealing.
+TEST_F(PlayFlow, NearTheCreditLimitTheDealIsRefusedWithAMessage) {
+    Load(300, "Jacks or Better", 100);
+    ASSERT_TRUE(game.settings.credits.Set(CreditMeter::kMaxCredits - 10));
+    ClearLog();
+    view->PressDealDraw();  // a royal flush could not be paid
+    EXPECT_TRUE(game.flow.HandOver());
+    EXPECT_EQ(game.settings.credits, CreditMeter::kMaxCredits - 10);
+    EXPECT_EQ(Find("message GOOD LUCK!"), -1);
+    ASSERT_EQ(prompts.asked.size(), 1u);
+    EXPECT_EQ(prompts.asked[0],
+              std::string(kCreditLimitTitle) + ": " + CreditLimitText(CreditLimit::kDeal));
+}
+
 TEST_F(PlayFlow, FastSpeedDrawsNoBacksAndDoesNotCountUp) {
     Load(300, "Jacks or Better", 100);
     ApplySpeed(game, 3);
@@ -298,6 +313,35 @@ TEST_F(PlayFlow, InputDuringADealWaitsAndACountUpStopsAtTheFirstInput) {
     EXPECT_EQ(game.settings.credits, 95 + game.cards.lastWin);
     // The press was then handled: BET 1 shown pressed.
     EXPECT_GT(Find("button BET 1 down"), Find("count "));
+}
+
+// A count-up cut short leaves no meter mid-count: the credits shown are the machine's.
+TEST_F(PlayFlow, ACountUpCutShortShowsWhatTheMachineHolds) {
+    Load(300, "Jacks or Better", 100);
+    Stack({"AS", "AH", "KC", "KD", "9S", "2C", "3D", "5S", "8H", "TC"});
+    view->PressDealDraw();
+    HoldPositions({1, 2, 3, 4});
+    int pauses = 0;
+    pacer.hook = [&](int ms) {
+        if (ms == 80 && ++pauses == 3) {
+            SendKey(*view, Qt::Key_Z, false);  // a key of no command: it only stops the count
+        }
+    };
+    ClearLog();
+    view->PressDealDraw();
+    pacer.hook = nullptr;
+    ASSERT_EQ(game.cards.lastWin, 10);
+    EXPECT_EQ(Count("count "), 3);
+    const auto& log = view->DrawLog();
+    int lastCredits = -1;
+    for (int i = 0; i < static_cast<int>(log.size()); ++i) {
+        if (log[i].rfind("credits ", 0) == 0) lastCredits = i;
+    }
+    ASSERT_GE(lastCredits, 0);
+    EXPECT_GT(lastCredits, Find("count 3"));
+    EXPECT_EQ(log[lastCredits], "credits 105");
+    EXPECT_EQ(game.settings.credits, 105);
+    EXPECT_EQ(view->MessageText(), "WON 10");
 }
 
 TEST_F(PlayFlow, BetOneWrapsAndMaxBetDealsNothing) {

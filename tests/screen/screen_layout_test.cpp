@@ -356,7 +356,9 @@ TEST_P(ScreenLayoutFits, TextsStayInTheirBoxesAndBoxesKeepApart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ScreenLayoutFits,
-                         ::testing::Values(std::pair{640, 480}, std::pair{800, 600},
+                         ::testing::Values(std::pair{kMachineMinWidth, kMachineMinHeight},
+                                           std::pair{kMachineMinWidth, 1080},
+                                           std::pair{1920, kMachineMinHeight}, std::pair{800, 600},
                                            std::pair{1024, 768}, std::pair{1280, 800},
                                            std::pair{1366, 768}, std::pair{1600, 900},
                                            std::pair{1920, 1080}, std::pair{2560, 1440}),

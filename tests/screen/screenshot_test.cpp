@@ -156,7 +156,9 @@ TEST_P(Screenshots, DoubleUp) {
     EXPECT_GT(dealer.red(), 200);
     EXPECT_LT(At(L().cards[1], L().cardW / 4, L().cardH / 4).red(), 80);
     EXPECT_TRUE(HasColour(L().creditsWonLabel, qRgb(255, 255, 255)));
-    EXPECT_FALSE(HasColour(L().messageBox, qRgb(255, 255, 0)));  // no message box
+    // The meters and the message stay on the double-up screen.
+    EXPECT_TRUE(HasColour(L().messageBox, qRgb(255, 255, 0)));
+    EXPECT_TRUE(HasColour(L().creditsBox, qRgb(255, 255, 0)));
     // The settled pick, as it stands before the result is told.
     pacer.hook = [this](int ms) {
         if (ms == 4000) Save("double_up_won");
@@ -222,6 +224,19 @@ TEST_P(Screenshots, BonusStages) {
     view->ChooseRedBlack(kBlackGuess);
     pacer.hook = nullptr;
     EXPECT_TRUE(game.flow.InRedBlack());
+    // The miss: the colour that came is named and stays lit beside the amount paid.
+    draws = {3};  // red
+    pacer.hook = [this](int ms) {
+        if (ms == 4000) {
+            Save("red_black_over");
+            EXPECT_TRUE(HasColour(L().redBlackLabel, qRgb(255, 255, 255)));
+            EXPECT_TRUE(HasColour(L().redBox, qRgb(255, 255, 0)));  // red lit
+        }
+    };
+    view->ChooseRedBlack(kBlackGuess);
+    pacer.hook = nullptr;
+    EXPECT_FALSE(game.flow.InRedBlack());
+    EXPECT_EQ(view->MessageText(), "5 Bonus Credits");
 }
 
 TEST_P(Screenshots, FiveCardCharlie) {

@@ -420,6 +420,22 @@ TEST_F(ProfileFileTest, LinesBeforeTheFirstSectionSurviveARewrite) {
         EXPECT_TRUE(store.Flush());
     }
     EXPECT_EQ(Contents("a.ini"), "; Quintor settings, kept by hand\n\n[main]\nv=2\n\n");
+
+    // With every section deleted the lines stay, and the file stays one the store rewrites.
+    {
+        ProfileFile store;
+        EXPECT_TRUE(store.DeleteSection("main", Path("a.ini")));
+        EXPECT_TRUE(store.Flush());
+    }
+    EXPECT_EQ(Contents("a.ini"), "; Quintor settings, kept by hand\n\n[]\n");
+    {
+        ProfileFile store;
+        EXPECT_TRUE(store.NotOwnReason(Path("a.ini")).empty());
+        EXPECT_EQ(store.GetInt("main", "v", -1, Path("a.ini")), -1);
+        EXPECT_EQ(store.WriteInt("main", "v", 3, Path("a.ini")), 1);
+        EXPECT_TRUE(store.Flush());
+    }
+    EXPECT_EQ(Contents("a.ini"), "; Quintor settings, kept by hand\n\n[main]\nv=3\n\n");
 }
 
 // StartFile makes a new file whole at the first Flush, or leaves nothing when that fails.
@@ -646,14 +662,25 @@ TEST_F(ProfileFileTest, WritesTheFormatCannotHoldAreRefusedAndChangeNothing) {
         std::string section, key, value;
     };
     const std::vector<Refused> cases = {
-        {"main", "Credits", "5\n[Other]"}, {"main", "Cred\nits", "5"}, {"main", "Cre=dits", "5"},
-        {"main", "[Other]", "5"},          {"ma]in", "Credits", "5"},  {"main", "Credits", "5\r"},
+        {"main", "Credits", "5\n[Other]"},
+        {"main", "Cred\nits", "5"},
+        {"main", "Cre=dits", "5"},
+        {"main", "[Other]", "5"},
+        {"ma]in", "Credits", "5"},
+        {"main", "Credits", "5\r"},
+        // A carriage return inside a line would make a file whose lines end in one alone, which
+        // the store would never rewrite again.
+        {"main", "Credits", "5\r6"},
+        {"main", "Cre\rdits", "5"},
+        {"ma\rin", "Credits", "5"},
     };
     for (const Refused& c : cases) {
         EXPECT_EQ(store.WriteString(c.section.c_str(), c.key.c_str(), c.value.c_str(), file), 0)
             << c.key << " / " << c.value;
     }
     EXPECT_EQ(store.WriteSection("main", "Mode=3\n[Other]\nKey=9\n", file), 0);
+    EXPECT_EQ(store.WriteSection("main", "Mode=3\rKey=9\n", file), 0);
+    EXPECT_FALSE(store.RenameSection("main", "ma\rin", file));
     EXPECT_FALSE(store.RenameSection("main", "Other]x", file));
     EXPECT_FALSE(store.IsDirty());
     EXPECT_TRUE(store.Flush());

@@ -144,17 +144,17 @@ bool MakesHand(const PayLine& line, const Made& m, int minPair) {
                    Allows(line.trailer, RankWith(m, 1));
         }
         case kFullHouse:
-            return RanksWith(m, 3) == 1 && RanksWith(m, 2) == 1;
+            return KindOf(m) == kFullHouseKind;
         case kFlush:
             return m.flush;
         case kStraight:
             return m.straight;
         case kThreeOfAKind:
-            return RanksWith(m, 3) == 1 && RanksWith(m, 1) == 2;
+            return KindOf(m) == kTripsKind;
         case kTwoPair:
-            return RanksWith(m, 2) == 2;
+            return KindOf(m) == kTwoPairKind;
         case kOnePair: {
-            if (RanksWith(m, 2) != 1 || RanksWith(m, 1) != 3) return false;
+            if (KindOf(m) != kOnePairKind) return false;
             const int pair = RankWith(m, 2);
             return pair == kAce || pair >= minPair;
         }
