@@ -100,12 +100,16 @@ void CQuintorApp::WatchTermination() {
 
     auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
     if (gui == nullptr) return;
-    connect(gui, &QGuiApplication::commitDataRequest, this,
-            [this](QSessionManager&) { doc_->OnSessionEnd(); });
+    connect(gui, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) {
+        runner_.CancelAndWait();
+        doc_->OnSessionEnd();
+    });
     connect(gui, &QCoreApplication::aboutToQuit, this, [this] { doc_->OnSessionEnd(); });
 }
 
 void CQuintorApp::OnSessionEnd() {
+    // A long run uses the store the save writes: it is stopped first (at its next check).
+    runner_.CancelAndWait();
     doc_->OnSessionEnd();
     QCoreApplication::quit();
 }

@@ -56,7 +56,8 @@ class CQuintorApp final : public QObject {
     // The program is ended from outside: SIGTERM, or the desktop session logging out (its
     // commitData request, and aboutToQuit). Saved as Exit saves, nothing asked, then the event
     // loop is left. A SIGTERM reaches it through a pipe that its handler writes, so the save runs
-    // on the window's thread between messages.
+    // on the window's thread between messages. A long run going on is cancelled and waited for
+    // first, as its Cancel would.
     void OnSessionEnd();
 
     void OnAppAbout();

@@ -1,7 +1,8 @@
 // The long runs of the running program, headless: a run goes on a worker thread under the
 // progress meter, its reports reach the meter, the meter's Cancel stops it, no second run starts
-// meanwhile, the program's idle work leaves the file store alone until the run has ended, and a
-// whole-game analysis from the menu writes what a one-thread run writes, byte for byte.
+// meanwhile, the program's idle work leaves the file store alone until the run has ended, a
+// whole-game analysis from the menu writes what a one-thread run writes, byte for byte, and a
+// SIGTERM saves only once the run has stopped.
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -14,6 +15,7 @@
 #include <QtTest>
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -71,6 +73,7 @@ class BackgroundRunTest : public QObject {
     void progressArrivesCancelStopsTheRunAndNoSecondRunStarts();
     void idleWorkLeavesTheStoreAloneUntilTheRunEnds();
     void aGameAnalysisFromTheMenuWritesWhatAOneThreadRunWrites();
+    void sigtermStopsTheRunBeforeTheSave();
 
   private:
     std::unique_ptr<QTemporaryDir> dir;
@@ -250,6 +253,32 @@ void BackgroundRunTest::aGameAnalysisFromTheMenuWritesWhatAOneThreadRunWrites() 
         QVERIFY2(!ours.empty(), name.c_str());
         QVERIFY2(ours == FileText(otherDir + "/" + name), name.c_str());
     }
+}
+
+void BackgroundRunTest::sigtermStopsTheRunBeforeTheSave() {
+    PokerGame& play = app->PlayGame();
+    const std::string gameFile = play.files.gameFile;
+    play.settings.speed = 3;  // in memory only until the session's end saves it
+    const auto savedSpeed = [&] { return ProfileFile().GetInt("main", "Speed", 0, gameFile); };
+    QCOMPARE(savedSpeed(), 2);
+
+    ModalScript script({{"Progress Meter", [](QWidget*) { std::raise(SIGTERM); }}});
+    std::atomic<bool> cancelled{false};
+    int speedWhileStopping = 0;
+    QVERIFY(app->Runner().Run(&app->MainWindow(), "Working...0%", [&](ProgressSink& sink) {
+        const auto until = std::chrono::steady_clock::now() + kRunLimit;
+        while (!sink.cancelled.load() && std::chrono::steady_clock::now() < until) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        cancelled.store(sink.cancelled.load());
+        // A run takes a moment to stop; the save waits for it.
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        speedWhileStopping = savedSpeed();
+    }));
+    QVERIFY(script.Done());
+    QVERIFY(cancelled.load());
+    QCOMPARE(speedWhileStopping, 2);
+    QTRY_COMPARE(savedSpeed(), 3);
 }
 
 }  // namespace quintor
