@@ -1,8 +1,8 @@
 #include "dialogs/progress_meter.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QLineEdit>
+#include <QMetaObject>
 #include <QProgressBar>
 #include <QPushButton>
 #include <algorithm>
@@ -10,11 +10,6 @@
 #include "dialogs/dialog_units.h"
 
 namespace quintor {
-
-namespace {
-// Often enough that Cancel answers and the windows repaint well within a tenth of a second.
-constexpr qint64 kPumpIntervalMs = 15;
-}  // namespace
 
 ProgressMeter::ProgressMeter(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Progress Meter"));
@@ -35,6 +30,7 @@ ProgressMeter::ProgressMeter(QWidget* parent) : QDialog(parent) {
     cancel_->setObjectName(QStringLiteral("2"));
     PlaceControl(*cancel_, units, 101, 48, 50, 14);
     cancel_->setDefault(true);
+    cancel_->setFocus();
     connect(cancel_, &QPushButton::clicked, this, &ProgressMeter::reject);
     SizeDialog(*this, units, 254, 71);
 
@@ -42,10 +38,6 @@ ProgressMeter::ProgressMeter(QWidget* parent) : QDialog(parent) {
         const QWidget* over = parent->window();
         move(over->geometry().center() - rect().center());
     }
-    show();
-    cancel_->setFocus();
-    QCoreApplication::processEvents();  // shows the window before the job starts
-    sincePump_.start();
 }
 
 void ProgressMeter::SetProgress(const QString& text, int percent) {
@@ -53,19 +45,51 @@ void ProgressMeter::SetProgress(const QString& text, int percent) {
     bar_->setValue(std::clamp(percent, 0, 100));
 }
 
-void ProgressMeter::Pump() {
-    if (sincePump_.elapsed() < kPumpIntervalMs) return;
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    sincePump_.restart();
+void ProgressMeter::reject() {
+    Cancel();
 }
 
-void ProgressMeter::reject() {
-    cancelled = true;
+void ProgressMeter::Finish() {
+    QDialog::done(QDialog::Accepted);
 }
 
 void ProgressMeter::closeEvent(QCloseEvent* event) {
-    cancelled = true;
+    Cancel();
     event->ignore();
+}
+
+void ProgressMeter::Cancel() {
+    if (cancelled) return;
+    cancelled = true;
+    emit cancelRequested();
+}
+
+MeterProgress::MeterProgress(ProgressMeter& meter) : meter_(meter) {
+    if (meter.cancelled) cancelled.store(true);
+    QObject::connect(&meter, &ProgressMeter::cancelRequested, &relay_,
+                     [this] { cancelled.store(true); });
+}
+
+void MeterProgress::Show(const std::string& text, int percent) {
+    const std::lock_guard lock(mutex_);
+    text_ = text;
+    percent_ = percent;
+    if (queued_) return;
+    queued_ = true;
+    QMetaObject::invokeMethod(
+        &relay_, [this] { ShowLatest(); }, Qt::QueuedConnection);
+}
+
+void MeterProgress::ShowLatest() {
+    QString text;
+    int percent = 0;
+    {
+        const std::lock_guard lock(mutex_);
+        text = QString::fromStdString(text_);
+        percent = percent_;
+        queued_ = false;
+    }
+    meter_.SetProgress(text, percent);
 }
 
 }  // namespace quintor

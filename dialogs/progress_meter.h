@@ -1,12 +1,15 @@
 #pragma once
 
-// "Progress Meter": the window a long job shows while it runs: a text line, a bar from 0 to 100
-// and Cancel. It opens shown, centred over its parent, and keeps the rest of the program's windows
-// from taking input while the job runs (they still repaint). Cancel, Escape or closing the window
-// only set `cancelled`; the job notices at its next check and closes the meter itself.
+// "Progress Meter": the window a long job shows while it runs on a worker thread: a text line, a
+// bar from 0 to 100 and Cancel. Its owner runs it modally (exec) over the main window, centred
+// there, so the rest of the program's windows take no input while the job runs (they still
+// repaint). Cancel, Escape or closing the window only set `cancelled` and say so (cancelRequested);
+// the job notices at its next check, and Finish, called when the job has ended, closes the meter.
 
 #include <QDialog>
-#include <QElapsedTimer>
+#include <QObject>
+#include <mutex>
+#include <string>
 
 #include "analysis/progress_sink.h"
 
@@ -23,9 +26,6 @@ class ProgressMeter final : public QDialog {
 
     // The job's text ("Hands played...42%") and the bar's position.
     void SetProgress(const QString& text, int percent);
-    // Handles the window events that are waiting (repaints, a press of Cancel). Cheap to call
-    // often: it looks at the queue at most every few milliseconds.
-    void Pump();
 
     bool cancelled = false;
 
@@ -33,34 +33,45 @@ class ProgressMeter final : public QDialog {
     QProgressBar* Bar() const { return bar_; }
     QPushButton* CancelButton() const { return cancel_; }
 
+  signals:
+    // The first press of Cancel (or Escape, or closing the window).
+    void cancelRequested();
+
   public slots:
     void reject() override;
+    // The job has ended: the meter closes and its modal loop returns.
+    void Finish();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    void Cancel();
+
     QLineEdit* text_;
     QProgressBar* bar_;
     QPushButton* cancel_;
-    QElapsedTimer sincePump_;
 };
 
-// A long job's progress shown in a Progress Meter; the meter's Cancel cancels the job at its next
-// Pump.
+// A long job's progress shown in a Progress Meter, reported from the job's own thread: each report
+// reaches the meter through the window thread's event queue (when reports come faster than the
+// window takes them, only the latest is shown), and the meter's Cancel sets `cancelled`. Pump does
+// nothing: the job never runs the window's events. Lives on the meter's thread and goes before the
+// meter (declare it after the meter).
 class MeterProgress final : public ProgressSink {
   public:
-    explicit MeterProgress(ProgressMeter& meter) : meter_(meter) {}
-    void Show(const std::string& text, int percent) override {
-        meter_.SetProgress(QString::fromStdString(text), percent);
-    }
-    void Pump() override {
-        meter_.Pump();
-        if (meter_.cancelled) cancelled.store(true);
-    }
+    explicit MeterProgress(ProgressMeter& meter);
+    void Show(const std::string& text, int percent) override;
 
   private:
+    void ShowLatest();
+
     ProgressMeter& meter_;
+    QObject relay_;  // the queued reports go through it, and are dropped with it
+    std::mutex mutex_;
+    std::string text_;
+    int percent_ = 0;
+    bool queued_ = false;  // a report is on its way to the meter
 };
 
 }  // namespace quintor

@@ -11,8 +11,12 @@
 namespace quintor {
 
 AnalysisCommands::AnalysisCommands(CQuintorDoc& doc, CMainFrame& frame, MessagePrompter& prompter,
-                                   StrategyCardShelf& strategyCards)
-    : doc_(doc), frame_(frame), prompter_(prompter), strategyCards_(strategyCards) {}
+                                   StrategyCardShelf& strategyCards, BackgroundRunner& runner)
+    : doc_(doc),
+      frame_(frame),
+      prompter_(prompter),
+      strategyCards_(strategyCards),
+      runner_(runner) {}
 
 bool AnalysisCommands::Run(int id) {
     switch (id) {

@@ -4,7 +4,8 @@
 // and Fixed Hand (assigning), Analyze Hand (also the H key and the Best Play Error dialog's
 // Analysis button), Analyze Game and Analyze Strategy. Autoplay, the hand analysis and the game
 // analysis work on the analysis game; the play game on the screen is only read, except by Assign
-// Fixed Hand.
+// Fixed Hand. The long runs (the game analysis, autoplay, the strategy card) go through the
+// BackgroundRunner: off the window's thread, under the progress meter.
 
 #include <functional>
 
@@ -14,6 +15,7 @@ class QWidget;
 
 namespace quintor {
 
+class BackgroundRunner;
 class CMainFrame;
 class CQuintorDoc;
 class MessagePrompter;
@@ -23,7 +25,7 @@ struct PokerGame;
 class AnalysisCommands {
   public:
     AnalysisCommands(CQuintorDoc& doc, CMainFrame& frame, MessagePrompter& prompter,
-                     StrategyCardShelf& strategyCards);
+                     StrategyCardShelf& strategyCards, BackgroundRunner& runner);
 
     // Carries out one of the commands above; false for any other identifier (and for Fixed Hand
     // while preset play is on, which the document turns off).
@@ -42,7 +44,7 @@ class AnalysisCommands {
     // meter, then shows what the run's statistics say.
     void Autoplay();
     // Analyze > Strategy: the strategy card of the play game's game and table, at once when one
-    // is at hand, otherwise made on a worker thread under the progress meter (Cancel stops it)
+    // is at hand, otherwise made off the window's thread under the progress meter (Cancel stops it)
     // and kept in the cache; a game the cards cannot describe is refused with the reason.
     void Strategy();
 
@@ -53,6 +55,7 @@ class AnalysisCommands {
     CMainFrame& frame_;
     MessagePrompter& prompter_;
     StrategyCardShelf& strategyCards_;
+    BackgroundRunner& runner_;
     CardTier strategyTier_ = CardTier::k15;  // the tier the card last showed
 };
 

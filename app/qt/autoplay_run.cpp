@@ -1,14 +1,14 @@
-// The Autoplay command: the hands dialog, the run under the progress meter, the statistics of
-// the run.
+// The Autoplay command: the hands dialog, the run off the window's thread under the progress
+// meter, the statistics of the run.
 
 #include <QDialog>
 #include <string>
 
 #include "app/qt/analysis_commands.h"
+#include "app/qt/background_run.h"
 #include "app/quintor_doc.h"
 #include "dialogs/autoplay_hands_dialog.h"
 #include "dialogs/game_play_analysis_dialog.h"
-#include "dialogs/progress_meter.h"
 #include "play/autoplay.h"
 #include "screen/main_frame.h"
 
@@ -22,12 +22,11 @@ void AnalysisCommands::Autoplay() {
     AutoplayOptions options;
     options.gameName = doc_.Play().ident.gameName;
     options.hands = ask.Hands();
-    {
-        ProgressMeter meter(&frame_);
-        MeterProgress progress(meter);
+    // Only the run works on the analysis game and the store until it ends.
+    const bool ran = runner_.Run(&frame_, QString(), [&](ProgressSink& progress) {
         quintor::Autoplay(analysis, options, progress);
-    }
-    ShowGamePlayAnalysis(analysis, &frame_);
+    });
+    if (ran) ShowGamePlayAnalysis(analysis, &frame_);
 }
 
 }  // namespace quintor

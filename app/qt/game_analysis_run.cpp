@@ -1,5 +1,6 @@
 // The Analyze > Game command: its refusals, the Game Analysis dialog, and for Run Analysis the
-// Create Analysis Files dialog and the whole-game analysis under the progress meter.
+// Create Analysis Files dialog and the whole-game analysis off the window's thread under the
+// progress meter.
 
 #include <QDialog>
 #include <string>
@@ -8,9 +9,9 @@
 #include "analysis/progress_sink.h"
 #include "app/game_analysis_report.h"
 #include "app/qt/analysis_commands.h"
+#include "app/qt/background_run.h"
 #include "app/quintor_doc.h"
 #include "dialogs/game_analysis_dialog.h"
-#include "dialogs/progress_meter.h"
 #include "play/game_analysis_input.h"
 #include "screen/main_frame.h"
 
@@ -38,11 +39,16 @@ void AnalysisCommands::AnalyzeGame() {
             if (files.exec() != QDialog::Accepted) return;
         }
         SelectTableForAnalysis(analysis, table);
-        ProgressMeter meter(&frame_);
-        meter.SetProgress(QStringLiteral("Analyzing game...0%"), 0);
-        MeterProgress sink(meter);
+        // The run writes the results and export files through the store; nothing else touches
+        // the store or the analysis game until it has ended. The game takes the outcome here.
+        const GameAnalysisInput input = AnalysisInputOf(analysis);
         GameAnalysis run;
-        TakeAnalysisOutcome(analysis, run.Run(AnalysisInputOf(analysis), sink, table));
+        GameAnalysisOutcome outcome;
+        if (!runner_.Run(&frame_, QStringLiteral("Analyzing game...0%"),
+                         [&](ProgressSink& sink) { outcome = run.Run(input, sink, table); })) {
+            return;
+        }
+        TakeAnalysisOutcome(analysis, outcome);
         for (const std::string& file : run.failedFiles) {
             prompter_.Message(
                 "Could not write \"" + file + "\"." +

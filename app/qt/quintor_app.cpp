@@ -69,6 +69,7 @@ CQuintorApp::CQuintorApp(MessagePrompter* prompter, FileChooser* chooser)
       chooser_(chooser != nullptr ? chooser : qtPrompter_.get()) {
     idleTimer_.setInterval(0);  // fires once the pending messages are handled
     connect(&idleTimer_, &QTimer::timeout, this, &CQuintorApp::IdleTick);
+    connect(&runner_, &BackgroundRunner::ended, this, &CQuintorApp::StartIdle);
 }
 
 CQuintorApp::~CQuintorApp() {
@@ -99,12 +100,16 @@ void CQuintorApp::WatchTermination() {
 
     auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
     if (gui == nullptr) return;
-    connect(gui, &QGuiApplication::commitDataRequest, this,
-            [this](QSessionManager&) { doc_->OnSessionEnd(); });
+    connect(gui, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) {
+        runner_.CancelAndWait();
+        doc_->OnSessionEnd();
+    });
     connect(gui, &QCoreApplication::aboutToQuit, this, [this] { doc_->OnSessionEnd(); });
 }
 
 void CQuintorApp::OnSessionEnd() {
+    // A long run uses the store the save writes: it is stopped first (at its next check).
+    runner_.CancelAndWait();
     doc_->OnSessionEnd();
     QCoreApplication::quit();
 }
@@ -126,7 +131,7 @@ bool CQuintorApp::InitInstance(const FileSet& files) {
     });
     frame_->setWindowIcon(ProgramIcon());
     analysisCommands_ =
-        std::make_unique<AnalysisCommands>(*doc_, *frame_, *prompter_, strategyCards_);
+        std::make_unique<AnalysisCommands>(*doc_, *frame_, *prompter_, strategyCards_, runner_);
     frame_->AddCommandHandler([this](int id) { return analysisCommands_->Run(id); });
     frame_->Machine().SetHandAnalysis(
         [this](QWidget* over) { analysisCommands_->HandAnalysis(over); });
@@ -161,6 +166,12 @@ void CQuintorApp::StartIdle() {
 }
 
 void CQuintorApp::IdleTick() {
+    if (runner_.Running()) {
+        // The run owns the store and its machine until it ends; inputs on the progress meter
+        // restart the timer, and it stops again here.
+        idleTimer_.stop();
+        return;
+    }
     if (idle_.HandRunning()) {
         // No step is spent while the hand runs (its pauses would spend them all unshuffled): the
         // timer looks in now and then, and the hand's end starts a full wait.

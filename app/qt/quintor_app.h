@@ -5,7 +5,8 @@
 // creates the document and the main window, shows the window maximised, and does the machine's
 // background work between inputs: up to 101 idle steps after each input and after each hand,
 // from a zero-interval timer (write the store back when it holds changes, one shuffle pass of the
-// play game's deck); none while a hand runs.
+// play game's deck); none while a hand runs, and nothing at all while a long run (BackgroundRunner)
+// works on the store and the machines: its end starts a fresh wait.
 
 #include <QObject>
 #include <QSocketNotifier>
@@ -16,6 +17,7 @@
 #include "app/data_dir_lock.h"
 #include "app/file_set.h"
 #include "app/idle_work.h"
+#include "app/qt/background_run.h"
 #include "app/qt/strategy_card_shelf.h"
 
 namespace quintor {
@@ -54,7 +56,8 @@ class CQuintorApp final : public QObject {
     // The program is ended from outside: SIGTERM, or the desktop session logging out (its
     // commitData request, and aboutToQuit). Saved as Exit saves, nothing asked, then the event
     // loop is left. A SIGTERM reaches it through a pipe that its handler writes, so the save runs
-    // on the window's thread between messages.
+    // on the window's thread between messages. A long run going on is cancelled and waited for
+    // first, as its Cancel would.
     void OnSessionEnd();
 
     void OnAppAbout();
@@ -69,6 +72,8 @@ class CQuintorApp final : public QObject {
     StrategyCardShelf& StrategyCards() { return strategyCards_; }
     // Idle steps run since start-up.
     long IdleSteps() const { return idleSteps_; }
+    // Runs the long work of the analysis commands off the window's thread.
+    BackgroundRunner& Runner() { return runner_; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -86,6 +91,7 @@ class CQuintorApp final : public QObject {
     std::unique_ptr<ProfileFile> store_;
     IdleWork idle_;
     StrategyCardShelf strategyCards_;
+    BackgroundRunner runner_;
     std::unique_ptr<QtPrompter> qtPrompter_;
     MessagePrompter* prompter_;
     FileChooser* chooser_;

@@ -1,80 +1,32 @@
 // The Analyze > Strategy command: the strategy card of the play game's game and table, from the
-// cards at hand or made on a worker thread under the progress meter, in the Strategy Card dialog.
+// cards at hand or made off the window's thread under the progress meter, in the Strategy Card
+// dialog.
 
 #include <QString>
-#include <chrono>
-#include <mutex>
 #include <string>
-#include <thread>
 
 #include "analysis/analysis_files.h"
 #include "analysis/strategy_generator.h"
 #include "app/qt/analysis_commands.h"
+#include "app/qt/background_run.h"
 #include "app/qt/strategy_card_shelf.h"
 #include "app/quintor_doc.h"
-#include "dialogs/progress_meter.h"
 #include "dialogs/strategy_card_dialog.h"
 #include "play/game_analysis_input.h"
 #include "screen/main_frame.h"
 
 namespace quintor {
 
-namespace {
-
-// The generator's progress, reported from the worker, read by the window thread.
-class WorkerProgress final : public ProgressSink {
-  public:
-    void Show(const std::string& text, int percent) override {
-        const std::lock_guard lock(mutex_);
-        text_ = text;
-        percent_ = percent;
-        changed_ = true;
-    }
-    // The latest report when there is a new one.
-    bool Take(std::string& text, int& percent) {
-        const std::lock_guard lock(mutex_);
-        if (!changed_) return false;
-        text = text_;
-        percent = percent_;
-        changed_ = false;
-        return true;
-    }
-
-  private:
-    std::mutex mutex_;
-    std::string text_;
-    int percent_ = 0;
-    bool changed_ = false;
-};
-
-}  // namespace
-
 StrategyCard AnalysisCommands::MakeStrategyCard(const PokerGame& game) {
-    // The worker has its own copy of the machine: the window keeps playing its idle steps on the
-    // play game meanwhile, and only this thread touches the file store.
+    // The run has its own copy of the machine, and the generator leaves the file store alone: the
+    // card is kept in the cache from the window's thread afterwards.
     const PokerGame copy = game;
     const int table = game.ident.activeTable;
-    WorkerProgress progress;
     StrategyCard card;
-    std::atomic<bool> done{false};
-    std::thread worker([&] {
-        card = GenerateStrategyCard(AnalysisInputOf(copy), table, progress);
-        done.store(true);
+    card.status = CardStatus::kCancelled;  // when no run could start
+    runner_.Run(&frame_, QStringLiteral("Making the strategy card...0%"), [&](ProgressSink& sink) {
+        card = GenerateStrategyCard(AnalysisInputOf(copy), table, sink);
     });
-    {
-        ProgressMeter meter(&frame_);
-        meter.SetProgress(QStringLiteral("Making the strategy card...0%"), 0);
-        std::string text;
-        int percent = 0;
-        while (!done.load()) {
-            if (progress.Take(text, percent))
-                meter.SetProgress(QString::fromStdString(text), percent);
-            meter.Pump();
-            if (meter.cancelled) progress.cancelled.store(true);
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-    }
-    worker.join();
     return card;
 }
 
