@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "play/game_settings.h"
 #include "store/profile_file.h"
@@ -22,8 +25,7 @@ std::string FileText(const std::string& path) {
     return text.str();
 }
 
-// A machine of game `id` at `table` over a game file holding `text`, loaded as the program loads
-// it.
+// A machine of game `id` over the game file at `path`, loaded as the program loads it.
 void Open(PokerGame& game, ProfileFile& store, const Clock& clock, const std::string& path, int id,
           const std::string& name) {
     game.files.store = &store;
@@ -336,6 +338,154 @@ TEST(RecordCodec, SaveWritesTheRecordedFileAndReloadsIt) {
         Open(again, fresh, clock, path, c.id, c.name);
         ExpectSameRecords(game, again);
         EXPECT_DOUBLE_EQ(again.stats.elapsedHours, 3.75);
+    }
+}
+
+// The file text with the value of `key` in `section` replaced.
+std::string WithValue(const std::string& text, const std::string& section, const std::string& key,
+                      const std::string& value) {
+    const std::size_t start = text.find("[" + section + "]\n");
+    const std::size_t line = text.find("\n" + key + "=", start);
+    EXPECT_NE(start, std::string::npos) << section;
+    EXPECT_NE(line, std::string::npos) << key;
+    const std::size_t from = line + key.size() + 2;
+    return text.substr(0, from) + value + text.substr(text.find('\n', from));
+}
+
+// Every key a section holds, by "key=value" lines.
+std::set<std::string> KeysOf(const std::string& text, const std::string& section) {
+    std::set<std::string> keys;
+    std::istringstream in(text.substr(text.find("[" + section + "]\n")));
+    std::string line;
+    std::getline(in, line);
+    while (std::getline(in, line) && !line.empty() && line.front() != '[') {
+        keys.insert(line.substr(0, line.find('=')));
+    }
+    return keys;
+}
+
+struct Damage {
+    std::string section;
+    std::string key;
+    std::vector<std::string> bad;
+    double expected;  // what the member holds after loading any of the bad values
+    std::function<double(const PokerGame&)> member;
+    bool startsElsewhere = true;  // the machine held another value before the load
+};
+
+// A damaged value of any key (out of range, not a number, empty) loads as the key's default, on a
+// machine that held other values, and leaves every other key as saved. Every key a save writes is
+// in the table, except GameID and GameName, which only the document's start-up reads.
+TEST(RecordCodec, DamagedValuesLoadAsTheDefaults) {
+    const std::string stats = "Jacks or Better(0)";
+    const std::vector<std::string> count = {"-1", "1000000000000001", "x", ""};
+    const std::vector<std::string> decimal = {"x", "", "nan", "1e999", "-"};
+    // clang-format off
+    std::vector<Damage> table = {
+        {"main", "Mode", {"0", "5", "x", "", "-"}, 1, [](auto& g) { return g.settings.mode; }},
+        {"main", "Coin", {"0.30", "-0.25", "x", "", "nan"}, 1.0,
+         [](auto& g) { return g.settings.coinValue; }},
+        {"main", "Credits", {"-40", "2147483648", "x", ""}, 0,
+         [](auto& g) { return g.settings.credits.Credits(); }},
+        {"main", "CoinChange", {"-0.05", "1.00", "x", "", "inf", "1e300"}, 0,
+         [](auto& g) { return g.settings.credits.ChangeCents(); }},
+        {"main", "Bet", {"0", "6", "x", ""}, 5, [](auto& g) { return g.settings.bet; }},
+        {"main", "CreditsEntered", count, 0, [](auto& g) { return g.settings.creditsEntered; }},
+        {"main", "DollarIn", {"0", "1000000", "x", ""}, 100,
+         [](auto& g) { return g.settings.dollarIn; }},
+        {"main", "DoubleUp", {"-1", "2", "x", ""}, 1,
+         [](auto& g) { return g.settings.doubleUpEnabled; }},
+        {"main", "ShowDollar", {"-1", "2", "x", ""}, 1,
+         [](auto& g) { return g.settings.showDollar; }},
+        {"main", "Sounds", {"-1", "7", "x", ""}, 1, [](auto& g) { return g.settings.sounds; }},
+        // Any number is a speed (every one but 2 and 3 is slow); the normal speed has delays of
+        // 250 and 100 ms.
+        {"main", "Speed", {"x", "", "99999999999999999999"}, 2250,
+         [](auto& g) { return g.settings.speed * 1000.0 + g.settings.delayLong; }},
+        // SelectGame starts from table 0 before it reads the game's entry.
+        {"ActiveTbl", "Jacks or Better", {"-1", "x", ""}, 0,
+         [](auto& g) { return g.ident.activeTable; }, false},
+        {stats, "CreditsPlayed", count, 0, [](auto& g) { return g.stats.game.creditsPlayed; }},
+        {stats, "CreditsWon", count, 0, [](auto& g) { return g.stats.game.creditsWon; }},
+        {stats, "HandsPlayed", count, 0, [](auto& g) { return g.stats.game.handsPlayed; }},
+        {stats, "HandsWon", count, 0, [](auto& g) { return g.stats.game.handsWon; }},
+        {stats, "DblUpCredits", count, 0, [](auto& g) { return g.stats.game.dblUpCredits; }},
+        {stats, "BonusCredits", count, 0, [](auto& g) { return g.stats.game.bonusCredits; }},
+        {stats, "DblUpCreditsLost", count, 0,
+         [](auto& g) { return g.stats.game.dblUpCreditsLost; }},
+        {stats, "DblUpTrys", count, 0, [](auto& g) { return g.stats.game.dblUpTrys; }},
+        {stats, "DblUpsLost", count, 0, [](auto& g) { return g.stats.game.dblUpsLost; }},
+        {stats, "DblUpsTied", count, 0, [](auto& g) { return g.stats.game.dblUpsTied; }},
+        {stats, "BonusTrys", count, 0, [](auto& g) { return g.stats.game.bonusTrys; }},
+        {stats, "PlayErrors", count, 0, [](auto& g) { return g.stats.game.playErrors; }},
+        // No coin: the counters are credits of the machine's coin and stay as saved (taken as
+        // credits of the dollar coin the machine counted in before the load, they would be 4
+        // times as many).
+        {stats, "StatsCoin", {"0.30", "x", ""}, 1000001,
+         [](auto& g) { return g.stats.game.creditsPlayed; }, false},
+        {stats, "BestER", decimal, 0, [](auto& g) { return g.stats.bestER; }},
+        {stats, "ErrCost", decimal, 0, [](auto& g) { return g.stats.errCost; }},
+        {stats, "NextError", {"-1", "100", "x", ""}, 0,
+         [](auto& g) { return g.errorLog.nextError; }},
+        {stats, "ElapsedTime", {"-1.5", "x", "", "nan"}, 0,
+         [](auto& g) { return g.stats.elapsedHours; }},
+    };
+    for (int i = 0; i < 9; ++i) {
+        table.push_back({stats, "PayLine" + std::to_string(i) + "Won", count, 0,
+                         [i](auto& g) { return g.stats.lineWins[i]; }});
+    }
+    for (int i = 0; i < 5; ++i) {
+        table.push_back({stats, "SetCard" + std::to_string(i), {"-2", "52", "x", ""}, double(i),
+                         [i](auto& g) { return g.cards.setCards[i]; }});
+        table.push_back({stats, "SetDraw" + std::to_string(i), {"-2", "52", "x", ""},
+                         double(5 + i), [i](auto& g) { return g.cards.setDraws[i]; }});
+    }
+    // clang-format on
+
+    TempDir dir;
+    ManualClock clock{1700000000};
+    ProfileFile store;
+    PokerGame saved;
+    Open(saved, store, clock, dir.File("Saved.qgm", ""), 300, "Jacks or Better");
+    MakeDistinct(saved);
+    ASSERT_TRUE(SaveSettings(saved, false));
+    const std::string text = FileText(saved.files.gameFile);
+
+    std::set<std::string> tested = {"main/GameID", "main/GameName"};
+    for (const Damage& d : table) tested.insert(d.section + "/" + d.key);
+    std::set<std::string> written;
+    for (const std::string section : {"main", "ActiveTbl", "Jacks or Better(0)"}) {
+        for (const std::string& key : KeysOf(text, section)) written.insert(section + "/" + key);
+    }
+    EXPECT_EQ(tested, written);
+
+    int n = 0;
+    for (const Damage& d : table) {
+        for (const std::string& bad : d.bad) {
+            SCOPED_TRACE(d.section + "/" + d.key + "=" + bad);
+            ProfileFile damagedStore;
+            PokerGame game;
+            Open(game, damagedStore, clock, saved.files.gameFile, 300, "Jacks or Better");
+            MakeDistinct(game);
+            game.cards.setCards[3] = 40;  // SetCard3's default is 3
+            game.stats.countedCoinCents = 100;
+            if (d.startsElsewhere) ASSERT_NE(d.member(game), d.expected);
+
+            const std::string path = dir.File("Damaged" + std::to_string(n++) + ".qgm",
+                                              WithValue(text, d.section, d.key, bad));
+            game.files.gameFile = path;
+            SelectGame(game, 300, "Jacks or Better");
+            LoadSettings(game);
+            EXPECT_EQ(d.member(game), d.expected);
+
+            // Everything else reads as saved, but for the credit counters after a damaged coin:
+            // they follow the coin the machine reads. (StatsCoin's member is CreditsPlayed's.)
+            if (d.key == "Coin" || d.key == "StatsCoin") continue;
+            for (const Damage& other : table) {
+                if (&other == &d || other.key == "StatsCoin") continue;
+                EXPECT_EQ(other.member(game), other.member(saved)) << other.key;
+            }
+        }
     }
 }
 
