@@ -489,5 +489,41 @@ TEST(RecordCodec, DamagedValuesLoadAsTheDefaults) {
     }
 }
 
+// A number the program has always read stays readable: blanks before it, a plus sign, leading
+// zeros, text after it (the blanks of "%-12.4f" among them), a decimal without its zero.
+TEST(RecordCodec, NumbersReadAsBefore) {
+    struct Case {
+        const char* file;
+        std::function<double(const PokerGame&)> member;
+        double expected;
+    };
+    const Case cases[] = {
+        {"[main]\nBet= 3\n", [](auto& g) { return g.settings.bet; }, 3},
+        {"[main]\nBet=+2\n", [](auto& g) { return g.settings.bet; }, 2},
+        {"[main]\nBet=4 coins\n", [](auto& g) { return g.settings.bet; }, 4},
+        {"[main]\nCredits=00042\n", [](auto& g) { return g.settings.credits.Credits(); }, 42},
+        {"[main]\nCredits=-0\n", [](auto& g) { return g.settings.credits.Credits(); }, 0},
+        {"[main]\nCoin= .5\n", [](auto& g) { return g.settings.coinValue; }, 0.50},
+        {"[main]\nCoin=+0.25\n", [](auto& g) { return g.settings.coinValue; }, 0.25},
+        {"[main]\nCoin=5e-2\n", [](auto& g) { return g.settings.coinValue; }, 0.05},
+        {"[Jacks or Better(0)]\nBestER=12.5000     \n", [](auto& g) { return g.stats.bestER; },
+         12.5},
+        {"[Jacks or Better(0)]\nElapsedTime=3.75h\n", [](auto& g) { return g.stats.elapsedHours; },
+         3.75},
+        {"[Jacks or Better(0)]\nPayline2Won=17\n", [](auto& g) { return g.stats.lineWins[2]; }, 17},
+    };
+    TempDir dir;
+    ManualClock clock{1700000000};
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        ProfileFile store;
+        PokerGame game;
+        Open(game, store, clock, dir.File("Case" + std::to_string(n++) + ".qgm", c.file), 300,
+             "Jacks or Better");
+        EXPECT_EQ(c.member(game), c.expected);
+    }
+}
+
 }  // namespace
 }  // namespace quintor
