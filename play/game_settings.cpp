@@ -1,20 +1,19 @@
-// Settings, money and statistics in the game file. The game file is a user document, so every value
-// read here is checked where it is read (the choices are listed with LoadSettings in the header).
+// Settings, money and statistics in the game file, moved by the rows of play/record_codec.h, which
+// check every value read (the choices are listed with LoadSettings in the header).
 #include "play/game_settings.h"
 
 #include <cmath>
 #include <string>
 
 #include "play/error_log_text.h"
+#include "play/record_codec.h"
 #include "store/profile_file.h"
 
 namespace quintor {
 
 namespace {
 
-constexpr const char* kMain = "main";
 constexpr double kCoinTolerance = 0.005;
-constexpr long kMaxDollarIn = 999999;
 
 std::string StatsSectionOf(const GameIdentity& ident) {
     return ident.gameName + "(" + std::to_string(ident.activeTable) + ")";
@@ -48,60 +47,12 @@ void CountersAtCoin(Counters& c, int fromCents, int toCents) {
     }
 }
 
-// The change kept aside is less than the largest coin; anything else in the file reads as none.
-int CheckedChange(double dollars) {
-    if (!std::isfinite(dollars)) return 0;
-    const double cents = std::round(dollars * 100.0);
-    return cents >= 0.0 && cents < 100.0 ? static_cast<int>(cents) : 0;
-}
-
-// A stored ElapsedTime that is no number or below zero reads as no time played.
-double CheckedHours(double value) {
-    return std::isfinite(value) && value > 0.0 ? value : 0.0;
-}
-
 void ZeroSession(PokerGame& game) {
     game.stats.session = Counters{};
     game.stats.sessionBestER = 0.0;
     game.stats.sessionErrCost = 0.0;
     game.stats.sessionCreditsEntered = 0;
     game.stats.lineSessionWins.fill(0);
-}
-
-void WriteStatistics(PokerGame& game) {
-    ProfileFile& store = *game.files.store;
-    const std::string& file = game.files.gameFile;
-    const std::string& s = game.ident.statsSection;
-    const Counters& c = game.stats.game;
-    store.WriteLong(s, "CreditsPlayed", c.creditsPlayed, file);
-    store.WriteLong(s, "CreditsWon", c.creditsWon, file);
-    store.WriteLong(s, "HandsPlayed", c.handsPlayed, file);
-    store.WriteLong(s, "HandsWon", c.handsWon, file);
-    store.WriteLong(s, "DblUpCredits", c.dblUpCredits, file);
-    store.WriteLong(s, "BonusCredits", c.bonusCredits, file);
-    store.WriteLong(s, "DblUpCreditsLost", c.dblUpCreditsLost, file);
-    store.WriteLong(s, "DblUpTrys", c.dblUpTrys, file);
-    store.WriteLong(s, "DblUpsLost", c.dblUpsLost, file);
-    store.WriteLong(s, "DblUpsTied", c.dblUpsTied, file);
-    store.WriteLong(s, "BonusTrys", c.bonusTrys, file);
-    store.WriteLong(s, "PlayErrors", c.playErrors, file);
-    store.WriteDouble(s, "StatsCoin", game.stats.countedCoinCents / 100.0, "%3.2f", file);
-    store.WriteDouble(s, "BestER", game.stats.bestER, "%-12.4f", file);
-    store.WriteDouble(s, "ErrCost", game.stats.errCost, "%-12.4f", file);
-    for (std::size_t i = 0; i < game.rules->payTable.lines.size() && i < kMaxPayLines; ++i) {
-        store.WriteLong(s, "PayLine" + std::to_string(i) + "Won", game.stats.lineWins[i], file);
-    }
-    for (int i = 0; i < 5; ++i) {
-        store.WriteInt(s, "SetCard" + std::to_string(i), game.cards.setCards[i], file);
-    }
-    for (int i = 0; i < 5; ++i) {
-        store.WriteInt(s, "SetDraw" + std::to_string(i), game.cards.setDraws[i], file);
-    }
-    store.WriteInt(s, "NextError", game.errorLog.nextError, file);
-}
-
-void WriteCoinChange(ProfileFile& store, const PlayerSettings& p, const std::string& file) {
-    store.WriteDouble(kMain, "CoinChange", p.credits.ChangeCents() / 100.0, "%3.2f", file);
 }
 
 }  // namespace
@@ -145,42 +96,12 @@ void ApplySpeed(PokerGame& game, int speed) {
 }
 
 void LoadSettings(PokerGame& game) {
-    PlayerSettings& p = game.settings;
-    int speed = 2;
     if (game.files.store != nullptr) {
-        ProfileFile& store = *game.files.store;
-        const std::string& file = game.files.gameFile;
-
-        // Credits the meter cannot hold (below 0, above its ceiling) are no credits: no file this
-        // program or an earlier one wrote has them.
-        const long credits = store.GetLong(kMain, "Credits", 0, file);
-        const int change = CheckedChange(store.GetDouble(kMain, "CoinChange", 0.0, file));
-        if (!p.credits.Set(credits, change)) p.credits.Set(0, change);
-
-        // A bet the table cannot take is the table's whole bet, the usual bet of the machine.
-        p.bet = store.GetInt(kMain, "Bet", 5, file);
-        if (p.bet < 1 || p.bet > game.rules->payTable.maxBet) p.bet = game.rules->payTable.maxBet;
-
-        const int mode = store.GetInt(kMain, "Mode", kModeCasino, file);
-        p.mode = mode >= kModeCasino && mode <= kModeErrorLog ? static_cast<PlayMode>(mode)
-                                                              : kModeCasino;
-
-        p.coinValue = CheckedCoin(store.GetDouble(kMain, "Coin", 1.0, file));
-
-        p.dollarIn = store.GetLong(kMain, "DollarIn", 100, file);
-        if (p.dollarIn < 1 || p.dollarIn > kMaxDollarIn) p.dollarIn = 100;
-        p.creditsEntered = store.GetLong(kMain, "CreditsEntered", 0, file);
-        if (p.creditsEntered < 0 || p.creditsEntered > kMaxStoredCount) p.creditsEntered = 0;
-
-        p.doubleUpEnabled = store.GetInt(kMain, "DoubleUp", 1, file);
-        p.showDollar = store.GetInt(kMain, "ShowDollar", 1, file);
-        p.sounds = store.GetInt(kMain, "Sounds", 1, file);
-
-        game.stats.elapsedHours =
-            CheckedHours(store.GetDouble(game.ident.statsSection, "ElapsedTime", 0.0, file));
-        speed = store.GetInt(kMain, "Speed", 2, file);
+        ReadRecords(game, SettingsRows(game));
+        ReadRecord(game, ElapsedTimeRow(game));
+    } else {
+        ApplySpeed(game, 2);
     }
-    ApplySpeed(game, speed);
     game.stats.sessionStart = game.files.clock->NowSeconds();
     game.stats.sessionHours = 0.0;
     CountStatisticsAtCoin(game);
@@ -188,23 +109,16 @@ void LoadSettings(PokerGame& game) {
 
 void UpdateSessionTime(PokerGame& game, bool newSession) {
     game.ident.statsSection = StatsSectionOf(game.ident);
-    ProfileFile* store = game.files.store;
-    const std::string& file = game.files.gameFile;
     if (newSession) {
         game.stats.sessionStart = game.files.clock->NowSeconds();
         game.stats.sessionHours = 0.0;
-        game.stats.elapsedHours =
-            store == nullptr
-                ? 0.0
-                : CheckedHours(store->GetDouble(game.ident.statsSection, "ElapsedTime", 0.0, file));
+        game.stats.elapsedHours = 0.0;
+        ReadRecord(game, ElapsedTimeRow(game));
         ZeroSession(game);
         return;
     }
     game.stats.sessionHours = SessionHoursNow(game);
-    if (store != nullptr) {
-        store->WriteDouble(game.ident.statsSection, "ElapsedTime",
-                           game.stats.elapsedHours + game.stats.sessionHours, "%.2f", file);
-    }
+    WriteRecord(game, ElapsedTimeRow(game));
 }
 
 bool SaveSettings(PokerGame& game, bool newSession) {
@@ -212,29 +126,11 @@ bool SaveSettings(PokerGame& game, bool newSession) {
         UpdateSessionTime(game, newSession);
         return false;
     }
-    ProfileFile& store = *game.files.store;
-    const std::string& file = game.files.gameFile;
-    const PlayerSettings& p = game.settings;
     CountStatisticsAtCoin(game);
-
-    store.WriteInt(kMain, "Mode", p.mode, file);
-    store.WriteDouble(kMain, "Coin", p.coinValue, "%3.2f", file);
-    store.WriteLong(kMain, "Credits", p.credits.Credits(), file);
-    WriteCoinChange(store, p, file);
-    store.WriteInt(kMain, "Bet", p.bet, file);
-    store.WriteInt(kMain, "GameID", game.ident.gameId, file);
-    store.WriteString(kMain, "GameName", game.ident.gameName.c_str(), file);
-    store.WriteInt("ActiveTbl", game.ident.gameName, game.ident.activeTable, file);
-    store.WriteLong(kMain, "CreditsEntered", p.creditsEntered, file);
-    store.WriteLong(kMain, "DollarIn", p.dollarIn, file);
-    store.WriteInt(kMain, "DoubleUp", p.doubleUpEnabled, file);
-    store.WriteInt(kMain, "ShowDollar", p.showDollar, file);
-    store.WriteInt(kMain, "Sounds", p.sounds, file);
-    store.WriteInt(kMain, "Speed", p.speed, file);
-
-    WriteStatistics(game);
+    WriteRecords(game, SettingsRows(game));
+    WriteRecords(game, StatisticsRows(game));
     UpdateSessionTime(game, newSession);
-    return store.Flush();
+    return FlushRecords(game);
 }
 
 void ResetStatistics(PokerGame& game, bool save) {
@@ -253,10 +149,7 @@ void ResetStatistics(PokerGame& game, bool save) {
     game.stats.sessionHours = 0.0;
     game.stats.elapsedHours = 0.0;
     game.stats.sessionStart = game.files.clock->NowSeconds();
-    if (game.files.store != nullptr) {
-        game.files.store->WriteDouble(game.ident.statsSection, "ElapsedTime", 0.0, "%3.2f",
-                                      game.files.gameFile);
-    }
+    WriteRecord(game, ElapsedTimeRow(game));  // 0.00
     if (save) SaveSettings(game, true);
 }
 
@@ -290,15 +183,9 @@ bool ConvertCoin(PokerGame& game, double newValue) {
     if (!p.credits.ChangeCoin(oldCents, newCents)) return false;
     p.coinValue = newValue;
     CountStatisticsAtCoin(game);
-    if (game.files.store != nullptr) {
-        // The money is written with the coin, so that a file never pairs the new coin with the
-        // credits of the old one.
-        ProfileFile& store = *game.files.store;
-        const std::string& file = game.files.gameFile;
-        store.WriteDouble(kMain, "Coin", p.coinValue, "%3.2f", file);
-        store.WriteLong(kMain, "Credits", p.credits.Credits(), file);
-        WriteCoinChange(store, p, file);
-    }
+    // The money is written with the coin, so that a file never pairs the new coin with the credits
+    // of the old one.
+    WriteRecords(game, MoneyRows());
     return true;
 }
 

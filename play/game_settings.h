@@ -21,13 +21,15 @@ int CoinCentsOf(double dollars);
 void CountStatisticsAtCoin(PokerGame& game);
 
 // Reads section "main" (all settings but GameID and GameName), ElapsedTime of the statistics
-// section, derives the pacing delays from the speed and starts a new session clock. Needs the pay
-// table loaded (LoadGame) because the bet is checked against its MaxBet. Bad stored values are
-// replaced, never used: a Credits below 0 or above the credit meter's ceiling reads as 0, a Mode
-// outside 1..4 as 1 (Casino), a Coin that is none of the four coins as 1.00, a Bet
-// outside 1..MaxBet as MaxBet; a CreditsEntered outside 0..kMaxStoredCount as 0, a DollarIn
-// outside 1..999999 as 100, a CoinChange (the change kept aside, absent from older files) outside
-// 0..0.99 as 0.
+// section, derives the pacing delays from the speed and starts a new session clock, all by the rows
+// of play/record_codec.h. Needs the pay table loaded (LoadGame) because the bet is checked against
+// its MaxBet. Bad stored values (out of range, no number, empty) are replaced, never used: a
+// Credits below 0 or above the credit meter's ceiling reads as 0, a Mode outside 1..4 as 1
+// (Casino), a Coin that is none of the four coins as 1.00, a Bet outside 1..MaxBet as MaxBet; a
+// CreditsEntered outside 0..kMaxStoredCount as 0, a DollarIn outside 1..999999 as 100, a
+// CoinChange (the change kept aside, absent from older files) outside 0..0.99 as 0, a DoubleUp,
+// ShowDollar or Sounds other than 0 or 1 as 1, a Speed that is no number as 2 (any number is a
+// speed: 1 and every value but 2 and 3 are slow), an ElapsedTime below 0 as 0.
 void LoadSettings(PokerGame& game);
 
 // Writes section "main", the game's active table, the statistics of the current table (with

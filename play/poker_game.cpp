@@ -1,12 +1,9 @@
 #include "play/poker_game.h"
 
-#include <cmath>
-#include <cstdlib>
 #include <string>
 #include <utility>
 
-#include "play/game_settings.h"
-#include "store/profile_file.h"
+#include "play/record_codec.h"
 
 namespace quintor {
 
@@ -16,75 +13,13 @@ std::string StatsSectionOf(const GameIdentity& ident) {
     return ident.gameName + "(" + std::to_string(ident.activeTable) + ")";
 }
 
-// A stored card index is used only when it names a card of this deck, or -1 (a random card).
-int CheckedCardIndex(int value, int deckSize, int fallback) {
-    return value >= -1 && value < deckSize ? value : fallback;
-}
-
-// A stored counter is used only when it is a count a machine can reach; the limit leaves every
-// later addition far from overflowing. Anything else reads as no count.
-long CheckedCount(long value) {
-    return value >= 0 && value <= kMaxStoredCount ? value : 0;
-}
-
-double FiniteOr(double value, double fallback) {
-    return std::isfinite(value) ? value : fallback;
-}
-
-void ReadGameCounters(PokerGame& game) {
-    ProfileFile& store = *game.files.store;
-    const std::string& file = game.files.gameFile;
-    const std::string& section = game.ident.statsSection;
-    Counters& c = game.stats.game;
-    const auto count = [&](const char* key) {
-        return CheckedCount(store.GetLong(section, key, 0, file));
-    };
-    c.creditsPlayed = count("CreditsPlayed");
-    c.creditsWon = count("CreditsWon");
-    c.handsPlayed = count("HandsPlayed");
-    c.handsWon = count("HandsWon");
-    c.dblUpCredits = count("DblUpCredits");
-    c.bonusCredits = count("BonusCredits");
-    c.dblUpCreditsLost = count("DblUpCreditsLost");
-    c.dblUpTrys = count("DblUpTrys");
-    c.dblUpsLost = count("DblUpsLost");
-    c.dblUpsTied = count("DblUpsTied");
-    c.bonusTrys = count("BonusTrys");
-    c.playErrors = count("PlayErrors");
-    game.stats.countedCoinCents = CoinCentsOf(store.GetDouble(section, "StatsCoin", 0.0, file));
-    game.stats.bestER = FiniteOr(store.GetDouble(section, "BestER", 0.0, file), 0.0);
-    game.stats.errCost = FiniteOr(store.GetDouble(section, "ErrCost", 0.0, file), 0.0);
-
-    const int nextError = store.GetInt(section, "NextError", 0, file);
-    game.errorLog.nextError =
-        nextError >= 0 && nextError < game.errorLog.errorLogSize ? nextError : 0;
-
-    const int deckSize = game.deck.Size();
-    for (int i = 0; i < 5; ++i) {
-        const std::string n = std::to_string(i);
-        game.cards.setCards[i] =
-            CheckedCardIndex(store.GetInt(section, "SetCard" + n, i, file), deckSize, i);
-        game.cards.setDraws[i] =
-            CheckedCardIndex(store.GetInt(section, "SetDraw" + n, 5 + i, file), deckSize, 5 + i);
-    }
-}
-
 }  // namespace
 
 void ReadLineWins(PokerGame& game) {
     game.stats.lineWins.fill(0);
     game.stats.lineSessionWins.fill(0);
-    if (game.files.store == nullptr || game.files.gameFile.empty()) return;
-    ProfileFile& store = *game.files.store;
-    // Kept by line as loaded, the way the statistics are saved, so that a refused line does not
-    // move the counters of the lines after it.
-    const int lines = game.rules->payTable.payLineCount;
-    for (int i = 0; i < lines && i < kMaxPayLines; ++i) {
-        const std::string won =
-            store.GetString(game.ident.statsSection, "Payline" + std::to_string(i) + "Won", "0", 32,
-                            game.files.gameFile);
-        game.stats.lineWins[i] = CheckedCount(std::strtol(won.c_str(), nullptr, 10));
-    }
+    if (game.files.gameFile.empty()) return;
+    ReadRecords(game, LineWinRows(game));
 }
 
 void LoadGame(PokerGame& game) {
@@ -99,7 +34,7 @@ void LoadGame(PokerGame& game) {
                game.ident.gameName, game.ident.activeTable);
     game.rules =
         MakeRules(game.ident.gameId, game.ident.gameName, game.ident.activeTable, std::move(table));
-    ReadLineWins(game);
+    game.stats.lineSessionWins.fill(0);
 
     game.deck.clock = game.files.clock;
     game.deck.Bind(game.rules->Deck());
@@ -110,9 +45,10 @@ void LoadGame(PokerGame& game) {
     game.stats.bonusWon = 0;
 
     if (game.files.store != nullptr) {
-        ReadGameCounters(game);
+        ReadRecords(game, StatisticsRows(game));
     } else {
         game.stats.game = Counters{};
+        game.stats.lineWins.fill(0);
         game.stats.countedCoinCents = 0;
         for (int i = 0; i < 5; ++i) {
             game.cards.setCards[i] = i;
@@ -124,12 +60,10 @@ void LoadGame(PokerGame& game) {
 }
 
 void SelectGame(PokerGame& game, int id, const std::string& name) {
-    int table = 0;
-    if (game.files.store != nullptr) {
-        table = game.files.store->GetInt("ActiveTbl", name, 0, game.files.gameFile);
-        if (table < 0) table = 0;
-    }
-    SelectGame(game, id, name, table);
+    game.ident.gameName = name;
+    game.ident.activeTable = 0;
+    ReadRecord(game, ActiveTableRow(game));
+    SelectGame(game, id, name, game.ident.activeTable);
 }
 
 void SelectGame(PokerGame& game, int id, const std::string& name, int table) {

@@ -1,0 +1,356 @@
+#include "play/record_codec.h"
+
+#include <algorithm>
+#include <cassert>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <limits>
+#include <string_view>
+#include <utility>
+
+#include "play/game_settings.h"
+#include "store/profile_file.h"
+
+namespace quintor {
+
+namespace {
+
+constexpr const char* kMain = "main";
+constexpr const char* kActiveTbl = "ActiveTbl";
+constexpr long kMaxDollarIn = 999999;
+constexpr double kLowest = std::numeric_limits<double>::lowest();
+constexpr double kHighest = std::numeric_limits<double>::max();
+// Longer than any value the rows write ("%-12.4f" of a count near kMaxStoredCount is 21).
+constexpr int kValueChars = 64;
+// A stored value never holds a line feed (the store refuses to write one), so this default tells a
+// missing key from an empty value.
+constexpr std::string_view kMissing = "\n";
+
+// The number at the start of text, after blanks and a plus sign (which from_chars does not take).
+std::string_view NumberText(std::string_view text) {
+    const std::size_t start = text.find_first_not_of(" \t");
+    if (start == std::string_view::npos) return {};
+    text.remove_prefix(start);
+    if (text.front() == '+') {
+        text.remove_prefix(1);
+        if (!text.empty() && text.front() == '-') return {};
+    }
+    return text;
+}
+
+// A whole number at the start of text (what follows it is ignored, as the store's own reading
+// does); false for none, or one beyond 64 bits.
+bool ReadWhole(std::string_view text, std::int64_t& value) {
+    text = NumberText(text);
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc{};
+}
+
+// A finite decimal number at the start of text; blanks after it (of "%-12.4f") are ignored.
+bool ReadDecimal(std::string_view text, double& value) {
+    text = NumberText(text);
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc{} && std::isfinite(value);
+}
+
+// One of the four coins within half a cent of dollars, or 0.
+double CoinOf(double dollars) {
+    const int cents = CoinCentsOf(dollars);
+    for (const double coin : kCoinValues) {
+        if (CoinCentsOf(coin) == cents) return coin;
+    }
+    return 0.0;
+}
+
+template <class T>
+IntegerField Setting(T PlayerSettings::*member, std::int64_t def, std::int64_t min,
+                     std::int64_t max) {
+    return IntegerField{
+        def,
+        min,
+        max,
+        def,
+        [member](const PokerGame& g) { return static_cast<std::int64_t>(g.settings.*member); },
+        [member](PokerGame& g, std::int64_t v) {
+            g.settings.*member = static_cast<T>(v);
+            return true;
+        }};
+}
+
+// A count of the table's statistics: never below 0, and far enough below the 64-bit limit that
+// every later addition stays clear of overflow.
+IntegerField Count(long Counters::*member) {
+    return IntegerField{0,
+                        0,
+                        kMaxStoredCount,
+                        0,
+                        [member](const PokerGame& g) { return g.stats.game.*member; },
+                        [member](PokerGame& g, std::int64_t v) {
+                            g.stats.game.*member = static_cast<long>(v);
+                            return true;
+                        }};
+}
+
+// A card of the preset hand or draw: a card of this deck, or -1 (a random card).
+IntegerField PresetCard(std::array<int, 5> HandState::*cards, int index, int def, int deckSize) {
+    return IntegerField{def,
+                        -1,
+                        deckSize - 1,
+                        def,
+                        [cards, index](const PokerGame& g) { return (g.cards.*cards)[index]; },
+                        [cards, index](PokerGame& g, std::int64_t v) {
+                            (g.cards.*cards)[index] = static_cast<int>(v);
+                            return true;
+                        }};
+}
+
+DecimalField Decimal(double Statistics::*member) {
+    return DecimalField{0.0, kLowest, kHighest,
+                        [member](const PokerGame& g) { return g.stats.*member; },
+                        [member](PokerGame& g, double v) {
+                            g.stats.*member = v;
+                            return true;
+                        }};
+}
+
+RecordRow Row(std::string section, std::string key, const char* format, IntegerField field) {
+    return RecordRow{std::move(section), std::move(key), format, std::move(field)};
+}
+
+RecordRow Row(std::string section, std::string key, const char* format, DecimalField field) {
+    return RecordRow{std::move(section), std::move(key), format, std::move(field)};
+}
+
+void Append(RecordRows& rows, RecordRows more) {
+    for (RecordRow& row : more) rows.push_back(std::move(row));
+}
+
+void ReadInteger(PokerGame& game, const IntegerField& f, const std::string& text) {
+    std::int64_t value = f.def;
+    const bool number = text == kMissing || ReadWhole(text, value);
+    if (number && value >= f.min && value <= f.max && f.set(game, value)) return;
+    [[maybe_unused]] const bool taken = f.set(game, f.fallback);
+    assert(taken);
+}
+
+void ReadDecimalField(PokerGame& game, const DecimalField& f, const std::string& text) {
+    double value = f.def;
+    const bool number = text == kMissing || ReadDecimal(text, value);
+    if (number && value >= f.min && value <= f.max && f.set(game, value)) return;
+    [[maybe_unused]] const bool taken = f.set(game, f.def);
+    assert(taken);
+}
+
+}  // namespace
+
+RecordRows MoneyRows() {
+    RecordRows rows;
+    rows.push_back(Row(kMain, "Coin", "%3.2f",
+                       DecimalField{1.0, kLowest, kHighest,
+                                    [](const PokerGame& g) { return g.settings.coinValue; },
+                                    [](PokerGame& g, double v) {
+                                        const double coin = CoinOf(v);
+                                        if (coin == 0.0) return false;
+                                        g.settings.coinValue = coin;
+                                        return true;
+                                    }}));
+    // The meter refuses credits it cannot hold; the change is set beside them by the next row.
+    rows.push_back(Row(kMain, "Credits", "%i",
+                       IntegerField{0, 0, CreditMeter::kMaxCredits, 0,
+                                    [](const PokerGame& g) { return g.settings.credits.Credits(); },
+                                    [](PokerGame& g, std::int64_t v) {
+                                        CreditMeter& m = g.settings.credits;
+                                        return m.Set(v, m.ChangeCents());
+                                    }}));
+    // The change kept aside by a coin change, in dollars: less than the largest coin.
+    rows.push_back(Row(
+        kMain, "CoinChange", "%3.2f",
+        DecimalField{0.0, kLowest, kHighest,
+                     [](const PokerGame& g) { return g.settings.credits.ChangeCents() / 100.0; },
+                     [](PokerGame& g, double v) {
+                         const double cents = std::round(v * 100.0);
+                         if (cents < 0.0 || cents > 99.0) return false;
+                         CreditMeter& m = g.settings.credits;
+                         return m.Set(m.Credits(), static_cast<int>(cents));
+                     }}));
+    return rows;
+}
+
+RecordRow ActiveTableRow(const PokerGame& game) {
+    RecordRow row =
+        Row(kActiveTbl, game.ident.gameName, "%i",
+            IntegerField{0, 0, INT_MAX, 0, [](const PokerGame& g) { return g.ident.activeTable; },
+                         [](PokerGame& g, std::int64_t v) {
+                             g.ident.activeTable = static_cast<int>(v);
+                             return true;
+                         }});
+    row.readWhenChosen = true;
+    return row;
+}
+
+RecordRows SettingsRows(const PokerGame& game) {
+    const int maxBet = game.rules->payTable.maxBet;
+    // A bet the table cannot take is the table's whole bet, the usual bet of the machine.
+    IntegerField bet = Setting(&PlayerSettings::bet, 5, 1, maxBet);
+    bet.fallback = maxBet;
+    IntegerField speed{2,
+                       INT_MIN,
+                       INT_MAX,
+                       2,
+                       [](const PokerGame& g) { return g.settings.speed; },
+                       [](PokerGame& g, std::int64_t v) {
+                           ApplySpeed(g, static_cast<int>(v));  // any other speed is slow
+                           return true;
+                       }};
+    RecordRow gameId = Row(
+        kMain, "GameID", "%i",
+        IntegerField{300, INT_MIN, INT_MAX, 300, [](const PokerGame& g) { return g.ident.gameId; },
+                     [](PokerGame& g, std::int64_t v) {
+                         g.ident.gameId = static_cast<int>(v);
+                         return true;
+                     }});
+    gameId.readWhenChosen = true;
+    RecordRow gameName{kMain, "GameName", "%s",
+                       TextField{[](const PokerGame& g) { return g.ident.gameName; }}, true};
+
+    RecordRows rows;
+    rows.push_back(Row(kMain, "Mode", "%i",
+                       Setting(&PlayerSettings::mode, kModeCasino, kModeCasino, kModeErrorLog)));
+    Append(rows, MoneyRows());
+    rows.push_back(Row(kMain, "Bet", "%i", std::move(bet)));
+    rows.push_back(std::move(gameId));
+    rows.push_back(std::move(gameName));
+    rows.push_back(ActiveTableRow(game));
+    rows.push_back(Row(kMain, "CreditsEntered", "%li",
+                       Setting(&PlayerSettings::creditsEntered, 0, 0, kMaxStoredCount)));
+    rows.push_back(
+        Row(kMain, "DollarIn", "%li", Setting(&PlayerSettings::dollarIn, 100, 1, kMaxDollarIn)));
+    rows.push_back(
+        Row(kMain, "DoubleUp", "%i", Setting(&PlayerSettings::doubleUpEnabled, 1, 0, 1)));
+    rows.push_back(Row(kMain, "ShowDollar", "%i", Setting(&PlayerSettings::showDollar, 1, 0, 1)));
+    rows.push_back(Row(kMain, "Sounds", "%i", Setting(&PlayerSettings::sounds, 1, 0, 1)));
+    rows.push_back(Row(kMain, "Speed", "%i", std::move(speed)));
+    return rows;
+}
+
+RecordRows LineWinRows(const PokerGame& game) {
+    const PayTable& table = game.rules->payTable;
+    const int lines = std::min(
+        {table.payLineCount, static_cast<int>(table.lines.size()), static_cast<int>(kMaxPayLines)});
+    RecordRows rows;
+    for (int i = 0; i < lines; ++i) {
+        rows.push_back(Row(game.ident.statsSection, "PayLine" + std::to_string(i) + "Won", "%li",
+                           IntegerField{0, 0, kMaxStoredCount, 0,
+                                        [i](const PokerGame& g) { return g.stats.lineWins[i]; },
+                                        [i](PokerGame& g, std::int64_t v) {
+                                            g.stats.lineWins[i] = static_cast<long>(v);
+                                            return true;
+                                        }}));
+    }
+    return rows;
+}
+
+RecordRows StatisticsRows(const PokerGame& game) {
+    const std::string& s = game.ident.statsSection;
+    RecordRows rows;
+    const std::pair<const char*, long Counters::*> counts[] = {
+        {"CreditsPlayed", &Counters::creditsPlayed},
+        {"CreditsWon", &Counters::creditsWon},
+        {"HandsPlayed", &Counters::handsPlayed},
+        {"HandsWon", &Counters::handsWon},
+        {"DblUpCredits", &Counters::dblUpCredits},
+        {"BonusCredits", &Counters::bonusCredits},
+        {"DblUpCreditsLost", &Counters::dblUpCreditsLost},
+        {"DblUpTrys", &Counters::dblUpTrys},
+        {"DblUpsLost", &Counters::dblUpsLost},
+        {"DblUpsTied", &Counters::dblUpsTied},
+        {"BonusTrys", &Counters::bonusTrys},
+        {"PlayErrors", &Counters::playErrors},
+    };
+    for (const auto& [key, member] : counts) rows.push_back(Row(s, key, "%li", Count(member)));
+    // The coin the credit counters are counted in; anything but a coin (or no key, in files from
+    // before it) reads as 0, the machine's coin.
+    rows.push_back(
+        Row(s, "StatsCoin", "%3.2f",
+            DecimalField{0.0, kLowest, kHighest,
+                         [](const PokerGame& g) { return g.stats.countedCoinCents / 100.0; },
+                         [](PokerGame& g, double v) {
+                             g.stats.countedCoinCents = CoinCentsOf(v);
+                             return true;
+                         }}));
+    rows.push_back(Row(s, "BestER", "%-12.4f", Decimal(&Statistics::bestER)));
+    rows.push_back(Row(s, "ErrCost", "%-12.4f", Decimal(&Statistics::errCost)));
+    Append(rows, LineWinRows(game));
+    const int deckSize = game.deck.Size();
+    for (int i = 0; i < 5; ++i) {
+        rows.push_back(Row(s, "SetCard" + std::to_string(i), "%i",
+                           PresetCard(&HandState::setCards, i, i, deckSize)));
+    }
+    for (int i = 0; i < 5; ++i) {
+        rows.push_back(Row(s, "SetDraw" + std::to_string(i), "%i",
+                           PresetCard(&HandState::setDraws, i, 5 + i, deckSize)));
+    }
+    rows.push_back(Row(s, "NextError", "%i",
+                       IntegerField{0, 0, game.errorLog.errorLogSize - 1, 0,
+                                    [](const PokerGame& g) { return g.errorLog.nextError; },
+                                    [](PokerGame& g, std::int64_t v) {
+                                        g.errorLog.nextError = static_cast<int>(v);
+                                        return true;
+                                    }}));
+    return rows;
+}
+
+RecordRow ElapsedTimeRow(const PokerGame& game) {
+    return Row(
+        game.ident.statsSection, "ElapsedTime", "%.2f",
+        DecimalField{0.0, 0.0, kHighest,
+                     [](const PokerGame& g) { return g.stats.elapsedHours + g.stats.sessionHours; },
+                     [](PokerGame& g, double v) {
+                         g.stats.elapsedHours = v;
+                         return true;
+                     }});
+}
+
+void ReadRecord(PokerGame& game, const RecordRow& row) {
+    if (game.files.store == nullptr) return;
+    const std::string text = game.files.store->GetString(row.section, row.key, kMissing,
+                                                         kValueChars, game.files.gameFile);
+    if (const auto* f = std::get_if<IntegerField>(&row.field)) {
+        ReadInteger(game, *f, text);
+    } else if (const auto* d = std::get_if<DecimalField>(&row.field)) {
+        ReadDecimalField(game, *d, text);
+    }
+}
+
+void ReadRecords(PokerGame& game, const RecordRows& rows) {
+    for (const RecordRow& row : rows) {
+        if (!row.readWhenChosen) ReadRecord(game, row);
+    }
+}
+
+void WriteRecord(const PokerGame& game, const RecordRow& row) {
+    if (game.files.store == nullptr) return;
+    ProfileFile& store = *game.files.store;
+    const std::string& file = game.files.gameFile;
+    if (const auto* f = std::get_if<IntegerField>(&row.field)) {
+        // "%i" and "%li" both write the decimal digits; an "%i" key holds an int.
+        const std::int64_t value = f->get(game);
+        assert(std::string_view(row.format) == "%li" || (value >= INT_MIN && value <= INT_MAX));
+        store.WriteLong(row.section, row.key, static_cast<long>(value), file);
+    } else if (const auto* d = std::get_if<DecimalField>(&row.field)) {
+        store.WriteDouble(row.section, row.key, d->get(game), row.format, file);
+    } else if (const auto* t = std::get_if<TextField>(&row.field)) {
+        store.WriteString(row.section.c_str(), row.key.c_str(), t->get(game).c_str(), file);
+    }
+}
+
+void WriteRecords(const PokerGame& game, const RecordRows& rows) {
+    for (const RecordRow& row : rows) WriteRecord(game, row);
+}
+
+bool FlushRecords(const PokerGame& game) {
+    return game.files.store != nullptr && game.files.store->Flush();
+}
+
+}  // namespace quintor
