@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "play/game_settings.h"
@@ -63,55 +64,51 @@ double CoinOf(double dollars) {
     return 0.0;
 }
 
-template <class T>
-IntegerField Setting(T PlayerSettings::*member, std::int64_t def, std::int64_t min,
-                     std::int64_t max) {
+// An integer row's member, reached by `at` (a lambda taking the machine, const or not, and
+// returning the member's address) for both directions.
+template <class At>
+IntegerField Integer(std::int64_t def, std::int64_t min, std::int64_t max, At at) {
     return IntegerField{
-        def,
-        min,
-        max,
-        def,
-        [member](const PokerGame& g) { return static_cast<std::int64_t>(g.settings.*member); },
-        [member](PokerGame& g, std::int64_t v) {
-            g.settings.*member = static_cast<T>(v);
-            return true;
-        }};
+        .def = def,
+        .min = min,
+        .max = max,
+        .fallback = def,
+        .get = [at](const PokerGame& g) { return static_cast<std::int64_t>(*at(g)); },
+        .set =
+            [at](PokerGame& g, std::int64_t v) {
+                auto* member = at(g);
+                *member = static_cast<std::remove_pointer_t<decltype(member)>>(v);
+                return true;
+            },
+    };
+}
+
+// A decimal row's member, reached by `at` as for Integer.
+template <class At>
+DecimalField Decimal(double def, double min, double max, At at) {
+    return DecimalField{
+        .def = def,
+        .min = min,
+        .max = max,
+        .get = [at](const PokerGame& g) { return *at(g); },
+        .set =
+            [at](PokerGame& g, double v) {
+                *at(g) = v;
+                return true;
+            },
+    };
 }
 
 // A count of the table's statistics: never below 0, and far enough below the 64-bit limit that
 // every later addition stays clear of overflow.
 IntegerField Count(long Counters::*member) {
-    return IntegerField{0,
-                        0,
-                        kMaxStoredCount,
-                        0,
-                        [member](const PokerGame& g) { return g.stats.game.*member; },
-                        [member](PokerGame& g, std::int64_t v) {
-                            g.stats.game.*member = static_cast<long>(v);
-                            return true;
-                        }};
+    return Integer(0, 0, kMaxStoredCount, [member](auto& g) { return &(g.stats.game.*member); });
 }
 
 // A card of the preset hand or draw: a card of this deck, or -1 (a random card).
 IntegerField PresetCard(std::array<int, 5> HandState::*cards, int index, int def, int deckSize) {
-    return IntegerField{def,
-                        -1,
-                        deckSize - 1,
-                        def,
-                        [cards, index](const PokerGame& g) { return (g.cards.*cards)[index]; },
-                        [cards, index](PokerGame& g, std::int64_t v) {
-                            (g.cards.*cards)[index] = static_cast<int>(v);
-                            return true;
-                        }};
-}
-
-DecimalField Decimal(double Statistics::*member) {
-    return DecimalField{0.0, kLowest, kHighest,
-                        [member](const PokerGame& g) { return g.stats.*member; },
-                        [member](PokerGame& g, double v) {
-                            g.stats.*member = v;
-                            return true;
-                        }};
+    return Integer(def, -1, deckSize - 1,
+                   [cards, index](auto& g) { return &(g.cards.*cards)[index]; });
 }
 
 RecordRow Row(std::string section, std::string key, const char* format, IntegerField field) {
@@ -146,45 +143,57 @@ void ReadDecimalField(PokerGame& game, const DecimalField& f, const std::string&
 
 RecordRows MoneyRows() {
     RecordRows rows;
+    // A coin within half a cent of one of the four coins is that coin.
     rows.push_back(Row(kMain, "Coin", "%3.2f",
-                       DecimalField{1.0, kLowest, kHighest,
-                                    [](const PokerGame& g) { return g.settings.coinValue; },
-                                    [](PokerGame& g, double v) {
-                                        const double coin = CoinOf(v);
-                                        if (coin == 0.0) return false;
-                                        g.settings.coinValue = coin;
-                                        return true;
-                                    }}));
-    // The meter refuses credits it cannot hold; the change is set beside them by the next row.
+                       DecimalField{
+                           .def = 1.0,
+                           .min = kLowest,
+                           .max = kHighest,
+                           .get = [](const PokerGame& g) { return g.settings.coinValue; },
+                           .set =
+                               [](PokerGame& g, double v) {
+                                   const double coin = CoinOf(v);
+                                   if (coin == 0.0) return false;
+                                   g.settings.coinValue = coin;
+                                   return true;
+                               },
+                       }));
+    // The meter holds the credits; the change beside them is set by the next row.
     rows.push_back(Row(kMain, "Credits", "%i",
-                       IntegerField{0, 0, CreditMeter::kMaxCredits, 0,
-                                    [](const PokerGame& g) { return g.settings.credits.Credits(); },
-                                    [](PokerGame& g, std::int64_t v) {
-                                        CreditMeter& m = g.settings.credits;
-                                        return m.Set(v, m.ChangeCents());
-                                    }}));
-    // The change kept aside by a coin change, in dollars: less than the largest coin.
-    rows.push_back(Row(
-        kMain, "CoinChange", "%3.2f",
-        DecimalField{0.0, kLowest, kHighest,
-                     [](const PokerGame& g) { return g.settings.credits.ChangeCents() / 100.0; },
-                     [](PokerGame& g, double v) {
-                         const double cents = std::round(v * 100.0);
-                         if (cents < 0.0 || cents > 99.0) return false;
-                         CreditMeter& m = g.settings.credits;
-                         return m.Set(m.Credits(), static_cast<int>(cents));
-                     }}));
+                       IntegerField{
+                           .def = 0,
+                           .min = 0,
+                           .max = CreditMeter::kMaxCredits,
+                           .fallback = 0,
+                           .get = [](const PokerGame& g) { return g.settings.credits.Credits(); },
+                           .set =
+                               [](PokerGame& g, std::int64_t v) {
+                                   CreditMeter& m = g.settings.credits;
+                                   return m.Set(v, m.ChangeCents());
+                               },
+                       }));
+    // The change a coin change kept aside, in dollars: whole cents, less than the largest coin.
+    rows.push_back(
+        Row(kMain, "CoinChange", "%3.2f",
+            DecimalField{
+                .def = 0.0,
+                .min = kLowest,
+                .max = kHighest,
+                .get = [](const PokerGame& g) { return g.settings.credits.ChangeCents() / 100.0; },
+                .set =
+                    [](PokerGame& g, double v) {
+                        const double cents = std::round(v * 100.0);
+                        if (cents < 0.0 || cents > 99.0) return false;
+                        CreditMeter& m = g.settings.credits;
+                        return m.Set(m.Credits(), static_cast<int>(cents));
+                    },
+            }));
     return rows;
 }
 
 RecordRow ActiveTableRow(const PokerGame& game) {
-    RecordRow row =
-        Row(kActiveTbl, game.ident.gameName, "%i",
-            IntegerField{0, 0, INT_MAX, 0, [](const PokerGame& g) { return g.ident.activeTable; },
-                         [](PokerGame& g, std::int64_t v) {
-                             g.ident.activeTable = static_cast<int>(v);
-                             return true;
-                         }});
+    RecordRow row = Row(kActiveTbl, game.ident.gameName, "%i",
+                        Integer(0, 0, INT_MAX, [](auto& g) { return &g.ident.activeTable; }));
     row.readWhenChosen = true;
     return row;
 }
@@ -192,44 +201,41 @@ RecordRow ActiveTableRow(const PokerGame& game) {
 RecordRows SettingsRows(const PokerGame& game) {
     const int maxBet = game.rules->payTable.maxBet;
     // A bet the table cannot take is the table's whole bet, the usual bet of the machine.
-    IntegerField bet = Setting(&PlayerSettings::bet, 5, 1, maxBet);
+    IntegerField bet = Integer(5, 1, maxBet, [](auto& g) { return &g.settings.bet; });
     bet.fallback = maxBet;
-    IntegerField speed{2,
-                       INT_MIN,
-                       INT_MAX,
-                       2,
-                       [](const PokerGame& g) { return g.settings.speed; },
-                       [](PokerGame& g, std::int64_t v) {
-                           ApplySpeed(g, static_cast<int>(v));  // any other speed is slow
-                           return true;
-                       }};
-    RecordRow gameId = Row(
-        kMain, "GameID", "%i",
-        IntegerField{300, INT_MIN, INT_MAX, 300, [](const PokerGame& g) { return g.ident.gameId; },
-                     [](PokerGame& g, std::int64_t v) {
-                         g.ident.gameId = static_cast<int>(v);
-                         return true;
-                     }});
+    // Any number is a speed: 3 fast, 2 normal, every other slow.
+    IntegerField speed = Integer(2, INT_MIN, INT_MAX, [](auto& g) { return &g.settings.speed; });
+    speed.set = [](PokerGame& g, std::int64_t v) {
+        ApplySpeed(g, static_cast<int>(v));
+        return true;
+    };
+    RecordRow gameId = Row(kMain, "GameID", "%i",
+                           Integer(300, INT_MIN, INT_MAX, [](auto& g) { return &g.ident.gameId; }));
     gameId.readWhenChosen = true;
     RecordRow gameName{kMain, "GameName", "%s",
                        TextField{[](const PokerGame& g) { return g.ident.gameName; }}, true};
 
     RecordRows rows;
     rows.push_back(Row(kMain, "Mode", "%i",
-                       Setting(&PlayerSettings::mode, kModeCasino, kModeCasino, kModeErrorLog)));
+                       Integer(kModeCasino, kModeCasino, kModeErrorLog,
+                               [](auto& g) { return &g.settings.mode; })));
     Append(rows, MoneyRows());
     rows.push_back(Row(kMain, "Bet", "%i", std::move(bet)));
     rows.push_back(std::move(gameId));
     rows.push_back(std::move(gameName));
     rows.push_back(ActiveTableRow(game));
-    rows.push_back(Row(kMain, "CreditsEntered", "%li",
-                       Setting(&PlayerSettings::creditsEntered, 0, 0, kMaxStoredCount)));
+    rows.push_back(Row(kMain, "CreditsEntered", "%li", Integer(0, 0, kMaxStoredCount, [](auto& g) {
+                           return &g.settings.creditsEntered;
+                       })));
+    rows.push_back(Row(kMain, "DollarIn", "%li", Integer(100, 1, kMaxDollarIn, [](auto& g) {
+                           return &g.settings.dollarIn;
+                       })));
+    rows.push_back(Row(kMain, "DoubleUp", "%i",
+                       Integer(1, 0, 1, [](auto& g) { return &g.settings.doubleUpEnabled; })));
+    rows.push_back(Row(kMain, "ShowDollar", "%i",
+                       Integer(1, 0, 1, [](auto& g) { return &g.settings.showDollar; })));
     rows.push_back(
-        Row(kMain, "DollarIn", "%li", Setting(&PlayerSettings::dollarIn, 100, 1, kMaxDollarIn)));
-    rows.push_back(
-        Row(kMain, "DoubleUp", "%i", Setting(&PlayerSettings::doubleUpEnabled, 1, 0, 1)));
-    rows.push_back(Row(kMain, "ShowDollar", "%i", Setting(&PlayerSettings::showDollar, 1, 0, 1)));
-    rows.push_back(Row(kMain, "Sounds", "%i", Setting(&PlayerSettings::sounds, 1, 0, 1)));
+        Row(kMain, "Sounds", "%i", Integer(1, 0, 1, [](auto& g) { return &g.settings.sounds; })));
     rows.push_back(Row(kMain, "Speed", "%i", std::move(speed)));
     return rows;
 }
@@ -240,13 +246,9 @@ RecordRows LineWinRows(const PokerGame& game) {
         {table.payLineCount, static_cast<int>(table.lines.size()), static_cast<int>(kMaxPayLines)});
     RecordRows rows;
     for (int i = 0; i < lines; ++i) {
-        rows.push_back(Row(game.ident.statsSection, "PayLine" + std::to_string(i) + "Won", "%li",
-                           IntegerField{0, 0, kMaxStoredCount, 0,
-                                        [i](const PokerGame& g) { return g.stats.lineWins[i]; },
-                                        [i](PokerGame& g, std::int64_t v) {
-                                            g.stats.lineWins[i] = static_cast<long>(v);
-                                            return true;
-                                        }}));
+        rows.push_back(
+            Row(game.ident.statsSection, "PayLine" + std::to_string(i) + "Won", "%li",
+                Integer(0, 0, kMaxStoredCount, [i](auto& g) { return &g.stats.lineWins[i]; })));
     }
     return rows;
 }
@@ -273,14 +275,21 @@ RecordRows StatisticsRows(const PokerGame& game) {
     // before it) reads as 0, the machine's coin.
     rows.push_back(
         Row(s, "StatsCoin", "%3.2f",
-            DecimalField{0.0, kLowest, kHighest,
-                         [](const PokerGame& g) { return g.stats.countedCoinCents / 100.0; },
-                         [](PokerGame& g, double v) {
-                             g.stats.countedCoinCents = CoinCentsOf(v);
-                             return true;
-                         }}));
-    rows.push_back(Row(s, "BestER", "%-12.4f", Decimal(&Statistics::bestER)));
-    rows.push_back(Row(s, "ErrCost", "%-12.4f", Decimal(&Statistics::errCost)));
+            DecimalField{
+                .def = 0.0,
+                .min = kLowest,
+                .max = kHighest,
+                .get = [](const PokerGame& g) { return g.stats.countedCoinCents / 100.0; },
+                .set =
+                    [](PokerGame& g, double v) {
+                        g.stats.countedCoinCents = CoinCentsOf(v);
+                        return true;
+                    },
+            }));
+    rows.push_back(Row(s, "BestER", "%-12.4f",
+                       Decimal(0.0, kLowest, kHighest, [](auto& g) { return &g.stats.bestER; })));
+    rows.push_back(Row(s, "ErrCost", "%-12.4f",
+                       Decimal(0.0, kLowest, kHighest, [](auto& g) { return &g.stats.errCost; })));
     Append(rows, LineWinRows(game));
     const int deckSize = game.deck.Size();
     for (int i = 0; i < 5; ++i) {
@@ -292,24 +301,15 @@ RecordRows StatisticsRows(const PokerGame& game) {
                            PresetCard(&HandState::setDraws, i, 5 + i, deckSize)));
     }
     rows.push_back(Row(s, "NextError", "%i",
-                       IntegerField{0, 0, game.errorLog.errorLogSize - 1, 0,
-                                    [](const PokerGame& g) { return g.errorLog.nextError; },
-                                    [](PokerGame& g, std::int64_t v) {
-                                        g.errorLog.nextError = static_cast<int>(v);
-                                        return true;
-                                    }}));
+                       Integer(0, 0, game.errorLog.errorLogSize - 1,
+                               [](auto& g) { return &g.errorLog.nextError; })));
     return rows;
 }
 
 RecordRow ElapsedTimeRow(const PokerGame& game) {
-    return Row(
-        game.ident.statsSection, "ElapsedTime", "%.2f",
-        DecimalField{0.0, 0.0, kHighest,
-                     [](const PokerGame& g) { return g.stats.elapsedHours + g.stats.sessionHours; },
-                     [](PokerGame& g, double v) {
-                         g.stats.elapsedHours = v;
-                         return true;
-                     }});
+    DecimalField hours = Decimal(0.0, 0.0, kHighest, [](auto& g) { return &g.stats.elapsedHours; });
+    hours.get = [](const PokerGame& g) { return g.stats.elapsedHours + g.stats.sessionHours; };
+    return Row(game.ident.statsSection, "ElapsedTime", "%.2f", std::move(hours));
 }
 
 void ReadRecord(PokerGame& game, const RecordRow& row) {
