@@ -27,7 +27,9 @@ bool BackgroundRunner::Run(QWidget* over, const QString& text, const Body& body)
             QMetaObject::invokeMethod(&meter, &ProgressMeter::Finish, Qt::QueuedConnection);
         });
         meter.exec();
-        CancelAndWait();  // the loop ended before the run did: the program is told to quit
+        // Joins the worker; should the loop have ended before the run did (the program told to
+        // quit), the run is cancelled first.
+        CancelAndWait();
         meter_ = nullptr;
         cancel_ = nullptr;
     }

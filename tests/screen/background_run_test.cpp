@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 #include <atomic>
 #include <chrono>
@@ -32,6 +33,7 @@
 #include "play/game_analysis_input.h"
 #include "play/poker_game.h"
 #include "screen/main_frame.h"
+#include "screen/quintor_view.h"
 #include "store/profile_file.h"
 #include "tests/screen/app_session.h"
 
@@ -71,6 +73,7 @@ class BackgroundRunTest : public QObject {
     void init();
     void cleanup();
     void progressArrivesCancelStopsTheRunAndNoSecondRunStarts();
+    void keysWaitWhileARunGoesOn();
     void idleWorkLeavesTheStoreAloneUntilTheRunEnds();
     void aGameAnalysisFromTheMenuWritesWhatAOneThreadRunWrites();
     void sigtermStopsTheRunBeforeTheSave();
@@ -151,6 +154,42 @@ void BackgroundRunTest::progressArrivesCancelStopsTheRunAndNoSecondRunStarts() {
     bool quick = false;
     QVERIFY(runner.Run(&app->MainWindow(), QString(), [&](ProgressSink&) { quick = true; }));
     QVERIFY(quick);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+void BackgroundRunTest::keysWaitWhileARunGoesOn() {
+    CMainFrame& frame = app->MainWindow();
+    QWindow* window = frame.windowHandle();
+    QVERIFY(window != nullptr);
+    frame.Machine().setFocus();
+
+    // Between runs the H key, as the window system delivers it, opens the hand analysis.
+    {
+        ModalScript script(
+            {{"Hand Analysis", [](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); }}});
+        QTest::keyClick(window, Qt::Key_H);
+        QTRY_VERIFY(script.Done());
+    }
+
+    // During a run the same key reaches nothing: the meter stays the one window that takes input.
+    // (Should the analysis open all the same, it is closed again, and noted.)
+    ModalScript opened(
+        {{"Hand Analysis", [](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); }}});
+    std::atomic<bool> release{false};
+    ModalScript script({{"Progress Meter", [&](QWidget* meter) {
+                             QTest::keyClick(window, Qt::Key_H);
+                             QTimer::singleShot(100, meter, [&] { release.store(true); });
+                         }}});
+    QVERIFY(app->Runner().Run(&frame, "Working...0%", [&](ProgressSink& sink) {
+        const auto until = std::chrono::steady_clock::now() + kRunLimit;
+        while (!release.load() && !sink.cancelled.load() &&
+               std::chrono::steady_clock::now() < until) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }));
+    QVERIFY(script.Done());
+    QVERIFY(release.load());
+    QVERIFY(!opened.Done());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 
