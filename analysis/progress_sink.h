@@ -16,8 +16,9 @@ class ProgressSink {
     // The text line ("Analyzing game...42%") and the bar position 0..100, set whenever the whole
     // percentage changes.
     virtual void Show(const std::string& text, int percent) = 0;
-    // Lets the window handle what is waiting (repaint, a press of Cancel). Called often, between
-    // steps of the computation and while it waits for its workers.
+    // Called often, between steps of the computation and while it waits for its workers. The
+    // window's runs are on a worker thread, so its sink has nothing to do here; a test's sink may
+    // act in the middle of a run (cancel it at a chosen step).
     virtual void Pump() {}
 
     // Set by Cancel (from any thread, or a signal handler); the computation stops at its next
