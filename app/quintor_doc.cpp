@@ -416,7 +416,8 @@ bool CQuintorDoc::AcceptableGameFile(const std::string& path) {
 void CQuintorDoc::OnFileNew() {
     if (!SaveGameBeforeLeaving()) return;
     std::string path;
-    if (!chooser_->ChooseSaveFile(play_.ident.gameName, DirectoryOf(play_.files.gameFile), path)) {
+    if (!chooser_->ChooseSaveFile(kNewGameFileTitle, play_.ident.gameName,
+                                  DirectoryOf(play_.files.gameFile), path)) {
         return;
     }
     path = Absolute(path);
@@ -476,7 +477,8 @@ void CQuintorDoc::OnFileSave() {
 
 void CQuintorDoc::OnFileSaveAs() {
     std::string path;
-    if (!chooser_->ChooseSaveFile(play_.ident.gameName, DirectoryOf(play_.files.gameFile), path)) {
+    if (!chooser_->ChooseSaveFile(kSaveAsTitle, play_.ident.gameName,
+                                  DirectoryOf(play_.files.gameFile), path)) {
         return;
     }
     path = Absolute(path);

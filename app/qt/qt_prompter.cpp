@@ -27,9 +27,10 @@ bool QtPrompter::AskYesNo(std::string_view text, std::string_view title) {
     return AskYesNoBox(owner_, text, title);
 }
 
-bool QtPrompter::Choose(bool save, const std::string& proposedName, const std::string& startDir,
-                        std::string& path) {
+bool QtPrompter::Choose(bool save, std::string_view title, const std::string& proposedName,
+                        const std::string& startDir, std::string& path) {
     QFileDialog dialog(owner_);
+    if (!title.empty()) dialog.setWindowTitle(QString::fromUtf8(title.data(), title.size()));
     dialog.setNameFilter(QtNameFilter(kGameFileFilter));
     dialog.setDefaultSuffix(QStringLiteral("qgm"));
     dialog.setDirectory(QString::fromStdString(startDir));
@@ -47,14 +48,14 @@ bool QtPrompter::Choose(bool save, const std::string& proposedName, const std::s
     return true;
 }
 
-bool QtPrompter::ChooseSaveFile(const std::string& proposedName, const std::string& startDir,
-                                std::string& path) {
-    return Choose(true, proposedName, startDir, path);
+bool QtPrompter::ChooseSaveFile(std::string_view title, const std::string& proposedName,
+                                const std::string& startDir, std::string& path) {
+    return Choose(true, title, proposedName, startDir, path);
 }
 
 bool QtPrompter::ChooseOpenFile(const std::string& proposedName, const std::string& startDir,
                                 std::string& path) {
-    return Choose(false, proposedName, startDir, path);
+    return Choose(false, {}, proposedName, startDir, path);
 }
 
 }  // namespace quintor

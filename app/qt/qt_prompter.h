@@ -15,14 +15,14 @@ class QtPrompter final : public MessagePrompter, public FileChooser {
 
     void Message(std::string_view text, std::string_view title, MessageIcon icon) override;
     bool AskYesNo(std::string_view text, std::string_view title) override;
-    bool ChooseSaveFile(const std::string& proposedName, const std::string& startDir,
-                        std::string& path) override;
+    bool ChooseSaveFile(std::string_view title, const std::string& proposedName,
+                        const std::string& startDir, std::string& path) override;
     bool ChooseOpenFile(const std::string& proposedName, const std::string& startDir,
                         std::string& path) override;
 
   private:
-    bool Choose(bool save, const std::string& proposedName, const std::string& startDir,
-                std::string& path);
+    bool Choose(bool save, std::string_view title, const std::string& proposedName,
+                const std::string& startDir, std::string& path);
 
     QPointer<QWidget> owner_;
 };

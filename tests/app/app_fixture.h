@@ -69,8 +69,9 @@ class ScriptedUi final : public ScreenSink, public MessagePrompter, public FileC
         answers.pop_front();
         return answer;
     }
-    bool ChooseSaveFile(const std::string& proposed, const std::string&,
+    bool ChooseSaveFile(std::string_view title, const std::string& proposed, const std::string&,
                         std::string& path) override {
+        saveTitles.emplace_back(title);
         return Choose(proposed, path);
     }
     bool ChooseOpenFile(const std::string& proposed, const std::string&,
@@ -82,6 +83,7 @@ class ScriptedUi final : public ScreenSink, public MessagePrompter, public FileC
     std::string title;
     std::string screenMessage;
     std::vector<std::string> calls;
+    std::vector<std::string> saveTitles;  // of each save dialog
     std::vector<Shown> messages;
     std::vector<Shown> questions;
     std::vector<std::string> proposedNames;

@@ -58,6 +58,7 @@ TEST_F(Document, SaveAsSwitchesTheGameFileAndTheTitle) {
 
     doc().OnFileSaveAs();
     EXPECT_EQ(ui().proposedNames.back(), "Jacks or Better");
+    EXPECT_EQ(ui().saveTitles.back(), kSaveAsTitle);
     EXPECT_EQ(doc().CurrentGameFile(), InDir("Mine.qgm"));
     EXPECT_EQ(ui().title, "Jacks or Better (Mine.qgm)");
     EXPECT_EQ(Value(InDir("Mine.qgm"), "main", "Credits"), "40");
@@ -89,6 +90,7 @@ TEST_F(Document, NewStartsAFreshMachineInANewFileThatTheNextStartContinues) {
     play().flow.dealPresetCards = 1;
     ui().paths = {InDir("New.qgm")};
     doc().OnFileNew();
+    EXPECT_EQ(ui().saveTitles.back(), kNewGameFileTitle);  // not the dialog's own "Save As"
     // The file left keeps its state.
     EXPECT_EQ(Value(InDir("Default.qgm"), "main", "Credits"), "90");
     EXPECT_EQ(Value(InDir("Default.qgm"), "Jacks or Better(0)", "HandsPlayed"), "5");

@@ -41,7 +41,8 @@ class ScriptedDialogs final : public MessagePrompter, public FileChooser {
         messages.push_back(std::string(title) + ": " + std::string(text));
     }
     bool AskYesNo(std::string_view, std::string_view) override { return true; }
-    bool ChooseSaveFile(const std::string&, const std::string&, std::string&) override {
+    bool ChooseSaveFile(std::string_view, const std::string&, const std::string&,
+                        std::string&) override {
         return false;
     }
     bool ChooseOpenFile(const std::string&, const std::string&, std::string&) override {

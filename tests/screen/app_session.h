@@ -49,7 +49,8 @@ class ScriptedAnswers final : public MessagePrompter, public FileChooser {
         answers.pop_front();
         return yes;
     }
-    bool ChooseSaveFile(const std::string&, const std::string&, std::string& path) override {
+    bool ChooseSaveFile(std::string_view, const std::string&, const std::string&,
+                        std::string& path) override {
         ++fileDialogs;
         if (paths.empty()) return false;
         path = paths.front();
@@ -58,7 +59,7 @@ class ScriptedAnswers final : public MessagePrompter, public FileChooser {
     }
     bool ChooseOpenFile(const std::string& name, const std::string& dir,
                         std::string& path) override {
-        return ChooseSaveFile(name, dir, path);
+        return ChooseSaveFile({}, name, dir, path);
     }
 
     std::vector<std::string> messages;

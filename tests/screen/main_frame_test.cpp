@@ -47,7 +47,8 @@ class ScriptedDialogs final : public MessagePrompter, public FileChooser {
         messages.emplace_back(text);
     }
     bool AskYesNo(std::string_view, std::string_view) override { return true; }
-    bool ChooseSaveFile(const std::string&, const std::string&, std::string& path) override {
+    bool ChooseSaveFile(std::string_view, const std::string&, const std::string&,
+                        std::string& path) override {
         ++dialogs;
         if (paths.empty()) return false;
         path = paths.front();
@@ -56,7 +57,7 @@ class ScriptedDialogs final : public MessagePrompter, public FileChooser {
     }
     bool ChooseOpenFile(const std::string& name, const std::string& dir,
                         std::string& path) override {
-        return ChooseSaveFile(name, dir, path);
+        return ChooseSaveFile({}, name, dir, path);
     }
 
     std::vector<std::string> messages;
