@@ -106,6 +106,8 @@ class ManagerTest : public DataDirTest {
   protected:
     void SetUp() override {
         DataDirTest::SetUp();
+        // A single table, as these tests build the chains they step through.
+        testing_app::KeepOnlyFirstTable(Dir(), "Jacks or Better");
         run = Start();
     }
     PokerGame& Play() { return *run->play; }

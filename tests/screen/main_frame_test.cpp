@@ -79,12 +79,12 @@ std::vector<ShownAction> Actions(const QMenu* menu) {
     return shown;
 }
 
+// A game entry that opens its tables is the game's action too.
 const QAction* ActionOf(const QMenu* menu, int id) {
     for (QAction* a : menu->actions()) {
+        if (!a->isSeparator() && a->data().toInt() == id) return a;
         if (a->menu() != nullptr) {
             if (const QAction* inner = ActionOf(a->menu(), id)) return inner;
-        } else if (!a->isSeparator() && a->data().toInt() == id) {
-            return a;
         }
     }
     return nullptr;
