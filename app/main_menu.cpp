@@ -133,6 +133,7 @@ void AddGameTables(Menu& menu, PokerGame& play, bool usable) {
     ProfileFile& store = *play.files.store;
     struct Entry {
         MenuItem* item;
+        std::string game;
         std::vector<GameTableEntry> tables;
     };
     std::vector<Entry> entries;
@@ -144,11 +145,11 @@ void AddGameTables(Menu& menu, PokerGame& play, bool usable) {
             GameTableChain(store, play.files.settingsFile, g->name);
         const bool named = std::any_of(tables.begin(), tables.end(),
                                        [](const GameTableEntry& t) { return !t.name.empty(); });
-        if (tables.size() > 1 && named) entries.push_back({&item, std::move(tables)});
+        if (tables.size() > 1 && named) entries.push_back({&item, g->name, std::move(tables)});
     }
     const std::string results = ResultsFileOf(play.files.settingsFile);
     for (Entry& e : entries) {
-        ReadTableReturns(store, results, e.item->text, e.tables);
+        ReadTableReturns(store, results, e.game, e.tables);
         for (const GameTableEntry& t : e.tables) {
             MenuItem table =
                 Command(GameTableCommand(e.item->id, t.index), TableMenuText(t), usable);
