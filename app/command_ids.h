@@ -24,6 +24,12 @@ inline constexpr int kFirstBuiltInGame = 300;
 inline constexpr int kLastBuiltInGame = 398;  // the range the Games menu checks
 inline constexpr int kFirstUserGame = 9001;
 inline constexpr int kLastUserGame = 9010;
+// The tables of a built-in game in its Games submenu: table t of game g is
+// kFirstGameTable + (g - kFirstBuiltInGame) * kGameTableSlots + t (a game has tables 0..255).
+inline constexpr int kFirstGameTable = 10000;
+inline constexpr int kGameTableSlots = 256;
+inline constexpr int kLastGameTable =
+    kFirstGameTable + (kLastBuiltInGame - kFirstBuiltInGame + 1) * kGameTableSlots - 1;
 
 // Options
 inline constexpr int kCashOut = 400;

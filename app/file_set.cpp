@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/command_ids.h"
+#include "app/game_tables.h"
 #include "game/game_catalogue.h"
 #include "play/game_names.h"
 #include "play/poker_game.h"
@@ -29,6 +30,7 @@ constexpr const char* kTablesVersion = "TablesVer";
 constexpr int kValueChars = 256;
 constexpr std::size_t kMaxSectionCopy = 8191;  // the most of an old section carried across
 constexpr std::size_t kMaxNameChars = 80;
+constexpr int kMaxTableIndex = 255;  // the pay table manager gives a game tables 0..255
 // A default no stored value can equal, to tell an absent key from an empty one.
 constexpr std::string_view kAbsent = "\x01";
 
@@ -241,6 +243,17 @@ std::vector<std::string> TableLines(std::string_view text) {
     return lines;
 }
 
+std::string TableSection(const std::string& game, int index) {
+    return game + "(" + std::to_string(index) + ")";
+}
+
+// The indices of a game's tables in the settings file, in the order of the chain from table 0.
+std::vector<int> ChainOf(ProfileFile& store, const std::string& game, const std::string& file) {
+    std::vector<int> chain;
+    for (const GameTableEntry& t : GameTableChain(store, file, game)) chain.push_back(t.index);
+    return chain;
+}
+
 }  // namespace
 
 std::string CopyPlayersFiles(const std::string& from, const FileSet& files) {
@@ -361,39 +374,82 @@ int RefreshBuiltInTables(PokerGame& game, const FileSet& files) {
     // Everything is read from each file in turn: each change of file in the store writes the file
     // it held back to disk.
     struct Table {
-        std::string section, text, analysis;
+        std::string game;
+        int shippedIndex = 0;
+        std::string text, analysis;
+        std::string placed;  // the section it was written to in the settings file, "" when kept
     };
     std::vector<Table> tables;
     for (const BuiltInGame& g : kBuiltInGames) {
-        std::string section = std::string(g.name) + "(0)";
-        std::string text = store.GetSection(section, shipped);
-        if (!text.empty()) tables.push_back({std::move(section), std::move(text), {}});
+        // Table 0 and the further tables of its chain in the shipped file.
+        std::vector<int> seen;
+        for (int index = 0; index >= 0 && index <= kMaxTableIndex &&
+                            std::find(seen.begin(), seen.end(), index) == seen.end();) {
+            seen.push_back(index);
+            std::string text = store.GetSection(TableSection(g.name, index), shipped);
+            if (text.empty()) break;
+            tables.push_back({g.name, index, std::move(text), {}, {}});
+            index = store.GetInt(TableSection(g.name, index), "NextIndex", -1, shipped);
+        }
     }
     const std::string shippedAnalyses = files.InProgramDir(kShippedAnalysesName);
     if (IsReadableFile(shippedAnalyses)) {
-        for (Table& t : tables) t.analysis = store.GetSection(t.section, shippedAnalyses);
+        for (Table& t : tables) {
+            t.analysis = store.GetSection(TableSection(t.game, t.shippedIndex), shippedAnalyses);
+        }
     }
 
-    std::vector<const Table*> replaced;
-    for (const Table& t : tables) {
-        if (TableLines(store.GetSection(t.section, ini)) == TableLines(t.text)) continue;
-        const std::string next = store.GetString(t.section, "NextIndex", "-1", kValueChars, ini);
-        store.WriteSection(t.section, t.text, ini);
-        store.WriteString(t.section.c_str(), "NextIndex", next.c_str(), ini);
-        replaced.push_back(&t);
+    int replaced = 0;
+    for (Table& t : tables) {
+        if (t.shippedIndex == 0) {
+            const std::string section = TableSection(t.game, 0);
+            if (TableLines(store.GetSection(section, ini)) == TableLines(t.text)) continue;
+            const std::string next = store.GetString(section, "NextIndex", "-1", kValueChars, ini);
+            store.WriteSection(section, t.text, ini);
+            store.WriteString(section.c_str(), "NextIndex", next.c_str(), ini);
+            t.placed = section;
+            ++replaced;
+            continue;
+        }
+        // A further table the player's chain does not hold yet goes at the end of the chain: at
+        // its shipped index when that is free, else at the first free one after the chain's last,
+        // so that none of the player's own tables (their statistics and results) is overwritten.
+        const std::vector<int> chain = ChainOf(store, t.game, ini);
+        const bool held = std::any_of(chain.begin(), chain.end(), [&](int index) {
+            return TableLines(store.GetSection(TableSection(t.game, index), ini)) ==
+                   TableLines(t.text);
+        });
+        if (held || chain.empty()) continue;
+        const auto taken = [&](int index) {
+            return !store.GetSection(TableSection(t.game, index), ini).empty();
+        };
+        int index = t.shippedIndex;
+        if (taken(index)) {
+            index = chain.back() + 1;
+            while (index <= kMaxTableIndex && taken(index)) ++index;
+            if (index > kMaxTableIndex) continue;
+        }
+        t.placed = TableSection(t.game, index);
+        store.WriteSection(t.placed, t.text, ini);
+        store.WriteInt(t.placed, "PrevIndex", chain.back(), ini);
+        store.WriteInt(t.placed, "NextIndex", -1, ini);
+        store.WriteInt(TableSection(t.game, chain.back()), "NextIndex", index, ini);
+        ++replaced;
     }
     store.WriteInt(kMain, kTablesVersion, version, ini);
     store.Flush();
-    // Results of the old tables would show figures of games no longer played.
-    for (const Table* t : replaced) {
-        if (t->analysis.empty()) {
-            store.DeleteSection(t->section, files.analysesFile);
+    // Results of the old tables would show figures of games no longer played; a table placed at
+    // another index than its shipped one takes its shipped results there.
+    for (const Table& t : tables) {
+        if (t.placed.empty()) continue;
+        if (t.analysis.empty()) {
+            store.DeleteSection(t.placed, files.analysesFile);
         } else {
-            store.WriteSection(t->section, t->analysis, files.analysesFile);
+            store.WriteSection(t.placed, t.analysis, files.analysesFile);
         }
     }
     store.Flush();
-    return static_cast<int>(replaced.size());
+    return replaced;
 }
 
 MigrateResult Migrate(PokerGame& game, const FileSet& files) {

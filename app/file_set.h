@@ -87,15 +87,19 @@ enum class MigrateResult {
 // files.settingsFile.
 MigrateResult Migrate(PokerGame& game, const FileSet& files);
 
-// Brings corrected built-in tables to a player's settings file. The shipped settings file carries
-// the version of the built-in games' tables ("main"/TablesVer, 1 when absent); when the shipped
-// file beside the program holds a higher version than the settings file, table 0 of every built-in
-// game that differs from the shipped one is replaced by it, keeping the section's NextIndex (the
-// player's own tables of the game stay linked), its analysis results are replaced by the shipped
+// Brings corrected and new built-in tables to a player's settings file. The shipped settings file
+// carries the version of the built-in games' tables ("main"/TablesVer, 1 when absent); when the
+// shipped file beside the program holds a higher version than the settings file, table 0 of every
+// built-in game that differs from the shipped one is replaced by it, keeping the section's
+// NextIndex (the player's own tables of the game stay linked), and every further table of a
+// built-in game's shipped chain that the player's chain does not hold (the same keys, links
+// aside) is added at the end of the player's chain: at its shipped index when that is free, else
+// at the first free index after the chain's last table, so that no table of the player's is
+// overwritten. The analysis results of each table replaced or added are replaced by the shipped
 // ones (deleted when none are shipped), and the settings file takes the new version. The player
 // cannot change a built-in game's table 0, so such a table holds only shipped data; the player's
 // own tables, user games and statistics are left as they are. Returns the number of tables
-// replaced.
+// replaced or added.
 int RefreshBuiltInTables(PokerGame& game, const FileSet& files);
 
 // The game files (".qgm", any letter case) of a directory, in name order.

@@ -1,10 +1,13 @@
 #include "app/main_menu.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <string_view>
 
+#include "analysis/analysis_files.h"
 #include "app/command_ids.h"
+#include "app/game_tables.h"
 #include "game/game_catalogue.h"
 #include "play/game_names.h"
 #include "play/game_settings.h"
@@ -92,12 +95,12 @@ void RemoveItem(Menu& menu, int id) {
     });
 }
 
-// Applies f to every command item of the menu, submenus included.
+// Applies f to every command item of the menu, submenus (and a game's tables) included.
 template <typename F>
 void ForEachCommand(std::vector<MenuItem>& items, F&& f) {
     for (MenuItem& item : items) {
         if (item.kind == MenuItemKind::kCommand) f(item);
-        if (item.kind == MenuItemKind::kSubmenu) ForEachCommand(item.items, f);
+        if (!item.items.empty()) ForEachCommand(item.items, f);
     }
 }
 
@@ -122,6 +125,40 @@ bool UserGameDefined(PokerGame& play, int id) {
     return play.files.store != nullptr && !UserGameName(play, id).empty();
 }
 
+// The tables of each built-in game entry of the menu that has more than one and names one of them,
+// as the items of its entry. The settings file is read for every game first, then the results
+// file, so that the store changes file once.
+void AddGameTables(Menu& menu, PokerGame& play, bool usable) {
+    if (play.files.store == nullptr) return;
+    ProfileFile& store = *play.files.store;
+    struct Entry {
+        MenuItem* item;
+        std::string game;
+        std::vector<GameTableEntry> tables;
+    };
+    std::vector<Entry> entries;
+    for (MenuItem& item : menu.items) {
+        const BuiltInGame* g =
+            item.kind == MenuItemKind::kCommand ? FindBuiltInGame(item.id) : nullptr;
+        if (g == nullptr) continue;
+        std::vector<GameTableEntry> tables =
+            GameTableChain(store, play.files.settingsFile, g->name);
+        const bool named = std::any_of(tables.begin(), tables.end(),
+                                       [](const GameTableEntry& t) { return !t.name.empty(); });
+        if (tables.size() > 1 && named) entries.push_back({&item, g->name, std::move(tables)});
+    }
+    const std::string results = ResultsFileOf(play.files.settingsFile);
+    for (Entry& e : entries) {
+        ReadTableReturns(store, results, e.game, e.tables);
+        for (const GameTableEntry& t : e.tables) {
+            MenuItem table =
+                Command(GameTableCommand(e.item->id, t.index), TableMenuText(t), usable);
+            table.checked = e.item->id == play.ident.gameId && t.index == play.ident.activeTable;
+            e.item->items.push_back(std::move(table));
+        }
+    }
+}
+
 void PrepareGames(Menu& menu, PokerGame& play, bool usable) {
     for (MenuItem& item : menu.items) {
         if (item.kind == MenuItemKind::kSubmenu) item.items = UserGameItems(play);
@@ -134,6 +171,7 @@ void PrepareGames(Menu& menu, PokerGame& play, bool usable) {
     for (const BuiltInGame& g : kBuiltInGames) {
         if (g.hidden) RemoveItem(menu, g.id);
     }
+    AddGameTables(menu, play, usable);
 }
 
 void PrepareOptions(Menu& menu, PokerGame& play, bool usable) {
@@ -318,8 +356,22 @@ Menu PreparedPopup(int position, PokerGame& play) {
     return OnInitMenuPopup(bar[static_cast<std::size_t>(position)], position, play);
 }
 
+int GameTableCommand(int gameId, int table) {
+    if (gameId < cmd::kFirstBuiltInGame || gameId > cmd::kLastBuiltInGame) return 0;
+    if (table < 0 || table >= cmd::kGameTableSlots) return 0;
+    return cmd::kFirstGameTable + (gameId - cmd::kFirstBuiltInGame) * cmd::kGameTableSlots + table;
+}
+
+bool GameTableOf(int id, int& gameId, int& table) {
+    if (id < cmd::kFirstGameTable || id > cmd::kLastGameTable) return false;
+    gameId = cmd::kFirstBuiltInGame + (id - cmd::kFirstGameTable) / cmd::kGameTableSlots;
+    table = (id - cmd::kFirstGameTable) % cmd::kGameTableSlots;
+    return true;
+}
+
 int MenuPositionOf(int id) {
     if (id >= cmd::kFirstUserGame && id <= cmd::kLastUserGame) return kGamesMenu;
+    if (id >= cmd::kFirstGameTable && id <= cmd::kLastGameTable) return kGamesMenu;
     // The Games menu's resource lists them too, but only More Games shows them.
     if (IsHiddenGame(id)) return kOptionsMenu;
     const std::vector<Menu> bar = MenuBarResource();
@@ -334,9 +386,7 @@ const MenuItem* FindItem(const Menu& menu, int id) {
         static const MenuItem* In(const std::vector<MenuItem>& items, int id) {
             for (const MenuItem& item : items) {
                 if (item.kind == MenuItemKind::kCommand && item.id == id) return &item;
-                if (item.kind == MenuItemKind::kSubmenu) {
-                    if (const MenuItem* found = In(item.items, id)) return found;
-                }
+                if (const MenuItem* found = In(item.items, id)) return found;
             }
             return nullptr;
         }

@@ -5,10 +5,12 @@
 #include <cctype>
 #include <climits>
 #include <set>
+#include <tuple>
 
 #include "app/rank_list.h"
 #include "game/game_catalogue.h"
 #include "game/number_text.h"
+#include "game/pay_table.h"
 #include "play/game_names.h"
 #include "store/decimal.h"
 #include "store/profile_file.h"
@@ -85,6 +87,25 @@ std::string LineName(int L, const PayLineRow& row) {
         descr = kHandRanks[static_cast<std::size_t>(row.rank)].name;
     }
     return "Pay line " + std::to_string(L + 1) + ": " + Trimmed(descr);
+}
+
+// Whether two tables pay alike: the same game settings and the same lines with the same pays
+// (descriptions aside).
+bool SamePays(const PayTable& a, const PayTable& b) {
+    const auto settings = [](const PayTable& t) {
+        return std::tuple(t.type, t.jokers, t.usesWilds, t.wildRanks, t.minPair, t.maxBet,
+                          t.charlieBonus, t.rbBonus, t.spinBonus, t.tgtBonus, t.payLineCount);
+    };
+    if (settings(a) != settings(b)) return false;
+    for (std::size_t i = 0; i < a.lines.size(); ++i) {
+        const PayLine& x = a.lines[i];
+        const PayLine& y = b.lines[i];
+        if (std::tie(x.rank, x.payout, x.maxPayout, x.bonusQuads, x.trailer, x.wildsOk) !=
+            std::tie(y.rank, y.payout, y.maxPayout, y.bonusQuads, y.trailer, y.wildsOk)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -483,6 +504,10 @@ bool PayTableManager::SaveTable(int next, int prev) {
         put(Section(gameName_, prev), "NextIndex", std::to_string(tableIndex_));
     }
     const std::string section = Section(gameName_, tableIndex_);
+    // A table's short name ("8/5") stands for its pays: saved with other pays, it loses the name.
+    const PayTableSource source{&store_, file, ""};
+    PayTable before;
+    before.Load(source, gameName_, tableIndex_);
     if (next != kNoLink) put(section, "NextIndex", std::to_string(next));
     if (prev != kNoLink) put(section, "PrevIndex", std::to_string(prev));
     int type = kTypeStandard;
@@ -527,6 +552,11 @@ bool PayTableManager::SaveTable(int next, int prev) {
         put(section, Key("WildsOK", lines), flag(row.wildsOk));
     }
     put(section, "PayLines", std::to_string(lines));
+    if (!before.name.empty()) {
+        PayTable after;
+        after.Load(source, gameName_, tableIndex_);
+        if (!SamePays(before, after)) store_.DeleteKey(section, "TableName", file);
+    }
     shownSection_ = section;
     shownPayLines_ = lines;
     form.index.text = std::to_string(tableIndex_);

@@ -694,6 +694,7 @@ bool CQuintorDoc::OnCommand(int id) {
         OnSelectUserGame(id);
         return true;
     }
+    if (int game = 0, table = 0; GameTableOf(id, game, table)) return OnChooseTable(game, table);
     if (id >= cmd::kFirstBuiltInGame && id <= cmd::kLastBuiltInGame &&
         FindBuiltInGame(id) != nullptr) {
         OnSwitchGame(id);

@@ -91,6 +91,11 @@ class CQuintorDoc {
     // A user game; one without its first table is defined in the pay table manager first.
     void OnSelectUserGame(int id);
     void OnSwitchGame(int id);
+    // A table from a game's submenu of the Games menu: table `table` of built-in game id becomes
+    // the game's active table and the machine's, as the pay table manager's Make Active makes it
+    // (the game left saved first, the table's own statistics read, a new session). False, and
+    // nothing changed, for a game or table the settings file does not have.
+    bool OnChooseTable(int id, int table);
     void OnPlayMode(PlayMode mode);
     void OnErrorLogMode();
     void OnFixedHand();

@@ -85,6 +85,23 @@ void CQuintorDoc::OnCreatePayTable() {
     RunPayTableManager(ManagerOpening{"", 0, true, 0});
 }
 
+bool CQuintorDoc::OnChooseTable(int id, int table) {
+    const BuiltInGame* g = FindBuiltInGame(id);
+    if (g == nullptr || table < 0) return false;
+    const std::string name = g->name;
+    if (store_.GetString(name + "(" + std::to_string(table) + ")", "PayLines", kAbsent, 16,
+                         files_.settingsFile) == kAbsent) {
+        return false;
+    }
+    // As after the manager's Make Active: the counters in memory go to the table being left, the
+    // chosen table's are read, and the switch records it as the game's active table.
+    SaveGame(false);
+    SelectGame(play_, id, name, table);
+    UpdateSessionTime(play_, true);
+    OnSwitchGame(id);
+    return true;
+}
+
 void CQuintorDoc::OnSelectUserGame(int id) {
     const std::string name = UserGameName(play_, id);
     if (name.empty()) return;

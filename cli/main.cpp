@@ -48,6 +48,9 @@ int main(int argc, char** argv) {
                    "data directory holding Quintor.ini (default: beside the program)");
 
     CLI::App* games = app.add_subcommand("games", "list the games and their tables");
+    bool withTables = false;
+    games->add_flag("--tables", withTables,
+                    "also each table's return (from the analysis results) and short name");
 
     quintor::cli::AutoplayCommandOptions autoplay;
     CLI::App* autoplayCommand =
@@ -151,7 +154,9 @@ int main(int argc, char** argv) {
     const auto RunCommand = [&]() -> int {
         const std::string dir = quintor::cli::ResolveDataDir(dataDir);
         const std::string settings = quintor::cli::SettingsFileIn(dir);
-        if (*games) return quintor::cli::RunGamesCommand(settings, std::cout, std::cerr);
+        if (*games) {
+            return quintor::cli::RunGamesCommand(settings, std::cout, std::cerr, withTables);
+        }
         if (*autoplayCommand) {
             autoplay.seeded = seed->count() > 0;
             return quintor::cli::RunAutoplayCommand(settings, autoplay, std::cout, std::cerr,

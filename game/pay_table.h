@@ -25,6 +25,8 @@ inline constexpr long kMaxStoredCount = 1'000'000'000'000'000L;
 // meter's ceiling plus it fits easily in the meter's 64 bits.
 inline constexpr int kMaxPayPerCoin = 10'000'000;
 inline constexpr int kMaxBetCoins = 5;
+// The most characters of a table's short name ("8/5", "9/6/4") kept from the file.
+inline constexpr int kTableNameChars = 31;
 
 struct PayLine {
     int rank = 0;                                 // HandRank code 0..18
@@ -61,6 +63,9 @@ class PayTable {
     const HandRank& Catalogue(int rankCode) const { return kHandRanks.at(rankCode); }
 
     std::vector<PayLine> lines;
+    // The short name players know the table by ("8/5", "full pay"): TableName, at most
+    // kTableNameChars characters; empty when the section has none (tables made by the player).
+    std::string name;
     int payLineCount = 0;
     int type = 1;
     int jokers = 0;

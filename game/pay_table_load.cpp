@@ -12,6 +12,7 @@
 //   MaxPayout%i                  -> clamped into 0..5 x kMaxPayPerCoin (the five-coin amount), so
 //                                   a column that paid more than the one before it still does
 //   Descr%i                      -> at most 80 characters, short label at most 10
+//   TableName                    -> at most kTableNameChars characters; absent: no name
 //   Payline%iWon (game file)     -> outside 0..kMaxStoredCount read as 0
 #include <algorithm>
 #include <array>
@@ -50,6 +51,7 @@ int LoadRankList(const std::string& text, std::span<int> places) {
 
 void PayTable::Load(const PayTableSource& source, const std::string& gameName, int tableIndex) {
     lines.clear();
+    name.clear();
     payLineCount = 0;
     refusedLines = 0;
     wildCount = 0;
@@ -59,6 +61,8 @@ void PayTable::Load(const PayTableSource& source, const std::string& gameName, i
     const std::string& ini = source.settingsFile;
     const std::string section = gameName + "(" + std::to_string(tableIndex) + ")";
 
+    name = store.GetString(section, "TableName", "", kTextChars + 1, ini);
+    if (name.size() > kTableNameChars) name.resize(kTableNameChars);
     type = store.GetInt(section, "Type", 1, ini);
     if (type < 1 || type > 6) type = 1;
     jokers = std::clamp(store.GetInt(section, "Jokers", 0, ini), 0, 5);

@@ -98,6 +98,25 @@ QAction* CMainFrame::AddCommand(QMenu* menu, const MenuItem& item) {
     return action;
 }
 
+void CMainFrame::AddTables(QMenu* menu, const MenuItem& game) {
+    QMenu*& tables = tableMenus_[game.id];
+    if (tables == nullptr) {
+        tables = new QMenu(menu);
+        // The entry stands for the game: triggered (from the keyboard, by accessibility tools) it
+        // switches to the game at its active table, as the game's own item does.
+        const int id = game.id;
+        connect(tables->menuAction(), &QAction::triggered, this, [this, id] { RunCommand(id); });
+    }
+    tables->setTitle(Text(game.text));
+    Fill(tables, game.items, nullptr);
+    QAction* entry = menu->addMenu(tables);
+    entry->setData(game.id);
+    // Checked and greyed as the game's own entry would be.
+    entry->setCheckable(game.checked);
+    entry->setChecked(game.checked);
+    entry->setEnabled(game.enabled);
+}
+
 void CMainFrame::Fill(QMenu* menu, const std::vector<MenuItem>& items, QMenu** submenu) {
     menu->clear();
     for (const MenuItem& item : items) {
@@ -118,7 +137,11 @@ void CMainFrame::Fill(QMenu* menu, const std::vector<MenuItem>& items, QMenu** s
                                                 [](const MenuItem& i) { return i.enabled; }));
                 break;
             case MenuItemKind::kCommand:
-                AddCommand(menu, item);
+                if (item.items.empty()) {
+                    AddCommand(menu, item);
+                } else {
+                    AddTables(menu, item);
+                }
                 break;
         }
     }

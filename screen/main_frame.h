@@ -2,13 +2,15 @@
 
 // CMainFrame: the main window, a plain frame around the machine screen with a menu bar and no
 // toolbar or status bar. Its own work is preparing each popup just before it opens, from the plain
-// menu data of app/main_menu.h (checks, greys, the rebuilt User Games submenu, the hidden games
-// taken out of the Games menu and reached through Options, More Games), and the File
-// accelerators. The commands go to the document; About, Help Index and Exit to the application.
+// menu data of app/main_menu.h (checks, greys, the rebuilt User Games submenu, the tables of the
+// games that have several, the hidden games taken out of the Games menu and reached through
+// Options, More Games), and the File accelerators. The commands go to the document; About, Help
+// Index and Exit to the application.
 
 #include <QMainWindow>
 #include <array>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,6 +65,8 @@ class CMainFrame final : public QMainWindow, public ScreenSink {
     // inside a submenu, which holds none).
     void Fill(QMenu* menu, const std::vector<MenuItem>& items, QMenu** submenu);
     QAction* AddCommand(QMenu* menu, const MenuItem& item);
+    // A game entry with its tables: a submenu of them, under the game's name.
+    void AddTables(QMenu* menu, const MenuItem& game);
 
     CQuintorDoc& doc_;
     std::function<void(int)> appCommand_;
@@ -70,6 +74,9 @@ class CMainFrame final : public QMainWindow, public ScreenSink {
     CQuintorView* machine_;  // the machine screen, owned by the window as its central widget
     std::array<QMenu*, kMenuCount> popups_{};
     std::array<QMenu*, kMenuCount> submenus_{};  // User Games, More Games: owned by their popups
+    // The tables of a game entry of the Games menu, by the game's identifier: owned by the popup,
+    // made on first use and refilled at every opening.
+    std::map<int, QMenu*> tableMenus_;
 };
 
 }  // namespace quintor

@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Compares table 0 of every built-in game in the shipped settings file with the pay table page.
 
+Table 0's short name (TableName) and its link to the game's further tables are not compared.
+
     scripts/compare-pay-tables.py PAGE [SETTINGS]
     scripts/compare-pay-tables.py PAGE [SETTINGS] --write GAME...
 
@@ -94,7 +96,11 @@ def compare(games, sections):
             print(f"{game_id} {name}: no section [{section}]")
             differences += 1
             continue
-        stored = sections[section]
+        # The table's short name and the link to the game's further tables are not the page's.
+        stored = [(k, v) for k, v in sections[section] if k != "TableName"]
+        link = dict(stored).get("NextIndex", "-1")
+        if link != "-1" and f"{name}({link})" in sections:
+            stored = [(k, "-1" if k == "NextIndex" else v) for k, v in stored]
         keys = [k for k, _ in stored]
         duplicates = {k for k in keys if keys.count(k) > 1}
         for key in sorted(duplicates):

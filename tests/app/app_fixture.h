@@ -42,6 +42,20 @@ inline void CopyShippedFiles(const std::string& dir) {
     }
 }
 
+// Leaves a game of the shipped files in dir with its first table alone (and its analysis), for the
+// tests that build a chain of tables of their own on a game that ships several.
+inline void KeepOnlyFirstTable(const std::string& dir, const std::string& game) {
+    ProfileFile editor;
+    for (const char* name : {"Quintor.114", "Game Analyses.114"}) {
+        const std::string file = dir + "/" + name;
+        for (int t = 1; t <= 255; ++t) {
+            editor.DeleteSection(game + "(" + std::to_string(t) + ")", file);
+        }
+    }
+    editor.WriteString((game + "(0)").c_str(), "NextIndex", "-1", dir + "/Quintor.114");
+    ASSERT_TRUE(editor.Flush());
+}
+
 struct Shown {
     std::string text, title;
     MessageIcon icon;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app_fixture.h"
+#include "game/game_catalogue.h"
 #include "store/profile_file.h"
 
 namespace quintor {
@@ -235,9 +236,12 @@ TEST_F(Upgrade, WithoutTheShippedSettingsFileLeavesThePlayersFileAlone) {
     EXPECT_EQ(Value(InDir("Quintor.old"), "main", "Stale"), "1");
 }
 
-// A settings file of this version made before two built-in tables were corrected: the old
-// Super Double Double Bonus table with a table 1 of the player's after it, and the old 4 Joker
-// Poker table, whose shipped results are taken out to show that stale ones go.
+// A settings file of this version made before two built-in tables were corrected and the common
+// further tables shipped: the old Super Double Double Bonus table with a table 1 of the player's
+// after it, the old 4 Joker Poker table, whose shipped results are taken out to show that stale
+// ones go, and the built-in games with only their table 0 (without its name), but for a table 1 of
+// the player's after Double Bonus Poker's (with results of its own) and Bonus Poker Deluxe's 8/6,
+// which the player has already.
 class EarlierTables : public DataDirTest {
   protected:
     void SetUp() override {
@@ -248,6 +252,17 @@ class EarlierTables : public DataDirTest {
         std::filesystem::copy_file(InDir("Game Analyses.114"), analyses);
         ProfileFile editor;
         editor.DeleteKey("main", "TablesVer", ini);
+        for (const BuiltInGame& g : kBuiltInGames) {
+            for (int t = 1; t <= 10; ++t) {
+                editor.DeleteSection(std::string(g.name) + "(" + std::to_string(t) + ")", ini);
+            }
+            editor.WriteString((std::string(g.name) + "(0)").c_str(), "NextIndex", "-1", ini);
+            editor.DeleteKey(std::string(g.name) + "(0)", "TableName", ini);
+        }
+        editor.WriteSection(kBpd1, editor.GetSection(kBpd1, InDir("Quintor.114")), ini);
+        editor.WriteString("Bonus Poker Deluxe(0)", "NextIndex", "1", ini);
+        editor.WriteSection(kDbp1, kPlayersTable, ini);
+        editor.WriteString("Double Bonus Poker(0)", "NextIndex", "1", ini);
         editor.WriteString(kSddb, "Descr5", "4 J-K", ini);
         editor.WriteString(kSddb, "Payout5", "120", ini);
         editor.WriteString(kSddb, "MaxPayout5", "600", ini);
@@ -263,21 +278,26 @@ class EarlierTables : public DataDirTest {
         editor.WriteString(kSddb, "ER", "1.0", analyses);
         editor.WriteString("Super Double Double Bonus(1)", "ER", "2.0", analyses);
         editor.WriteString(kFourJokers, "ER", "3.0", analyses);
+        editor.WriteString(kDbp1, "ER", "4.0", analyses);
         editor.DeleteSection(kFourJokers, InDir("Game Analyses.114"));
         ASSERT_TRUE(editor.Flush());
     }
     static constexpr const char* kSddb = "Super Double Double Bonus(0)";
     static constexpr const char* kFourJokers = "4 Joker Poker(0)";
+    static constexpr const char* kDbp1 = "Double Bonus Poker(1)";
+    static constexpr const char* kBpd1 = "Bonus Poker Deluxe(1)";
+    static constexpr const char* kPlayersTable =
+        "Type=1\nPayLines=1\nRank0=0\nDescr0=ROYAL FLUSH\nPayout0=300\nMaxPayout0=4000\n"
+        "NextIndex=-1\nPrevIndex=0\n";
 };
 
 TEST_F(EarlierTables, AreReplacedByTheShippedOnesAndEverythingOfThePlayersStays) {
     const std::string ini = InDir("Quintor.ini");
     const std::string analyses = InDir("Game Analyses.ini");
-    std::string playersTable, jacks;
+    std::string playersTable;
     {
         ProfileFile before;
         playersTable = before.GetSection("Super Double Double Bonus(1)", ini);
-        jacks = before.GetSection("Jacks or Better(0)", ini);
     }
     {
         auto run = Start();
@@ -292,13 +312,40 @@ TEST_F(EarlierTables, AreReplacedByTheShippedOnesAndEverythingOfThePlayersStays)
     EXPECT_EQ(sddb, reader.GetSection(kSddb, shipped));
     EXPECT_EQ(reader.GetSection(kFourJokers, ini), reader.GetSection(kFourJokers, shipped));
     EXPECT_EQ(reader.GetSection("Super Double Double Bonus(1)", ini), playersTable);
-    EXPECT_EQ(reader.GetSection("Jacks or Better(0)", ini), jacks);
+    // Every shipped table of Jacks or Better, at its shipped index: the chain as shipped (the
+    // player's link to a table 2 that was not there is replaced by the link to the first added).
+    for (int t = 0; t <= 5; ++t) {
+        const std::string section = "Jacks or Better(" + std::to_string(t) + ")";
+        EXPECT_EQ(reader.GetSection(section, ini), reader.GetSection(section, shipped)) << t;
+    }
+    EXPECT_EQ(reader.GetSection("Jacks or Better(6)", ini), "");
+    // Double Bonus Poker's shipped tables 1..5 follow the player's table 1, at 2..6.
+    EXPECT_EQ(Value(ini, kDbp1, "Payout0"), "300");
+    EXPECT_EQ(Value(ini, kDbp1, "NextIndex"), "2");
+    for (int t = 2; t <= 6; ++t) {
+        const std::string section = "Double Bonus Poker(" + std::to_string(t) + ")";
+        const std::string from = "Double Bonus Poker(" + std::to_string(t - 1) + ")";
+        EXPECT_EQ(Value(ini, section, "TableName"), Value(shipped, from, "TableName")) << t;
+        EXPECT_EQ(Value(ini, section, "Payout5"), Value(shipped, from, "Payout5")) << t;
+        EXPECT_EQ(Value(ini, section, "PrevIndex"), std::to_string(t - 1)) << t;
+        EXPECT_EQ(Value(ini, section, "NextIndex"), t == 6 ? "-1" : std::to_string(t + 1)) << t;
+    }
+    // The 8/6 the player had is not added twice; table 0 takes its name.
+    EXPECT_EQ(reader.GetSection("Bonus Poker Deluxe(2)", ini), "");
+    EXPECT_EQ(Value(ini, "Bonus Poker Deluxe(0)", "NextIndex"), "1");
+    EXPECT_EQ(Value(ini, "Bonus Poker Deluxe(0)", "TableName"), "9/6");
     EXPECT_EQ(Value(ini, "User Games", "3"), "9003,Kept Game");
     EXPECT_EQ(Value(ini, "Kept Game(0)", "PayLines"), "1");
-    EXPECT_EQ(Value(ini, "main", "TablesVer"), "3");
+    EXPECT_EQ(Value(ini, "main", "TablesVer"), Value(shipped, "main", "TablesVer"));
     EXPECT_EQ(Value(analyses, kSddb, "ER"), Value(InDir("Game Analyses.114"), kSddb, "ER"));
     EXPECT_EQ(Value(analyses, "Super Double Double Bonus(1)", "ER"), "2.0");
     EXPECT_EQ(Value(analyses, kFourJokers, "ER"), "<none>");
+    // The results go with the tables: the player's own stay, the shipped ones come at the indices
+    // the tables took.
+    EXPECT_EQ(Value(analyses, kDbp1, "ER"), "4.0");
+    EXPECT_EQ(Value(analyses, "Double Bonus Poker(6)", "Payout%"),
+              Value(InDir("Game Analyses.114"), "Double Bonus Poker(5)", "Payout%"));
+    EXPECT_EQ(Value(analyses, "Jacks or Better(3)", "Payout%"), "97.2984");
     EXPECT_TRUE(FileExists(shipped));
 
     // Done once: the next start finds the version it brought and changes nothing.
@@ -317,7 +364,8 @@ TEST_F(EarlierTables, StayWhenTheFileHoldsTheShippedVersionOrNothingIsShipped) {
         if (shippedGone) {
             std::filesystem::remove(InDir("Quintor.114"));
         } else {
-            editor.WriteString("main", "TablesVer", "3", ini);
+            editor.WriteString("main", "TablesVer",
+                               Value(InDir("Quintor.114"), "main", "TablesVer").c_str(), ini);
             ASSERT_TRUE(editor.Flush());
         }
         const std::string before = ReadFile(ini);

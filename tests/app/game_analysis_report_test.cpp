@@ -16,6 +16,8 @@ class GameAnalysisTexts : public DataDirTest {
   protected:
     void SetUp() override {
         DataDirTest::SetUp();
+        // A single table, as these tests build the chains they step through.
+        testing_app::KeepOnlyFirstTable(Dir(), "Jacks or Better");
         run = Start();
     }
     PokerGame& Analysis() { return *run->analysis; }

@@ -239,6 +239,80 @@ TEST_F(PreparedMenu, MoreGamesReachTheGamesTheGamesMenuTakesOut) {
     }
 }
 
+// A built-in game with several named tables lists them under its entry, with their names and
+// shipped returns, the machine's table checked; choosing one plays it, as Make Active does.
+TEST_F(PreparedMenu, GamesWithSeveralTablesListThemAndPlayTheOneChosen) {
+    const auto texts = [](const MenuItem& game) {
+        std::vector<std::string> t;
+        for (const MenuItem& item : game.items) t.push_back(item.text);
+        return t;
+    };
+    Menu games = Popup(kGamesMenu);
+    const MenuItem& jacks = Item(games, 300);
+    EXPECT_EQ(jacks.text, "Jacks or Better");
+    EXPECT_TRUE(jacks.checked);
+    EXPECT_EQ(texts(jacks),
+              (std::vector<std::string>{"9/6  99.54%", "9/5  98.45%", "8/6  98.39%", "8/5  97.30%",
+                                        "7/5  96.15%", "6/5  95.00%"}));
+    for (std::size_t t = 0; t < jacks.items.size(); ++t) {
+        EXPECT_EQ(jacks.items[t].id, GameTableCommand(300, static_cast<int>(t)));
+        EXPECT_EQ(jacks.items[t].checked, t == 0) << t;
+        EXPECT_TRUE(jacks.items[t].enabled) << t;
+    }
+    EXPECT_EQ(texts(Item(games, 330)),
+              (std::vector<std::string>{"full pay  100.76%", "25/15/9/4/4/3/2  98.91%"}));
+    EXPECT_FALSE(Item(games, 330).checked);
+    for (int single : {304, 309, 317, 331, 350}) EXPECT_TRUE(Item(games, single).items.empty());
+    EXPECT_EQ(MenuPositionOf(GameTableCommand(302, 4)), kGamesMenu);
+
+    // Chosen: the machine plays that table, the game file records it, the menu checks it.
+    ASSERT_TRUE(run->doc->OnCommand(GameTableCommand(300, 3)));
+    EXPECT_EQ(play().ident.gameId, 300);
+    EXPECT_EQ(play().ident.activeTable, 3);
+    EXPECT_EQ(play().rules->payTable.name, "8/5");
+    EXPECT_EQ(play().rules->payTable.lines[3].payout, 8);
+    EXPECT_EQ(run->store->GetInt("ActiveTbl", "Jacks or Better", 0, run->doc->CurrentGameFile()),
+              3);
+    games = Popup(kGamesMenu);
+    EXPECT_TRUE(Item(games, 300).checked);
+    EXPECT_TRUE(Item(games, GameTableCommand(300, 3)).checked);
+    EXPECT_FALSE(Item(games, GameTableCommand(300, 0)).checked);
+    // Another game's table switches the game too; Jacks or Better keeps its 8/5 for later.
+    ASSERT_TRUE(run->doc->OnCommand(GameTableCommand(302, 4)));
+    EXPECT_EQ(play().ident.gameId, 302);
+    EXPECT_EQ(play().rules->payTable.name, "9/6/4");
+    EXPECT_FALSE(Item(Popup(kGamesMenu), GameTableCommand(300, 3)).checked);
+    ASSERT_TRUE(run->doc->OnCommand(300));
+    EXPECT_EQ(play().ident.activeTable, 3);
+    // A table the settings file does not have changes nothing.
+    EXPECT_FALSE(run->doc->OnCommand(GameTableCommand(300, 9)));
+    EXPECT_EQ(play().ident.gameId, 300);
+
+    // Greyed while a hand is held, as the games are.
+    play().settings.mode = kModeCasino;
+    testing_phase::ReachPhase(play(), MachinePhase::kDealt);
+    EXPECT_FALSE(Item(Popup(kGamesMenu), GameTableCommand(300, 1)).enabled);
+    EXPECT_FALSE(IsCommandEnabled(play(), GameTableCommand(300, 1)));
+    testing_phase::ReachPhase(play(), MachinePhase::kBetweenHands);
+    EXPECT_TRUE(IsCommandEnabled(play(), GameTableCommand(300, 1)));
+    EXPECT_FALSE(IsCommandEnabled(play(), GameTableCommand(300, 9)));
+
+    // A table of the player's without a name or results follows as "Table N".
+    const std::string ini = run->doc->Files().settingsFile;
+    ProfileFile& store = *run->store;
+    store.WriteSection("Jacks or Better(7)", store.GetSection("Jacks or Better(5)", ini), ini);
+    store.DeleteKey("Jacks or Better(7)", "TableName", ini);
+    store.WriteString("Jacks or Better(7)", "PrevIndex", "5", ini);
+    store.WriteString("Jacks or Better(5)", "NextIndex", "7", ini);
+    EXPECT_EQ(texts(Item(Popup(kGamesMenu), 300)).back(), "Table 7");
+    // A settings file without names (one made before tables had them) shows the games as before.
+    for (int t = 0; t <= 7; ++t) {
+        store.DeleteKey("Jacks or Better(" + std::to_string(t) + ")", "TableName", ini);
+    }
+    EXPECT_TRUE(Item(Popup(kGamesMenu), 300).items.empty());
+    EXPECT_EQ(texts(Item(Popup(kGamesMenu), 301)).front(), "8/5  99.17%");
+}
+
 TEST_F(PreparedMenu, ChecksFollowTheMachine) {
     play().settings.sounds = 0;
     play().settings.doubleUpEnabled = 1;

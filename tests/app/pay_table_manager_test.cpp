@@ -106,6 +106,8 @@ class ManagerTest : public DataDirTest {
   protected:
     void SetUp() override {
         DataDirTest::SetUp();
+        // A single table, as these tests build the chains they step through.
+        testing_app::KeepOnlyFirstTable(Dir(), "Jacks or Better");
         run = Start();
     }
     PokerGame& Play() { return *run->play; }
@@ -426,6 +428,33 @@ TEST_F(ManagerTest, StoresListsAndMinPairAsCodes) {
     EXPECT_EQ(Get("Mine(0)", "NextIndex", Settings()), "-1");
     EXPECT_EQ(Get("Mine(0)", "UsesWilds", Settings()), "1");
     EXPECT_EQ(Get("Mine(0)", "WildsOK0", Settings()), "1");
+}
+
+// A shipped further table keeps its short name while it pays as shipped: overwritten with the same
+// pays (a description changed) it stays "9/5", with other pays the name goes, as it no longer
+// says what the table pays. A copy saved as a new table has no name.
+TEST_F(ManagerTest, ATablesNameGoesWithItsPays) {
+    const std::string section = "Double Bonus Poker(3)";
+    ASSERT_EQ(Get(section, "TableName", Settings()), "9/5");
+    auto m = Open("Double Bonus Poker", 3, false, 302);
+    m->form.rows[0].descr.text = "ROYAL;RF";
+    ui.answers = {Answer::kYes};
+    ASSERT_TRUE(m->SaveTbl());
+    EXPECT_EQ(Get(section, "Descr0", Settings()), "ROYAL;RF");
+    EXPECT_EQ(Get(section, "TableName", Settings()), "9/5");
+
+    ui.answers = {Answer::kNo};
+    ASSERT_TRUE(m->SaveTbl());
+    EXPECT_EQ(m->TableIndex(), 6);
+    EXPECT_EQ(Get("Double Bonus Poker(6)", "TableName", Settings()), "<absent>");
+
+    m = Open("Double Bonus Poker", 3, false, 302);
+    m->form.rows[6].payout.text = "6";
+    m->form.rows[6].maxPayout.text = "30";
+    ui.answers = {Answer::kYes};
+    ASSERT_TRUE(m->SaveTbl());
+    EXPECT_EQ(Get(section, "Payout6", Settings()), "6");
+    EXPECT_EQ(Get(section, "TableName", Settings()), "<absent>");
 }
 
 TEST_F(ManagerTest, SaveTblOverwritesOrAppendsToTheChain) {

@@ -21,6 +21,8 @@ class GameAnalysisDialogs : public testing_app::DataDirTest {
     void SetUp() override {
         testing_dialogs::App();
         DataDirTest::SetUp();
+        // A single table, as these tests build the chains they step through.
+        testing_app::KeepOnlyFirstTable(Dir(), "Jacks or Better");
         run = Start();
         ShowGameForAnalysis(*run->analysis, *run->play);
     }

@@ -101,6 +101,25 @@ TEST_F(PayTableLoad, LinesDescriptionsListsAndWins) {
     EXPECT_EQ(t.minPair, 11);
 }
 
+// The short name players know a table by is optional: a section without the key (every table of a
+// settings file made before names were kept) reads no name, and the next load forgets the last.
+TEST_F(PayTableLoad, TableNameIsReadWhenStoredAndCut) {
+    const std::string line = "PayLines=1\nRank0=0\nDescr0=ROYAL FLUSH\nPayout0=250\n";
+    EXPECT_EQ(LoadFrom("TableName=8/5\n" + line).name, "8/5");
+    EXPECT_EQ(LoadFrom("tablename=9/6/4\n" + line).name, "9/6/4");
+    EXPECT_EQ(LoadFrom("TableName=" + std::string(200, 'N') + "\n" + line).name,
+              std::string(kTableNameChars, 'N'));
+
+    const std::string ini =
+        dir.File("Named.ini", "[Test Game(0)]\nTableName=8/5\n" + line + "[Test Game(1)]\n" + line);
+    PayTable t;
+    t.Load(PayTableSource{&store, ini, ""}, "Test Game", 0);
+    EXPECT_EQ(t.name, "8/5");
+    t.Load(PayTableSource{&store, ini, ""}, "Test Game", 1);
+    EXPECT_EQ(t.name, "");
+    EXPECT_EQ(t.payLineCount, 1);
+}
+
 TEST_F(PayTableLoad, MissingSectionAndZeroLines) {
     ProfileFile other;
     const std::string ini = dir.File("Empty.ini", "[main]\nVer=1\n");

@@ -170,11 +170,11 @@ inline QAction* MenuAction(CMainFrame& frame, int id) {
     QMenu* popup = frame.Popup(position);
     QMetaObject::invokeMethod(popup, "aboutToShow", Qt::DirectConnection);
     const std::function<QAction*(QMenu*)> find = [&](QMenu* menu) -> QAction* {
+        // A game entry that opens its tables is the game's action too.
         for (QAction* a : menu->actions()) {
+            if (!a->isSeparator() && a->data().toInt() == id) return a;
             if (a->menu() != nullptr) {
                 if (QAction* inner = find(a->menu())) return inner;
-            } else if (!a->isSeparator() && a->data().toInt() == id) {
-                return a;
             }
         }
         return nullptr;

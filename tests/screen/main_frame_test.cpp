@@ -80,12 +80,12 @@ std::vector<ShownAction> Actions(const QMenu* menu) {
     return shown;
 }
 
+// A game entry that opens its tables is the game's action too.
 const QAction* ActionOf(const QMenu* menu, int id) {
     for (QAction* a : menu->actions()) {
+        if (!a->isSeparator() && a->data().toInt() == id) return a;
         if (a->menu() != nullptr) {
             if (const QAction* inner = ActionOf(a->menu(), id)) return inner;
-        } else if (!a->isSeparator() && a->data().toInt() == id) {
-            return a;
         }
     }
     return nullptr;
@@ -176,6 +176,7 @@ class MainFrameTest : public QObject {
     void theWindowKeepsTheMachinesRoom();
     void helpPageDescribesTheMachine();
     void screenshotsWithAMenuOpen();
+    void aGamesTableIsTwoClicksAway();
     void dialogsGiveTheKeyboardBack();
     void aSecondCopyOnTheSameFilesStops();
     void sigtermSavesAsExitDoes();
@@ -605,6 +606,64 @@ void MainFrameTest::screenshotsWithAMenuOpen() {
         frame.menuBar()->setActiveAction(nullptr);
         QTRY_VERIFY(!popup->isVisible());
     }
+}
+
+// Games, Jacks or Better, 8/5: the game's entry opens its tables with their names and returns,
+// the machine's checked, and the one chosen is played. While a hand is held the entry is greyed.
+void MainFrameTest::aGamesTableIsTwoClicksAway() {
+    CMainFrame& frame = app->MainWindow();
+    PokerGame& play = app->PlayGame();
+    play.settings.sounds = 0;
+    QMenu* games = Popup(kGamesMenu);
+    frame.menuBar()->setActiveAction(games->menuAction());
+    QTRY_VERIFY(games->isVisible());
+    QAction* jacks = const_cast<QAction*>(ActionOf(games, 300));
+    QVERIFY(jacks != nullptr && jacks->menu() != nullptr);
+    QVERIFY(jacks->isChecked());
+    QMenu* tables = jacks->menu();
+    QCOMPARE(tables->title(), QStringLiteral("Jacks or Better"));
+    QStringList texts;
+    for (const QAction* a : tables->actions()) texts << a->text();
+    QCOMPARE(texts, (QStringList{"9/6  99.54%", "9/5  98.45%", "8/6  98.39%", "8/5  97.30%",
+                                 "7/5  96.15%", "6/5  95.00%"}));
+    QVERIFY(tables->actions().at(0)->isChecked());
+    QVERIFY(!tables->actions().at(3)->isChecked());
+    QVERIFY(ActionOf(games, 309)->menu() == nullptr);  // a single table: the game alone
+
+    games->setActiveAction(jacks);
+    tables->popup(games->mapToGlobal(games->actionGeometry(jacks).topRight()));
+    QTRY_VERIFY(tables->isVisible());
+    QTest::qWait(50);
+    QPixmap shot = frame.grab();
+    {
+        QPainter painter(&shot);
+        painter.drawPixmap(frame.mapFromGlobal(games->pos()), games->grab());
+        painter.drawPixmap(frame.mapFromGlobal(tables->pos()), tables->grab());
+    }
+    const QString path = ScreenshotDir() + "/main_frame_games_tables.png";
+    QVERIFY(shot.save(path));
+
+    tables->actions().at(3)->trigger();
+    tables->close();
+    games->close();
+    frame.menuBar()->setActiveAction(nullptr);
+    QCOMPARE(play.ident.gameId, 300);
+    QCOMPARE(play.ident.activeTable, 3);
+    QCOMPARE(QString::fromStdString(play.rules->payTable.name), QStringLiteral("8/5"));
+    Prepare(kGamesMenu);
+    QVERIFY(ActionOf(Popup(kGamesMenu), GameTableCommand(300, 3))->isChecked());
+    QVERIFY(!ActionOf(Popup(kGamesMenu), GameTableCommand(300, 0))->isChecked());
+
+    play.settings.mode = kModeCasino;
+    testing_phase::ReachPhase(play, MachinePhase::kDealt);
+    Prepare(kGamesMenu);
+    QVERIFY(!ActionOf(Popup(kGamesMenu), 300)->isEnabled());
+    QVERIFY(!ActionOf(Popup(kGamesMenu), GameTableCommand(300, 1))->isEnabled());
+    frame.RunCommand(GameTableCommand(300, 1));
+    QCOMPARE(play.ident.activeTable, 3);
+    testing_phase::ReachPhase(play, MachinePhase::kBetweenHands);
+    frame.RunCommand(GameTableCommand(300, 1));
+    QCOMPARE(play.ident.activeTable, 1);
 }
 
 void MainFrameTest::dialogsGiveTheKeyboardBack() {
