@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian package (`cmake --workflow --preset deb`: the Release tree in build/) and checks
 # what it holds with Debian's own tools, failing on any error or warning: lintian on the .deb, then
-# appstreamcli on its AppStream metadata and desktop-file-validate on its desktop entry. Runs
-# without a display (the manual pages are written from the programs' --help) and as root.
+# appstreamcli on its AppStream metadata and desktop-file-validate on its desktop entry; then runs
+# the packaged command-line tool once. Runs without a display (the manual pages are written from
+# the programs' --help) and as root.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -33,4 +34,8 @@ appstreamcli validate --no-net "${metainfo[@]}" || fail "appstreamcli rejects th
 report=$(desktop-file-validate "${desktop[@]}") || { echo "$report"; fail "desktop-file-validate: errors"; }
 [ -z "$report" ] || echo "$report"
 ! grep -q 'warning:' <<<"$report" || fail "desktop-file-validate: warnings"
+# The packaged (stripped) command-line tool finds the package's shipped files from /usr/games.
+HOME=$contents/home XDG_DATA_HOME='' "$contents/usr/games/quintor-cli" games >"$contents/games.txt" ||
+    fail "the packaged quintor-cli does not run"
+grep -q 'Jacks or Better' "$contents/games.txt" || fail "the packaged quintor-cli lists no games"
 echo "package check: passed ($(basename "$deb"))"
