@@ -3,12 +3,15 @@
 set -euo pipefail
 
 # fonts-liberation: the machine screen's bold font; fonts-dejavu-core: the menus' and dialogs'
-# (with Liberation alone a minimal system gives them Liberation Mono).
+# (with Liberation alone a minimal system gives them Liberation Mono). help2man writes the manual
+# pages from the programs' help; dpkg-dev and file build the Debian package, and lintian, appstream
+# and desktop-file-utils check it.
 packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-multimedia-dev libgl-dev fonts-liberation fonts-dejavu-core
     libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
+    help2man dpkg-dev file lintian appstream desktop-file-utils
 )
 
 missing=()

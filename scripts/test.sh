@@ -2,7 +2,8 @@
 # Installs what is missing, builds everything under AddressSanitizer and UndefinedBehaviorSanitizer
 # and runs every test there; then runs the whole-game sweeps on the Release build tree of the
 # program (exact sums over every hand of a table: minutes each under the sanitizers, seconds
-# optimised), then fuzzes each fuzz target for half a minute.
+# optimised), builds the Debian package in that tree and checks it with lintian, appstreamcli and
+# desktop-file-validate, then fuzzes each fuzz target for half a minute.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup-debian.sh
@@ -14,5 +15,7 @@ ctest --preset asan -j "$(($(nproc) * 2))"
 cmake --preset sweeps >/dev/null
 cmake --build --preset sweeps
 ctest --preset sweeps -j "$(nproc)"
+# The Debian package: the rest of the Release program on top of the sweeps' tree, then Debian's checks.
+bash packaging/check_package.sh
 # A bounded fuzz run of every fuzz target (half a minute each); scripts/fuzz.sh N runs longer.
 bash scripts/fuzz.sh 30

@@ -48,6 +48,8 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Quintor"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quintor"));
     QApplication::setApplicationVersion(QStringLiteral("1.14"));
+    // Wayland matches the window to the installed desktop entry by this id.
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUINTOR_APP_ID));
 
     // The program keeps its files beside itself when it may write there (a build tree), otherwise
     // in the user's application-data directory (~/.local/share/Quintor). Installed, it finds the
