@@ -126,7 +126,8 @@ bool SuitsSymmetric(const Rules& rules, std::span<const Card> deck) {
     if (rules.variant.oneEyedJacks) return false;
     const int lines = LineCount(rules.payTable);
     for (int i = 0; i < lines; ++i) {
-        if (rules.payTable.lines[i].rank == kAllRedBlack) return false;
+        const int rank = rules.payTable.lines[i].rank;
+        if (rank == kAllRedBlack || rank == kFourAcesBonus) return false;
     }
     std::array<int, kKing + 1> wild;
     wild.fill(-1);
@@ -176,6 +177,18 @@ void Unrank(int r, int k, int* c) {
     }
 }
 
+// kFactorial[d] = d!, the orders of d drawn cards.
+constexpr std::array<int, 6> kFactorial{1, 1, 2, 6, 24, 120};
+
+// Whether a line reads the cards' places: the four aces in order.
+bool ReadsPlaces(const Rules& rules) {
+    const int lines = LineCount(rules.payTable);
+    for (int i = 0; i < lines; ++i) {
+        if (rules.payTable.lines[i].rank == kFourAcesBonus) return true;
+    }
+    return false;
+}
+
 // Sets of one size are handled in parts of this many, by colex rank.
 constexpr int kSetsPerPart = 8192;
 
@@ -205,6 +218,7 @@ struct HoldTables::Counts {
     std::array<std::uint16_t, kMaxDeckSize> rankBit{};
     std::array<std::int8_t, kMaxDeckSize> suitOf{};
     std::array<std::int8_t, kMaxDeckSize> rankOf{};
+    std::array<Card, kMaxDeckSize> cards{};  // the deck's cards by index
     // The rules' full deck by rank and suit, as SetUpDeckLeft starts from it.
     RankTable fullDeck{};
 
@@ -246,24 +260,95 @@ struct HoldTables::Counts {
 
 bool HoldTables::CountsApply(const Rules& rules) {
     const VariantFacts& v = rules.variant;
-    // Every final hand is paid once, whatever the order of its cards and with one hand to hold.
-    if (v.sneakPeak || v.pickEmPiles || v.acesBonusOrder) return false;
+    // One hand to hold, and no sixth card known.
+    if (v.sneakPeak || v.pickEmPiles) return false;
     const PayTable& table = rules.payTable;
-    if (table.deckSize < 52 || table.deckSize > kMaxDeckSize) return false;
-    const int n = LineCount(table);
-    for (int i = 0; i < n; ++i) {
-        if (table.lines[i].rank == kFourAcesBonus) return false;
-    }
-    return true;
+    return table.deckSize >= 52 && table.deckSize <= kMaxDeckSize;
 }
 
 bool HoldTables::Applies(const Rules& rules) {
-    return CountsApply(rules) && !rules.variant.doubleDraw;
+    // Every final hand paid once, whatever the order of its cards.
+    return CountsApply(rules) && !rules.variant.doubleDraw && !rules.variant.acesBonusOrder &&
+           !ReadsPlaces(rules);
 }
 
 bool HoldTables::ServesPlay(const Rules& rules) {
     if (Applies(rules)) return true;
-    return rules.variant.doubleDraw && CountsApply(rules) && !ClosedFormTrusted(rules.payTable);
+    return CountsApply(rules) && !ClosedFormTrusted(rules.payTable);
+}
+
+void HoldTables::CountPlaces(const Rules& rules, const HoldInput& input,
+                             const std::array<int, 5>& hand, HandStatsWork& work, HoldSums& sums,
+                             LineCountsByHold& counts) const {
+    const Counts& t = *counts_;
+    // The four aces the line reads, spades to diamonds.
+    std::array<int, 4> aces{};
+    for (int k = 0; k < 4; ++k) {
+        aces[k] = t.indexOf[kAce][kSpades + k];
+        if (aces[k] < 0) return;  // no hand holds them all
+    }
+    auto inHand = [&](int index) {
+        return std::find(hand.begin(), hand.end(), index) != hand.end();
+    };
+    const int n = t.deckSize;
+    for (int m = 0; m < 31; ++m) {
+        std::array<int, 5> open{};
+        int d = 0;
+        for (int p = 0; p < 5; ++p) {
+            if ((m & HoldBit(p)) == 0) open[d++] = p;
+        }
+        const int factor = rules.variant.acesBonusOrder ? kFactorial[d] : 1;
+        sums.pay[m] *= factor;
+        sums.winners[m] *= factor;
+        sums.draws[m] *= factor;
+        for (int& c : counts[m]) c *= factor;
+        // The final hands holding all four aces: the aces not held drawn (none may be discarded)
+        // and, when one card of the hand is neither held ace nor held, any other card.
+        std::array<int, 5> drawn{};
+        int need = 0;
+        bool possible = true;
+        for (const int a : aces) {
+            bool held = false;
+            for (int p = 0; p < 5; ++p) held = held || ((m & HoldBit(p)) != 0 && hand[p] == a);
+            if (held) continue;
+            if (inHand(a) || need == d) possible = false;
+            if (possible) drawn[need++] = a;
+        }
+        if (!possible) continue;
+        const int others = d - need;  // 0 or 1
+        auto count = [&](int line, int weight) {
+            if (line < 0) return;
+            counts[m][line] += weight;
+            sums.winners[m] += weight;
+            sums.pay[m] += static_cast<std::int64_t>(pays_[line]) * weight;
+        };
+        for (int x = 0; x < (others == 1 ? n : 1); ++x) {
+            std::array<int, 5> set = drawn;
+            if (others == 1) {
+                if (inHand(x) || std::find(aces.begin(), aces.end(), x) != aces.end()) continue;
+                set[need] = x;
+            }
+            for (int i = 1; i < d; ++i) {
+                for (int j = i; j > 0 && set[j - 1] > set[j]; --j) std::swap(set[j - 1], set[j]);
+            }
+            // Booked once as the tables' five cards paid it, now paid place by place: every order
+            // of the drawn cards in the aces bonus game, else the drawn cards in deck order.
+            std::array<int, 5> whole = hand;
+            for (int k = 0; k < d; ++k) whole[open[k]] = set[k];
+            count(FinalLine(HandOf(whole)), -factor);
+            HandCards final = input.hand;
+            do {
+                for (int k = 0; k < d; ++k) {
+                    const Card& c = t.cards[set[k]];
+                    final.rank[open[k]] = c.rank;
+                    final.suit[open[k]] = c.suit;
+                    final.wild[open[k]] = c.wild;
+                }
+                count(FindPayLine(rules, final, work), 1);
+            } while (rules.variant.acesBonusOrder &&
+                     std::next_permutation(set.begin(), set.begin() + d));
+        }
+    }
 }
 
 std::shared_ptr<const HoldTables> HoldTables::Build(const Rules& rules, std::span<const Card> deck,
@@ -427,6 +512,7 @@ std::shared_ptr<const HoldTables> HoldTables::Build(const Rules& rules, std::spa
         t.wins[s] = w;
     }
     t.fullDeck = FullDeckLeft(rules);
+    for (int i = 0; i < n; ++i) t.cards[i] = deck[i];
     auto tables = std::make_shared<HoldTables>();
     tables->counts_ = std::move(counts);
     return tables->Repriced(rules, bet);
@@ -657,9 +743,10 @@ std::optional<HoldChoice> AnalyzeHandByTables(const HoldTables& tables, const Ru
     std::array<int, 5> indices{};
     if (!tables.IndicesOf(input.hand.rank, input.hand.suit, indices)) return std::nullopt;
     const TableHand hand = HoldTables::HandOf(indices);
-    // The double draw's pass reads every hold's line counts.
+    // The double draw's pass reads every hold's line counts, and so does the count of the places.
     const bool doubleDraw = rules.variant.doubleDraw;
-    everyLine = everyLine || doubleDraw;
+    const bool places = rules.variant.acesBonusOrder || ReadsPlaces(rules);
+    everyLine = everyLine || doubleDraw || places;
     HoldSums sums;
     if (everyLine) {
         tables.AllLineCounts(hand, sums, h.holdLineCounts);
@@ -667,6 +754,7 @@ std::optional<HoldChoice> AnalyzeHandByTables(const HoldTables& tables, const Ru
         tables.Sums(hand, sums);
         for (auto& row : h.holdLineCounts) row.fill(0);
     }
+    if (places) tables.CountPlaces(rules, input, indices, work, sums, h.holdLineCounts);
 
     const double coin = input.coinValue;
     const int bet = input.bet;
@@ -684,7 +772,8 @@ std::optional<HoldChoice> AnalyzeHandByTables(const HoldTables& tables, const Ru
     }
     // Holding all five: the dealt hand's line, booked as the closed form books it.
     HoldChoice choice;
-    const int line = tables.FinalLine(hand);
+    // (The hand as dealt, place by place, where a line reads the places.)
+    const int line = places ? FindPayLine(rules, input.hand, work) : tables.FinalLine(hand);
     choice.patLine = line;
     choice.patLineKnown = true;
     h.holdDraws[31] = 1;
