@@ -234,25 +234,34 @@ TEST(TableEngineHostile, FlushAboveStraightFlushEqualsTheOracle) {
     }
 }
 
-// A double-draw table and an aces bonus table the closed form does not trust are valued in play
-// by the tables, not by dealing out every draw: each hold's counts, draws and losers equal every
-// draw dealt out (in every order for the aces bonus, whose four aces in order read the places),
-// and so do the values, but for the double draw's holds of two aces, which its pass revalues (the
-// pass has run: it books the aces each hold keeps).
-TEST(TableEngineHostile, UntrustedDoubleDrawAndAcesBonusAreValuedInPlayByTheTables) {
-    for (const int id : {318, 316}) {
+// A double-draw table and an aces bonus table the closed form does not trust, and a Jacks or
+// Better table given a line for the four aces in order, are valued in play by the tables, not by
+// dealing out every draw: each hold's counts, draws and losers equal every draw dealt out (in
+// every order for the aces bonus, in deck order for the other; the four aces in order read the
+// places), and so do the values, but for the double draw's holds of two aces, which its pass
+// revalues (the pass has run: it books the aces each hold keeps).
+TEST(TableEngineHostile, UntrustedDoubleDrawAndAcesInOrderAreValuedInPlayByTheTables) {
+    for (const int id : {318, 316, 300}) {
         ProfileFile store;
         PokerGame game;
         ASSERT_TRUE(LoadBuiltInGame(game, store, id));
         PayTable table = game.rules->payTable;
-        int flush = -1;
-        int straightFlush = -1;
-        for (int l = 0; l < table.payLineCount; ++l) {
-            if (table.lines[l].rank == kFlush) flush = l;
-            if (table.lines[l].rank == kStraightFlush) straightFlush = l;
+        if (id == 300) {
+            // The four aces in order, paid above everything.
+            PayLine aces = table.lines[0];
+            aces.rank = kFourAcesBonus;
+            table.lines.insert(table.lines.begin(), aces);
+            ++table.payLineCount;
+        } else {
+            int flush = -1;
+            int straightFlush = -1;
+            for (int l = 0; l < table.payLineCount; ++l) {
+                if (table.lines[l].rank == kFlush) flush = l;
+                if (table.lines[l].rank == kStraightFlush) straightFlush = l;
+            }
+            ASSERT_TRUE(flush > straightFlush && straightFlush >= 0) << id;
+            std::swap(table.lines[flush], table.lines[straightFlush]);
         }
-        ASSERT_TRUE(flush > straightFlush && straightFlush >= 0) << id;
-        std::swap(table.lines[flush], table.lines[straightFlush]);
         SetPayTable(game, table);
         ASSERT_FALSE(ClosedFormTrusted(game.rules->payTable)) << id;
         ASSERT_FALSE(HoldTables::Applies(*game.rules)) << id;
