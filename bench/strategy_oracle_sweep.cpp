@@ -39,10 +39,11 @@ struct GameResult {
     std::string first;
 };
 
-// Where a line reads the cards' places (the four aces in order), the tables' own counts are not
-// the holds' (the orders are not counted in them): play's valuation by the tables, places counted,
-// against the closed form, every hold's line counts, draws and losers, its value and the best hold.
-std::vector<HoldMismatch> ComparePlacesWithClosedForm(PokerGame& game) {
+// Where a line reads the cards' places (the four aces in order) and in Sneak Peak Poker, the
+// tables' own counts are not the holds' (the orders, the previewed card are not in them): play's
+// valuation by the tables against the closed form, every hold's line counts, draws and losers,
+// its value and the best hold.
+std::vector<HoldMismatch> ComparePlayWithClosedForm(PokerGame& game) {
     std::vector<HoldMismatch> out;
     AnalyzeHand(game, false);
     const HoldResults closed = game.holds;
@@ -64,6 +65,7 @@ std::vector<HoldMismatch> ComparePlacesWithClosedForm(PokerGame& game) {
                    closed.holdLineCounts[m][l]);
         report(m, "draws", h.holdDraws[m], closed.holdDraws[m]);
         report(m, "losers", h.holdLosers[m], closed.holdLosers[m]);
+        report(m, "peek", h.peekPosition[m], closed.peekPosition[m]);
         if (std::abs(h.holdValue[m] - closed.holdValue[m]) >
             1e-12 * std::max(1.0, std::abs(closed.holdValue[m]))) {
             out.push_back({m, "value tables " + std::to_string(h.holdValue[m]) + " closed " +
@@ -101,7 +103,8 @@ GameResult Sweep(int id, int hands, unsigned seed, int threads, bool tablesOnly)
     {
         ProfileFile store;
         PokerGame game;
-        places = LoadBuiltInGame(game, store, id) && ReadsPlaces(*game.rules);
+        places = LoadBuiltInGame(game, store, id) &&
+                 (ReadsPlaces(*game.rules) || game.rules->variant.sneakPeak);
     }
     auto work = [&] {
         ProfileFile store;
@@ -117,7 +120,7 @@ GameResult Sweep(int id, int hands, unsigned seed, int threads, bool tablesOnly)
             if (!tablesOnly) m = CompareWithOracle(game);
             if (tables != nullptr) {
                 const auto t =
-                    places ? ComparePlacesWithClosedForm(game) : CompareTablesWithClosedForm(game);
+                    places ? ComparePlayWithClosedForm(game) : CompareTablesWithClosedForm(game);
                 m.insert(m.end(), t.begin(), t.end());
             }
             std::lock_guard<std::mutex> g(lock);

@@ -260,8 +260,8 @@ struct HoldTables::Counts {
 
 bool HoldTables::CountsApply(const Rules& rules) {
     const VariantFacts& v = rules.variant;
-    // One hand to hold, and no sixth card known.
-    if (v.sneakPeak || v.pickEmPiles) return false;
+    // One hand to hold.
+    if (v.pickEmPiles) return false;
     const PayTable& table = rules.payTable;
     return table.deckSize >= 52 && table.deckSize <= kMaxDeckSize;
 }
@@ -269,7 +269,7 @@ bool HoldTables::CountsApply(const Rules& rules) {
 bool HoldTables::Applies(const Rules& rules) {
     // Every final hand paid once, whatever the order of its cards.
     return CountsApply(rules) && !rules.variant.doubleDraw && !rules.variant.acesBonusOrder &&
-           !ReadsPlaces(rules);
+           !rules.variant.sneakPeak && !ReadsPlaces(rules);
 }
 
 bool HoldTables::ServesPlay(const Rules& rules) {
@@ -701,6 +701,55 @@ int HoldTables::FinalLine(const TableHand& s) const {
     return counts_->FiveLine(s.sorted.data(), s.rank[31]);
 }
 
+void HoldTables::SneakPeakCountsOf(const std::array<int, 5>& hand, int preview,
+                                   SneakPeakCounts& out) const {
+    const Counts& t = *counts_;
+    const int lines = std::max(t.lines, 1);
+    // Per set b of the six cards out of the deck (bit q the card at hand position q, bit 5 the
+    // previewed card): the final hands containing it, per line; then the superset transform gives
+    // those containing b and none of the other cards.
+    std::array<int, 6> cards{hand[0], hand[1], hand[2], hand[3], hand[4], preview};
+    std::array<std::array<int, kMaxPayLines>, 64> c{};
+    for (unsigned b = 0; b < 64; ++b) {
+        int set[6];
+        int k = 0;
+        for (int q = 0; q < 6; ++q) {
+            if ((b & (1u << q)) == 0) continue;
+            int j = k++;
+            for (; j > 0 && set[j - 1] > cards[q]; --j) set[j] = set[j - 1];
+            set[j] = cards[q];
+        }
+        if (k == 6) continue;  // no final hand holds six cards
+        int rank = 0;
+        for (int i = 0; i < k; ++i) rank += kBinomial[set[i]][i + 1];
+        if (k == 5) {
+            const int line = t.FiveLine(set, rank);
+            if (line >= 0) c[b][line] = 1;
+            continue;
+        }
+        const std::int32_t* row =
+            t.lineCounts.data() + static_cast<std::size_t>(t.offset[k] + rank) * lines;
+        for (int l = 0; l < t.lines; ++l) c[b][l] = row[l];
+    }
+    for (unsigned bit = 1; bit < 64; bit <<= 1) {
+        for (unsigned b = 0; b < 64; ++b) {
+            if ((b & bit) != 0) continue;
+            for (int l = 0; l < kMaxPayLines; ++l) c[b][l] -= c[b | bit][l];
+        }
+    }
+    for (int m = 0; m < kHoldMasks; ++m) out.draws[m] = kBinomial[t.deckSize - 6][5 - kSetSize[m]];
+    for (int p = 0; p < 5; ++p) {
+        for (int m = 0; m < kHoldMasks; ++m) {
+            if ((m & HoldBit(p)) == 0) continue;
+            unsigned b = 1u << 5;
+            for (int q = 0; q < 5; ++q) {
+                if (q != p && (m & HoldBit(q)) != 0) b |= 1u << q;
+            }
+            out.counts[p][m] = c[b];
+        }
+    }
+}
+
 bool HoldTables::IndicesOf(const std::array<int, 5>& ranks, const std::array<int, 5>& suits,
                            std::array<int, 5>& indices) const {
     const Counts& t = *counts_;
@@ -720,6 +769,21 @@ bool HoldTables::IndicesOf(const std::array<int, 5>& ranks, const std::array<int
         indices[p] = index;
     }
     return true;
+}
+
+int HoldTables::PreviewIndex(const std::array<int, 5>& hand, int rank, int suit) const {
+    const Counts& t = *counts_;
+    int index = -1;
+    if (rank == kJokerRank) {
+        // The next of the deck's jokers that the hand does not hold.
+        for (int j = 0; j < t.jokerCount && index < 0; ++j) {
+            if (std::find(hand.begin(), hand.end(), t.jokers[j]) == hand.end()) index = t.jokers[j];
+        }
+    } else if (rank > 0 && rank <= kKing && suit >= 0 && suit < 6) {
+        index = t.indexOf[rank][suit];
+    }
+    if (index < 0 || std::find(hand.begin(), hand.end(), index) != hand.end()) return -1;
+    return index;
 }
 
 std::size_t HoldTables::Bytes() const {
@@ -742,6 +806,18 @@ std::optional<HoldChoice> AnalyzeHandByTables(const HoldTables& tables, const Ru
                                               HoldResults& h, bool bestLines, bool everyLine) {
     std::array<int, 5> indices{};
     if (!tables.IndicesOf(input.hand.rank, input.hand.suit, indices)) return std::nullopt;
+    if (rules.variant.sneakPeak) {
+        // Every option counted by the tables, then chosen as the closed form chooses.
+        const int preview = tables.PreviewIndex(indices, input.draw.rank[0], input.draw.suit[0]);
+        if (preview < 0) return std::nullopt;
+        SneakPeakCounts counted;
+        tables.SneakPeakCountsOf(indices, preview, counted);
+        h.heldPayLine.fill(-1);
+        h.heldAces.fill(0);
+        h.drawAgainLine.fill(-1);
+        h.exactEnumeration = false;
+        return AnalyzeSneakPeak(rules, input, work, h, &counted);
+    }
     const TableHand hand = HoldTables::HandOf(indices);
     // The double draw's pass reads every hold's line counts, and so does the count of the places.
     const bool doubleDraw = rules.variant.doubleDraw;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "game/hand_evaluator.h"
+#include "play/hand_analysis.h"
 #include "play/hold_tables.h"
 #include "strategy/hold_analysis.h"
 #include "strategy/table_engine.h"
@@ -298,10 +299,51 @@ TEST(TableEngineHostile, UntrustedDoubleDrawAndAcesInOrderAreValuedInPlayByTheTa
                 EXPECT_EQ(play.holdLineCounts[m], exact->holdLineCounts[m]) << where;
                 EXPECT_EQ(play.holdDraws[m], exact->holdDraws[m]) << where;
                 EXPECT_EQ(play.holdLosers[m], exact->holdLosers[m]) << where;
-                if (!doubleDraw || play.heldAces[m] < 2)
+                if (!doubleDraw || play.heldAces[m] < 2) {
                     EXPECT_NEAR(play.holdValue[m], value, 1e-12 * std::max(1.0, value)) << where;
+                }
             }
         }
+    }
+}
+
+// A Sneak Peak table the closed form does not trust: play counts its options by the tables (the
+// previewed card in each place), and values and chooses them as the closed form does when it deals
+// out every draw.
+TEST(TableEngineHostile, UntrustedSneakPeakIsValuedInPlayByTheTables) {
+    ProfileFile store;
+    PokerGame game;
+    ASSERT_TRUE(LoadBuiltInGame(game, store, 351));
+    PayTable table = game.rules->payTable;
+    int flush = -1;
+    int straightFlush = -1;
+    for (int l = 0; l < table.payLineCount; ++l) {
+        if (table.lines[l].rank == kFlush) flush = l;
+        if (table.lines[l].rank == kStraightFlush) straightFlush = l;
+    }
+    ASSERT_TRUE(flush > straightFlush && straightFlush >= 0);
+    std::swap(table.lines[flush], table.lines[straightFlush]);
+    SetPayTable(game, table);
+    ASSERT_FALSE(ClosedFormTrusted(game.rules->payTable));
+    ASSERT_TRUE(HoldTables::ServesPlay(*game.rules));
+    ASSERT_TRUE(SetHandText(game, "5H 6H 7H 8H KC"));
+    game.cards.drawCards[0] = game.deck.FindCard(9, kHearts);  // the previewed card: the 9H
+    ASSERT_GE(game.cards.drawCards[0], 0);
+    AnalyzeHand(game, false);  // every draw dealt out
+    const HoldResults closed = game.holds;
+    const int closedBest = game.cards.bestHold;
+    ASSERT_TRUE(closed.exactEnumeration);
+    AnalyzeDealtHand(game);
+    ASSERT_NE(game.holdTables, nullptr);
+    const HoldResults& play = game.holds;
+    EXPECT_FALSE(play.exactEnumeration);
+    EXPECT_EQ(game.cards.bestHold, closedBest);
+    for (int m = 0; m < kHoldMasks; ++m) {
+        EXPECT_EQ(play.holdLineCounts[m], closed.holdLineCounts[m]) << "mask " << m;
+        EXPECT_EQ(play.holdDraws[m], closed.holdDraws[m]) << "mask " << m;
+        EXPECT_EQ(play.holdLosers[m], closed.holdLosers[m]) << "mask " << m;
+        EXPECT_EQ(play.peekPosition[m], closed.peekPosition[m]) << "mask " << m;
+        EXPECT_EQ(play.holdValue[m], closed.holdValue[m]) << "mask " << m;
     }
 }
 
