@@ -189,8 +189,9 @@ bool ReadsPlaces(const Rules& rules) {
     return false;
 }
 
-// Sets of one size are handled in parts of this many, by colex rank.
-constexpr int kSetsPerPart = 8192;
+// Sets of one size are handled in parts of this many, by colex rank: small parts, because the
+// canonical sets, which carry the work under suit symmetry, crowd the low ranks.
+constexpr int kSetsPerPart = 1024;
 
 // A five-card set whose line is not known yet (the build pays canonical hands as it meets them).
 constexpr std::int8_t kNotPaid = -2;
