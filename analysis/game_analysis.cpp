@@ -197,7 +197,9 @@ void RunOnWorkers(const GameAnalysisInput& input, const HoldTables* tables,
             std::lock_guard lock(mutex);
             ++merged;
         }
-        slotFree.notify_all();
+        // One piece merged frees one slot: one worker is woken for it (waking them all after every
+        // piece cost the merging thread more than the merge).
+        slotFree.notify_one();
         if (!go) break;
         progress.Pump();
     }

@@ -134,8 +134,7 @@ void BM_TableBuild(benchmark::State& state) {
 
 // A user table the closed form does not trust (the game's flush line above its straight flush
 // line), as play values a dealt hand of it: by the tables (second argument 1; built before the
-// timing) or by the closed form dealing out every draw (0), as play still values the four aces in
-// order (316), Pick 'Em (350) and Sneak Peak Poker (351).
+// timing) or by the closed form dealing out every draw (0), as play still values Pick 'Em (350).
 void BM_UntrustedTableDeal(benchmark::State& state) {
     ProfileFile store;
     PokerGame game;
@@ -214,6 +213,8 @@ BENCHMARK(BM_TableBuild)
 BENCHMARK(BM_UntrustedTableDeal)
     ->Args({300, 1})
     ->Args({318, 1})
+    ->Args({316, 1})
+    ->Args({351, 1})
     ->Iterations(kHands)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UntrustedTableDeal)

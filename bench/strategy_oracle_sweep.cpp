@@ -5,7 +5,9 @@
 //   strategy_oracle_sweep [--tables-only] [hands per game] [first seed] [game id ...]
 // --tables-only leaves the oracle out (the closed form against the tables alone, in seconds).
 // Prints per game the hands compared and the mismatches found; exits 1 when any was found.
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -15,6 +17,8 @@
 #include <vector>
 
 #include "game/game_catalogue.h"
+#include "play/hand_analysis.h"
+#include "play/hold_tables.h"
 #include "strategy/hold_analysis.h"
 #include "strategy/table_engine.h"
 #include "tests/support/builtin_games.h"
@@ -35,6 +39,53 @@ struct GameResult {
     std::string first;
 };
 
+// Where a line reads the cards' places (the four aces in order) and in Sneak Peak Poker, the
+// tables' own counts are not the holds' (the orders, the previewed card are not in them): play's
+// valuation by the tables against the closed form, every hold's line counts, draws and losers,
+// its value and the best hold.
+std::vector<HoldMismatch> ComparePlayWithClosedForm(PokerGame& game) {
+    std::vector<HoldMismatch> out;
+    AnalyzeHand(game, false);
+    const HoldResults closed = game.holds;
+    const int closedBest = game.cards.bestHold;
+    if (!AnalyzeHandByTables(game, false, false)) {
+        out.push_back({0, "the tables did not value the hand"});
+        return out;
+    }
+    const HoldResults& h = game.holds;
+    auto report = [&](int mask, const std::string& what, long table, long closedForm) {
+        if (table != closedForm) {
+            out.push_back({mask, what + " tables " + std::to_string(table) + " closed " +
+                                     std::to_string(closedForm)});
+        }
+    };
+    for (int m = 0; m < kHoldMasks; ++m) {
+        for (int l = 0; l < kMaxPayLines; ++l)
+            report(m, "line " + std::to_string(l), h.holdLineCounts[m][l],
+                   closed.holdLineCounts[m][l]);
+        report(m, "draws", h.holdDraws[m], closed.holdDraws[m]);
+        report(m, "losers", h.holdLosers[m], closed.holdLosers[m]);
+        report(m, "peek", h.peekPosition[m], closed.peekPosition[m]);
+        if (std::abs(h.holdValue[m] - closed.holdValue[m]) >
+            1e-12 * std::max(1.0, std::abs(closed.holdValue[m]))) {
+            out.push_back({m, "value tables " + std::to_string(h.holdValue[m]) + " closed " +
+                                  std::to_string(closed.holdValue[m])});
+        }
+    }
+    const int best = game.cards.bestHold;
+    if (best != closedBest && h.holdValue[best] != h.holdValue[closedBest])
+        report(best, "best hold", best, closedBest);
+    return out;
+}
+
+bool ReadsPlaces(const Rules& rules) {
+    if (rules.variant.acesBonusOrder) return true;
+    for (const PayLine& line : rules.payTable.lines) {
+        if (line.rank == kFourAcesBonus) return true;
+    }
+    return false;
+}
+
 GameResult Sweep(int id, int hands, unsigned seed, int threads, bool tablesOnly) {
     GameResult r;
     r.id = id;
@@ -48,6 +99,13 @@ GameResult Sweep(int id, int hands, unsigned seed, int threads, bool tablesOnly)
             tables = TablesFor(*game.rules, game.deck.CardsInUse(), game.settings.bet, nullptr);
     }
     r.tables = tables != nullptr;
+    bool places = false;
+    {
+        ProfileFile store;
+        PokerGame game;
+        places = LoadBuiltInGame(game, store, id) &&
+                 (ReadsPlaces(*game.rules) || game.rules->variant.sneakPeak);
+    }
     auto work = [&] {
         ProfileFile store;
         PokerGame game;
@@ -61,7 +119,8 @@ GameResult Sweep(int id, int hands, unsigned seed, int threads, bool tablesOnly)
             std::vector<HoldMismatch> m;
             if (!tablesOnly) m = CompareWithOracle(game);
             if (tables != nullptr) {
-                const auto t = CompareTablesWithClosedForm(game);
+                const auto t =
+                    places ? ComparePlayWithClosedForm(game) : CompareTablesWithClosedForm(game);
                 m.insert(m.end(), t.begin(), t.end());
             }
             std::lock_guard<std::mutex> g(lock);

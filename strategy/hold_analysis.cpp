@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cassert>
 
 #include "game/combinatorics.h"
@@ -471,8 +472,10 @@ HoldChoice AnalyzePickEm(const Rules& rules, const HoldInput& in, HandStatsWork&
     return choice;
 }
 
+}  // namespace
+
 HoldChoice AnalyzeSneakPeak(const Rules& rules, const HoldInput& in, HandStatsWork& work,
-                            HoldResults& h) {
+                            HoldResults& h, const SneakPeakCounts* counted) {
     const HandCards& dealt = in.hand;
     const int lines = rules.LineCount();
 
@@ -505,7 +508,19 @@ HoldChoice AnalyzeSneakPeak(const Rules& rules, const HoldInput& in, HandStatsWo
             if ((m & b) == 0) continue;
             const int k = m & ~b;
             Option option;
-            if (m != 31) {
+            if (m != 31 && counted != nullptr) {
+                // Summed line by line as HoldValue sums the same counts.
+                option.counts = counted->counts[p][m];
+                option.draws = counted->draws[m];
+                option.cardsDrawn = 5 - std::popcount(static_cast<unsigned>(m));
+                int winners = 0;
+                for (int l = 0; l < lines; ++l) {
+                    option.value += LineValue(rules, in.bet, l, option.counts[l], option.draws);
+                    winners += option.counts[l];
+                }
+                option.value *= in.coinValue;
+                option.losers = option.draws - winners;
+            } else if (m != 31) {
                 option.value = HoldValue(rules, in, changed, HoldMask(m), 6, work, h);
                 option.draws = h.holdDraws[m];
                 option.losers = h.holdLosers[m];
@@ -559,8 +574,6 @@ HoldChoice AnalyzeSneakPeak(const Rules& rules, const HoldInput& in, HandStatsWo
     return choice;
 }
 
-}  // namespace
-
 HoldChoice AnalyzeHand(const Rules& rules, const HoldInput& input, HandStatsWork& work,
                        HoldResults& out) {
     return AnalyzeHand(rules, input, work, out, ClosedFormTrusted(rules.payTable));
@@ -572,7 +585,7 @@ HoldChoice AnalyzeHand(const Rules& rules, const HoldInput& input, HandStatsWork
     ClearResults(out);
     out.exactEnumeration = !closedFormTrusted;
     if (rules.variant.pickEmPiles) return AnalyzePickEm(rules, input, work, out);
-    if (rules.variant.sneakPeak) return AnalyzeSneakPeak(rules, input, work, out);
+    if (rules.variant.sneakPeak) return AnalyzeSneakPeak(rules, input, work, out, nullptr);
     HoldChoice choice;
     SetUpDeckLeft(rules, input.hand, work);
     out.bestValue = HoldValue(rules, input, input.hand, HoldMask(), 5, work, out);

@@ -29,6 +29,20 @@ HoldChoice AnalyzeHand(const Rules& rules, const HoldInput& input, HandStatsWork
 double HoldValue(const Rules& rules, const HoldInput& input, const HandCards& hand, HoldMask hold,
                  int cardsOut, HandStatsWork& work, HoldResults& out);
 
+// Counts of Sneak Peak Poker's options, for a caller that counts them another way than the closed
+// form: per position p the previewed card replaces the card at p, and counts[p][m] are the final
+// hands per pay line of holding the changed hand's cards of m (m with p's bit, not 31); draws[m]
+// their number.
+struct SneakPeakCounts {
+    std::array<std::array<std::array<int, kMaxPayLines>, kHoldMasks>, 5> counts{};
+    std::array<int, kHoldMasks> draws{};
+};
+
+// Sneak Peak Poker's analysis (AnalyzeHand's): its options counted by the closed form, or taken
+// from `counted` and valued line by line as the closed form values its counts.
+HoldChoice AnalyzeSneakPeak(const Rules& rules, const HoldInput& input, HandStatsWork& work,
+                            HoldResults& out, const SneakPeakCounts* counted);
+
 // pay x count / total in credits, pay being the line's credits at `bet`.
 double LineValue(const Rules& rules, int bet, int line, int count, int total);
 

@@ -128,7 +128,8 @@ bool SuitsSymmetric(const Rules& rules, std::span<const Card> deck) {
     if (rules.variant.oneEyedJacks) return false;
     const int lines = LineCount(rules.payTable);
     for (int i = 0; i < lines; ++i) {
-        if (rules.payTable.lines[i].rank == kAllRedBlack) return false;
+        const int rank = rules.payTable.lines[i].rank;
+        if (rank == kAllRedBlack || rank == kFourAcesBonus) return false;
     }
     std::array<int, kKing + 1> wild;
     wild.fill(-1);
@@ -178,8 +179,21 @@ void Unrank(int r, int k, int* c) {
     }
 }
 
-// Sets of one size are handled in parts of this many, by colex rank.
-constexpr int kSetsPerPart = 8192;
+// kFactorial[d] = d!, the orders of d drawn cards.
+constexpr std::array<int, 6> kFactorial{1, 1, 2, 6, 24, 120};
+
+// Whether a line reads the cards' places: the four aces in order.
+bool ReadsPlaces(const Rules& rules) {
+    const int lines = LineCount(rules.payTable);
+    for (int i = 0; i < lines; ++i) {
+        if (rules.payTable.lines[i].rank == kFourAcesBonus) return true;
+    }
+    return false;
+}
+
+// Sets of one size are handled in parts of this many, by colex rank: small parts, because the
+// canonical sets, which carry the work under suit symmetry, crowd the low ranks.
+constexpr int kSetsPerPart = 1024;
 
 // A five-card set whose line is not known yet (the build pays canonical hands as it meets them).
 constexpr std::int8_t kNotPaid = -2;
@@ -207,6 +221,7 @@ struct HoldTables::Counts {
     std::array<std::uint16_t, kMaxDeckSize> rankBit{};
     std::array<std::int8_t, kMaxDeckSize> suitOf{};
     std::array<std::int8_t, kMaxDeckSize> rankOf{};
+    std::array<Card, kMaxDeckSize> cards{};  // the deck's cards by index
     // The rules' full deck by rank and suit, as SetUpDeckLeft starts from it.
     RankTable fullDeck{};
 
@@ -248,24 +263,95 @@ struct HoldTables::Counts {
 
 bool HoldTables::CountsApply(const Rules& rules) {
     const VariantFacts& v = rules.variant;
-    // Every final hand is paid once, whatever the order of its cards and with one hand to hold.
-    if (v.sneakPeak || v.pickEmPiles || v.acesBonusOrder) return false;
+    // One hand to hold.
+    if (v.pickEmPiles) return false;
     const PayTable& table = rules.payTable;
-    if (table.deckSize < 52 || table.deckSize > kMaxDeckSize) return false;
-    const int n = LineCount(table);
-    for (int i = 0; i < n; ++i) {
-        if (table.lines[i].rank == kFourAcesBonus) return false;
-    }
-    return true;
+    return table.deckSize >= 52 && table.deckSize <= kMaxDeckSize;
 }
 
 bool HoldTables::Applies(const Rules& rules) {
-    return CountsApply(rules) && !rules.variant.doubleDraw;
+    // Every final hand paid once, whatever the order of its cards.
+    return CountsApply(rules) && !rules.variant.doubleDraw && !rules.variant.acesBonusOrder &&
+           !rules.variant.sneakPeak && !ReadsPlaces(rules);
 }
 
 bool HoldTables::ServesPlay(const Rules& rules) {
     if (Applies(rules)) return true;
-    return rules.variant.doubleDraw && CountsApply(rules) && !ClosedFormTrusted(rules.payTable);
+    return CountsApply(rules) && !ClosedFormTrusted(rules.payTable);
+}
+
+void HoldTables::CountPlaces(const Rules& rules, const HoldInput& input,
+                             const std::array<int, 5>& hand, HandStatsWork& work, HoldSums& sums,
+                             LineCountsByHold& counts) const {
+    const Counts& t = *counts_;
+    // The four aces the line reads, spades to diamonds.
+    std::array<int, 4> aces{};
+    for (int k = 0; k < 4; ++k) {
+        aces[k] = t.indexOf[kAce][kSpades + k];
+        if (aces[k] < 0) return;  // no hand holds them all
+    }
+    auto inHand = [&](int index) {
+        return std::find(hand.begin(), hand.end(), index) != hand.end();
+    };
+    const int n = t.deckSize;
+    for (int m = 0; m < 31; ++m) {
+        std::array<int, 5> open{};
+        int d = 0;
+        for (int p = 0; p < 5; ++p) {
+            if ((m & HoldBit(p)) == 0) open[d++] = p;
+        }
+        const int factor = rules.variant.acesBonusOrder ? kFactorial[d] : 1;
+        sums.pay[m] *= factor;
+        sums.winners[m] *= factor;
+        sums.draws[m] *= factor;
+        for (int& c : counts[m]) c *= factor;
+        // The final hands holding all four aces: the aces not held drawn (none may be discarded)
+        // and, when one card of the hand is neither held ace nor held, any other card.
+        std::array<int, 5> drawn{};
+        int need = 0;
+        bool possible = true;
+        for (const int a : aces) {
+            bool held = false;
+            for (int p = 0; p < 5; ++p) held = held || ((m & HoldBit(p)) != 0 && hand[p] == a);
+            if (held) continue;
+            if (inHand(a) || need == d) possible = false;
+            if (possible) drawn[need++] = a;
+        }
+        if (!possible) continue;
+        const int others = d - need;  // 0 or 1
+        auto count = [&](int line, int weight) {
+            if (line < 0) return;
+            counts[m][line] += weight;
+            sums.winners[m] += weight;
+            sums.pay[m] += static_cast<std::int64_t>(pays_[line]) * weight;
+        };
+        for (int x = 0; x < (others == 1 ? n : 1); ++x) {
+            std::array<int, 5> set = drawn;
+            if (others == 1) {
+                if (inHand(x) || std::find(aces.begin(), aces.end(), x) != aces.end()) continue;
+                set[need] = x;
+            }
+            for (int i = 1; i < d; ++i) {
+                for (int j = i; j > 0 && set[j - 1] > set[j]; --j) std::swap(set[j - 1], set[j]);
+            }
+            // Booked once as the tables' five cards paid it, now paid place by place: every order
+            // of the drawn cards in the aces bonus game, else the drawn cards in deck order.
+            std::array<int, 5> whole = hand;
+            for (int k = 0; k < d; ++k) whole[open[k]] = set[k];
+            count(FinalLine(HandOf(whole)), -factor);
+            HandCards final = input.hand;
+            do {
+                for (int k = 0; k < d; ++k) {
+                    const Card& c = t.cards[set[k]];
+                    final.rank[open[k]] = c.rank;
+                    final.suit[open[k]] = c.suit;
+                    final.wild[open[k]] = c.wild;
+                }
+                count(FindPayLine(rules, final, work), 1);
+            } while (rules.variant.acesBonusOrder &&
+                     std::next_permutation(set.begin(), set.begin() + d));
+        }
+    }
 }
 
 std::shared_ptr<const HoldTables> HoldTables::Build(const Rules& rules, std::span<const Card> deck,
@@ -429,6 +515,7 @@ std::shared_ptr<const HoldTables> HoldTables::Build(const Rules& rules, std::spa
         t.wins[s] = w;
     }
     t.fullDeck = FullDeckLeft(rules);
+    for (int i = 0; i < n; ++i) t.cards[i] = deck[i];
     auto tables = std::make_shared<HoldTables>();
     tables->counts_ = std::move(counts);
     return tables->Repriced(rules, bet);
@@ -617,6 +704,55 @@ int HoldTables::FinalLine(const TableHand& s) const {
     return counts_->FiveLine(s.sorted.data(), s.rank[31]);
 }
 
+void HoldTables::SneakPeakCountsOf(const std::array<int, 5>& hand, int preview,
+                                   SneakPeakCounts& out) const {
+    const Counts& t = *counts_;
+    const int lines = std::max(t.lines, 1);
+    // Per set b of the six cards out of the deck (bit q the card at hand position q, bit 5 the
+    // previewed card): the final hands containing it, per line; then the superset transform gives
+    // those containing b and none of the other cards.
+    std::array<int, 6> cards{hand[0], hand[1], hand[2], hand[3], hand[4], preview};
+    std::array<std::array<int, kMaxPayLines>, 64> c{};
+    for (unsigned b = 0; b < 64; ++b) {
+        int set[6];
+        int k = 0;
+        for (int q = 0; q < 6; ++q) {
+            if ((b & (1u << q)) == 0) continue;
+            int j = k++;
+            for (; j > 0 && set[j - 1] > cards[q]; --j) set[j] = set[j - 1];
+            set[j] = cards[q];
+        }
+        if (k == 6) continue;  // no final hand holds six cards
+        int rank = 0;
+        for (int i = 0; i < k; ++i) rank += kBinomial[set[i]][i + 1];
+        if (k == 5) {
+            const int line = t.FiveLine(set, rank);
+            if (line >= 0) c[b][line] = 1;
+            continue;
+        }
+        const std::int32_t* row =
+            t.lineCounts.data() + static_cast<std::size_t>(t.offset[k] + rank) * lines;
+        for (int l = 0; l < t.lines; ++l) c[b][l] = row[l];
+    }
+    for (unsigned bit = 1; bit < 64; bit <<= 1) {
+        for (unsigned b = 0; b < 64; ++b) {
+            if ((b & bit) != 0) continue;
+            for (int l = 0; l < kMaxPayLines; ++l) c[b][l] -= c[b | bit][l];
+        }
+    }
+    for (int m = 0; m < kHoldMasks; ++m) out.draws[m] = kBinomial[t.deckSize - 6][5 - kSetSize[m]];
+    for (int p = 0; p < 5; ++p) {
+        for (int m = 0; m < kHoldMasks; ++m) {
+            if ((m & HoldBit(p)) == 0) continue;
+            unsigned b = 1u << 5;
+            for (int q = 0; q < 5; ++q) {
+                if (q != p && (m & HoldBit(q)) != 0) b |= 1u << q;
+            }
+            out.counts[p][m] = c[b];
+        }
+    }
+}
+
 bool HoldTables::IndicesOf(const std::array<int, 5>& ranks, const std::array<int, 5>& suits,
                            std::array<int, 5>& indices) const {
     const Counts& t = *counts_;
@@ -636,6 +772,21 @@ bool HoldTables::IndicesOf(const std::array<int, 5>& ranks, const std::array<int
         indices[p] = index;
     }
     return true;
+}
+
+int HoldTables::PreviewIndex(const std::array<int, 5>& hand, int rank, int suit) const {
+    const Counts& t = *counts_;
+    int index = -1;
+    if (rank == kJokerRank) {
+        // The next of the deck's jokers that the hand does not hold.
+        for (int j = 0; j < t.jokerCount && index < 0; ++j) {
+            if (std::find(hand.begin(), hand.end(), t.jokers[j]) == hand.end()) index = t.jokers[j];
+        }
+    } else if (rank > 0 && rank <= kKing && suit >= 0 && suit < 6) {
+        index = t.indexOf[rank][suit];
+    }
+    if (index < 0 || std::find(hand.begin(), hand.end(), index) != hand.end()) return -1;
+    return index;
 }
 
 std::size_t HoldTables::Bytes() const {
@@ -659,10 +810,23 @@ std::optional<HoldChoice> AnalyzeHandByTables(const HoldTables& tables, const Ru
     assert(IsConsistentInput(rules, input));
     std::array<int, 5> indices{};
     if (!tables.IndicesOf(input.hand.rank, input.hand.suit, indices)) return std::nullopt;
+    if (rules.variant.sneakPeak) {
+        // Every option counted by the tables, then chosen as the closed form chooses.
+        const int preview = tables.PreviewIndex(indices, input.draw.rank[0], input.draw.suit[0]);
+        if (preview < 0) return std::nullopt;
+        SneakPeakCounts counted;
+        tables.SneakPeakCountsOf(indices, preview, counted);
+        h.heldPayLine.fill(-1);
+        h.heldAces.fill(0);
+        h.drawAgainLine.fill(-1);
+        h.exactEnumeration = false;
+        return AnalyzeSneakPeak(rules, input, work, h, &counted);
+    }
     const TableHand hand = HoldTables::HandOf(indices);
-    // The double draw's pass reads every hold's line counts.
+    // The double draw's pass reads every hold's line counts, and so does the count of the places.
     const bool doubleDraw = rules.variant.doubleDraw;
-    everyLine = everyLine || doubleDraw;
+    const bool places = rules.variant.acesBonusOrder || ReadsPlaces(rules);
+    everyLine = everyLine || doubleDraw || places;
     HoldSums sums;
     if (everyLine) {
         tables.AllLineCounts(hand, sums, h.holdLineCounts);
@@ -670,6 +834,7 @@ std::optional<HoldChoice> AnalyzeHandByTables(const HoldTables& tables, const Ru
         tables.Sums(hand, sums);
         for (auto& row : h.holdLineCounts) row.fill(0);
     }
+    if (places) tables.CountPlaces(rules, input, indices, work, sums, h.holdLineCounts);
 
     const double coin = input.coinValue;
     const int bet = input.bet;
@@ -687,7 +852,8 @@ std::optional<HoldChoice> AnalyzeHandByTables(const HoldTables& tables, const Ru
     }
     // Holding all five: the dealt hand's line, booked as the closed form books it.
     HoldChoice choice;
-    const int line = tables.FinalLine(hand);
+    // (The hand as dealt, place by place, where a line reads the places.)
+    const int line = places ? FindPayLine(rules, input.hand, work) : tables.FinalLine(hand);
     choice.patLine = line;
     choice.patLineKnown = true;
     h.holdDraws[31] = 1;

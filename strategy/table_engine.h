@@ -16,9 +16,12 @@
 // whatever their number.
 //
 // The method holds wherever a final hand's pay depends on its five cards alone: Type 1, 2 and 3
-// tables of any line order, trusted by the closed form or not. It does not hold for the four aces
-// in order (a line that reads card positions), Sneak Peak Poker (a sixth card is known), Pick 'Em
-// (piles) and the double draw (Types 4 to 6); those keep the closed form.
+// tables of any line order, trusted by the closed form or not. Pick 'Em (piles) keeps the closed
+// form. So do, in whole-game analysis and strategy cards, the four aces in order (a line that
+// reads card places), the double draw (Types 4 to 6) and Sneak Peak Poker (a sixth card is
+// known); play values their tables that the closed form does not trust by the tables too: the few
+// final hands holding the four aces paid again place by place, the double draw's second draw by
+// its own pass, Sneak Peak's options counted over the six cards out of the deck.
 //
 // A built table is immutable and shared by the copies of a game (worker threads read it at once).
 // The tables read the rules, the deck's cards and the bet they are given, nothing else.
@@ -124,6 +127,19 @@ class HoldTables {
                     std::array<int, kMaxPayLines>& counts) const;
     // Sums and the line counts of every hold at once (one look-up per subset of the hand).
     void AllLineCounts(const TableHand& hand, HoldSums& out, LineCountsByHold& counts) const;
+    // Where a line reads the cards' places (the four aces in order): makes the 31 draws' results
+    // of AllLineCounts those of the hand as dealt (input.hand, deck indices `hand`), counting every
+    // order of the drawn cards in the aces bonus game as the closed form deals them (d! per draw),
+    // the draws in deck order elsewhere. Only the final hands holding all four aces are paid
+    // again, place by place.
+    void CountPlaces(const Rules& rules, const HoldInput& input, const std::array<int, 5>& hand,
+                     HandStatsWork& work, HoldSums& sums, LineCountsByHold& counts) const;
+    // Sneak Peak Poker: the counts of every option of the hand (deck indices) and its previewed
+    // card (the deck index PreviewIndex gives).
+    void SneakPeakCountsOf(const std::array<int, 5>& hand, int preview, SneakPeakCounts& out) const;
+    // The deck index of the previewed card (a joker: the first of the deck's jokers the hand does
+    // not hold), -1 when the deck has no such card outside the hand.
+    int PreviewIndex(const std::array<int, 5>& hand, int rank, int suit) const;
     // The line the five cards make, -1 for none.
     int FinalLine(const std::array<int, 5>& hand) const;
     int FinalLine(const TableHand& hand) const;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "game/hand_evaluator.h"
+#include "play/hand_analysis.h"
 #include "play/hold_tables.h"
 #include "strategy/hold_analysis.h"
 #include "strategy/table_engine.h"
@@ -234,13 +235,85 @@ TEST(TableEngineHostile, FlushAboveStraightFlushEqualsTheOracle) {
     }
 }
 
-// A double-draw table the closed form does not trust is valued in play by the tables, not by
-// dealing out every draw: the first draw's counts equal the oracle's, the values of holds without
-// two aces equal every draw dealt out, and the double draw's pass has run on them.
-TEST(TableEngineHostile, UntrustedDoubleDrawIsValuedInPlayByTheTables) {
+// A double-draw table and an aces bonus table the closed form does not trust, and a Jacks or
+// Better table given a line for the four aces in order, are valued in play by the tables, not by
+// dealing out every draw: each hold's counts, draws and losers equal every draw dealt out (in
+// every order for the aces bonus, in deck order for the other; the four aces in order read the
+// places), and so do the values, but for the double draw's holds of two aces, which its pass
+// revalues (the pass has run: it books the aces each hold keeps).
+TEST(TableEngineHostile, UntrustedDoubleDrawAndAcesInOrderAreValuedInPlayByTheTables) {
+    for (const int id : {318, 316, 300}) {
+        ProfileFile store;
+        PokerGame game;
+        ASSERT_TRUE(LoadBuiltInGame(game, store, id));
+        PayTable table = game.rules->payTable;
+        if (id == 300) {
+            // The four aces in order, paid above everything.
+            PayLine aces = table.lines[0];
+            aces.rank = kFourAcesBonus;
+            table.lines.insert(table.lines.begin(), aces);
+            ++table.payLineCount;
+        } else {
+            int flush = -1;
+            int straightFlush = -1;
+            for (int l = 0; l < table.payLineCount; ++l) {
+                if (table.lines[l].rank == kFlush) flush = l;
+                if (table.lines[l].rank == kStraightFlush) straightFlush = l;
+            }
+            ASSERT_TRUE(flush > straightFlush && straightFlush >= 0) << id;
+            std::swap(table.lines[flush], table.lines[straightFlush]);
+        }
+        SetPayTable(game, table);
+        ASSERT_FALSE(ClosedFormTrusted(game.rules->payTable)) << id;
+        ASSERT_FALSE(HoldTables::Applies(*game.rules)) << id;
+        ASSERT_TRUE(HoldTables::ServesPlay(*game.rules)) << id;
+        const bool doubleDraw = game.rules->variant.doubleDraw;
+        std::mt19937 random(static_cast<unsigned>(id));
+        for (const char* text :
+             {"5H 6H 7H 8H KC", "AS AH 7C 8D 2S", "AS AH AC 5D KS", "AD 9H AC 4S AH", "", ""}) {
+            if (text[0] != 0)
+                ASSERT_TRUE(SetHandText(game, text));
+            else
+                DealSeeded(game, random);
+            AnalyzeDealtHand(game);
+            ASSERT_NE(game.holdTables, nullptr);
+            const HoldResults play = game.holds;
+            EXPECT_FALSE(play.exactEnumeration) << HandText(game);
+            const HoldInput input = HoldInputOf(game, false);
+            auto work = std::make_unique<HandStatsWork>();
+            auto exact = std::make_unique<HoldResults>();
+            SetUpDeckLeft(*game.rules, input.hand, *work);
+            exact->exactEnumeration = true;
+            for (int m = 0; m < kHoldMasks; ++m) {
+                const std::string where =
+                    std::to_string(id) + " " + HandText(game) + " mask " + std::to_string(m);
+                if (doubleDraw) {
+                    int aces = 0;
+                    for (int p = 0; p < 5; ++p)
+                        aces += (m & HoldBit(p)) != 0 && game.cards.cardRank[p] == kAce ? 1 : 0;
+                    EXPECT_EQ(play.heldAces[m], aces) << where;
+                }
+                if (__builtin_popcount(static_cast<unsigned>(m)) < 3) continue;
+                const double value =
+                    HoldValue(*game.rules, input, input.hand, HoldMask(m), 5, *work, *exact);
+                EXPECT_EQ(play.holdLineCounts[m], exact->holdLineCounts[m]) << where;
+                EXPECT_EQ(play.holdDraws[m], exact->holdDraws[m]) << where;
+                EXPECT_EQ(play.holdLosers[m], exact->holdLosers[m]) << where;
+                if (!doubleDraw || play.heldAces[m] < 2) {
+                    EXPECT_NEAR(play.holdValue[m], value, 1e-12 * std::max(1.0, value)) << where;
+                }
+            }
+        }
+    }
+}
+
+// A Sneak Peak table the closed form does not trust: play counts its options by the tables (the
+// previewed card in each place), and values and chooses them as the closed form does when it deals
+// out every draw.
+TEST(TableEngineHostile, UntrustedSneakPeakIsValuedInPlayByTheTables) {
     ProfileFile store;
     PokerGame game;
-    ASSERT_TRUE(LoadBuiltInGame(game, store, 318));
+    ASSERT_TRUE(LoadBuiltInGame(game, store, 351));
     PayTable table = game.rules->payTable;
     int flush = -1;
     int straightFlush = -1;
@@ -252,40 +325,25 @@ TEST(TableEngineHostile, UntrustedDoubleDrawIsValuedInPlayByTheTables) {
     std::swap(table.lines[flush], table.lines[straightFlush]);
     SetPayTable(game, table);
     ASSERT_FALSE(ClosedFormTrusted(game.rules->payTable));
-    ASSERT_FALSE(HoldTables::Applies(*game.rules));
     ASSERT_TRUE(HoldTables::ServesPlay(*game.rules));
-    std::mt19937 random(318u);
-    for (const char* text : {"5H 6H 7H 8H KC", "AS AH 7C 8D 2S", "", ""}) {
-        if (text[0] != 0)
-            ASSERT_TRUE(SetHandText(game, text));
-        else
-            DealSeeded(game, random);
-        AnalyzeDealtHand(game);
-        ASSERT_NE(game.holdTables, nullptr);
-        const HoldResults play = game.holds;
-        EXPECT_FALSE(play.exactEnumeration) << HandText(game);
-        const HoldInput input = HoldInputOf(game, false);
-        auto work = std::make_unique<HandStatsWork>();
-        auto exact = std::make_unique<HoldResults>();
-        SetUpDeckLeft(*game.rules, input.hand, *work);
-        exact->exactEnumeration = true;
-        for (int m = 0; m < kHoldMasks; ++m) {
-            // The pass books the aces each hold keeps (the tables alone leave 0).
-            int aces = 0;
-            for (int p = 0; p < 5; ++p)
-                aces += (m & HoldBit(p)) != 0 && game.cards.cardRank[p] == kAce ? 1 : 0;
-            EXPECT_EQ(play.heldAces[m], aces) << HandText(game) << " mask " << m;
-            if (__builtin_popcount(static_cast<unsigned>(m)) < 3) continue;
-            const double value =
-                HoldValue(*game.rules, input, input.hand, HoldMask(m), 5, *work, *exact);
-            EXPECT_EQ(play.holdLineCounts[m], exact->holdLineCounts[m]) << HandText(game) << m;
-            EXPECT_EQ(play.holdDraws[m], exact->holdDraws[m]) << HandText(game) << " mask " << m;
-            EXPECT_EQ(play.holdLosers[m], exact->holdLosers[m]) << HandText(game) << " mask " << m;
-            if (play.heldAces[m] < 2) {
-                EXPECT_NEAR(play.holdValue[m], value, 1e-12 * std::max(1.0, value))
-                    << HandText(game) << " mask " << m;
-            }
-        }
+    ASSERT_TRUE(SetHandText(game, "5H 6H 7H 8H KC"));
+    game.cards.drawCards[0] = game.deck.FindCard(9, kHearts);  // the previewed card: the 9H
+    ASSERT_GE(game.cards.drawCards[0], 0);
+    AnalyzeHand(game, false);  // every draw dealt out
+    const HoldResults closed = game.holds;
+    const int closedBest = game.cards.bestHold;
+    ASSERT_TRUE(closed.exactEnumeration);
+    AnalyzeDealtHand(game);
+    ASSERT_NE(game.holdTables, nullptr);
+    const HoldResults& play = game.holds;
+    EXPECT_FALSE(play.exactEnumeration);
+    EXPECT_EQ(game.cards.bestHold, closedBest);
+    for (int m = 0; m < kHoldMasks; ++m) {
+        EXPECT_EQ(play.holdLineCounts[m], closed.holdLineCounts[m]) << "mask " << m;
+        EXPECT_EQ(play.holdDraws[m], closed.holdDraws[m]) << "mask " << m;
+        EXPECT_EQ(play.holdLosers[m], closed.holdLosers[m]) << "mask " << m;
+        EXPECT_EQ(play.peekPosition[m], closed.peekPosition[m]) << "mask " << m;
+        EXPECT_EQ(play.holdValue[m], closed.holdValue[m]) << "mask " << m;
     }
 }
 
