@@ -24,6 +24,7 @@
 #include "play/game_settings.h"
 #include "play/hand_analysis.h"
 #include "play/hold_tables.h"
+#include "play/money.h"
 #include "play/poker_game.h"
 #include "store/profile_file.h"
 #include "strategy/hold_analysis.h"
@@ -244,31 +245,9 @@ void CheckErrorLogEntries(PokerGame& game) {
     FUZZ_CHECK(!ErrorLogSummaryText(game).empty());
 }
 
-// One game through everything a player does with it. gameForeign: why the store must never
-// rewrite the game file (a word of its reason), empty when it may.
-void Play(ProfileFile& store, const GameFiles& files, int id, const std::string& name,
-          std::uint32_t holds, const std::string& gameForeign) {
-    PokerGame game;
-    game.files = files;
-    SelectGame(game, id, name);
-    CheckLoaded(game);
-    LoadSettings(game);
-    CheckSettings(game);
-    CheckErrorLogEntries(game);
-    // The whole round costs time: it is played where the files give the game something to play
-    // with (a pay line or a statistics section) and for two games always, the standard one and the
-    // one with its own deal. A table the closed-form counting does not trust gets the short check
-    // (Pick 'Em and Sneak Peak Poker value their holds their own way).
-    if (!ClosedFormTrusted(game.rules->payTable)) {
-        if (!game.rules->variant.pickEmPiles && !game.rules->variant.sneakPeak)
-            CheckEnumeratedHolds(game);
-        return;
-    }
-    if (game.rules->payTable.lines.empty() && id != 300 && id != 351 &&
-        store.GetSection(game.ident.statsSection, files.gameFile).empty()) {
-        return;
-    }
-
+// A hand in the stored mode and one replayed in Error Log mode, drawn with the holds given, and
+// the dealt hand analysed again.
+void PlayHands(PokerGame& game, std::uint32_t holds) {
     // A deal in the stored mode (an Error Log mode game replays at once) and a draw.
     game.flow.dealPresetCards = 0;
     Deal(game);
@@ -300,6 +279,37 @@ void Play(ProfileFile& store, const GameFiles& files, int id, const std::string&
     Deal(game);
     FUZZ_CHECK(game.errorLog.replayError == (replay + 1) % game.errorLog.errorLogSize);
     Draw(game, static_cast<int>(holds >> 6) & 31);
+}
+
+// One game through everything a player does with it. gameForeign: why the store must never
+// rewrite the game file (a word of its reason), empty when it may.
+void Play(ProfileFile& store, const GameFiles& files, int id, const std::string& name,
+          std::uint32_t holds, const std::string& gameForeign) {
+    PokerGame game;
+    game.files = files;
+    SelectGame(game, id, name);
+    CheckLoaded(game);
+    LoadSettings(game);
+    CheckSettings(game);
+    CheckErrorLogEntries(game);
+    // The whole round costs time: it is played where the files give the game something to play
+    // with (a pay line or a statistics section) and for two games always, the standard one and the
+    // one with its own deal. A table the closed-form counting does not trust gets the short check
+    // (Pick 'Em and Sneak Peak Poker value their holds their own way).
+    if (!ClosedFormTrusted(game.rules->payTable)) {
+        if (!game.rules->variant.pickEmPiles && !game.rules->variant.sneakPeak)
+            CheckEnumeratedHolds(game);
+        return;
+    }
+    if (game.rules->payTable.lines.empty() && id != 300 && id != 351 &&
+        store.GetSection(game.ident.statsSection, files.gameFile).empty()) {
+        return;
+    }
+
+    // The machine deals only a hand whose largest win fits on the credit meter (StartHand refuses
+    // any other); these hands are dealt without taking a bet, so the whole win must fit. A game
+    // file whose credits stand too close to the ceiling plays no hand here, and is still saved.
+    if (game.settings.credits.CanAdd(LargestHandPay(game))) PlayHands(game, holds);
 
     // A game file not the store's own is never rewritten: the save fails and says why.
     const bool saved = SaveSettings(game, false);

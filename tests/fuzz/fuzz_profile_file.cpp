@@ -8,9 +8,14 @@
 //   unknown - a delete or a rename may uncover a later duplicate, so no value is expected, but the
 //             reload must still read what memory held;
 //   text    - a section replaced by WriteSection reads back that text (trailing line ends aside).
-// A write the format cannot hold (a line end in a name or value, "=" in a key, "]" in a section
-// name, a text line that would read as a header) must be refused and change nothing. A write to a
-// file that cannot be loaded fails, creates nothing, and makes exactly the next Flush fail.
+// A write the format cannot hold (a line feed, carriage return or NUL in a name or value, "=" in a
+// key, "]" in a section name, a text line that would read as a header) must be refused and change
+// nothing. A write to a file that cannot be loaded fails, creates nothing, and makes exactly the
+// next Flush fail. A file the store cannot read as its own (not text, lines ended by a carriage
+// return alone, text without any section, or the file read through a link from another folder)
+// reads like any other, but every change to it is refused and changes nothing, the next Flush
+// fails naming it and why, and its bytes stay as they were. A file the store wrote is one it may
+// rewrite, with the lines before its first section kept.
 
 #include <fuzzer/FuzzedDataProvider.h>
 #include <locale.h>
