@@ -1,0 +1,110 @@
+#pragma once
+
+// The video poker machine as one object: its state is private, the player's actions are its
+// methods, each returning what the window shows and autoplay counts, and View() is what the window
+// draws from. The methods run the machine's own sequences (play/hand_sequence.h, play/stages.h,
+// play/money.h, play/game_switch.h) on the state they keep.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "play/game_switch.h"
+#include "play/hand_sequence.h"
+#include "play/money.h"
+#include "play/play_sequence.h"
+#include "play/poker_game.h"
+#include "play/stages.h"
+
+namespace quintor {
+
+class Machine {
+  public:
+    Machine() = default;
+
+    // What the window draws from and the menus read.
+    const PokerGame& View() const { return game_; }
+
+    // The document's file work on the machine (start-up, loading, migrating, the pay table files,
+    // the analyses) that takes the whole state. The window and the dialogs never use it.
+    PokerGame& Files() { return game_; }
+
+    // A hand. Each returns what its sequence returns (play/hand_sequence.h).
+    bool Deal(HandDriver& driver) { return DealStandardHand(game_, driver); }
+    bool Draw(Prompter& checks, HandDriver& driver) {
+        return DrawStandardHand(game_, checks, driver);
+    }
+    bool DealPreset(Prompter& checks, HandDriver& driver) {
+        return DealPresetHand(game_, checks, driver);
+    }
+    bool DealPresetPickEm(std::optional<bool> firstPile, Prompter& checks, HandDriver& driver) {
+        return quintor::DealPresetPickEm(game_, firstPile, checks, driver);
+    }
+    bool DealPickEm(HandDriver& driver) { return quintor::DealPickEm(game_, driver); }
+    bool PickPile(bool firstPile, Prompter* checks, HandDriver& driver) {
+        return quintor::PickPile(game_, firstPile, checks, driver);
+    }
+    // Hold and release of card i; false when the machine is not holding.
+    bool ToggleHold(int i) { return quintor::ToggleHold(game_, i); }
+    void HoldNothing();
+    void ShowCardBacks();
+    // The bet: one more (wrapping to 1 past the table's most), or the most.
+    void RaiseBet();
+    void SetMaxBet();
+
+    // Double up and its pick, collect (play/stages.h).
+    bool StartDoubleUp() { return quintor::StartDoubleUp(game_); }
+    DoubleUpPick PickDoubleUp(int position) { return quintor::PickDoubleUp(game_, position); }
+    long AnswerDoubleUp(bool again) { return quintor::AnswerDoubleUp(game_, again); }
+    void EndDoubleUp() { quintor::EndDoubleUp(game_); }
+
+    // The bonus stages' actions.
+    BonusStarts StartBonusStages() { return quintor::StartBonusStages(game_); }
+    SpinOutcome Spin() { return quintor::Spin(game_); }
+    ShotResult ShootTarget(int target) { return quintor::ShootTarget(game_, target); }
+    ColourOutcome ChooseColour(int colour) { return quintor::ChooseColour(game_, colour); }
+    void SeedBonusDraws(std::uint32_t seed);
+    void ScriptBonusDraws(BonusRandom scripted);
+
+    // Money: in, out, and the coin.
+    bool EnterDollars(unsigned dollars) { return quintor::EnterDollars(game_, dollars); }
+    CashOutResult CashOut() { return quintor::CashOut(game_); }
+    // False, and nothing changes, when the credits would not fit at the new coin.
+    bool ChangeCoin(double newValue);
+    // A new game file: no money, the fresh settings the file starts with.
+    void StartNewGameFile();
+
+    // The game and table.
+    SwitchResult SwitchGame(int id, ScreenSink& screen) {
+        return quintor::SwitchGame(game_, id, screen);
+    }
+    void GameOver(ScreenSink& screen) { quintor::GameOver(game_, screen); }
+    // Names the game and table to load next (LoadGame, SelectGame); loads nothing.
+    void SetIdentity(int id, const std::string& name, int table);
+    void SetGameName(const std::string& name);
+    void SetGameId(int id);
+    void SetActiveTable(int table);
+
+    // Modes and options.
+    void SetMode(PlayMode mode);
+    // Error Log mode: the next deal replays the log from its first entry.
+    void EnterErrorLogMode();
+    // Preset play (Fixed Hand or the error log) from the next deal on, or not.
+    void SetPresetPlay(bool on);
+    void ToggleSounds();
+    void ToggleDoubleUp();
+    void ToggleShowDollar();
+    void ToggleShowCash();
+    void SetSpeed(int speed);
+    // The bet and coin of an analysis (the bet limited to 1..maxBet, maxBet when outside).
+    void SetBetAndCoin(int bet, double coin, int maxBet);
+
+    // Records.
+    void ResetStatistics(bool save);
+    bool ClearErrorLog();
+
+  private:
+    PokerGame game_;
+};
+
+}  // namespace quintor
