@@ -9,6 +9,7 @@
 #include "play/bonus_rounds.h"
 #include "play/game_names.h"
 #include "play/game_settings.h"
+#include "play/machine_settings.h"
 #include "store/profile_file.h"
 #include "strategy/strategy_card.h"
 
@@ -84,12 +85,10 @@ int LineCount(const PokerGame& game) {
 void LoadShownTable(PokerGame& game) {
     const int bet = game.settings.bet;
     const double coin = game.settings.coinValue;
-    game.ident.gameId = PlayableGameId(game, game.ident.gameName);
+    SetGameId(game, PlayableGameId(game, game.ident.gameName));
     SelectGame(game, game.ident.gameId, game.ident.gameName, game.ident.activeTable);
     LoadSettings(game);
-    const int maxBet = game.rules->payTable.maxBet;
-    game.settings.bet = bet >= 1 && bet <= maxBet ? bet : maxBet;
-    game.settings.coinValue = coin;
+    SetBetAndCoin(game, bet, coin, game.rules->payTable.maxBet);
 }
 
 std::string ResultsReport(PokerGame& game) {
@@ -183,7 +182,7 @@ std::vector<BonusRoundValue> BonusRoundValues(const PayTable& table) {
 }
 
 bool TableAnalysed(PokerGame& game) {
-    game.ident.gameId = PlayableGameId(game, game.ident.gameName);
+    SetGameId(game, PlayableGameId(game, game.ident.gameName));
     const std::string er =
         game.files.store->GetString(Section(game), ResultKey(game.settings.bet, "ER"), "not found",
                                     256, ResultsFileOf(game.files.settingsFile));
@@ -207,15 +206,15 @@ bool StepTable(PokerGame& game, bool next) {
     if (!(next ? HasNextTable(game) : HasPrevTable(game))) return false;
     const int table = TableLink(game, next ? "NextIndex" : "PrevIndex");
     if (table < 0) return false;
-    game.ident.activeTable = table;
+    SetActiveTable(game, table);
     return true;
 }
 
 bool PickAnalysisGame(PokerGame& game, const std::string& name) {
     if (SameText(name, "Sneak Peak Poker")) return false;
-    game.ident.gameName = name;
-    game.ident.activeTable =
-        std::max(0, game.files.store->GetInt("ActiveTbl", name, 0, game.files.gameFile));
+    SetGameName(game, name);
+    SetActiveTable(
+        game, std::max(0, game.files.store->GetInt("ActiveTbl", name, 0, game.files.gameFile)));
     return true;
 }
 
@@ -237,15 +236,15 @@ bool AnalyzeGameRefused(PokerGame& play, std::string& text, std::string& title) 
 }
 
 void ShowGameForAnalysis(PokerGame& analysis, const PokerGame& play) {
-    analysis.ident.gameName = play.ident.gameName;
-    analysis.ident.activeTable = play.ident.activeTable;
-    analysis.settings.bet = play.settings.bet;
-    analysis.settings.coinValue = play.settings.coinValue;
+    SetGameName(analysis, play.ident.gameName);
+    SetActiveTable(analysis, play.ident.activeTable);
+    // LoadShownTable keeps this bet and coin, limiting the bet to the table's.
+    SetBetAndCoin(analysis, play.settings.bet, play.settings.coinValue, play.settings.bet);
     LoadShownTable(analysis);
 }
 
 void SelectTableForAnalysis(PokerGame& analysis, int table) {
-    analysis.ident.activeTable = std::max(0, table);
+    SetActiveTable(analysis, std::max(0, table));
     LoadShownTable(analysis);
 }
 

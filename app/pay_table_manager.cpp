@@ -10,6 +10,7 @@
 #include "game/game_catalogue.h"
 #include "game/number_text.h"
 #include "play/game_names.h"
+#include "play/machine_settings.h"
 #include "store/decimal.h"
 #include "store/profile_file.h"
 
@@ -597,8 +598,8 @@ bool PayTableManager::MakeActive() {
     } else if (!SaveTable(kNoLink, kNoLink)) {
         return false;
     }
-    play_.ident.gameName = gameName_;
-    play_.ident.activeTable = tableIndex_;
+    SetGameName(play_, gameName_);
+    SetActiveTable(play_, tableIndex_);
     return true;
 }
 
@@ -711,12 +712,11 @@ void PayTableManager::RepairGameFilesAfterDelete(bool wholeGame, int deleted) {
     }
     if (!SameName(play_.ident.gameName, name)) return;
     if (wholeGame) {
-        play_.ident.gameName = kDefaultGame;
-        play_.ident.gameId = kDefaultGameId;
-        play_.ident.activeTable =
-            std::max(0, store_.GetInt(kActiveTbl, kDefaultGame, 0, play_.files.gameFile));
+        SetGameIdentity(
+            play_, kDefaultGameId, kDefaultGame,
+            std::max(0, store_.GetInt(kActiveTbl, kDefaultGame, 0, play_.files.gameFile)));
     } else if (play_.ident.activeTable == deleted) {
-        play_.ident.activeTable = 0;
+        SetActiveTable(play_, 0);
     }
 }
 
@@ -746,7 +746,7 @@ bool PayTableManager::RenameGame() {
     RenameEverywhere(oldName, newName);
     store_.WriteString(kUserGames, std::to_string(id - (kFirstUserGameId - 1)).c_str(),
                        (std::to_string(id) + "," + newName).c_str(), files_.settingsFile);
-    if (SameName(play_.ident.gameName, oldName)) play_.ident.gameName = newName;
+    if (SameName(play_.ident.gameName, oldName)) SetGameName(play_, newName);
     gameName_ = newName;
     form.name.text = newName;
     shownSection_ = Section(newName, tableIndex_);

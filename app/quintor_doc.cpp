@@ -17,6 +17,7 @@
 #include "play/game_names.h"
 #include "play/game_settings.h"
 #include "play/game_switch.h"
+#include "play/machine_settings.h"
 #include "play/money.h"
 #include "play/play_sequence.h"
 #include "store/profile_file.h"
@@ -345,9 +346,7 @@ void CQuintorDoc::ReadCurrentGame() {
     // Games menu's check on the wrong entry.
     if (const int byName = PlayableGameId(play_, name); byName != 0) id = byName;
 
-    play_.ident.gameId = id;
-    play_.ident.gameName = name;
-    play_.ident.activeTable = table;
+    SetGameIdentity(play_, id, name, table);
 }
 
 void CQuintorDoc::OnNewDocument() {
@@ -355,7 +354,7 @@ void CQuintorDoc::OnNewDocument() {
 }
 
 void CQuintorDoc::OnWindowShown() {
-    if (play_.settings.mode == kModeErrorLog) play_.flow.dealPresetCards = 1;
+    if (play_.settings.mode == kModeErrorLog) SetPresetPlay(play_, true);
 }
 
 std::string CQuintorDoc::Title() const {
@@ -435,11 +434,7 @@ void CQuintorDoc::OnFileNew() {
     SetCurrentGameFile(path);
     UpdateTitle();
 
-    play_.settings.mode = kModeWarning;
-    play_.settings.bet = std::min(5, play_.rules->payTable.maxBet);
-    play_.flow.dealPresetCards = 0;
-    EmptyForNewGameFile(play_);
-    ResetStatistics(play_, false);
+    StartNewGameFile(play_);
     SaveGame(true);  // writes the fresh settings and statistics into the new file
     view_->Repaint();
 }
@@ -584,22 +579,19 @@ void CQuintorDoc::OnEnterCredits(const std::function<bool(unsigned& amount)>& as
 }
 
 void CQuintorDoc::OnPlayMode(PlayMode mode) {
-    play_.settings.mode = mode;
-    play_.flow.dealPresetCards = 0;
+    SetPlayMode(play_, mode);
     ScreenGameOver();
 }
 
 void CQuintorDoc::OnErrorLogMode() {
-    play_.flow.dealPresetCards = 1;
-    play_.settings.mode = kModeErrorLog;
-    play_.errorLog.replayError = 0;  // the next deal replays the first entry
+    EnterErrorLogMode(play_);  // the next deal replays the first entry
 }
 
 void CQuintorDoc::OnFixedHand() {
     // Given while preset play is on, Fixed Hand turns it off; otherwise it assigns a hand, which
     // needs its dialog.
     if (play_.flow.dealPresetCards == 0) return;
-    play_.flow.dealPresetCards = 0;
+    SetPresetPlay(play_, false);
     ScreenGameOver();
 }
 
@@ -652,13 +644,13 @@ bool CQuintorDoc::OnCommand(int id) {
             OnCreatePayTable();
             return true;
         case cmd::kSoundEffects:
-            play_.settings.sounds = play_.settings.sounds == 1 ? 0 : 1;
+            ToggleSounds(play_);
             return true;
         case cmd::kDoubleUp:
-            play_.settings.doubleUpEnabled = play_.settings.doubleUpEnabled != 0 ? 0 : 1;
+            ToggleDoubleUp(play_);
             return true;
         case cmd::kShowCash:
-            play_.settings.showDollar = play_.settings.showDollar != 0 ? 0 : 1;
+            ToggleShowDollar(play_);
             view_->RedrawMeters();
             return true;
         case cmd::kModeCasino:

@@ -9,6 +9,7 @@
 #include "game/game_catalogue.h"
 #include "play/game_names.h"
 #include "play/game_settings.h"
+#include "play/machine_settings.h"
 #include "store/profile_file.h"
 
 namespace quintor {
@@ -44,8 +45,8 @@ bool CQuintorDoc::RunPayTableManager(const ManagerOpening& opening) {
         // manager only gave another active table keeps its identifier.
         if (id == 0 && play_.ident.gameName == oldName) id = oldId;
         if (id == 0) {
-            play_.ident.gameName = IdToName(play_, 300);
-            play_.ident.activeTable = ActiveTableOf(play_, play_.ident.gameName);
+            SetGameName(play_, IdToName(play_, 300));
+            SetActiveTable(play_, ActiveTableOf(play_, play_.ident.gameName));
             id = 300;
         }
         SelectGame(play_, id, play_.ident.gameName, play_.ident.activeTable);

@@ -6,6 +6,7 @@
 #include "game/game_catalogue.h"
 #include "play/game_names.h"
 #include "play/game_settings.h"
+#include "play/machine_settings.h"
 
 namespace quintor::cli {
 
@@ -75,8 +76,7 @@ bool LoadRequestedGame(const std::string& settingsFile, const GameRequest& reque
         err << "quintor-cli: the coin must be 0.05, 0.25, 0.50 or 1.00\n";
         return false;
     }
-    game.settings.bet = bet;
-    game.settings.coinValue = request.coin;
+    SetBetAndCoin(game, bet, request.coin, maxBet);
     return true;
 }
 

@@ -9,11 +9,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/hand_analysis_setup.h"
 #include "dialogs/assign_fixed_hand_dialog.h"
 #include "dialogs/card_images.h"
 #include "dialogs/dialog_units.h"
 #include "play/hand_analysis.h"
+#include "play/hand_analysis_setup.h"
 
 namespace quintor {
 

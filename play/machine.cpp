@@ -1,8 +1,7 @@
 #include "play/machine.h"
 
-#include <algorithm>
-
 #include "play/game_settings.h"
+#include "play/machine_settings.h"
 #include "play/play_sequence.h"
 
 namespace quintor {
@@ -36,56 +35,47 @@ bool Machine::ChangeCoin(double newValue) {
 }
 
 void Machine::StartNewGameFile() {
-    game_.settings.mode = kModeWarning;
-    game_.settings.bet = std::min(5, game_.rules->payTable.maxBet);
-    game_.flow.dealPresetCards = false;
-    EmptyForNewGameFile(game_);
-    quintor::ResetStatistics(game_, false);
+    quintor::StartNewGameFile(game_);
 }
 
 void Machine::SetIdentity(int id, const std::string& name, int table) {
-    game_.ident.gameId = id;
-    game_.ident.gameName = name;
-    game_.ident.activeTable = table;
+    SetGameIdentity(game_, id, name, table);
 }
 
 void Machine::SetGameName(const std::string& name) {
-    game_.ident.gameName = name;
+    quintor::SetGameName(game_, name);
 }
 
 void Machine::SetGameId(int id) {
-    game_.ident.gameId = id;
+    quintor::SetGameId(game_, id);
 }
 
 void Machine::SetActiveTable(int table) {
-    game_.ident.activeTable = table;
+    quintor::SetActiveTable(game_, table);
 }
 
 void Machine::SetMode(PlayMode mode) {
-    game_.settings.mode = mode;
-    game_.flow.dealPresetCards = false;
+    SetPlayMode(game_, mode);
 }
 
 void Machine::EnterErrorLogMode() {
-    game_.flow.dealPresetCards = true;
-    game_.settings.mode = kModeErrorLog;
-    game_.errorLog.replayError = 0;
+    quintor::EnterErrorLogMode(game_);
 }
 
 void Machine::SetPresetPlay(bool on) {
-    game_.flow.dealPresetCards = on;
+    quintor::SetPresetPlay(game_, on);
 }
 
 void Machine::ToggleSounds() {
-    game_.settings.sounds = game_.settings.sounds == 1 ? 0 : 1;
+    quintor::ToggleSounds(game_);
 }
 
 void Machine::ToggleDoubleUp() {
-    game_.settings.doubleUpEnabled = game_.settings.doubleUpEnabled != 0 ? 0 : 1;
+    quintor::ToggleDoubleUp(game_);
 }
 
 void Machine::ToggleShowDollar() {
-    game_.settings.showDollar = game_.settings.showDollar != 0 ? 0 : 1;
+    quintor::ToggleShowDollar(game_);
 }
 
 void Machine::ToggleShowCash() {
@@ -97,8 +87,7 @@ void Machine::SetSpeed(int speed) {
 }
 
 void Machine::SetBetAndCoin(int bet, double coin, int maxBet) {
-    game_.settings.bet = bet >= 1 && bet <= maxBet ? bet : maxBet;
-    game_.settings.coinValue = coin;
+    quintor::SetBetAndCoin(game_, bet, coin, maxBet);
 }
 
 void Machine::ResetStatistics(bool save) {

@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "app/game_analysis_report.h"
-#include "app/hand_analysis_setup.h"
 #include "app/pay_table_editor_ui.h"
 #include "app/pay_table_manager.h"
 #include "game/game_catalogue.h"
-#include "play/game_names.h"
 #include "play/autoplay.h"
+#include "play/game_names.h"
+#include "play/hand_analysis_setup.h"
 #include "store/profile_file.h"
 #include "tests/app/app_fixture.h"
 
