@@ -88,18 +88,22 @@ bool ReadsAsEmpty(const std::string& path) {
     return true;
 }
 
-bool HasPayTable(PokerGame& game, const std::string& name, int table) {
+bool HasPayTable(const PokerGame& game, const std::string& name, int table) {
     return game.files.store->GetInt(name + "(" + std::to_string(table) + ")", "PayLines", 0,
                                     game.files.settingsFile) > 0;
 }
 
 }  // namespace
 
-CQuintorDoc::CQuintorDoc(PokerGame& play, PokerGame& analysis, ProfileFile& store, FileSet files)
-    : play_(play), analysis_(analysis), store_(store), files_(std::move(files)) {
-    for (PokerGame* game : {&play_, &analysis_}) {
-        game->files.store = &store_;
-        game->files.settingsFile = files_.settingsFile;
+CQuintorDoc::CQuintorDoc(Machine& play, Machine& analysis, ProfileFile& store, FileSet files)
+    : playMachine_(play),
+      analysisMachine_(analysis),
+      play_(play.View()),
+      analysis_(analysis.View()),
+      store_(store),
+      files_(std::move(files)) {
+    for (Machine* machine : {&playMachine_, &analysisMachine_}) {
+        machine->UseStore(&store_, files_.settingsFile);
     }
     if (!files_.notice.empty()) notices_.push_back(files_.notice);
     // A settings file that is there but no file of sections at all (empty, binary, not INI) is
@@ -112,8 +116,9 @@ CQuintorDoc::CQuintorDoc(PokerGame& play, PokerGame& analysis, ProfileFile& stor
         (!store_.NotOwnReason(ini).empty() || ReadsAsEmpty(ini) ||
          (store_.GetInt(kMain, "Ver", 0, ini) != 0 && !FindSettingsDamage().empty()));
     if (!damaged) {
-        if (store_.GetInt(kMain, "Ver", 0, files_.settingsFile) == 0) Migrate(play_, files_);
-        RefreshBuiltInTables(play_, files_);
+        if (store_.GetInt(kMain, "Ver", 0, files_.settingsFile) == 0)
+            Migrate(playMachine_.Files(), files_);
+        RefreshBuiltInTables(playMachine_.Files(), files_);
     }
     settingsDamage_ = FindSettingsDamage();
     if (const std::string why = store_.NotOwnReason(ini); settingsDamage_.empty() && !why.empty()) {
@@ -150,18 +155,18 @@ CQuintorDoc::CQuintorDoc(PokerGame& play, PokerGame& analysis, ProfileFile& stor
                            ". Use File Save As to keep your game in a file of its own.");
     }
     ReadCurrentGame();
-    LoadGame(play_);  // binds the deck to the game's pay table
-    LoadSettings(play_);
-    analysis_.deck.Bind(analysis_.rules->payTable.Rules());
-    play_.files.savePoint.Set([this] { SaveAtSavePoint(); });
+    playMachine_.Load();  // binds the deck to the game's pay table
+    playMachine_.LoadSettings();
+    analysisMachine_.BindDeckToTable();
+    playMachine_.SetSavePoint([this] { SaveAtSavePoint(); });
 }
 
 CQuintorDoc::~CQuintorDoc() {
-    play_.files.savePoint.Set(nullptr);
+    playMachine_.SetSavePoint(nullptr);
 }
 
 void CQuintorDoc::SaveAtSavePoint() {
-    if (SaveSettings(play_, false)) {
+    if (playMachine_.SaveSettings(false)) {
         savePointFailing_ = false;
         return;
     }
@@ -306,9 +311,9 @@ bool CQuintorDoc::ReplaceDamagedSettings() {
     settingsDamage_ = FindSettingsDamage();
     if (!settingsDamage_.empty()) return ReplaceDamagedSettings();  // the shipped one too
     ReadCurrentGame();
-    LoadGame(play_);
-    LoadSettings(play_);
-    analysis_.deck.Bind(analysis_.rules->payTable.Rules());
+    playMachine_.Load();
+    playMachine_.LoadSettings();
+    analysisMachine_.BindDeckToTable();
     return true;
 }
 
@@ -319,8 +324,8 @@ void CQuintorDoc::Connect(ScreenSink& view, MessagePrompter& prompter, FileChoos
 }
 
 void CQuintorDoc::SetCurrentGameFile(const std::string& path) {
-    play_.files.gameFile = path;
-    analysis_.files.gameFile = path;
+    playMachine_.SetGameFile(path);
+    analysisMachine_.SetGameFile(path);
 }
 
 void CQuintorDoc::ReadCurrentGame() {
@@ -346,7 +351,7 @@ void CQuintorDoc::ReadCurrentGame() {
     // Games menu's check on the wrong entry.
     if (const int byName = PlayableGameId(play_, name); byName != 0) id = byName;
 
-    SetGameIdentity(play_, id, name, table);
+    playMachine_.SetIdentity(id, name, table);
 }
 
 void CQuintorDoc::OnNewDocument() {
@@ -354,7 +359,7 @@ void CQuintorDoc::OnNewDocument() {
 }
 
 void CQuintorDoc::OnWindowShown() {
-    if (play_.settings.mode == kModeErrorLog) SetPresetPlay(play_, true);
+    if (play_.settings.mode == kModeErrorLog) playMachine_.SetPresetPlay(true);
 }
 
 std::string CQuintorDoc::Title() const {
@@ -392,13 +397,13 @@ void CQuintorDoc::TellCannotCreate(const std::string& path) {
 }
 
 bool CQuintorDoc::SaveGame(bool newSession) {
-    const bool saved = SaveSettings(play_, newSession);
+    const bool saved = playMachine_.SaveSettings(newSession);
     if (!saved) TellCannotWrite(FailedFile());
     return saved;
 }
 
 bool CQuintorDoc::SaveGameBeforeLeaving() {
-    if (SaveSettings(play_, false)) return true;
+    if (playMachine_.SaveSettings(false)) return true;
     return prompter_->AskYesNo("Could not write \"" + FailedFile() +
                                    "\". Go on anyway? What it has not saved of this session "
                                    "will be lost.",
@@ -434,7 +439,7 @@ void CQuintorDoc::OnFileNew() {
     SetCurrentGameFile(path);
     UpdateTitle();
 
-    StartNewGameFile(play_);
+    playMachine_.StartNewGameFile();
     SaveGame(true);  // writes the fresh settings and statistics into the new file
     view_->Repaint();
 }
@@ -458,9 +463,9 @@ void CQuintorDoc::OnFileOpen() {
     UseClaim(path, claim);
     SetCurrentGameFile(path);
     ReadCurrentGame();
-    LoadGame(play_);
+    playMachine_.Load();
     UpdateTitle();
-    LoadSettings(play_);
+    playMachine_.LoadSettings();
     SaveGame(true);
     view_->LayoutChanged(true);
 }
@@ -500,7 +505,7 @@ bool CQuintorDoc::OnCloseDocument() {
     store_.WriteString(kMain, "CurrGame", play_.files.gameFile.c_str(), files_.settingsFile);
     const bool settingsWritten = store_.Flush();
     std::string failed = settingsWritten ? std::string() : FailedFile();
-    const bool gameWritten = SaveSettings(play_, false);
+    const bool gameWritten = playMachine_.SaveSettings(false);
     if (settingsWritten && gameWritten) return true;
     if (failed.empty()) failed = FailedFile();
     return prompter_->AskYesNo(
@@ -511,15 +516,15 @@ bool CQuintorDoc::OnCloseDocument() {
 bool CQuintorDoc::OnSessionEnd() {
     store_.WriteString(kMain, "CurrGame", play_.files.gameFile.c_str(), files_.settingsFile);
     const bool settingsWritten = store_.Flush();
-    return SaveSettings(play_, false) && settingsWritten;
+    return playMachine_.SaveSettings(false) && settingsWritten;
 }
 
 void CQuintorDoc::ScreenGameOver() {
-    GameOver(play_, *view_);
+    playMachine_.GameOver(*view_);
 }
 
 void CQuintorDoc::OnSwitchGame(int id) {
-    if (SwitchGame(play_, id, *view_) == SwitchResult::kNotSaved) {
+    if (playMachine_.SwitchGame(id, *view_) == SwitchResult::kNotSaved) {
         TellCannotWrite(FailedFile());
     }
 }
@@ -527,7 +532,7 @@ void CQuintorDoc::OnSwitchGame(int id) {
 void CQuintorDoc::OnCashOut() {
     // The money is at stake while a stage runs (a double-up pick awaited, a bonus not yet paid):
     // the stage ends first.
-    const CashOutResult paid = CashOut(play_);
+    const CashOutResult paid = playMachine_.CashOut();
     if (!paid.paid) return;
     const std::string message = "Paid " + NumberText("%14.2f", paid.dollars, true);
     if (play_.settings.sounds == 1) view_->Beep();
@@ -542,16 +547,16 @@ void CQuintorDoc::OnCashOut() {
 void CQuintorDoc::OnResetStatistics() {
     // ResetStatistics(true) followed by Clear Error Log, with the results kept to tell the player
     // once when the game file could not be written.
-    ResetStatistics(play_, false);
-    const bool saved = SaveSettings(play_, true);
-    const bool cleared = ClearErrorLog(play_);
+    playMachine_.ResetStatistics(false);
+    const bool saved = playMachine_.SaveSettings(true);
+    const bool cleared = playMachine_.ClearErrorLog();
     if (!saved || !cleared) {
         TellCannotWrite(FailedFile());
     }
 }
 
 void CQuintorDoc::OnClearErrorLog() {
-    if (!ClearErrorLog(play_)) {
+    if (!playMachine_.ClearErrorLog()) {
         TellCannotWrite(FailedFile());
     }
 }
@@ -570,7 +575,7 @@ void CQuintorDoc::OnEnterCredits(const std::function<bool(unsigned& amount)>& as
     view_->RedrawMeters();
     unsigned amount = static_cast<unsigned>(std::max(0L, play_.settings.dollarIn));
     if (!askAmount || !askAmount(amount)) return;
-    if (!EnterDollars(play_, amount)) {
+    if (!playMachine_.EnterDollars(amount)) {
         prompter_->Message(CreditLimitText(CreditLimit::kMoneyIn), kCreditLimitTitle,
                            MessageIcon::kExclamation);
         return;
@@ -579,24 +584,24 @@ void CQuintorDoc::OnEnterCredits(const std::function<bool(unsigned& amount)>& as
 }
 
 void CQuintorDoc::OnPlayMode(PlayMode mode) {
-    SetPlayMode(play_, mode);
+    playMachine_.SetMode(mode);
     ScreenGameOver();
 }
 
 void CQuintorDoc::OnErrorLogMode() {
-    EnterErrorLogMode(play_);  // the next deal replays the first entry
+    playMachine_.EnterErrorLogMode();  // the next deal replays the first entry
 }
 
 void CQuintorDoc::OnFixedHand() {
     // Given while preset play is on, Fixed Hand turns it off; otherwise it assigns a hand, which
     // needs its dialog.
     if (play_.flow.dealPresetCards == 0) return;
-    SetPresetPlay(play_, false);
+    playMachine_.SetPresetPlay(false);
     ScreenGameOver();
 }
 
 void CQuintorDoc::ChangeCoin(double newValue) {
-    if (!ConvertCoin(play_, newValue)) {
+    if (!playMachine_.ChangeCoin(newValue)) {
         // The menu gives only the four coins, so the meter refused the credits.
         prompter_->Message(CreditLimitText(CreditLimit::kCoinChange), kCreditLimitTitle,
                            MessageIcon::kExclamation);
@@ -607,12 +612,12 @@ void CQuintorDoc::ChangeCoin(double newValue) {
 }
 
 void CQuintorDoc::OnSpeed(int speed) {
-    ApplySpeed(play_, speed);
+    playMachine_.SetSpeed(speed);
 }
 
 bool CQuintorDoc::OnCommand(int id) {
     // A running stage is finished first: what its menus grey is refused however it is asked for.
-    if (StageActive(play_) && !IsCommandEnabled(play_, id)) return true;
+    if (StageActive(play_) && !IsCommandEnabled(playMachine_.Files(), id)) return true;
     switch (id) {
         case cmd::kFileNew:
             OnFileNew();
@@ -644,13 +649,13 @@ bool CQuintorDoc::OnCommand(int id) {
             OnCreatePayTable();
             return true;
         case cmd::kSoundEffects:
-            ToggleSounds(play_);
+            playMachine_.ToggleSounds();
             return true;
         case cmd::kDoubleUp:
-            ToggleDoubleUp(play_);
+            playMachine_.ToggleDoubleUp();
             return true;
         case cmd::kShowCash:
-            ToggleShowDollar(play_);
+            playMachine_.ToggleShowDollar();
             view_->RedrawMeters();
             return true;
         case cmd::kModeCasino:
@@ -680,7 +685,7 @@ bool CQuintorDoc::OnCommand(int id) {
             break;
     }
     if (id >= cmd::kFirstUserGame && id <= cmd::kLastUserGame) {
-        if (!CommandAvailable(play_, id)) return false;
+        if (!CommandAvailable(playMachine_.Files(), id)) return false;
         OnSelectUserGame(id);
         return true;
     }

@@ -12,6 +12,7 @@
 #include "app/data_dir_lock.h"
 #include "app/document_ui.h"
 #include "app/file_set.h"
+#include "play/machine.h"
 #include "play/poker_game.h"
 
 namespace quintor {
@@ -33,7 +34,7 @@ class CQuintorDoc {
     // From then on the play game saves its money and statistics at every save point of the machine
     // (play/poker_game.h SavePoint): the end of a hand, money in, Cash Out, a double-up result, a
     // bonus paid. A save that fails is told once, until a save succeeds again.
-    CQuintorDoc(PokerGame& play, PokerGame& analysis, ProfileFile& store, FileSet files);
+    CQuintorDoc(Machine& play, Machine& analysis, ProfileFile& store, FileSet files);
     ~CQuintorDoc();
     CQuintorDoc(const CQuintorDoc&) = delete;
     CQuintorDoc& operator=(const CQuintorDoc&) = delete;
@@ -108,8 +109,13 @@ class CQuintorDoc {
 
     const FileSet& Files() const { return files_; }
     const std::string& CurrentGameFile() const { return play_.files.gameFile; }
-    PokerGame& Play() { return play_; }
-    PokerGame& Analysis() { return analysis_; }
+    // The two machines: the play game the window shows, and the analysis game.
+    Machine& PlayMachine() { return playMachine_; }
+    Machine& AnalysisMachine() { return analysisMachine_; }
+    // Their whole state, for the document layer's work on them (the menus, the analyses and their
+    // dialogs, the pay table manager).
+    PokerGame& Play() { return playMachine_.Files(); }
+    PokerGame& Analysis() { return analysisMachine_.Files(); }
 
   private:
     // Saves the play game (SaveSettings); when the game file could not be written, says so.
@@ -150,8 +156,12 @@ class CQuintorDoc {
     // another game or table, otherwise with its table read again. True when closed with Done.
     bool RunPayTableManager(const ManagerOpening& opening);
 
-    PokerGame& play_;
-    PokerGame& analysis_;
+    Machine& playMachine_;
+    Machine& analysisMachine_;
+    // What the document reads of them; it changes them through their methods, and through Files()
+    // for its file work.
+    const PokerGame& play_;
+    const PokerGame& analysis_;
     ProfileFile& store_;
     FileSet files_;
 

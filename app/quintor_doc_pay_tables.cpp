@@ -18,7 +18,7 @@ namespace {
 
 constexpr std::string_view kAbsent = "\x01";
 
-int ActiveTableOf(PokerGame& play, const std::string& name) {
+int ActiveTableOf(const PokerGame& play, const std::string& name) {
     return std::max(0, play.files.store->GetInt("ActiveTbl", name, 0, play.files.gameFile));
 }
 
@@ -45,24 +45,15 @@ bool CQuintorDoc::RunPayTableManager(const ManagerOpening& opening) {
         // manager only gave another active table keeps its identifier.
         if (id == 0 && play_.ident.gameName == oldName) id = oldId;
         if (id == 0) {
-            SetGameName(play_, IdToName(play_, 300));
-            SetActiveTable(play_, ActiveTableOf(play_, play_.ident.gameName));
+            playMachine_.SetGameName(IdToName(play_, 300));
+            playMachine_.SetActiveTable(ActiveTableOf(play_, play_.ident.gameName));
             id = 300;
         }
-        SelectGame(play_, id, play_.ident.gameName, play_.ident.activeTable);
-        UpdateSessionTime(play_, true);
+        playMachine_.SelectGame(id, play_.ident.gameName, play_.ident.activeTable);
+        playMachine_.UpdateSessionTime(true);
         OnSwitchGame(id);
     } else {
-        PayTable table;
-        table.Load(
-            PayTableSource{play_.files.store, play_.files.settingsFile, play_.files.gameFile},
-            play_.ident.gameName, play_.ident.activeTable);
-        play_.rules = WithPayTable(*play_.rules, std::move(table));
-        ReadLineWins(play_);
-        if (play_.flow.HandOver()) {
-            play_.deck.Bind(play_.rules->Deck());
-            play_.deck.Build(play_.rules->payTable.jokers);
-        }
+        playMachine_.ReloadPayTable();
         view_->LayoutChanged(true);
     }
     return done;
@@ -71,7 +62,7 @@ bool CQuintorDoc::RunPayTableManager(const ManagerOpening& opening) {
 void CQuintorDoc::OnEditPayTable() {
     if (editor_ == nullptr) return;
     std::string name = play_.ident.gameName;
-    if (!editor_->SelectGame(SelectableGames(play_), name)) return;
+    if (!editor_->SelectGame(SelectableGames(playMachine_.Files()), name)) return;
     RunPayTableManager(
         ManagerOpening{name, ActiveTableOf(play_, name), false, PlayableGameId(play_, name)});
 }

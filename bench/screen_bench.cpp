@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "play/game_settings.h"
+#include "play/machine.h"
 #include "play/poker_game.h"
 #include "screen/quintor_view.h"
 #include "store/profile_file.h"
@@ -35,7 +36,7 @@ struct ViewedMachine {
         SelectGame(game, 330, "Deuces Wild");
         LoadSettings(game);
         ApplySpeed(game, 3);
-        view = std::make_unique<CQuintorView>(game, dir.string());
+        view = std::make_unique<CQuintorView>(machine, dir.string());
         view->SetPacer(&pacer);
         view->SetSoundPlayer(&sounds);
         view->OnResize(1920, 1080);
@@ -49,7 +50,8 @@ struct ViewedMachine {
     }
     std::filesystem::path dir;
     ProfileFile store;
-    PokerGame game;
+    Machine machine;
+    PokerGame& game = machine.Files();  // the set-up
     ZeroPacer pacer;
     RecordingSoundPlayer sounds;
     std::unique_ptr<CQuintorView> view;

@@ -1,5 +1,10 @@
 #include "play/machine.h"
 
+#include <utility>
+
+#include "game/pay_table.h"
+#include "game/rules.h"
+
 #include "play/game_settings.h"
 #include "play/machine_settings.h"
 #include "play/play_sequence.h"
@@ -28,6 +33,10 @@ void Machine::SeedBonusDraws(std::uint32_t seed) {
 
 void Machine::ScriptBonusDraws(BonusRandom scripted) {
     quintor::ScriptBonusDraws(game_, std::move(scripted));
+}
+
+void Machine::SetDoubleUpCards(DoubleUpStage::CardSource cards) {
+    game_.stages.doubleUp.cards = std::move(cards);
 }
 
 bool Machine::ChangeCoin(double newValue) {
@@ -92,6 +101,55 @@ void Machine::SetBetAndCoin(int bet, double coin, int maxBet) {
 
 void Machine::ResetStatistics(bool save) {
     quintor::ResetStatistics(game_, save);
+}
+
+void Machine::UseStore(ProfileFile* store, const std::string& settingsFile) {
+    game_.files.store = store;
+    game_.files.settingsFile = settingsFile;
+}
+
+void Machine::SetGameFile(const std::string& path) {
+    game_.files.gameFile = path;
+}
+
+void Machine::SetSavePoint(std::function<void()> save) {
+    game_.files.savePoint.Set(std::move(save));
+}
+
+void Machine::Load() {
+    LoadGame(game_);
+}
+
+void Machine::SelectGame(int id, const std::string& name, int table) {
+    quintor::SelectGame(game_, id, name, table);
+}
+
+void Machine::LoadSettings() {
+    quintor::LoadSettings(game_);
+}
+
+void Machine::BindDeckToTable() {
+    game_.deck.Bind(game_.rules->payTable.Rules());
+}
+
+void Machine::ReloadPayTable() {
+    PayTable table;
+    table.Load(PayTableSource{game_.files.store, game_.files.settingsFile, game_.files.gameFile},
+               game_.ident.gameName, game_.ident.activeTable);
+    game_.rules = WithPayTable(*game_.rules, std::move(table));
+    ReadLineWins(game_);
+    if (game_.flow.HandOver()) {
+        game_.deck.Bind(game_.rules->Deck());
+        game_.deck.Build(game_.rules->payTable.jokers);
+    }
+}
+
+void Machine::UpdateSessionTime(bool newSession) {
+    quintor::UpdateSessionTime(game_, newSession);
+}
+
+bool Machine::SaveSettings(bool newSession) {
+    return quintor::SaveSettings(game_, newSession);
 }
 
 bool Machine::ClearErrorLog() {

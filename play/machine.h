@@ -6,9 +6,11 @@
 // play/money.h, play/game_switch.h) on the state they keep.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
+#include "play/double_up.h"
 #include "play/game_switch.h"
 #include "play/hand_sequence.h"
 #include "play/money.h"
@@ -57,6 +59,8 @@ class Machine {
     DoubleUpPick PickDoubleUp(int position) { return quintor::PickDoubleUp(game_, position); }
     long AnswerDoubleUp(bool again) { return quintor::AnswerDoubleUp(game_, again); }
     void EndDoubleUp() { quintor::EndDoubleUp(game_); }
+    // Where double up takes its cards from (tests script them).
+    void SetDoubleUpCards(DoubleUpStage::CardSource cards);
 
     // The bonus stages' actions.
     BonusStarts StartBonusStages() { return quintor::StartBonusStages(game_); }
@@ -99,8 +103,27 @@ class Machine {
     // The bet and coin of an analysis (the bet limited to 1..maxBet, maxBet when outside).
     void SetBetAndCoin(int bet, double coin, int maxBet);
 
+    // Its files. The store and the settings file it reads its games from; the game file it keeps
+    // its money, settings and statistics in; what it does at its save points (play/poker_game.h).
+    void UseStore(ProfileFile* store, const std::string& settingsFile);
+    void SetGameFile(const std::string& path);
+    void SetSavePoint(std::function<void()> save);
+    // Loads the identity's game and table (LoadGame), or names and loads one (SelectGame).
+    void Load();
+    void SelectGame(int id, const std::string& name, int table);
+    // Reads the settings and money from the game file (LoadSettings).
+    void LoadSettings();
+    // The deck follows the loaded table's deck rules.
+    void BindDeckToTable();
+    // Reads the loaded table's pay table again (edited in the pay table manager) and its line
+    // win counters; between hands the deck is built again for it.
+    void ReloadPayTable();
+    void UpdateSessionTime(bool newSession);
+
     // Records.
     void ResetStatistics(bool save);
+    // Saves the settings and statistics into the game file (play/game_settings.h SaveSettings).
+    bool SaveSettings(bool newSession);
     bool ClearErrorLog();
 
   private:

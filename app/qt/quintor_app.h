@@ -28,6 +28,7 @@ class MessagePrompter;
 class ProfileFile;
 class QtPrompter;
 class QtPayTableEditor;
+class Machine;
 struct PokerGame;
 
 // Where the program's files are, from the executable's directory and the user's application-data
@@ -60,8 +61,11 @@ class CQuintorApp final : public QObject {
     void OnAppAbout();
     void OnHelpIndex();
 
-    PokerGame& PlayGame() { return *play_; }
-    PokerGame& AnalysisGame() { return *analysis_; }
+    Machine& PlayMachine() { return *play_; }
+    Machine& AnalysisMachine() { return *analysis_; }
+    // Their whole state (tests set machines up through it).
+    PokerGame& PlayGame();
+    PokerGame& AnalysisGame();
     ProfileFile& Store() { return *store_; }
     CQuintorDoc& Doc() { return *doc_; }
     CMainFrame& MainWindow() { return *frame_; }
@@ -81,8 +85,8 @@ class CQuintorApp final : public QObject {
     // Held from the start to the end, so that a second copy cannot write the same files.
     DataDirLock lock_;
     // Program-wide objects, in their order of construction.
-    std::unique_ptr<PokerGame> play_;
-    std::unique_ptr<PokerGame> analysis_;
+    std::unique_ptr<Machine> play_;
+    std::unique_ptr<Machine> analysis_;
     std::unique_ptr<ProfileFile> store_;
     IdleWork idle_;
     StrategyCardShelf strategyCards_;

@@ -241,12 +241,12 @@ void FirstHourTest::aNewPlayersFirstHour() {
     QVERIFY(play.flow.DoubleUpOffered());
 
     // Double up: U, then the card at position 2 beats the dealer's; the player stops there.
-    Machine().DoubleUpMachine().cards = [](PokerGame& g) {
+    Machine().SetDoubleUpCards([](PokerGame& g) {
         std::array<int, 5> next{};
         const std::array<const char*, 5> codes{"KH", "3S", "4C", "5D", "9C"};
         for (std::size_t i = 0; i < 5; ++i) next[i] = testing_session::CardIndex(g, codes[i]);
         return next;
-    };
+    });
     Key(Qt::Key_U);
     QVERIFY(play.flow.InDoubleUp());
     Screenshot(&Frame(), "manual_double_up.png");
