@@ -6,6 +6,8 @@
 #include "game/rules.h"
 
 #include "play/game_settings.h"
+#include "play/hand_analysis.h"
+#include "play/hand_analysis_setup.h"
 #include "play/machine_settings.h"
 #include "play/play_sequence.h"
 
@@ -75,6 +77,10 @@ void Machine::SetPresetPlay(bool on) {
     quintor::SetPresetPlay(game_, on);
 }
 
+void Machine::AssignFixedHand(const FixedHandChoice& choice) {
+    choice.Store(game_);
+}
+
 void Machine::ToggleSounds() {
     quintor::ToggleSounds(game_);
 }
@@ -101,6 +107,18 @@ void Machine::SetBetAndCoin(int bet, double coin, int maxBet) {
 
 void Machine::ResetStatistics(bool save) {
     quintor::ResetStatistics(game_, save);
+}
+
+void Machine::PrepareHandAnalysis(const PokerGame& source) {
+    quintor::PrepareHandAnalysis(game_, source);
+}
+
+bool Machine::TakeFixedHand() {
+    return quintor::TakeFixedHand(game_);
+}
+
+void Machine::AnalyzeHand(bool handIsSet) {
+    quintor::AnalyzeHand(game_, handIsSet);
 }
 
 void Machine::UseStore(ProfileFile* store, const std::string& settingsFile) {

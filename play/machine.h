@@ -11,6 +11,7 @@
 #include <string>
 
 #include "play/double_up.h"
+#include "play/fixed_hand.h"
 #include "play/game_switch.h"
 #include "play/hand_sequence.h"
 #include "play/money.h"
@@ -95,6 +96,8 @@ class Machine {
     void EnterErrorLogMode();
     // Preset play (Fixed Hand or the error log) from the next deal on, or not.
     void SetPresetPlay(bool on);
+    // Assign Fixed Hand: the choice's cards become the preset hand, dealt from the next deal on.
+    void AssignFixedHand(const FixedHandChoice& choice);
     void ToggleSounds();
     void ToggleDoubleUp();
     void ToggleShowDollar();
@@ -102,6 +105,13 @@ class Machine {
     void SetSpeed(int speed);
     // The bet and coin of an analysis (the bet limited to 1..maxBet, maxBet when outside).
     void SetBetAndCoin(int bet, double coin, int maxBet);
+
+    // Hand analysis (the analysis game): takes the game, table, bet, coin and last dealt hand of
+    // the source machine (play/hand_analysis_setup.h); TakeFixedHand the preset hand when every
+    // position has a card (false, nothing changed, when not); AnalyzeHand values the hand.
+    void PrepareHandAnalysis(const PokerGame& source);
+    bool TakeFixedHand();
+    void AnalyzeHand(bool handIsSet);
 
     // Its files. The store and the settings file it reads its games from; the game file it keeps
     // its money, settings and statistics in; what it does at its save points (play/poker_game.h).
