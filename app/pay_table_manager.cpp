@@ -108,7 +108,7 @@ std::string GameNameProblem(std::string_view name) {
     return {};
 }
 
-std::vector<std::string> SelectableGames(PokerGame& play) {
+std::vector<std::string> SelectableGames(const PokerGame& play) {
     std::vector<std::string> games;
     for (int id = kFirstBuiltInGameListed; id <= kLastBuiltInGameListed; ++id) {
         std::string name = IdToName(play, id);
@@ -131,9 +131,13 @@ std::vector<std::string> SelectableGames(PokerGame& play) {
     return games;
 }
 
-PayTableManager::PayTableManager(PokerGame& play, const FileSet& files, ManagerPrompter& prompter,
+PayTableManager::PayTableManager(Machine& play, const FileSet& files, ManagerPrompter& prompter,
                                  const ManagerOpening& opening)
-    : play_(play), store_(*play.files.store), files_(files), prompter_(prompter) {
+    : playMachine_(play),
+      play_(play.View()),
+      store_(*play.View().files.store),
+      files_(files),
+      prompter_(prompter) {
     gameId_ = opening.gameId;
     gameName_ = opening.gameName;
     tableIndex_ = IsLink(opening.tableIndex) ? opening.tableIndex : 0;
@@ -598,8 +602,8 @@ bool PayTableManager::MakeActive() {
     } else if (!SaveTable(kNoLink, kNoLink)) {
         return false;
     }
-    SetGameName(play_, gameName_);
-    SetActiveTable(play_, tableIndex_);
+    playMachine_.SetGameName(gameName_);
+    playMachine_.SetActiveTable(tableIndex_);
     return true;
 }
 
@@ -712,11 +716,11 @@ void PayTableManager::RepairGameFilesAfterDelete(bool wholeGame, int deleted) {
     }
     if (!SameName(play_.ident.gameName, name)) return;
     if (wholeGame) {
-        SetGameIdentity(
-            play_, kDefaultGameId, kDefaultGame,
+        playMachine_.SetIdentity(
+            kDefaultGameId, kDefaultGame,
             std::max(0, store_.GetInt(kActiveTbl, kDefaultGame, 0, play_.files.gameFile)));
     } else if (play_.ident.activeTable == deleted) {
-        SetActiveTable(play_, 0);
+        playMachine_.SetActiveTable(0);
     }
 }
 
@@ -746,7 +750,7 @@ bool PayTableManager::RenameGame() {
     RenameEverywhere(oldName, newName);
     store_.WriteString(kUserGames, std::to_string(id - (kFirstUserGameId - 1)).c_str(),
                        (std::to_string(id) + "," + newName).c_str(), files_.settingsFile);
-    if (SameName(play_.ident.gameName, oldName)) SetGameName(play_, newName);
+    if (SameName(play_.ident.gameName, oldName)) playMachine_.SetGameName(newName);
     gameName_ = newName;
     form.name.text = newName;
     shownSection_ = Section(newName, tableIndex_);

@@ -69,7 +69,7 @@ class AddingPrompter final : public ManagerPrompter {
 
 class ScriptedEditor final : public PayTableEditorUi {
   public:
-    ScriptedEditor(PokerGame& play, const FileSet& files) : play_(play), files_(files) {}
+    ScriptedEditor(Machine& play, const FileSet& files) : play_(play), files_(files) {}
     bool SelectGame(const std::vector<std::string>& games, std::string& name) override {
         return prompter.SelectGame(games, name);
     }
@@ -87,7 +87,7 @@ class ScriptedEditor final : public PayTableEditorUi {
     std::vector<std::string> shownIndex;
 
   private:
-    PokerGame& play_;
+    Machine& play_;
     const FileSet& files_;
 };
 
@@ -105,7 +105,7 @@ class MenuOnlyGames : public DataDirTest {
     void SetUp() override {
         DataDirTest::SetUp();
         run = Start();
-        editor = std::make_unique<ScriptedEditor>(*run->play, files);
+        editor = std::make_unique<ScriptedEditor>(*run->playMachine, files);
         run->doc->ConnectPayTableEditor(*editor);
     }
     std::unique_ptr<testing_app::ProgramRun> run;
