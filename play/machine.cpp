@@ -121,6 +121,15 @@ void Machine::AnalyzeHand(bool handIsSet) {
     quintor::AnalyzeHand(game_, handIsSet);
 }
 
+void Machine::SetAnalysisFiles(bool summary, bool detail) {
+    game_.writeSummaryFile = summary;
+    game_.writeDetailFile = detail;
+}
+
+void Machine::TakeAnalysisOutcome(const GameAnalysisOutcome& outcome) {
+    quintor::TakeAnalysisOutcome(game_, outcome);
+}
+
 void Machine::UseStore(ProfileFile* store, const std::string& settingsFile) {
     game_.files.store = store;
     game_.files.settingsFile = settingsFile;

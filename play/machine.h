@@ -12,6 +12,7 @@
 
 #include "play/double_up.h"
 #include "play/fixed_hand.h"
+#include "play/game_analysis_input.h"
 #include "play/game_switch.h"
 #include "play/hand_sequence.h"
 #include "play/money.h"
@@ -112,6 +113,10 @@ class Machine {
     void PrepareHandAnalysis(const PokerGame& source);
     bool TakeFixedHand();
     void AnalyzeHand(bool handIsSet);
+
+    // Whole-game analysis: which export files the next run writes, and what a run found.
+    void SetAnalysisFiles(bool summary, bool detail);
+    void TakeAnalysisOutcome(const GameAnalysisOutcome& outcome);
 
     // Its files. The store and the settings file it reads its games from; the game file it keeps
     // its money, settings and statistics in; what it does at its save points (play/poker_game.h).

@@ -17,8 +17,8 @@
 namespace quintor {
 
 void AnalysisCommands::AnalyzeGame() {
-    PokerGame& play = doc_.Play();
-    PokerGame& analysis = doc_.Analysis();
+    const PokerGame& play = doc_.PlayMachine().View();
+    Machine& analysis = doc_.AnalysisMachine();
     std::string text, title;
     if (AnalyzeGameRefused(play, text, title)) {
         prompter_.Message(text, title, MessageIcon::kStop);
@@ -42,14 +42,14 @@ void AnalysisCommands::AnalyzeGame() {
         meter.SetProgress(QStringLiteral("Analyzing game...0%"), 0);
         MeterProgress sink(meter);
         GameAnalysis run;
-        TakeAnalysisOutcome(analysis, run.Run(AnalysisInputOf(analysis), sink, table));
+        analysis.TakeAnalysisOutcome(run.Run(AnalysisInputOf(analysis.View()), sink, table));
         for (const std::string& file : run.failedFiles) {
-            prompter_.Message(
-                "Could not write \"" + file + "\"." +
-                    (run.failedReason.empty() || file != ResultsFileOf(analysis.files.settingsFile)
-                         ? std::string()
-                         : " Quintor left it as it is: " + run.failedReason + "."),
-                "Error", MessageIcon::kStop);
+            prompter_.Message("Could not write \"" + file + "\"." +
+                                  (run.failedReason.empty() ||
+                                           file != ResultsFileOf(analysis.View().files.settingsFile)
+                                       ? std::string()
+                                       : " Quintor left it as it is: " + run.failedReason + "."),
+                              "Error", MessageIcon::kStop);
         }
     }
 }

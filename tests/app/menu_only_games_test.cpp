@@ -156,11 +156,13 @@ TEST_F(MenuOnlyGames, EveryPathByNameGivesTheGameItsOwnIdentifier) {
 
         // The Game Analysis report of the game's first table.
         {
-            PokerGame shown;
-            shown.files = play.files;
-            shown.ident.gameName = g.name;
-            shown.ident.activeTable = 0;
-            const std::string report = GameAnalysisReport(shown);
+            Machine machine;
+            const PokerGame& shown = machine.View();
+            machine.UseStore(play.files.store, play.files.settingsFile);
+            machine.SetGameFile(play.files.gameFile);
+            machine.SetGameName(g.name);
+            machine.SetActiveTable(0);
+            const std::string report = GameAnalysisReport(machine);
             EXPECT_EQ(report.rfind(std::string("Game:\t") + g.name, 0), 0u) << report;
             EXPECT_EQ(shown.ident.gameId, g.id);
             EXPECT_EQ(shown.rules->gameId, g.id);
