@@ -617,7 +617,7 @@ void CQuintorDoc::OnSpeed(int speed) {
 
 bool CQuintorDoc::OnCommand(int id) {
     // A running stage is finished first: what its menus grey is refused however it is asked for.
-    if (StageActive(play_) && !IsCommandEnabled(playMachine_.Files(), id)) return true;
+    if (StageActive(play_) && !IsCommandEnabled(play_, id)) return true;
     switch (id) {
         case cmd::kFileNew:
             OnFileNew();
@@ -685,7 +685,7 @@ bool CQuintorDoc::OnCommand(int id) {
             break;
     }
     if (id >= cmd::kFirstUserGame && id <= cmd::kLastUserGame) {
-        if (!CommandAvailable(playMachine_.Files(), id)) return false;
+        if (!CommandAvailable(play_, id)) return false;
         OnSelectUserGame(id);
         return true;
     }

@@ -62,7 +62,7 @@ bool CQuintorDoc::RunPayTableManager(const ManagerOpening& opening) {
 void CQuintorDoc::OnEditPayTable() {
     if (editor_ == nullptr) return;
     std::string name = play_.ident.gameName;
-    if (!editor_->SelectGame(SelectableGames(playMachine_.Files()), name)) return;
+    if (!editor_->SelectGame(SelectableGames(play_), name)) return;
     RunPayTableManager(
         ManagerOpening{name, ActiveTableOf(play_, name), false, PlayableGameId(play_, name)});
 }

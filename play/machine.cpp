@@ -8,6 +8,7 @@
 #include "play/game_settings.h"
 #include "play/hand_analysis.h"
 #include "play/hand_analysis_setup.h"
+#include "play/hold_tables.h"
 #include "play/machine_settings.h"
 #include "play/play_sequence.h"
 
@@ -173,6 +174,14 @@ void Machine::ReloadPayTable() {
 
 void Machine::UpdateSessionTime(bool newSession) {
     quintor::UpdateSessionTime(game_, newSession);
+}
+
+void Machine::ShuffleWhileIdle() {
+    if (!game_.flow.Busy() && !game_.flow.dealPresetCards) game_.deck.Shuffle(1);
+}
+
+void Machine::StartHoldTables() {
+    quintor::StartHoldTables(game_);
 }
 
 bool Machine::SaveSettings(bool newSession) {

@@ -135,6 +135,11 @@ class Machine {
     void ReloadPayTable();
     void UpdateSessionTime(bool newSession);
 
+    // Idle work between hands: a pass of the shuffle (not in preset play, not during a hand),
+    // and the hold tables of the loaded table built ahead (play/hold_tables.h).
+    void ShuffleWhileIdle();
+    void StartHoldTables();
+
     // Records.
     void ResetStatistics(bool save);
     // Saves the settings and statistics into the game file (play/game_settings.h SaveSettings).

@@ -72,7 +72,7 @@ CQuintorApp::CQuintorApp(MessagePrompter* prompter, FileChooser* chooser)
     : play_(std::make_unique<Machine>()),
       analysis_(std::make_unique<Machine>()),
       store_(std::make_unique<ProfileFile>()),
-      idle_(play_->Files(), *store_),
+      idle_(*play_, *store_),
       qtPrompter_(std::make_unique<QtPrompter>()),
       prompter_(prompter != nullptr ? prompter : qtPrompter_.get()),
       chooser_(chooser != nullptr ? chooser : qtPrompter_.get()) {
