@@ -112,10 +112,9 @@ class CQuintorDoc {
     // The two machines: the play game the window shows, and the analysis game.
     Machine& PlayMachine() { return playMachine_; }
     Machine& AnalysisMachine() { return analysisMachine_; }
-    // Their whole state, for the document layer's work on them (the menus, the analyses and their
-    // dialogs, the pay table manager).
-    PokerGame& Play() { return playMachine_.Files(); }
-    PokerGame& Analysis() { return analysisMachine_.Files(); }
+    // What the menus, the reports and the analyses read of them.
+    const PokerGame& Play() const { return play_; }
+    const PokerGame& Analysis() const { return analysis_; }
 
   private:
     // Saves the play game (SaveSettings); when the game file could not be written, says so.

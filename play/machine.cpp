@@ -122,6 +122,10 @@ void Machine::AnalyzeHand(bool handIsSet) {
     quintor::AnalyzeHand(game_, handIsSet);
 }
 
+AutoplayResult Machine::Autoplay(const AutoplayOptions& options, ProgressSink& progress) {
+    return quintor::Autoplay(game_, options, progress);
+}
+
 void Machine::SetAnalysisFiles(bool summary, bool detail) {
     game_.writeSummaryFile = summary;
     game_.writeDetailFile = detail;

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "play/autoplay.h"
 #include "play/double_up.h"
 #include "play/fixed_hand.h"
 #include "play/game_analysis_input.h"
@@ -113,6 +114,9 @@ class Machine {
     void PrepareHandAnalysis(const PokerGame& source);
     bool TakeFixedHand();
     void AnalyzeHand(bool handIsSet);
+
+    // Autoplay on this machine (play/autoplay.h).
+    AutoplayResult Autoplay(const AutoplayOptions& options, ProgressSink& progress);
 
     // Whole-game analysis: which export files the next run writes, and what a run found.
     void SetAnalysisFiles(bool summary, bool detail);

@@ -18,16 +18,16 @@ void AnalysisCommands::Autoplay() {
     AutoplayHandsDialog ask(&frame_);
     if (ask.exec() != QDialog::Accepted) return;
 
-    PokerGame& analysis = doc_.Analysis();
+    Machine& analysis = doc_.AnalysisMachine();
     AutoplayOptions options;
     options.gameName = doc_.Play().ident.gameName;
     options.hands = ask.Hands();
     {
         ProgressMeter meter(&frame_);
         MeterProgress progress(meter);
-        quintor::Autoplay(analysis, options, progress);
+        analysis.Autoplay(options, progress);
     }
-    ShowGamePlayAnalysis(analysis, &frame_);
+    ShowGamePlayAnalysis(analysis.View(), &frame_);
 }
 
 }  // namespace quintor
