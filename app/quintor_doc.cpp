@@ -116,9 +116,8 @@ CQuintorDoc::CQuintorDoc(Machine& play, Machine& analysis, ProfileFile& store, F
         (!store_.NotOwnReason(ini).empty() || ReadsAsEmpty(ini) ||
          (store_.GetInt(kMain, "Ver", 0, ini) != 0 && !FindSettingsDamage().empty()));
     if (!damaged) {
-        if (store_.GetInt(kMain, "Ver", 0, files_.settingsFile) == 0)
-            Migrate(playMachine_.Files(), files_);
-        RefreshBuiltInTables(playMachine_.Files(), files_);
+        if (store_.GetInt(kMain, "Ver", 0, files_.settingsFile) == 0) Migrate(play_, files_);
+        RefreshBuiltInTables(play_, files_);
     }
     settingsDamage_ = FindSettingsDamage();
     if (const std::string why = store_.NotOwnReason(ini); settingsDamage_.empty() && !why.empty()) {

@@ -157,8 +157,7 @@ class CQuintorDoc {
 
     Machine& playMachine_;
     Machine& analysisMachine_;
-    // What the document reads of them; it changes them through their methods, and through Files()
-    // for its file work.
+    // What the document reads of them; it changes them only through their methods.
     const PokerGame& play_;
     const PokerGame& analysis_;
     ProfileFile& store_;

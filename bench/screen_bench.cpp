@@ -51,7 +51,7 @@ struct ViewedMachine {
     std::filesystem::path dir;
     ProfileFile store;
     Machine machine;
-    PokerGame& game = machine.Files();  // the set-up
+    PokerGame& game = machine.State();  // the set-up
     ZeroPacer pacer;
     RecordingSoundPlayer sounds;
     std::unique_ptr<CQuintorView> view;

@@ -30,9 +30,9 @@ class Machine {
     // What the window draws from and the menus read.
     const PokerGame& View() const { return game_; }
 
-    // The document's file work on the machine (start-up, loading, migrating, the pay table files,
-    // the analyses) that takes the whole state. The window and the dialogs never use it.
-    PokerGame& Files() { return game_; }
+    // The whole state, writable: for tests that set a machine up field by field. The program
+    // changes a machine only through the methods below.
+    PokerGame& State() { return game_; }
 
     // A hand. Each returns what its sequence returns (play/hand_sequence.h).
     bool Deal(HandDriver& driver) { return DealStandardHand(game_, driver); }

@@ -57,11 +57,11 @@ extern "C" void OnTerminationSignal(int) {
 }  // namespace
 
 PokerGame& CQuintorApp::PlayGame() {
-    return play_->Files();
+    return play_->State();
 }
 
 PokerGame& CQuintorApp::AnalysisGame() {
-    return analysis_->Files();
+    return analysis_->State();
 }
 
 FileSet ProgramFileSet(const std::string& programDir, const std::string& userDataDir) {

@@ -107,8 +107,8 @@ struct ProgramRun {
     explicit ProgramRun(const FileSet& files) {
         playMachine = std::make_unique<Machine>();
         analysisMachine = std::make_unique<Machine>();
-        play = &playMachine->Files();
-        analysis = &analysisMachine->Files();
+        play = &playMachine->State();
+        analysis = &analysisMachine->State();
         store = std::make_unique<ProfileFile>();
         doc = std::make_unique<CQuintorDoc>(*playMachine, *analysisMachine, *store, files);
         ui.doc = doc.get();

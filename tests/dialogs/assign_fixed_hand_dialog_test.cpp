@@ -17,7 +17,7 @@ TEST(AssignFixedHandDialog, ShowsTheGamesCardsAndOkStoresTheClickedHand) {
     testing_dialogs::App();
     ProfileFile store;
     Machine machine;
-    PokerGame& game = machine.Files();               // the set-up and the checks
+    PokerGame& game = machine.State();               // the set-up and the checks
     ASSERT_TRUE(LoadBuiltInGame(game, store, 344));  // 2 Joker Poker
     ASSERT_TRUE(testing_support::SetHandText(game, "AS KS QS JS TS"));
     game.cards.setCards = game.cards.hand;
@@ -78,7 +78,7 @@ TEST(AssignFixedHandDialog, FiveAcesShowTheStarAndPickEmHidesSlotTwo) {
     testing_dialogs::App();
     ProfileFile store;
     Machine aces;
-    ASSERT_TRUE(LoadBuiltInGame(aces.Files(), store, 313));
+    ASSERT_TRUE(LoadBuiltInGame(aces.State(), store, 313));
     {
         AssignFixedHandDialog dialog(aces);
         dialog.show();
@@ -86,7 +86,7 @@ TEST(AssignFixedHandDialog, FiveAcesShowTheStarAndPickEmHidesSlotTwo) {
         for (int j = 0; j < 5; ++j) EXPECT_FALSE(dialog.JokerButton(j)->isVisible()) << j;
     }
     Machine pickEm;
-    ASSERT_TRUE(LoadBuiltInGame(pickEm.Files(), store, 350));
+    ASSERT_TRUE(LoadBuiltInGame(pickEm.State(), store, 350));
     AssignFixedHandDialog dialog(pickEm);
     dialog.show();
     EXPECT_FALSE(dialog.SlotButton(2, true)->isVisible());

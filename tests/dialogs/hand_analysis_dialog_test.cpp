@@ -71,7 +71,7 @@ class HandAnalysis : public ::testing::Test {
     ProfileFile store;
     PokerGame play;
     Machine analysisMachine;
-    PokerGame& analysis = analysisMachine.Files();  // the set-up and the checks
+    PokerGame& analysis = analysisMachine.State();  // the set-up and the checks
 };
 
 TEST_F(HandAnalysis, ListsEveryHoldBestFirstInEachViewOnTheAnalysisGame) {

@@ -11,7 +11,7 @@ namespace {
 class MachineMethods : public testing_play::MachineTest {
   protected:
     // The fixture's machine, set up with its files, becomes the one under test.
-    void Take() { machine.Files() = game; }
+    void Take() { machine.State() = game; }
 
     Machine machine;
     YesPrompter yes;

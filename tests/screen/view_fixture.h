@@ -66,7 +66,7 @@ class ViewTest : public ::testing::Test {
     ProfileFile store;
     ManualClock clock{1700000000};
     Machine machine;
-    PokerGame& game = machine.Files();  // the tests' set-up and checks
+    PokerGame& game = machine.State();  // the tests' set-up and checks
     ZeroPacer pacer;
     RecordingSoundPlayer sounds;
     ScriptedPrompts prompts;
