@@ -48,8 +48,7 @@ bool LoadRequestedGame(const std::string& settingsFile, const GameRequest& reque
         err << MissingSettingsText(settingsFile);
         return false;
     }
-    game.files.store = &store;
-    game.files.settingsFile = settingsFile;
+    UseGameFiles(game, &store, settingsFile, game.files.gameFile);
     std::string name;
     const int id = FindGameByName(game, request.game, name);
     if (id == 0 || name.empty()) {

@@ -127,8 +127,7 @@ AutoplayResult Machine::Autoplay(const AutoplayOptions& options, ProgressSink& p
 }
 
 void Machine::SetAnalysisFiles(bool summary, bool detail) {
-    game_.writeSummaryFile = summary;
-    game_.writeDetailFile = detail;
+    quintor::SetAnalysisFiles(game_, summary, detail);
 }
 
 void Machine::TakeAnalysisOutcome(const GameAnalysisOutcome& outcome) {
@@ -136,12 +135,11 @@ void Machine::TakeAnalysisOutcome(const GameAnalysisOutcome& outcome) {
 }
 
 void Machine::UseStore(ProfileFile* store, const std::string& settingsFile) {
-    game_.files.store = store;
-    game_.files.settingsFile = settingsFile;
+    UseGameFiles(game_, store, settingsFile, game_.files.gameFile);
 }
 
 void Machine::SetGameFile(const std::string& path) {
-    game_.files.gameFile = path;
+    quintor::SetGameFile(game_, path);
 }
 
 void Machine::SetSavePoint(std::function<void()> save) {

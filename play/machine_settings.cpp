@@ -25,6 +25,22 @@ void SetActiveTable(PokerGame& game, int table) {
     game.ident.activeTable = table;
 }
 
+void UseGameFiles(PokerGame& game, ProfileFile* store, const std::string& settingsFile,
+                  const std::string& gameFile) {
+    game.files.store = store;
+    game.files.settingsFile = settingsFile;
+    game.files.gameFile = gameFile;
+}
+
+void SetGameFile(PokerGame& game, const std::string& path) {
+    game.files.gameFile = path;
+}
+
+void SetAnalysisFiles(PokerGame& game, bool summary, bool detail) {
+    game.writeSummaryFile = summary;
+    game.writeDetailFile = detail;
+}
+
 void SetPlayMode(PokerGame& game, PlayMode mode) {
     game.settings.mode = mode;
     game.flow.dealPresetCards = false;

@@ -17,6 +17,14 @@ void SetGameName(PokerGame& game, const std::string& name);
 void SetGameId(PokerGame& game, int id);
 void SetActiveTable(PokerGame& game, int table);
 
+// The store and settings file a machine reads its games from, and the game file it keeps its
+// money, settings and statistics in ("" for none).
+void UseGameFiles(PokerGame& game, ProfileFile* store, const std::string& settingsFile,
+                  const std::string& gameFile);
+void SetGameFile(PokerGame& game, const std::string& path);
+// Which export files the next whole-game analysis writes.
+void SetAnalysisFiles(PokerGame& game, bool summary, bool detail);
+
 // A play mode; preset play (Fixed Hand, the error log) ends with it.
 void SetPlayMode(PokerGame& game, PlayMode mode);
 // Error Log mode: the next deal replays the log from its first entry.

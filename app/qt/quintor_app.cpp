@@ -56,14 +56,6 @@ extern "C" void OnTerminationSignal(int) {
 
 }  // namespace
 
-PokerGame& CQuintorApp::PlayGame() {
-    return play_->State();
-}
-
-PokerGame& CQuintorApp::AnalysisGame() {
-    return analysis_->State();
-}
-
 FileSet ProgramFileSet(const std::string& programDir, const std::string& userDataDir) {
     return LocateFileSet(programDir, {}, userDataDir);
 }

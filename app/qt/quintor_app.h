@@ -29,7 +29,6 @@ class ProfileFile;
 class QtPrompter;
 class QtPayTableEditor;
 class Machine;
-struct PokerGame;
 
 // Where the program's files are, from the executable's directory and the user's application-data
 // directory: beside the program when that is writable, otherwise in the user's directory.
@@ -63,9 +62,6 @@ class CQuintorApp final : public QObject {
 
     Machine& PlayMachine() { return *play_; }
     Machine& AnalysisMachine() { return *analysis_; }
-    // Their whole state (tests set machines up through it).
-    PokerGame& PlayGame();
-    PokerGame& AnalysisGame();
     ProfileFile& Store() { return *store_; }
     CQuintorDoc& Doc() { return *doc_; }
     CMainFrame& MainWindow() { return *frame_; }

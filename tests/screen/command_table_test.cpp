@@ -115,7 +115,7 @@ class CommandTableTest : public QObject {
     void everyKeyAndClickActsInEveryState();
 
   private:
-    PokerGame& Play() { return app->PlayGame(); }
+    PokerGame& Play() { return app->PlayMachine().State(); }
     CMainFrame& Frame() { return app->MainWindow(); }
     CQuintorView& Machine() { return Frame().Machine(); }
     Snapshot Take();
