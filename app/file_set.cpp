@@ -167,7 +167,7 @@ void MoveToFirstTable(ProfileFile& store, const std::string& name, const std::st
     store.DeleteKey(name + "(0)", "FirstError", file);
 }
 
-void UpgradeGameFile(PokerGame& game, const std::string& file,
+void UpgradeGameFile(const PokerGame& game, const std::string& file,
                      const std::vector<std::string>& builtInNames,
                      const std::vector<std::string>& userNames) {
     ProfileFile& store = *game.files.store;
@@ -192,7 +192,7 @@ void UpgradeGameFile(PokerGame& game, const std::string& file,
     store.Flush();
 }
 
-MigrateResult Upgrade(PokerGame& game, const FileSet& files) {
+MigrateResult Upgrade(const PokerGame& game, const FileSet& files) {
     ProfileFile& store = *game.files.store;
     // Without the shipped settings file there is nothing to upgrade to, and moving the player's
     // file aside would leave the program without one: the old file stays as it is.
@@ -362,7 +362,7 @@ bool ReleaseStoreCache(ProfileFile& store) {
     return written;
 }
 
-int RefreshBuiltInTables(PokerGame& game, const FileSet& files) {
+int RefreshBuiltInTables(const PokerGame& game, const FileSet& files) {
     if (game.files.store == nullptr) return 0;
     ProfileFile& store = *game.files.store;
     const std::string shipped = files.InProgramDir(kShippedSettingsName);
@@ -452,7 +452,7 @@ int RefreshBuiltInTables(PokerGame& game, const FileSet& files) {
     return replaced;
 }
 
-MigrateResult Migrate(PokerGame& game, const FileSet& files) {
+MigrateResult Migrate(const PokerGame& game, const FileSet& files) {
     if (game.files.store == nullptr) return MigrateResult::kNothing;
     if (!IsReadableFile(files.settingsFile)) {
         ReleaseStoreCache(*game.files.store);

@@ -85,7 +85,7 @@ enum class MigrateResult {
 //
 // game supplies the file store and the catalogue lookups; its settingsFile must be
 // files.settingsFile.
-MigrateResult Migrate(PokerGame& game, const FileSet& files);
+MigrateResult Migrate(const PokerGame& game, const FileSet& files);
 
 // Brings corrected and new built-in tables to a player's settings file. The shipped settings file
 // carries the version of the built-in games' tables ("main"/TablesVer, 1 when absent); when the
@@ -100,7 +100,7 @@ MigrateResult Migrate(PokerGame& game, const FileSet& files);
 // cannot change a built-in game's table 0, so such a table holds only shipped data; the player's
 // own tables, user games and statistics are left as they are. Returns the number of tables
 // replaced or added.
-int RefreshBuiltInTables(PokerGame& game, const FileSet& files);
+int RefreshBuiltInTables(const PokerGame& game, const FileSet& files);
 
 // The game files (".qgm", any letter case) of a directory, in name order.
 std::vector<std::string> GameFilesIn(const std::string& dir);

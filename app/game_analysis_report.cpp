@@ -9,6 +9,7 @@
 #include "play/bonus_rounds.h"
 #include "play/game_names.h"
 #include "play/game_settings.h"
+#include "play/machine.h"
 #include "store/profile_file.h"
 #include "strategy/strategy_card.h"
 
@@ -28,7 +29,7 @@ std::string Section(const PokerGame& game) {
 }
 
 // A figure of the results at the game's bet.
-std::string Result(PokerGame& game, const std::string& section, const std::string& key) {
+std::string Result(const PokerGame& game, const std::string& section, const std::string& key) {
     return game.files.store->GetString(section, ResultKey(game.settings.bet, key), "0", 256,
                                        ResultsFileOf(game.files.settingsFile));
 }
@@ -81,19 +82,19 @@ int LineCount(const PokerGame& game) {
 
 // The bet and coin stay those the analysis machine was given (the play game's), which the game
 // file may not hold yet; a bet the shown table cannot take becomes its whole bet, as in play.
-void LoadShownTable(PokerGame& game) {
+void LoadShownTable(Machine& machine) {
+    const PokerGame& game = machine.View();
     const int bet = game.settings.bet;
     const double coin = game.settings.coinValue;
-    game.ident.gameId = PlayableGameId(game, game.ident.gameName);
-    SelectGame(game, game.ident.gameId, game.ident.gameName, game.ident.activeTable);
-    LoadSettings(game);
-    const int maxBet = game.rules->payTable.maxBet;
-    game.settings.bet = bet >= 1 && bet <= maxBet ? bet : maxBet;
-    game.settings.coinValue = coin;
+    machine.SetGameId(PlayableGameId(game, game.ident.gameName));
+    machine.SelectGame(game.ident.gameId, game.ident.gameName, game.ident.activeTable);
+    machine.LoadSettings();
+    machine.SetBetAndCoin(bet, coin, game.rules->payTable.maxBet);
 }
 
-std::string ResultsReport(PokerGame& game) {
-    LoadShownTable(game);
+std::string ResultsReport(Machine& machine) {
+    LoadShownTable(machine);
+    const PokerGame& game = machine.View();
     const std::string section = Section(game);
     auto get = [&](const char* key) { return Result(game, section, key); };
     std::string t;
@@ -117,8 +118,9 @@ std::string ResultsReport(PokerGame& game) {
     return t;
 }
 
-std::string NotAnalysedReport(PokerGame& game) {
-    LoadShownTable(game);
+std::string NotAnalysedReport(Machine& machine) {
+    LoadShownTable(machine);
+    const PokerGame& game = machine.View();
     const int bet = game.settings.bet;
     std::string t = "Game:\t" + game.ident.gameName + "\r\n" + BetLine(game) + "\r\n";
     for (int i = 0; i < LineCount(game); ++i) {
@@ -132,13 +134,13 @@ std::string NotAnalysedReport(PokerGame& game) {
     return t;
 }
 
-int TableLink(PokerGame& game, const char* key) {
+int TableLink(const PokerGame& game, const char* key) {
     return game.files.store->GetInt(Section(game), key, -1, game.files.settingsFile);
 }
 
 }  // namespace
 
-std::vector<std::string> AnalysisGameList(PokerGame& game) {
+std::vector<std::string> AnalysisGameList(const PokerGame& game) {
     std::vector<std::string> names;
     for (int id = 300; id <= 398; ++id) {
         std::string name = IdToName(game, id);
@@ -182,44 +184,47 @@ std::vector<BonusRoundValue> BonusRoundValues(const PayTable& table) {
     return rounds;
 }
 
-bool TableAnalysed(PokerGame& game) {
-    game.ident.gameId = PlayableGameId(game, game.ident.gameName);
+bool TableAnalysed(Machine& machine) {
+    const PokerGame& game = machine.View();
+    machine.SetGameId(PlayableGameId(game, game.ident.gameName));
     const std::string er =
         game.files.store->GetString(Section(game), ResultKey(game.settings.bet, "ER"), "not found",
                                     256, ResultsFileOf(game.files.settingsFile));
     return !SameText(er, "not Found");
 }
 
-std::string GameAnalysisReport(PokerGame& game) {
-    LoadShownTable(game);  // the bet the report is of may be the table's whole bet
-    return TableAnalysed(game) ? ResultsReport(game) : NotAnalysedReport(game);
+std::string GameAnalysisReport(Machine& machine) {
+    LoadShownTable(machine);  // the bet the report is of may be the table's whole bet
+    return TableAnalysed(machine) ? ResultsReport(machine) : NotAnalysedReport(machine);
 }
 
-bool HasNextTable(PokerGame& game) {
+bool HasNextTable(const PokerGame& game) {
     return TableLink(game, "NextIndex") != -1;
 }
 
-bool HasPrevTable(PokerGame& game) {
+bool HasPrevTable(const PokerGame& game) {
     return game.ident.activeTable >= 1 && TableLink(game, "PrevIndex") != -1;
 }
 
-bool StepTable(PokerGame& game, bool next) {
+bool StepTable(Machine& machine, bool next) {
+    const PokerGame& game = machine.View();
     if (!(next ? HasNextTable(game) : HasPrevTable(game))) return false;
     const int table = TableLink(game, next ? "NextIndex" : "PrevIndex");
     if (table < 0) return false;
-    game.ident.activeTable = table;
+    machine.SetActiveTable(table);
     return true;
 }
 
-bool PickAnalysisGame(PokerGame& game, const std::string& name) {
+bool PickAnalysisGame(Machine& machine, const std::string& name) {
+    const PokerGame& game = machine.View();
     if (SameText(name, "Sneak Peak Poker")) return false;
-    game.ident.gameName = name;
-    game.ident.activeTable =
-        std::max(0, game.files.store->GetInt("ActiveTbl", name, 0, game.files.gameFile));
+    machine.SetGameName(name);
+    machine.SetActiveTable(
+        std::max(0, game.files.store->GetInt("ActiveTbl", name, 0, game.files.gameFile)));
     return true;
 }
 
-bool AnalyzeGameRefused(PokerGame& play, std::string& text, std::string& title) {
+bool AnalyzeGameRefused(const PokerGame& play, std::string& text, std::string& title) {
     const std::string& name = play.ident.gameName;
     if (SameText(name, "Sneak Peak Poker")) {
         text = "Game analysis not available for " + name + ".";
@@ -236,16 +241,16 @@ bool AnalyzeGameRefused(PokerGame& play, std::string& text, std::string& title) 
     return false;
 }
 
-void ShowGameForAnalysis(PokerGame& analysis, const PokerGame& play) {
-    analysis.ident.gameName = play.ident.gameName;
-    analysis.ident.activeTable = play.ident.activeTable;
-    analysis.settings.bet = play.settings.bet;
-    analysis.settings.coinValue = play.settings.coinValue;
+void ShowGameForAnalysis(Machine& analysis, const PokerGame& play) {
+    analysis.SetGameName(play.ident.gameName);
+    analysis.SetActiveTable(play.ident.activeTable);
+    // LoadShownTable keeps this bet and coin, limiting the bet to the table's.
+    analysis.SetBetAndCoin(play.settings.bet, play.settings.coinValue, play.settings.bet);
     LoadShownTable(analysis);
 }
 
-void SelectTableForAnalysis(PokerGame& analysis, int table) {
-    analysis.ident.activeTable = std::max(0, table);
+void SelectTableForAnalysis(Machine& analysis, int table) {
+    analysis.SetActiveTable(std::max(0, table));
     LoadShownTable(analysis);
 }
 

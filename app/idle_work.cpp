@@ -24,8 +24,8 @@ bool IdleWork::HandRunning() const {
 
 bool IdleWork::OnIdle(int count) {
     WriteBack();
-    if (!HandRunning() && !play_.flow.dealPresetCards) play_.deck.Shuffle(1);
-    if (count == 0 || count == kLastIdleStep) StartHoldTables(play_);
+    playMachine_.ShuffleWhileIdle();
+    if (count == 0 || count == kLastIdleStep) playMachine_.StartHoldTables();
     return count <= kLastIdleStep;
 }
 

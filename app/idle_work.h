@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "play/machine.h"
+
 namespace quintor {
 
 class ProfileFile;
@@ -15,7 +17,8 @@ inline constexpr int kLastIdleStep = 100;  // steps 0..100: at most 101 per wait
 
 class IdleWork {
   public:
-    IdleWork(PokerGame& play, ProfileFile& store) : play_(play), store_(store) {}
+    IdleWork(Machine& play, ProfileFile& store)
+        : playMachine_(play), play_(play.View()), store_(store) {}
 
     // One idle step (count counts from 0 after each input): flush the store when dirty; one shuffle
     // pass of the play game's deck unless the machine is busy (dealing, holding a hand, double
@@ -40,7 +43,8 @@ class IdleWork {
     bool TakeWriteFailure(std::string& file);
 
   private:
-    PokerGame& play_;
+    Machine& playMachine_;
+    const PokerGame& play_;  // playMachine_.View()
     ProfileFile& store_;
     bool failing_ = false;   // the last write-back failed
     bool toReport_ = false;  // a failure not yet taken by the caller

@@ -107,7 +107,7 @@ void ForEachCommand(std::vector<MenuItem>& items, F&& f) {
 // The User Games submenu from the settings file: one item per slot that holds an identifier of the
 // user-game range, a comma and a name. Other values are skipped, so no entry can carry the
 // identifier of another command.
-std::vector<MenuItem> UserGameItems(PokerGame& play) {
+std::vector<MenuItem> UserGameItems(const PokerGame& play) {
     std::vector<MenuItem> items;
     for (int slot = 1; slot <= kUserGameSlots; ++slot) {
         int id = 0;
@@ -121,14 +121,14 @@ std::vector<MenuItem> UserGameItems(PokerGame& play) {
 
 // A user game's slot names a game; one without its first table is defined in the pay table
 // manager when chosen.
-bool UserGameDefined(PokerGame& play, int id) {
+bool UserGameDefined(const PokerGame& play, int id) {
     return play.files.store != nullptr && !UserGameName(play, id).empty();
 }
 
 // The tables of each built-in game entry of the menu that has more than one and names one of them,
 // as the items of its entry. The settings file is read for every game first, then the results
 // file, so that the store changes file once.
-void AddGameTables(Menu& menu, PokerGame& play, bool usable) {
+void AddGameTables(Menu& menu, const PokerGame& play, bool usable) {
     if (play.files.store == nullptr) return;
     ProfileFile& store = *play.files.store;
     struct Entry {
@@ -159,7 +159,7 @@ void AddGameTables(Menu& menu, PokerGame& play, bool usable) {
     }
 }
 
-void PrepareGames(Menu& menu, PokerGame& play, bool usable) {
+void PrepareGames(Menu& menu, const PokerGame& play, bool usable) {
     for (MenuItem& item : menu.items) {
         if (item.kind == MenuItemKind::kSubmenu) item.items = UserGameItems(play);
     }
@@ -174,7 +174,7 @@ void PrepareGames(Menu& menu, PokerGame& play, bool usable) {
     AddGameTables(menu, play, usable);
 }
 
-void PrepareOptions(Menu& menu, PokerGame& play, bool usable) {
+void PrepareOptions(Menu& menu, const PokerGame& play, bool usable) {
     const PlayerSettings& s = play.settings;
     ForEachCommand(menu.items, [&](MenuItem& item) {
         // More Games: checked and greyed as the Games menu's own entries.
@@ -207,7 +207,7 @@ void PrepareOptions(Menu& menu, PokerGame& play, bool usable) {
     RemoveItem(menu, cmd::kCreatePayTable);
 }
 
-void PreparePlayMode(Menu& menu, PokerGame& play, bool usable) {
+void PreparePlayMode(Menu& menu, const PokerGame& play, bool usable) {
     ForEachCommand(menu.items, [&](MenuItem& item) {
         if (item.id < cmd::kModeCasino || item.id > cmd::kFixedHand) return;
         item.checked = item.id == 499 + play.settings.mode;
@@ -297,7 +297,7 @@ std::vector<Menu> MenuBarResource() {
     return bar;
 }
 
-bool CommandAvailable(PokerGame& play, int id) {
+bool CommandAvailable(const PokerGame& play, int id) {
     switch (id) {
         case cmd::kEditUndo:
         case cmd::kEditCut:
@@ -313,7 +313,7 @@ bool CommandAvailable(PokerGame& play, int id) {
     return true;
 }
 
-Menu OnInitMenuPopup(const Menu& resource, int position, PokerGame& play) {
+Menu OnInitMenuPopup(const Menu& resource, int position, const PokerGame& play) {
     Menu menu = resource;
     const bool stage = StageActive(play);
     // Not while a hand is being dealt or held (preset play excepted): a game, mode or file
@@ -350,7 +350,7 @@ Menu OnInitMenuPopup(const Menu& resource, int position, PokerGame& play) {
     return menu;
 }
 
-Menu PreparedPopup(int position, PokerGame& play) {
+Menu PreparedPopup(int position, const PokerGame& play) {
     const std::vector<Menu> bar = MenuBarResource();
     if (position < 0 || position >= static_cast<int>(bar.size())) return {};
     return OnInitMenuPopup(bar[static_cast<std::size_t>(position)], position, play);
@@ -394,7 +394,7 @@ const MenuItem* FindItem(const Menu& menu, int id) {
     return Finder::In(menu.items, id);
 }
 
-bool IsCommandEnabled(PokerGame& play, int id) {
+bool IsCommandEnabled(const PokerGame& play, int id) {
     const int position = MenuPositionOf(id);
     if (position < 0) return false;
     const Menu menu = PreparedPopup(position, play);

@@ -62,17 +62,17 @@ std::vector<Menu> MenuBarResource();
 // A running stage also greys Cash Out, Reset Statistics, Assign Fixed Hand and the coins: the
 // player finishes the stage first. Items whose dialogs the program does not have yet are greyed too
 // (CommandAvailable).
-Menu OnInitMenuPopup(const Menu& resource, int position, PokerGame& play);
+Menu OnInitMenuPopup(const Menu& resource, int position, const PokerGame& play);
 // The same for the resource's own popup at position.
-Menu PreparedPopup(int position, PokerGame& play);
+Menu PreparedPopup(int position, const PokerGame& play);
 
 // Whether the program can carry the command out at all, whatever the hand: false for a user game
 // slot that names no game and for the Edit items.
-bool CommandAvailable(PokerGame& play, int id);
+bool CommandAvailable(const PokerGame& play, int id);
 
 // Whether the command's item would be enabled if its popup opened now; false for an identifier the
 // menus do not show (a hidden game, an empty user slot). Keyboard accelerators follow this too.
-bool IsCommandEnabled(PokerGame& play, int id);
+bool IsCommandEnabled(const PokerGame& play, int id);
 
 // The popup that holds an identifier (user games and game tables: the Games menu), or -1.
 int MenuPositionOf(int id);

@@ -12,6 +12,7 @@
 #include "game/number_text.h"
 #include "game/pay_table.h"
 #include "play/game_names.h"
+#include "play/machine_settings.h"
 #include "store/decimal.h"
 #include "store/profile_file.h"
 
@@ -128,7 +129,7 @@ std::string GameNameProblem(std::string_view name) {
     return {};
 }
 
-std::vector<std::string> SelectableGames(PokerGame& play) {
+std::vector<std::string> SelectableGames(const PokerGame& play) {
     std::vector<std::string> games;
     for (int id = kFirstBuiltInGameListed; id <= kLastBuiltInGameListed; ++id) {
         std::string name = IdToName(play, id);
@@ -151,9 +152,13 @@ std::vector<std::string> SelectableGames(PokerGame& play) {
     return games;
 }
 
-PayTableManager::PayTableManager(PokerGame& play, const FileSet& files, ManagerPrompter& prompter,
+PayTableManager::PayTableManager(Machine& play, const FileSet& files, ManagerPrompter& prompter,
                                  const ManagerOpening& opening)
-    : play_(play), store_(*play.files.store), files_(files), prompter_(prompter) {
+    : playMachine_(play),
+      play_(play.View()),
+      store_(*play.View().files.store),
+      files_(files),
+      prompter_(prompter) {
     gameId_ = opening.gameId;
     gameName_ = opening.gameName;
     tableIndex_ = IsLink(opening.tableIndex) ? opening.tableIndex : 0;
@@ -627,8 +632,8 @@ bool PayTableManager::MakeActive() {
     } else if (!SaveTable(kNoLink, kNoLink)) {
         return false;
     }
-    play_.ident.gameName = gameName_;
-    play_.ident.activeTable = tableIndex_;
+    playMachine_.SetGameName(gameName_);
+    playMachine_.SetActiveTable(tableIndex_);
     return true;
 }
 
@@ -741,12 +746,11 @@ void PayTableManager::RepairGameFilesAfterDelete(bool wholeGame, int deleted) {
     }
     if (!SameName(play_.ident.gameName, name)) return;
     if (wholeGame) {
-        play_.ident.gameName = kDefaultGame;
-        play_.ident.gameId = kDefaultGameId;
-        play_.ident.activeTable =
-            std::max(0, store_.GetInt(kActiveTbl, kDefaultGame, 0, play_.files.gameFile));
+        playMachine_.SetIdentity(
+            kDefaultGameId, kDefaultGame,
+            std::max(0, store_.GetInt(kActiveTbl, kDefaultGame, 0, play_.files.gameFile)));
     } else if (play_.ident.activeTable == deleted) {
-        play_.ident.activeTable = 0;
+        playMachine_.SetActiveTable(0);
     }
 }
 
@@ -776,7 +780,7 @@ bool PayTableManager::RenameGame() {
     RenameEverywhere(oldName, newName);
     store_.WriteString(kUserGames, std::to_string(id - (kFirstUserGameId - 1)).c_str(),
                        (std::to_string(id) + "," + newName).c_str(), files_.settingsFile);
-    if (SameName(play_.ident.gameName, oldName)) play_.ident.gameName = newName;
+    if (SameName(play_.ident.gameName, oldName)) playMachine_.SetGameName(newName);
     gameName_ = newName;
     form.name.text = newName;
     shownSection_ = Section(newName, tableIndex_);

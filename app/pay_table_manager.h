@@ -15,6 +15,7 @@
 
 #include "app/file_set.h"
 #include "app/pay_table_form.h"
+#include "play/machine.h"
 #include "play/message_prompter.h"
 #include "play/poker_game.h"
 
@@ -46,7 +47,7 @@ class ManagerPrompter : public MessageSink, public GameChooser {
 
 // The games a Select Game list offers: the built-in names for 300..398 in identifier order, the
 // games only More Games reaches, then the user games whose first table has pay lines.
-std::vector<std::string> SelectableGames(PokerGame& play);
+std::vector<std::string> SelectableGames(const PokerGame& play);
 
 // Why a game name cannot be used, or empty when it can. A name becomes section names of the
 // settings and game files and the names of export files.
@@ -65,7 +66,7 @@ class PayTableManager {
     // play is the play game: its store, files and catalogue lookups, and the identity that Make
     // Active, Delete Tbl and Rename Game change. files names the results file and the directory
     // whose game files are kept consistent.
-    PayTableManager(PokerGame& play, const FileSet& files, ManagerPrompter& prompter,
+    PayTableManager(Machine& play, const FileSet& files, ManagerPrompter& prompter,
                     const ManagerOpening& opening);
 
     PayTableForm form;
@@ -119,7 +120,8 @@ class PayTableManager {
     void RepairGameFilesAfterDelete(bool wholeGame, int deleted);
     void RenameEverywhere(const std::string& oldName, const std::string& newName);
 
-    PokerGame& play_;
+    Machine& playMachine_;
+    const PokerGame& play_;  // playMachine_.View()
     ProfileFile& store_;
     FileSet files_;
     ManagerPrompter& prompter_;

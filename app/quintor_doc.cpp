@@ -17,6 +17,7 @@
 #include "play/game_names.h"
 #include "play/game_settings.h"
 #include "play/game_switch.h"
+#include "play/machine_settings.h"
 #include "play/money.h"
 #include "play/play_sequence.h"
 #include "store/profile_file.h"
@@ -87,18 +88,22 @@ bool ReadsAsEmpty(const std::string& path) {
     return true;
 }
 
-bool HasPayTable(PokerGame& game, const std::string& name, int table) {
+bool HasPayTable(const PokerGame& game, const std::string& name, int table) {
     return game.files.store->GetInt(name + "(" + std::to_string(table) + ")", "PayLines", 0,
                                     game.files.settingsFile) > 0;
 }
 
 }  // namespace
 
-CQuintorDoc::CQuintorDoc(PokerGame& play, PokerGame& analysis, ProfileFile& store, FileSet files)
-    : play_(play), analysis_(analysis), store_(store), files_(std::move(files)) {
-    for (PokerGame* game : {&play_, &analysis_}) {
-        game->files.store = &store_;
-        game->files.settingsFile = files_.settingsFile;
+CQuintorDoc::CQuintorDoc(Machine& play, Machine& analysis, ProfileFile& store, FileSet files)
+    : playMachine_(play),
+      analysisMachine_(analysis),
+      play_(play.View()),
+      analysis_(analysis.View()),
+      store_(store),
+      files_(std::move(files)) {
+    for (Machine* machine : {&playMachine_, &analysisMachine_}) {
+        machine->UseStore(&store_, files_.settingsFile);
     }
     if (!files_.notice.empty()) notices_.push_back(files_.notice);
     // A settings file that is there but no file of sections at all (empty, binary, not INI) is
@@ -149,18 +154,18 @@ CQuintorDoc::CQuintorDoc(PokerGame& play, PokerGame& analysis, ProfileFile& stor
                            ". Use File Save As to keep your game in a file of its own.");
     }
     ReadCurrentGame();
-    LoadGame(play_);  // binds the deck to the game's pay table
-    LoadSettings(play_);
-    analysis_.deck.Bind(analysis_.rules->payTable.Rules());
-    play_.files.savePoint.Set([this] { SaveAtSavePoint(); });
+    playMachine_.Load();  // binds the deck to the game's pay table
+    playMachine_.LoadSettings();
+    analysisMachine_.BindDeckToTable();
+    playMachine_.SetSavePoint([this] { SaveAtSavePoint(); });
 }
 
 CQuintorDoc::~CQuintorDoc() {
-    play_.files.savePoint.Set(nullptr);
+    playMachine_.SetSavePoint(nullptr);
 }
 
 void CQuintorDoc::SaveAtSavePoint() {
-    if (SaveSettings(play_, false)) {
+    if (playMachine_.SaveSettings(false)) {
         savePointFailing_ = false;
         return;
     }
@@ -305,9 +310,9 @@ bool CQuintorDoc::ReplaceDamagedSettings() {
     settingsDamage_ = FindSettingsDamage();
     if (!settingsDamage_.empty()) return ReplaceDamagedSettings();  // the shipped one too
     ReadCurrentGame();
-    LoadGame(play_);
-    LoadSettings(play_);
-    analysis_.deck.Bind(analysis_.rules->payTable.Rules());
+    playMachine_.Load();
+    playMachine_.LoadSettings();
+    analysisMachine_.BindDeckToTable();
     return true;
 }
 
@@ -318,8 +323,8 @@ void CQuintorDoc::Connect(ScreenSink& view, MessagePrompter& prompter, FileChoos
 }
 
 void CQuintorDoc::SetCurrentGameFile(const std::string& path) {
-    play_.files.gameFile = path;
-    analysis_.files.gameFile = path;
+    playMachine_.SetGameFile(path);
+    analysisMachine_.SetGameFile(path);
 }
 
 void CQuintorDoc::ReadCurrentGame() {
@@ -345,9 +350,7 @@ void CQuintorDoc::ReadCurrentGame() {
     // Games menu's check on the wrong entry.
     if (const int byName = PlayableGameId(play_, name); byName != 0) id = byName;
 
-    play_.ident.gameId = id;
-    play_.ident.gameName = name;
-    play_.ident.activeTable = table;
+    playMachine_.SetIdentity(id, name, table);
 }
 
 void CQuintorDoc::OnNewDocument() {
@@ -355,7 +358,7 @@ void CQuintorDoc::OnNewDocument() {
 }
 
 void CQuintorDoc::OnWindowShown() {
-    if (play_.settings.mode == kModeErrorLog) play_.flow.dealPresetCards = 1;
+    if (play_.settings.mode == kModeErrorLog) playMachine_.SetPresetPlay(true);
 }
 
 std::string CQuintorDoc::Title() const {
@@ -393,13 +396,13 @@ void CQuintorDoc::TellCannotCreate(const std::string& path) {
 }
 
 bool CQuintorDoc::SaveGame(bool newSession) {
-    const bool saved = SaveSettings(play_, newSession);
+    const bool saved = playMachine_.SaveSettings(newSession);
     if (!saved) TellCannotWrite(FailedFile());
     return saved;
 }
 
 bool CQuintorDoc::SaveGameBeforeLeaving() {
-    if (SaveSettings(play_, false)) return true;
+    if (playMachine_.SaveSettings(false)) return true;
     return prompter_->AskYesNo("Could not write \"" + FailedFile() +
                                    "\". Go on anyway? What it has not saved of this session "
                                    "will be lost.",
@@ -436,11 +439,7 @@ void CQuintorDoc::OnFileNew() {
     SetCurrentGameFile(path);
     UpdateTitle();
 
-    play_.settings.mode = kModeWarning;
-    play_.settings.bet = std::min(5, play_.rules->payTable.maxBet);
-    play_.flow.dealPresetCards = 0;
-    EmptyForNewGameFile(play_);
-    ResetStatistics(play_, false);
+    playMachine_.StartNewGameFile();
     SaveGame(true);  // writes the fresh settings and statistics into the new file
     view_->Repaint();
 }
@@ -464,9 +463,9 @@ void CQuintorDoc::OnFileOpen() {
     UseClaim(path, claim);
     SetCurrentGameFile(path);
     ReadCurrentGame();
-    LoadGame(play_);
+    playMachine_.Load();
     UpdateTitle();
-    LoadSettings(play_);
+    playMachine_.LoadSettings();
     SaveGame(true);
     view_->LayoutChanged(true);
 }
@@ -507,7 +506,7 @@ bool CQuintorDoc::OnCloseDocument() {
     store_.WriteString(kMain, "CurrGame", play_.files.gameFile.c_str(), files_.settingsFile);
     const bool settingsWritten = store_.Flush();
     std::string failed = settingsWritten ? std::string() : FailedFile();
-    const bool gameWritten = SaveSettings(play_, false);
+    const bool gameWritten = playMachine_.SaveSettings(false);
     if (settingsWritten && gameWritten) return true;
     if (failed.empty()) failed = FailedFile();
     return prompter_->AskYesNo(
@@ -518,15 +517,15 @@ bool CQuintorDoc::OnCloseDocument() {
 bool CQuintorDoc::OnSessionEnd() {
     store_.WriteString(kMain, "CurrGame", play_.files.gameFile.c_str(), files_.settingsFile);
     const bool settingsWritten = store_.Flush();
-    return SaveSettings(play_, false) && settingsWritten;
+    return playMachine_.SaveSettings(false) && settingsWritten;
 }
 
 void CQuintorDoc::ScreenGameOver() {
-    GameOver(play_, *view_);
+    playMachine_.GameOver(*view_);
 }
 
 void CQuintorDoc::OnSwitchGame(int id) {
-    if (SwitchGame(play_, id, *view_) == SwitchResult::kNotSaved) {
+    if (playMachine_.SwitchGame(id, *view_) == SwitchResult::kNotSaved) {
         TellCannotWrite(FailedFile());
     }
 }
@@ -534,7 +533,7 @@ void CQuintorDoc::OnSwitchGame(int id) {
 void CQuintorDoc::OnCashOut() {
     // The money is at stake while a stage runs (a double-up pick awaited, a bonus not yet paid):
     // the stage ends first.
-    const CashOutResult paid = CashOut(play_);
+    const CashOutResult paid = playMachine_.CashOut();
     if (!paid.paid) return;
     const std::string message = "Paid " + NumberText("%14.2f", paid.dollars, true);
     if (play_.settings.sounds == 1) view_->Beep();
@@ -549,16 +548,16 @@ void CQuintorDoc::OnCashOut() {
 void CQuintorDoc::OnResetStatistics() {
     // ResetStatistics(true) followed by Clear Error Log, with the results kept to tell the player
     // once when the game file could not be written.
-    ResetStatistics(play_, false);
-    const bool saved = SaveSettings(play_, true);
-    const bool cleared = ClearErrorLog(play_);
+    playMachine_.ResetStatistics(false);
+    const bool saved = playMachine_.SaveSettings(true);
+    const bool cleared = playMachine_.ClearErrorLog();
     if (!saved || !cleared) {
         TellCannotWrite(FailedFile());
     }
 }
 
 void CQuintorDoc::OnClearErrorLog() {
-    if (!ClearErrorLog(play_)) {
+    if (!playMachine_.ClearErrorLog()) {
         TellCannotWrite(FailedFile());
     }
 }
@@ -577,7 +576,7 @@ void CQuintorDoc::OnEnterCredits(const std::function<bool(unsigned& amount)>& as
     view_->RedrawMeters();
     unsigned amount = static_cast<unsigned>(std::max(0L, play_.settings.dollarIn));
     if (!askAmount || !askAmount(amount)) return;
-    if (!EnterDollars(play_, amount)) {
+    if (!playMachine_.EnterDollars(amount)) {
         prompter_->Message(CreditLimitText(CreditLimit::kMoneyIn), kCreditLimitTitle,
                            MessageIcon::kExclamation);
         return;
@@ -586,27 +585,24 @@ void CQuintorDoc::OnEnterCredits(const std::function<bool(unsigned& amount)>& as
 }
 
 void CQuintorDoc::OnPlayMode(PlayMode mode) {
-    play_.settings.mode = mode;
-    play_.flow.dealPresetCards = 0;
+    playMachine_.SetMode(mode);
     ScreenGameOver();
 }
 
 void CQuintorDoc::OnErrorLogMode() {
-    play_.flow.dealPresetCards = 1;
-    play_.settings.mode = kModeErrorLog;
-    play_.errorLog.replayError = 0;  // the next deal replays the first entry
+    playMachine_.EnterErrorLogMode();  // the next deal replays the first entry
 }
 
 void CQuintorDoc::OnFixedHand() {
     // Given while preset play is on, Fixed Hand turns it off; otherwise it assigns a hand, which
     // needs its dialog.
     if (play_.flow.dealPresetCards == 0) return;
-    play_.flow.dealPresetCards = 0;
+    playMachine_.SetPresetPlay(false);
     ScreenGameOver();
 }
 
 void CQuintorDoc::ChangeCoin(double newValue) {
-    if (!ConvertCoin(play_, newValue)) {
+    if (!playMachine_.ChangeCoin(newValue)) {
         // The menu gives only the four coins, so the meter refused the credits.
         prompter_->Message(CreditLimitText(CreditLimit::kCoinChange), kCreditLimitTitle,
                            MessageIcon::kExclamation);
@@ -617,7 +613,7 @@ void CQuintorDoc::ChangeCoin(double newValue) {
 }
 
 void CQuintorDoc::OnSpeed(int speed) {
-    ApplySpeed(play_, speed);
+    playMachine_.SetSpeed(speed);
 }
 
 bool CQuintorDoc::OnCommand(int id) {
@@ -654,13 +650,13 @@ bool CQuintorDoc::OnCommand(int id) {
             OnCreatePayTable();
             return true;
         case cmd::kSoundEffects:
-            play_.settings.sounds = play_.settings.sounds == 1 ? 0 : 1;
+            playMachine_.ToggleSounds();
             return true;
         case cmd::kDoubleUp:
-            play_.settings.doubleUpEnabled = play_.settings.doubleUpEnabled != 0 ? 0 : 1;
+            playMachine_.ToggleDoubleUp();
             return true;
         case cmd::kShowCash:
-            play_.settings.showDollar = play_.settings.showDollar != 0 ? 0 : 1;
+            playMachine_.ToggleShowDollar();
             view_->RedrawMeters();
             return true;
         case cmd::kModeCasino:

@@ -12,6 +12,7 @@
 #include "app/data_dir_lock.h"
 #include "app/document_ui.h"
 #include "app/file_set.h"
+#include "play/machine.h"
 #include "play/poker_game.h"
 
 namespace quintor {
@@ -33,7 +34,7 @@ class CQuintorDoc {
     // From then on the play game saves its money and statistics at every save point of the machine
     // (play/poker_game.h SavePoint): the end of a hand, money in, Cash Out, a double-up result, a
     // bonus paid. A save that fails is told once, until a save succeeds again.
-    CQuintorDoc(PokerGame& play, PokerGame& analysis, ProfileFile& store, FileSet files);
+    CQuintorDoc(Machine& play, Machine& analysis, ProfileFile& store, FileSet files);
     ~CQuintorDoc();
     CQuintorDoc(const CQuintorDoc&) = delete;
     CQuintorDoc& operator=(const CQuintorDoc&) = delete;
@@ -113,8 +114,12 @@ class CQuintorDoc {
 
     const FileSet& Files() const { return files_; }
     const std::string& CurrentGameFile() const { return play_.files.gameFile; }
-    PokerGame& Play() { return play_; }
-    PokerGame& Analysis() { return analysis_; }
+    // The two machines: the play game the window shows, and the analysis game.
+    Machine& PlayMachine() { return playMachine_; }
+    Machine& AnalysisMachine() { return analysisMachine_; }
+    // What the menus, the reports and the analyses read of them.
+    const PokerGame& Play() const { return play_; }
+    const PokerGame& Analysis() const { return analysis_; }
 
   private:
     // Saves the play game (SaveSettings); when the game file could not be written, says so.
@@ -155,8 +160,11 @@ class CQuintorDoc {
     // another game or table, otherwise with its table read again. True when closed with Done.
     bool RunPayTableManager(const ManagerOpening& opening);
 
-    PokerGame& play_;
-    PokerGame& analysis_;
+    Machine& playMachine_;
+    Machine& analysisMachine_;
+    // What the document reads of them; it changes them only through their methods.
+    const PokerGame& play_;
+    const PokerGame& analysis_;
     ProfileFile& store_;
     FileSet files_;
 

@@ -9,6 +9,7 @@
 #include "game/game_catalogue.h"
 #include "play/game_names.h"
 #include "play/game_settings.h"
+#include "play/machine_settings.h"
 #include "store/profile_file.h"
 
 namespace quintor {
@@ -17,7 +18,7 @@ namespace {
 
 constexpr std::string_view kAbsent = "\x01";
 
-int ActiveTableOf(PokerGame& play, const std::string& name) {
+int ActiveTableOf(const PokerGame& play, const std::string& name) {
     return std::max(0, play.files.store->GetInt("ActiveTbl", name, 0, play.files.gameFile));
 }
 
@@ -44,24 +45,15 @@ bool CQuintorDoc::RunPayTableManager(const ManagerOpening& opening) {
         // manager only gave another active table keeps its identifier.
         if (id == 0 && play_.ident.gameName == oldName) id = oldId;
         if (id == 0) {
-            play_.ident.gameName = IdToName(play_, 300);
-            play_.ident.activeTable = ActiveTableOf(play_, play_.ident.gameName);
+            playMachine_.SetGameName(IdToName(play_, 300));
+            playMachine_.SetActiveTable(ActiveTableOf(play_, play_.ident.gameName));
             id = 300;
         }
-        SelectGame(play_, id, play_.ident.gameName, play_.ident.activeTable);
-        UpdateSessionTime(play_, true);
+        playMachine_.SelectGame(id, play_.ident.gameName, play_.ident.activeTable);
+        playMachine_.UpdateSessionTime(true);
         OnSwitchGame(id);
     } else {
-        PayTable table;
-        table.Load(
-            PayTableSource{play_.files.store, play_.files.settingsFile, play_.files.gameFile},
-            play_.ident.gameName, play_.ident.activeTable);
-        play_.rules = WithPayTable(*play_.rules, std::move(table));
-        ReadLineWins(play_);
-        if (play_.flow.HandOver()) {
-            play_.deck.Bind(play_.rules->Deck());
-            play_.deck.Build(play_.rules->payTable.jokers);
-        }
+        playMachine_.ReloadPayTable();
         view_->LayoutChanged(true);
     }
     return done;
@@ -96,8 +88,8 @@ bool CQuintorDoc::OnChooseTable(int id, int table) {
     // As after the manager's Make Active: the counters in memory go to the table being left, the
     // chosen table's are read, and the switch records it as the game's active table.
     SaveGame(false);
-    SelectGame(play_, id, name, table);
-    UpdateSessionTime(play_, true);
+    playMachine_.SelectGame(id, name, table);
+    playMachine_.UpdateSessionTime(true);
     OnSwitchGame(id);
     return true;
 }

@@ -11,8 +11,9 @@
 
 #include <unistd.h>
 
-#include "play/poker_game.h"
 #include "play/game_settings.h"
+#include "play/machine.h"
+#include "play/poker_game.h"
 #include "screen/quintor_view.h"
 #include "store/profile_file.h"
 
@@ -20,8 +21,8 @@ namespace {
 
 using namespace quintor;
 
-struct Machine {
-    Machine() {
+struct ViewedMachine {
+    ViewedMachine() {
         dir = std::filesystem::temp_directory_path() /
               ("quintor-screen-bench-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
@@ -35,13 +36,13 @@ struct Machine {
         SelectGame(game, 330, "Deuces Wild");
         LoadSettings(game);
         ApplySpeed(game, 3);
-        view = std::make_unique<CQuintorView>(game, dir.string());
+        view = std::make_unique<CQuintorView>(machine, dir.string());
         view->SetPacer(&pacer);
         view->SetSoundPlayer(&sounds);
         view->OnResize(1920, 1080);
         view->PressDealDraw();  // a dealt hand: five faces, held labels, the message
     }
-    ~Machine() {
+    ~ViewedMachine() {
         view.reset();
         store.Flush();
         std::error_code ec;
@@ -49,19 +50,20 @@ struct Machine {
     }
     std::filesystem::path dir;
     ProfileFile store;
-    PokerGame game;
+    Machine machine;
+    PokerGame& game = machine.State();  // the set-up
     ZeroPacer pacer;
     RecordingSoundPlayer sounds;
     std::unique_ptr<CQuintorView> view;
 };
 
-Machine& TheMachine() {
-    static Machine m;
+ViewedMachine& TheMachine() {
+    static ViewedMachine m;
     return m;
 }
 
 void BM_FullRepaint1920x1080(benchmark::State& state) {
-    Machine& m = TheMachine();
+    ViewedMachine& m = TheMachine();
     for (auto _ : state) {
         m.view->Repaint();
         benchmark::DoNotOptimize(m.view->Canvas().constBits());
@@ -70,7 +72,7 @@ void BM_FullRepaint1920x1080(benchmark::State& state) {
 BENCHMARK(BM_FullRepaint1920x1080)->Unit(benchmark::kMillisecond);
 
 void BM_ComputeLayout1920x1080(benchmark::State& state) {
-    Machine& m = TheMachine();
+    ViewedMachine& m = TheMachine();
     QtTextMeasurer fonts;
     ScreenLayout layout;
     for (auto _ : state) {
@@ -82,7 +84,7 @@ void BM_ComputeLayout1920x1080(benchmark::State& state) {
 BENCHMARK(BM_ComputeLayout1920x1080)->Unit(benchmark::kMicrosecond);
 
 void BM_DrawOneCard(benchmark::State& state) {
-    Machine& m = TheMachine();
+    ViewedMachine& m = TheMachine();
     const Rect& r = m.view->Layout().cards[2];
     for (auto _ : state) m.view->DrawCard(m.game.cards.hand[2], r.left, r.top, false);
 }

@@ -13,6 +13,7 @@
 #include "game/number_text.h"
 #include "play/game_analysis_input.h"
 #include "play/game_settings.h"
+#include "play/machine_settings.h"
 #include "play/poker_game.h"
 #include "store/profile_file.h"
 
@@ -48,8 +49,7 @@ int RunAnalyzeGameCommand(const std::string& settingsFile, const AnalyzeGameOpti
             << "\"; close it first, since analyze-game writes the analysis results there\n";
         return 1;
     }
-    game.writeSummaryFile = options.summary ? 1 : 0;
-    game.writeDetailFile = options.detail ? 1 : 0;
+    SetAnalysisFiles(game, options.summary, options.detail);
 
     // Before the desktop program's first run the results are still the shipped file.
     const std::string results = ResultsFileOf(game.files.settingsFile);

@@ -1,6 +1,7 @@
 #include "cli/analyze_hand_command.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <filesystem>
 #include <string_view>
@@ -8,6 +9,7 @@
 #include "cli/game_setup.h"
 #include "game/game_catalogue.h"
 #include "play/hand_analysis.h"
+#include "play/machine_settings.h"
 #include "play/poker_game.h"
 #include "store/profile_file.h"
 #include "strategy/hand_analysis_text.h"
@@ -74,11 +76,13 @@ int RunAnalyzeHandCommand(const std::string& settingsFile, const AnalyzeHandOpti
     for (int i = 0; cards.size() < 10 && i < game.deck.Size(); ++i) {
         if (std::find(cards.begin(), cards.end(), i) == cards.end()) cards.push_back(i);
     }
+    std::array<int, 5> hand{};
+    std::array<int, 5> draws{};
     for (int p = 0; p < 5; ++p) {
-        game.cards.hand[p] = cards[p];
-        game.cards.drawCards[p] = cards[5 + p];
+        hand[p] = cards[p];
+        draws[p] = cards[5 + p];
     }
-    game.cards.dealtHand = game.cards.hand;
+    PlaceHand(game, hand, draws);
     AnalyzeHand(game, false);
 
     std::string table =

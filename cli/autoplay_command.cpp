@@ -17,6 +17,7 @@
 #include "game/number_text.h"
 #include "play/autoplay.h"
 #include "play/game_settings.h"
+#include "play/machine_settings.h"
 #include "play/poker_game.h"
 #include "play/statistics_text.h"
 #include "store/profile_file.h"
@@ -130,9 +131,7 @@ int RunAutoplayCommand(const std::string& settingsFile, const AutoplayCommandOpt
 
     ProfileFile store;
     PokerGame game;
-    game.files.store = &store;
-    game.files.settingsFile = settingsFile;
-    game.files.gameFile = gameFile;
+    UseGameFiles(game, &store, settingsFile, gameFile);
 
     std::string name;
     if (FindGameByName(game, options.game, name) == 0 || name.empty()) {

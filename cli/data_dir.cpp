@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "app/file_set.h"
+#include "play/machine_settings.h"
 #include "play/poker_game.h"
 #include "store/profile_file.h"
 
@@ -47,8 +48,7 @@ void PlaceInstalledFiles(const fs::path& program, const fs::path& user) {
     if (files.dataDir != user.string()) return;
     ProfileFile store;
     PokerGame game;
-    game.files.store = &store;
-    game.files.settingsFile = files.settingsFile;
+    UseGameFiles(game, &store, files.settingsFile, "");
     Migrate(game, files);
 }
 

@@ -6,6 +6,7 @@
 #include "game/game_catalogue.h"
 #include "play/game_names.h"
 #include "play/game_settings.h"
+#include "play/machine_settings.h"
 
 namespace quintor::cli {
 
@@ -47,8 +48,7 @@ bool LoadRequestedGame(const std::string& settingsFile, const GameRequest& reque
         err << MissingSettingsText(settingsFile);
         return false;
     }
-    game.files.store = &store;
-    game.files.settingsFile = settingsFile;
+    UseGameFiles(game, &store, settingsFile, game.files.gameFile);
     std::string name;
     const int id = FindGameByName(game, request.game, name);
     if (id == 0 || name.empty()) {
@@ -75,8 +75,7 @@ bool LoadRequestedGame(const std::string& settingsFile, const GameRequest& reque
         err << "quintor-cli: the coin must be 0.05, 0.25, 0.50 or 1.00\n";
         return false;
     }
-    game.settings.bet = bet;
-    game.settings.coinValue = request.coin;
+    SetBetAndCoin(game, bet, request.coin, maxBet);
     return true;
 }
 

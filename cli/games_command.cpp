@@ -9,6 +9,7 @@
 #include "cli/game_setup.h"
 #include "game/game_catalogue.h"
 #include "play/game_names.h"
+#include "play/machine_settings.h"
 #include "play/poker_game.h"
 #include "store/profile_file.h"
 
@@ -60,8 +61,7 @@ int RunGamesCommand(const std::string& settingsFile, std::ostream& out, std::ost
     }
     ProfileFile store;
     PokerGame game;
-    game.files.store = &store;
-    game.files.settingsFile = settingsFile;
+    UseGameFiles(game, &store, settingsFile, "");
     const PayTableSource source{&store, settingsFile, ""};
 
     out << (withTables ? "   ID  Table  Type  Deck  Lines     Return  Table name       Name\n"

@@ -17,8 +17,8 @@ QString Id(int id) {
 
 }  // namespace
 
-AssignFixedHandDialog::AssignFixedHandDialog(PokerGame& game, QWidget* parent)
-    : QDialog(parent), game_(game), choice_(game) {
+AssignFixedHandDialog::AssignFixedHandDialog(Machine& machine, QWidget* parent)
+    : QDialog(parent), machine_(machine), game_(machine.View()), choice_(game_) {
     setWindowTitle(QStringLiteral("Assign Fixed Hand"));
     const DialogUnits units(*this);
 
@@ -172,7 +172,7 @@ void AssignFixedHandDialog::Refresh() {
 }
 
 void AssignFixedHandDialog::accept() {
-    choice_.Store(game_);
+    machine_.AssignFixedHand(choice_);
     QDialog::accept();
 }
 

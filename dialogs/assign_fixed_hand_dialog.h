@@ -8,6 +8,7 @@
 #include <array>
 
 #include "play/fixed_hand.h"
+#include "play/machine.h"
 
 class QLabel;
 class QPushButton;
@@ -17,7 +18,8 @@ namespace quintor {
 class AssignFixedHandDialog final : public QDialog {
     Q_OBJECT
   public:
-    AssignFixedHandDialog(PokerGame& game, QWidget* parent = nullptr);
+    // Shows machine.View(); OK assigns the hand through the machine.
+    AssignFixedHandDialog(Machine& machine, QWidget* parent = nullptr);
 
     const FixedHandChoice& Choice() const { return choice_; }
     // The grid button of a card (rank 1..13, suit 1..4; the Ace of Stars is rank 1, suit 5).
@@ -37,7 +39,8 @@ class AssignFixedHandDialog final : public QDialog {
   private:
     void Refresh();
 
-    PokerGame& game_;
+    Machine& machine_;
+    const PokerGame& game_;  // machine_.View()
     FixedHandChoice choice_;
     std::array<QPushButton*, 53> grid_{};  // 13 per suit, then the Ace of Stars
     QLabel* starIcon_ = nullptr;

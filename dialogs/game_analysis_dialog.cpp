@@ -31,7 +31,7 @@ QPushButton* Button(QDialog* dialog, const DialogUnits& units, const char* text,
 
 }  // namespace
 
-GameAnalysisDialog::GameAnalysisDialog(PokerGame& analysis, QWidget* parent)
+GameAnalysisDialog::GameAnalysisDialog(Machine& analysis, QWidget* parent)
     : QDialog(parent), analysis_(analysis) {
     setWindowTitle(QStringLiteral("Game Analysis"));
     const DialogUnits units(*this);
@@ -62,7 +62,7 @@ GameAnalysisDialog::GameAnalysisDialog(PokerGame& analysis, QWidget* parent)
     ok_->setDefault(true);
     connect(ok_, &QPushButton::clicked, this, [this] { done(1); });
     connect(run_, &QPushButton::clicked, this,
-            [this] { done(kRunAnalysisBase + analysis_.ident.activeTable); });
+            [this] { done(kRunAnalysisBase + analysis_.View().ident.activeTable); });
     connect(next_, &QPushButton::clicked, this, [this] {
         if (StepTable(analysis_, true)) ShowReport();
     });
@@ -79,10 +79,10 @@ GameAnalysisDialog::GameAnalysisDialog(PokerGame& analysis, QWidget* parent)
     while (stops.size() < 12) stops.push_back(stops.back() + column);
     SetTabStops(*report_, DialogUnits(font), stops);
 
-    const std::vector<std::string> names = AnalysisGameList(analysis_);
+    const std::vector<std::string> names = AnalysisGameList(analysis_.View());
     for (const std::string& name : names) games_->addItem(QString::fromStdString(name));
-    const int entry =
-        games_->findText(QString::fromStdString(analysis_.ident.gameName), Qt::MatchFixedString);
+    const int entry = games_->findText(QString::fromStdString(analysis_.View().ident.gameName),
+                                       Qt::MatchFixedString);
     games_->setCurrentIndex(entry);
     shownEntry_ = entry;
     connect(games_, &QComboBox::currentIndexChanged, this, &GameAnalysisDialog::GamePicked);
@@ -100,9 +100,9 @@ QString GameAnalysisDialog::ReportText() const {
 
 void GameAnalysisDialog::ShowReport() {
     report_->setPlainText(FromCrLf(GameAnalysisReport(analysis_)));
-    index_->setText(QString::number(analysis_.ident.activeTable));
-    next_->setEnabled(HasNextTable(analysis_));
-    prev_->setEnabled(HasPrevTable(analysis_));
+    index_->setText(QString::number(analysis_.View().ident.activeTable));
+    next_->setEnabled(HasNextTable(analysis_.View()));
+    prev_->setEnabled(HasPrevTable(analysis_.View()));
 }
 
 void GameAnalysisDialog::GamePicked(int entry) {
@@ -119,7 +119,7 @@ void GameAnalysisDialog::GamePicked(int entry) {
     ShowReport();
 }
 
-CreateAnalysisFilesDialog::CreateAnalysisFilesDialog(PokerGame& analysis, QWidget* parent)
+CreateAnalysisFilesDialog::CreateAnalysisFilesDialog(Machine& analysis, QWidget* parent)
     : QDialog(parent), analysis_(analysis) {
     setWindowTitle(QStringLiteral("Create Analysis Files"));
     const DialogUnits units(*this);
@@ -139,9 +139,9 @@ CreateAnalysisFilesDialog::CreateAnalysisFilesDialog(PokerGame& analysis, QWidge
         return c;
     };
     check(1852, "Create Summary file", 7);
-    text(2118, SummaryFileExplanation(analysis_), 19);
+    text(2118, SummaryFileExplanation(analysis_.View()), 19);
     check(1854, "Create Detail file", 74);
-    text(1853, DetailFileExplanation(analysis_), 87);
+    text(1853, DetailFileExplanation(analysis_.View()), 87);
     ok_ = Button(this, units, "OK", 1, 103, 136);
     cancel_ = Button(this, units, "Cancel", 2, 164, 136);
     ok_->setDefault(true);
@@ -151,8 +151,8 @@ CreateAnalysisFilesDialog::CreateAnalysisFilesDialog(PokerGame& analysis, QWidge
 }
 
 void CreateAnalysisFilesDialog::accept() {
-    analysis_.writeSummaryFile = findChild<QCheckBox*>(QStringLiteral("1852"))->isChecked() ? 1 : 0;
-    analysis_.writeDetailFile = findChild<QCheckBox*>(QStringLiteral("1854"))->isChecked() ? 1 : 0;
+    analysis_.SetAnalysisFiles(findChild<QCheckBox*>(QStringLiteral("1852"))->isChecked(),
+                               findChild<QCheckBox*>(QStringLiteral("1854"))->isChecked());
     QDialog::accept();
 }
 

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <string>
 
+#include "play/machine.h"
 #include "play/poker_game.h"
 
 class QComboBox;
@@ -20,7 +21,7 @@ namespace quintor {
 class GameAnalysisDialog final : public QDialog {
     Q_OBJECT
   public:
-    GameAnalysisDialog(PokerGame& analysis, QWidget* parent = nullptr);
+    GameAnalysisDialog(Machine& analysis, QWidget* parent = nullptr);
 
     QString ReportText() const;
     QComboBox* GameList() const { return games_; }
@@ -38,7 +39,7 @@ class GameAnalysisDialog final : public QDialog {
     void ShowReport();
     void GamePicked(int entry);
 
-    PokerGame& analysis_;
+    Machine& analysis_;
     QComboBox* games_;
     QLineEdit* index_;
     QPlainTextEdit* report_;
@@ -54,7 +55,7 @@ class GameAnalysisDialog final : public QDialog {
 class CreateAnalysisFilesDialog final : public QDialog {
     Q_OBJECT
   public:
-    CreateAnalysisFilesDialog(PokerGame& analysis, QWidget* parent = nullptr);
+    CreateAnalysisFilesDialog(Machine& analysis, QWidget* parent = nullptr);
 
     QPushButton* OkButton() const { return ok_; }
     QPushButton* CancelButton() const { return cancel_; }
@@ -63,7 +64,7 @@ class CreateAnalysisFilesDialog final : public QDialog {
     void accept() override;
 
   private:
-    PokerGame& analysis_;
+    Machine& analysis_;
     QPushButton* ok_;
     QPushButton* cancel_;
 };

@@ -9,19 +9,18 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/hand_analysis_setup.h"
 #include "dialogs/assign_fixed_hand_dialog.h"
 #include "dialogs/card_images.h"
 #include "dialogs/dialog_units.h"
 #include "play/hand_analysis.h"
+#include "play/hand_analysis_setup.h"
 
 namespace quintor {
 
-HandAnalysisDialog::HandAnalysisDialog(PokerGame& analysis, const PokerGame& source,
-                                       QWidget* parent)
-    : QDialog(parent), analysis_(analysis) {
+HandAnalysisDialog::HandAnalysisDialog(Machine& analysis, const PokerGame& source, QWidget* parent)
+    : QDialog(parent), analysisMachine_(analysis), analysis_(analysis.View()) {
     setWindowTitle(QStringLiteral("Hand Analysis"));
-    PrepareHandAnalysis(analysis_, source);
+    analysisMachine_.PrepareHandAnalysis(source);
     const DialogUnits units(*this);
 
     table_ = new QPlainTextEdit(this);
@@ -124,7 +123,7 @@ void HandAnalysisDialog::Fill() {
             QStringLiteral("No hand has been dealt yet: choose one with \"Change Hand\"."));
         return;
     }
-    AnalyzeHand(analysis_, false);
+    analysisMachine_.AnalyzeHand(false);
     QString text = QString::fromStdString(
         HandAnalysisTable(*analysis_.rules, HoldInputOf(analysis_, false), analysis_.holds, view_));
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -153,12 +152,12 @@ void HandAnalysisDialog::DrawHand() {
 
 void HandAnalysisDialog::ChangeHand() {
     for (;;) {
-        AssignFixedHandDialog fixed(analysis_, this);
+        AssignFixedHandDialog fixed(analysisMachine_, this);
         if (fixed.exec() != QDialog::Accepted) {
             reject();
             return;
         }
-        if (TakeFixedHand(analysis_)) break;
+        if (analysisMachine_.TakeFixedHand()) break;
         QMessageBox missing(
             QMessageBox::Critical, QStringLiteral("Missing Card"),
             QStringLiteral(

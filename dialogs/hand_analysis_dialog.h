@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <array>
 
+#include "play/machine.h"
 #include "play/poker_game.h"
 #include "strategy/hand_analysis_text.h"
 
@@ -22,7 +23,7 @@ namespace quintor {
 class HandAnalysisDialog final : public QDialog {
     Q_OBJECT
   public:
-    HandAnalysisDialog(PokerGame& analysis, const PokerGame& source, QWidget* parent = nullptr);
+    HandAnalysisDialog(Machine& analysis, const PokerGame& source, QWidget* parent = nullptr);
 
     QString TableText() const;
     AnalysisView View() const { return view_; }
@@ -42,7 +43,8 @@ class HandAnalysisDialog final : public QDialog {
     void DrawHand();
     void SetTabStops();
 
-    PokerGame& analysis_;
+    Machine& analysisMachine_;
+    const PokerGame& analysis_;  // analysisMachine_.View()
     AnalysisView view_ = AnalysisView::kHands;
     QPlainTextEdit* table_;
     std::array<QPushButton*, 10> hand_{};

@@ -91,7 +91,7 @@ std::unique_ptr<QMessageBox> MakeManagerBox(ManagerBox kind, std::string_view te
     return box;
 }
 
-PayTableManagerDialog::PayTableManagerDialog(PokerGame& play, const FileSet& files,
+PayTableManagerDialog::PayTableManagerDialog(Machine& play, const FileSet& files,
                                              const ManagerOpening& opening, QWidget* parent,
                                              ManagerPrompter* prompter)
     : QDialog(parent) {

@@ -28,7 +28,7 @@ class PayTableManagerDialog final : public QDialog {
     Q_OBJECT
   public:
     // prompter answers the manager's questions; null for the real message boxes and dialogs.
-    PayTableManagerDialog(PokerGame& play, const FileSet& files, const ManagerOpening& opening,
+    PayTableManagerDialog(Machine& play, const FileSet& files, const ManagerOpening& opening,
                           QWidget* parent = nullptr, ManagerPrompter* prompter = nullptr);
     ~PayTableManagerDialog() override;
 

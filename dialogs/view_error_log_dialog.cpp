@@ -90,7 +90,8 @@ QPixmap ViewErrorLogDialog::RankImage(const Card& card, int pixels) {
     return QPixmap::fromImage(image);
 }
 
-ViewErrorLogDialog::ViewErrorLogDialog(PokerGame& play, SuitPicture suitPicture, QWidget* parent)
+ViewErrorLogDialog::ViewErrorLogDialog(const PokerGame& play, SuitPicture suitPicture,
+                                       QWidget* parent)
     : QDialog(parent), play_(play), suitPicture_(std::move(suitPicture)) {
     setWindowTitle(QStringLiteral("View Error Log"));
     setModal(true);
@@ -228,7 +229,7 @@ void ViewErrorLogDialog::OnPrev() {
     if (entryIndex_ >= 1) ShowEntry(entryIndex_ - 1);
 }
 
-void ShowErrorLog(PokerGame& play, SuitPicture suitPicture, QWidget* parent) {
+void ShowErrorLog(const PokerGame& play, SuitPicture suitPicture, QWidget* parent) {
     ViewErrorLogDialog dialog(play, std::move(suitPicture), parent);
     dialog.exec();
 }

@@ -30,7 +30,7 @@ class ViewErrorLogDialog final : public QDialog {
   public:
     // Opens on the first entry of play's log. Without a suit picture the suit buttons stay
     // blank.
-    ViewErrorLogDialog(PokerGame& play, SuitPicture suitPicture, QWidget* parent = nullptr);
+    ViewErrorLogDialog(const PokerGame& play, SuitPicture suitPicture, QWidget* parent = nullptr);
 
     // Shows the entry at slot (0 is "Error0", shown as Error 1).
     void ShowEntry(int slot);
@@ -65,7 +65,7 @@ class ViewErrorLogDialog final : public QDialog {
     void OnPrev();
     void ShowCards();
 
-    PokerGame& play_;
+    const PokerGame& play_;
     SuitPicture suitPicture_;
     int entryIndex_ = 0;
     PlayErrorEntry entry_;
@@ -87,6 +87,6 @@ class ViewErrorLogDialog final : public QDialog {
 };
 
 // Options > View Error Log for a log with entries: the dialog, modally over parent.
-void ShowErrorLog(PokerGame& play, SuitPicture suitPicture, QWidget* parent);
+void ShowErrorLog(const PokerGame& play, SuitPicture suitPicture, QWidget* parent);
 
 }  // namespace quintor

@@ -8,7 +8,7 @@ namespace quintor {
 
 namespace {
 
-std::string UserGameValue(PokerGame& game, int slot) {
+std::string UserGameValue(const PokerGame& game, int slot) {
     if (game.files.store == nullptr) return {};
     return game.files.store->GetString("User Games", std::to_string(slot), "", 256,
                                        game.files.settingsFile);
@@ -21,7 +21,7 @@ std::string_view NameOfValue(std::string_view value) {
 
 }  // namespace
 
-int NameToId(PokerGame& game, std::string_view name) {
+int NameToId(const PokerGame& game, std::string_view name) {
     for (const BuiltInGame& g : kBuiltInGames) {
         if (!g.menuOnly && SameGameName(g.name, name)) return g.id;
     }
@@ -34,7 +34,7 @@ int NameToId(PokerGame& game, std::string_view name) {
     return 0;
 }
 
-int PlayableGameId(PokerGame& game, std::string_view name) {
+int PlayableGameId(const PokerGame& game, std::string_view name) {
     if (const int id = NameToId(game, name); id != 0) return id;
     for (const BuiltInGame& g : kBuiltInGames) {
         if (g.menuOnly && SameGameName(g.name, name)) return g.id;
@@ -42,7 +42,7 @@ int PlayableGameId(PokerGame& game, std::string_view name) {
     return 0;
 }
 
-std::string IdToName(PokerGame& game, int id) {
+std::string IdToName(const PokerGame& game, int id) {
     if (const BuiltInGame* g = FindBuiltInGame(id)) {
         if (g->hidden) return {};
         return g->name;
@@ -55,13 +55,13 @@ std::string IdToName(PokerGame& game, int id) {
     return found;
 }
 
-std::string UserGameName(PokerGame& game, int id) {
+std::string UserGameName(const PokerGame& game, int id) {
     const int slot = id - kFirstUserGameId + 1;
     if (slot < 1 || slot > kUserGameSlots) return {};
     return std::string(NameOfValue(UserGameValue(game, slot)));
 }
 
-bool ReadUserGame(PokerGame& game, int slot, int& id, std::string& name) {
+bool ReadUserGame(const PokerGame& game, int slot, int& id, std::string& name) {
     const std::string value = UserGameValue(game, slot);
     const std::size_t comma = value.find(',');
     if (comma == std::string::npos || comma == 0) return false;

@@ -46,7 +46,7 @@ const char* AcceleratorText(int id) {
 
 CMainFrame::CMainFrame(CQuintorDoc& doc, std::function<void(int)> appCommand, QWidget* parent)
     : QMainWindow(parent), doc_(doc), appCommand_(std::move(appCommand)) {
-    machine_ = new CQuintorView(doc_.Play(), doc_.Files().programDir, this);
+    machine_ = new CQuintorView(doc_.PlayMachine(), doc_.Files().programDir, this);
     setCentralWidget(machine_);
     // Smaller, the fifth card and the buttons would leave the window.
     machine_->setMinimumSize(kMachineMinWidth, kMachineMinHeight);

@@ -41,9 +41,10 @@ QRect ToQ(const Rect& r) {
 
 }  // namespace
 
-CQuintorView::CQuintorView(PokerGame& game, const std::string& soundDirectory, QWidget* parent)
+CQuintorView::CQuintorView(Machine& machine, const std::string& soundDirectory, QWidget* parent)
     : QWidget(parent),
-      game_(game),
+      machine_(machine),
+      game_(machine.View()),
       realSounds_(soundDirectory),
       realPrompts_(
           std::make_unique<DialogPrompts>(this, [this] { Alert(AlertSound::kExclamation); })),
@@ -79,10 +80,10 @@ const StrategyCard* CQuintorView::CardForCheck() {
 }
 
 void CQuintorView::InitialUpdate() {
-    ShowCardBacks(game_);
+    machine_.ShowCardBacks();
     messageText_ = "PRESS DEAL";
     statusComposed_ = false;
-    SeedBonusDraws(game_, static_cast<std::uint32_t>(std::time(nullptr)));
+    machine_.SeedBonusDraws(static_cast<std::uint32_t>(std::time(nullptr)));
     if (!canvas_.isNull()) Repaint();
 }
 
@@ -93,10 +94,10 @@ void CQuintorView::UpdateTitle() {
 }
 
 void CQuintorView::LayoutChanged(bool fullRepaint) {
-    HoldNothing(game_);
+    machine_.HoldNothing();
     // A switch from or to Pick 'Em starts from card backs: the hand left belongs to the other
     // screen, and a Pick 'Em start screen showing it would deal the old five cards to the eye.
-    if (fullRepaint) ShowCardBacks(game_);
+    if (fullRepaint) machine_.ShowCardBacks();
     OnResize(width(), height());
 }
 

@@ -19,6 +19,7 @@
 
 #include "cards/combined_random.h"
 #include "play/game_switch.h"
+#include "play/machine.h"
 #include "play/poker_game.h"
 #include "play/stages.h"
 #include "screen/artwork.h"
@@ -37,7 +38,8 @@ class CQuintorView : public QWidget, public ScreenSink {
     Q_OBJECT
   public:
     // soundDirectory holds the wave files (the program's directory).
-    CQuintorView(PokerGame& game, const std::string& soundDirectory, QWidget* parent = nullptr);
+    // The view draws from machine.View() and changes the machine only through its methods.
+    CQuintorView(Machine& machine, const std::string& soundDirectory, QWidget* parent = nullptr);
     ~CQuintorView() override;
 
     // Tests and the benchmark replace the real services.
@@ -115,8 +117,10 @@ class CQuintorView : public QWidget, public ScreenSink {
     std::vector<std::string>& DrawLog() { return drawLog_; }
     bool FirstDrawCheck() const { return game_.flow.firstDrawCheck; }
     bool SequenceRunning() const { return busyDepth_ > 0; }
-    // The machine's double-up stage (tests script its cards).
-    DoubleUpStage& DoubleUpMachine() { return game_.stages.doubleUp; }
+    // Where the machine's double-up stage takes its cards (tests script them).
+    void SetDoubleUpCards(DoubleUpStage::CardSource cards) {
+        machine_.SetDoubleUpCards(std::move(cards));
+    }
     // Replaces the machine's random source of the bonus stages (tests script it); empty restores
     // it.
     void SetViewRandom(BonusRandom random);
@@ -236,7 +240,8 @@ class CQuintorView : public QWidget, public ScreenSink {
     // The strategy card of the play game's table, when one is at hand.
     const StrategyCard* CardForCheck();
 
-    PokerGame& game_;
+    Machine& machine_;
+    const PokerGame& game_;  // machine_.View()
     ScreenLayout layout_;
     QtTextMeasurer fonts_;
     Artwork art_;

@@ -19,7 +19,7 @@ const QColor kSilver(192, 192, 192);
 }  // namespace
 
 void CQuintorView::SetViewRandom(BonusRandom random) {
-    ScriptBonusDraws(game_, std::move(random));
+    machine_.ScriptBonusDraws(std::move(random));
 }
 
 // After every completed standard hand, winning or not: the stages its bonus draws started.
@@ -78,7 +78,7 @@ void CQuintorView::ShowSpinStage() {
 void CQuintorView::Spin() {
     Sequence seq(*this);
     // The machine spins and pays at once; the wheel is then shown slowing down to its amount.
-    const SpinOutcome spin = quintor::Spin(game_);
+    const SpinOutcome spin = machine_.Spin();
     if (!spin.spun) return;
     DrawSpinButton(true);
     PlaySoundFile("drumroll.wav", true);
@@ -125,7 +125,7 @@ void CQuintorView::ShowTargetStage() {
 
 void CQuintorView::ShootTarget(int i) {
     Sequence seq(*this);
-    const ShotResult shot = quintor::ShootTarget(game_, i);
+    const ShotResult shot = machine_.ShootTarget(i);
     if (shot == ShotResult::kNone) return;
     PlaySoundFile("arrow.wav", false);
     DrawTargetValue(i, kWhite);
@@ -170,7 +170,7 @@ void CQuintorView::ShowRedBlackStage() {
 void CQuintorView::ChooseRedBlack(int c) {
     Sequence seq(*this);
     const ScreenLayout& L = layout_;
-    const ColourOutcome guess = ChooseColour(game_, c);
+    const ColourOutcome guess = machine_.ChooseColour(c);
     if (guess.came == kNoColour) return;
     const int outcome = guess.came;
     FillBox(L.colourBox, c == kRedGuess ? kRedBox : kBlack, c == kRedGuess ? kRedBox : kBlack);

@@ -24,7 +24,7 @@ std::string Long(long value) {
 void CQuintorView::StartDoubleUpStage() {
     Sequence seq(*this);
     const bool offered = DoubleUpAvailable(game_);
-    if (!StartDoubleUp(game_)) {
+    if (!machine_.StartDoubleUp()) {
         // No double is possible (the credits are at their limit): the offer went, and the
         // player is told why.
         Erase(layout_.dblUp);
@@ -84,7 +84,7 @@ void CQuintorView::DrawDoubleUpScreen() {
 
 void CQuintorView::PickDoubleUpCard(int position) {
     Sequence seq(*this);
-    const DoubleUpPick pick = PickDoubleUp(game_, position);
+    const DoubleUpPick pick = machine_.PickDoubleUp(position);
     if (pick == DoubleUpPick::kIgnored) return;
     const int i = position - 1;
     DrawButton(ButtonKind::kPick, layout_.holdButtons[i], false);
@@ -140,7 +140,7 @@ void CQuintorView::PickDoubleUpCard(int position) {
         case DoubleUpPick::kEndsStage:
             return;
     }
-    const long paid = AnswerDoubleUp(game_, again);
+    const long paid = machine_.AnswerDoubleUp(again);
     if (again) {
         DrawDoubleUpScreen();
         return;
@@ -150,7 +150,7 @@ void CQuintorView::PickDoubleUpCard(int position) {
 }
 
 void CQuintorView::EndDoubleUpStage() {
-    EndDoubleUp(game_);
+    machine_.EndDoubleUp();
     Log("double up end");
     UpdateStatus();
     Repaint();

@@ -321,8 +321,8 @@ void CQuintorView::ResetStatisticsAsked() {
                             "Reset Statistics")) {
         return;
     }
-    ResetStatistics(game_, false);
-    if (!SaveSettings(game_, true)) {
+    machine_.ResetStatistics(false);
+    if (!machine_.SaveSettings(true)) {
         std::string failed = game_.files.gameFile;
         if (game_.files.store != nullptr && !game_.files.store->FailedFile().empty()) {
             failed = game_.files.store->FailedFile();

@@ -88,7 +88,7 @@ void CQuintorView::RedrawStatus() {
 }
 
 void CQuintorView::ToggleShowCash() {
-    quintor::ToggleShowCash(game_);
+    machine_.ToggleShowCash();
     DrawBetMeter();
     if (statusComposed_) {
         UpdateStatus();
@@ -105,19 +105,19 @@ void CQuintorView::BetOne() {
     if (!CanChangeBet(game_)) return;
     if (game_.cards.lineMatched) RestorePayLine(game_.cards.finalPayLine);
     DrawButton(ButtonKind::kBet1, layout_.bet1, false);
-    RaiseBet(game_);
+    machine_.RaiseBet();
     DrawBetMeter();
 }
 
 void CQuintorView::BetMax() {
     if (!CanChangeBet(game_)) return;
     if (game_.cards.finalPayLine >= 0) RestorePayLine(game_.cards.finalPayLine);
-    SetMaxBet(game_);
+    machine_.SetMaxBet();
     DrawBetMeter();
 }
 
 void CQuintorView::ToggleHold(int i) {
-    if (quintor::ToggleHold(game_, i)) DrawHeldLabel(i);
+    if (machine_.ToggleHold(i)) DrawHeldLabel(i);
 }
 
 // ---- Count-up ----
@@ -256,7 +256,7 @@ void CQuintorView::PressDealDraw() {
         Log("dialog Enter Dollar Amount");
         unsigned amount = static_cast<unsigned>(std::max(0L, game_.settings.dollarIn));
         if (prompts_->EnterDollarAmount(amount)) {
-            if (EnterDollars(game_, amount)) {
+            if (machine_.EnterDollars(amount)) {
                 DrawCreditsMeter();
             } else {
                 prompts_->Message(CreditLimitText(CreditLimit::kMoneyIn), kCreditLimitTitle,
@@ -276,9 +276,9 @@ void CQuintorView::PressDealDraw() {
     }
     HandScreen screen(*this);
     if (f.HandOver()) {
-        DealStandardHand(game_, screen);
+        machine_.Deal(screen);
     } else {
-        DrawStandardHand(game_, *checkPrompter_, screen);
+        machine_.Draw(*checkPrompter_, screen);
     }
 }
 
@@ -391,12 +391,12 @@ void CQuintorView::PlayPickEm(int choice) {
     if (choice == 0) {
         // The lit line goes before the bet is taken.
         if (f.HandOver() && game_.cards.lineMatched) RestorePayLine(game_.cards.finalPayLine);
-        DealPickEm(game_, screen);
+        machine_.DealPickEm(screen);
         return;
     }
     if (f.HandOver() || (choice != 3 && choice != 4)) return;
     DrawButton(ButtonKind::kHoldCancel, layout_.holdButtons[choice], false);
-    PickPile(game_, choice == 3, checkPrompter_.get(), screen);
+    machine_.PickPile(choice == 3, checkPrompter_.get(), screen);
 }
 
 // ---- Preset cards: Fixed Hand and Error Log ----
@@ -459,7 +459,7 @@ void CQuintorView::PlayPresetHand() {
         return;
     }
     PresetScreen screen(*this, game_.flow.Holding());
-    DealPresetHand(game_, *checkPrompter_, screen);
+    machine_.DealPreset(*checkPrompter_, screen);
 }
 
 // The preset Pick 'Em piles (play/hand_sequence.h) told to the screen: the lit lines go, the
@@ -498,13 +498,13 @@ void CQuintorView::PlayPresetPickEm(int choice) {
     Sequence seq(*this);
     PresetPickEmScreen screen(*this);
     if (choice == 0) {
-        DealPresetPickEm(game_, std::nullopt, *checkPrompter_, screen);
+        machine_.DealPresetPickEm(std::nullopt, *checkPrompter_, screen);
         return;
     }
     if (choice != 3 && choice != 4) return;
     if (!game_.flow.Holding()) return;
     DrawButton(ButtonKind::kHoldCancel, layout_.holdButtons[choice], false);
-    DealPresetPickEm(game_, choice == 3, *checkPrompter_, screen);
+    machine_.DealPresetPickEm(choice == 3, *checkPrompter_, screen);
 }
 
 }  // namespace quintor

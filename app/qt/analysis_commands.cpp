@@ -54,12 +54,12 @@ void AnalysisCommands::CalculateCombinations() {
 }
 
 void AnalysisCommands::HandAnalysis(QWidget* parent) {
-    HandAnalysisDialog dialog(doc_.Analysis(), doc_.Play(), parent);
+    HandAnalysisDialog dialog(doc_.AnalysisMachine(), doc_.PlayMachine().View(), parent);
     dialog.exec();
 }
 
 void AnalysisCommands::AssignFixedHand() {
-    AssignFixedHandDialog dialog(doc_.Play(), &frame_);
+    AssignFixedHandDialog dialog(doc_.PlayMachine(), &frame_);
     if (dialog.exec() == QDialog::Accepted) frame_.Machine().PressDealDraw();
 }
 

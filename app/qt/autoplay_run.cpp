@@ -18,15 +18,15 @@ void AnalysisCommands::Autoplay() {
     AutoplayHandsDialog ask(&frame_);
     if (ask.exec() != QDialog::Accepted) return;
 
-    PokerGame& analysis = doc_.Analysis();
+    Machine& analysis = doc_.AnalysisMachine();
     AutoplayOptions options;
     options.gameName = doc_.Play().ident.gameName;
     options.hands = ask.Hands();
     // Only the run works on the analysis game and the store until it ends.
     const bool ran = runner_.Run(&frame_, QString(), [&](ProgressSink& progress) {
-        quintor::Autoplay(analysis, options, progress);
+        analysis.Autoplay(options, progress);
     });
-    if (ran) ShowGamePlayAnalysis(analysis, &frame_);
+    if (ran) ShowGamePlayAnalysis(analysis.View(), &frame_);
 }
 
 }  // namespace quintor

@@ -18,8 +18,8 @@
 namespace quintor {
 
 void AnalysisCommands::AnalyzeGame() {
-    PokerGame& play = doc_.Play();
-    PokerGame& analysis = doc_.Analysis();
+    const PokerGame& play = doc_.PlayMachine().View();
+    Machine& analysis = doc_.AnalysisMachine();
     std::string text, title;
     if (AnalyzeGameRefused(play, text, title)) {
         prompter_.Message(text, title, MessageIcon::kStop);
@@ -41,21 +41,21 @@ void AnalysisCommands::AnalyzeGame() {
         SelectTableForAnalysis(analysis, table);
         // The run writes the results and export files through the store; nothing else touches
         // the store or the analysis game until it has ended. The game takes the outcome here.
-        const GameAnalysisInput input = AnalysisInputOf(analysis);
+        const GameAnalysisInput input = AnalysisInputOf(analysis.View());
         GameAnalysis run;
         GameAnalysisOutcome outcome;
         if (!runner_.Run(&frame_, QStringLiteral("Analyzing game...0%"),
                          [&](ProgressSink& sink) { outcome = run.Run(input, sink, table); })) {
             return;
         }
-        TakeAnalysisOutcome(analysis, outcome);
+        analysis.TakeAnalysisOutcome(outcome);
         for (const std::string& file : run.failedFiles) {
-            prompter_.Message(
-                "Could not write \"" + file + "\"." +
-                    (run.failedReason.empty() || file != ResultsFileOf(analysis.files.settingsFile)
-                         ? std::string()
-                         : " Quintor left it as it is: " + run.failedReason + "."),
-                "Error", MessageIcon::kStop);
+            prompter_.Message("Could not write \"" + file + "\"." +
+                                  (run.failedReason.empty() ||
+                                           file != ResultsFileOf(analysis.View().files.settingsFile)
+                                       ? std::string()
+                                       : " Quintor left it as it is: " + run.failedReason + "."),
+                              "Error", MessageIcon::kStop);
         }
     }
 }

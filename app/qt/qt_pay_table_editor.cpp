@@ -12,7 +12,7 @@ bool QtPayTableEditor::SelectGame(const std::vector<std::string>& games, std::st
 }
 
 bool QtPayTableEditor::RunPayTableManager(const ManagerOpening& opening) {
-    PayTableManagerDialog dialog(doc_.Play(), doc_.Files(), opening, owner_);
+    PayTableManagerDialog dialog(doc_.PlayMachine(), doc_.Files(), opening, owner_);
     return dialog.exec() == QDialog::Accepted;
 }
 

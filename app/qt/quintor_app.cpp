@@ -16,6 +16,7 @@
 #include "app/qt/qt_pay_table_editor.h"
 #include "app/qt/qt_prompter.h"
 #include "app/quintor_doc.h"
+#include "play/machine.h"
 #include "play/poker_game.h"
 #include "screen/main_frame.h"
 #include "screen/quintor_view.h"
@@ -60,8 +61,8 @@ FileSet ProgramFileSet(const std::string& programDir, const std::string& userDat
 }
 
 CQuintorApp::CQuintorApp(MessagePrompter* prompter, FileChooser* chooser)
-    : play_(std::make_unique<PokerGame>()),
-      analysis_(std::make_unique<PokerGame>()),
+    : play_(std::make_unique<Machine>()),
+      analysis_(std::make_unique<Machine>()),
       store_(std::make_unique<ProfileFile>()),
       idle_(*play_, *store_),
       qtPrompter_(std::make_unique<QtPrompter>()),
@@ -135,7 +136,7 @@ bool CQuintorApp::InitInstance(const FileSet& files) {
     frame_->AddCommandHandler([this](int id) { return analysisCommands_->Run(id); });
     frame_->Machine().SetHandAnalysis(
         [this](QWidget* over) { analysisCommands_->HandAnalysis(over); });
-    frame_->Machine().SetStrategyCards([this] { return strategyCards_.CardFor(*play_); });
+    frame_->Machine().SetStrategyCards([this] { return strategyCards_.CardFor(play_->View()); });
     qtPrompter_->SetOwner(frame_.get());
     doc_->Connect(*frame_, *prompter_, *chooser_);
     if (!doc_->OnStartUp()) return false;  // told why

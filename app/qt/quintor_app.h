@@ -30,7 +30,7 @@ class MessagePrompter;
 class ProfileFile;
 class QtPrompter;
 class QtPayTableEditor;
-struct PokerGame;
+class Machine;
 
 // Where the program's files are, from the executable's directory and the user's application-data
 // directory: beside the program when that is writable, otherwise in the user's directory.
@@ -63,8 +63,8 @@ class CQuintorApp final : public QObject {
     void OnAppAbout();
     void OnHelpIndex();
 
-    PokerGame& PlayGame() { return *play_; }
-    PokerGame& AnalysisGame() { return *analysis_; }
+    Machine& PlayMachine() { return *play_; }
+    Machine& AnalysisMachine() { return *analysis_; }
     ProfileFile& Store() { return *store_; }
     CQuintorDoc& Doc() { return *doc_; }
     CMainFrame& MainWindow() { return *frame_; }
@@ -86,8 +86,8 @@ class CQuintorApp final : public QObject {
     // Held from the start to the end, so that a second copy cannot write the same files.
     DataDirLock lock_;
     // Program-wide objects, in their order of construction.
-    std::unique_ptr<PokerGame> play_;
-    std::unique_ptr<PokerGame> analysis_;
+    std::unique_ptr<Machine> play_;
+    std::unique_ptr<Machine> analysis_;
     std::unique_ptr<ProfileFile> store_;
     IdleWork idle_;
     StrategyCardShelf strategyCards_;

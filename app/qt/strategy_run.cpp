@@ -31,7 +31,7 @@ StrategyCard AnalysisCommands::MakeStrategyCard(const PokerGame& game) {
 }
 
 void AnalysisCommands::Strategy() {
-    PokerGame& play = doc_.Play();
+    const PokerGame& play = doc_.Play();
     std::string why;
     if (!StrategySupported(AnalysisInputOf(play), why)) {
         prompter_.Message(why, "Strategy Card Not Available", MessageIcon::kStop);

@@ -16,6 +16,7 @@
 #include "app/document_ui.h"
 #include "app/file_set.h"
 #include "app/quintor_doc.h"
+#include "play/machine.h"
 #include "play/poker_game.h"
 #include "store/profile_file.h"
 #include "tests/game/temp_files.h"
@@ -120,10 +121,12 @@ class ScriptedUi final : public ScreenSink, public MessagePrompter, public FileC
 // in the program's order and taken down in the reverse one (the store writes back first).
 struct ProgramRun {
     explicit ProgramRun(const FileSet& files) {
-        play = std::make_unique<PokerGame>();
-        analysis = std::make_unique<PokerGame>();
+        playMachine = std::make_unique<Machine>();
+        analysisMachine = std::make_unique<Machine>();
+        play = &playMachine->State();
+        analysis = &analysisMachine->State();
         store = std::make_unique<ProfileFile>();
-        doc = std::make_unique<CQuintorDoc>(*play, *analysis, *store, files);
+        doc = std::make_unique<CQuintorDoc>(*playMachine, *analysisMachine, *store, files);
         ui.doc = doc.get();
         doc->Connect(ui, ui, ui);
         doc->OnNewDocument();
@@ -131,15 +134,18 @@ struct ProgramRun {
     ~ProgramRun() {
         doc.reset();
         store.reset();
-        analysis.reset();
-        play.reset();
+        analysisMachine.reset();
+        playMachine.reset();
     }
     // The exit path of the program: close the document, then take everything down.
     bool Close() { return doc->OnCloseDocument(); }
 
     ScriptedUi ui;
-    std::unique_ptr<PokerGame> play;
-    std::unique_ptr<PokerGame> analysis;
+    std::unique_ptr<Machine> playMachine;
+    std::unique_ptr<Machine> analysisMachine;
+    // Their whole state, for the tests' set-up and checks.
+    PokerGame* play = nullptr;
+    PokerGame* analysis = nullptr;
     std::unique_ptr<ProfileFile> store;
     std::unique_ptr<CQuintorDoc> doc;
 };

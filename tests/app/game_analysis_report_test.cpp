@@ -52,11 +52,12 @@ TEST_F(GameAnalysisTexts, ListsTheNamedBuiltInGamesThenUserGamesWithATable) {
 
 TEST_F(GameAnalysisTexts, ShowsTheStoredResultsOrThePayLinesOfATableNotAnalysed) {
     PokerGame& a = Analysis();
-    a.ident.gameName = "Jacks or Better";
-    a.ident.activeTable = 0;
-    ASSERT_TRUE(TableAnalysed(a));
+    Machine& m = *run->analysisMachine;
+    m.SetGameName("Jacks or Better");
+    m.SetActiveTable(0);
+    ASSERT_TRUE(TableAnalysed(m));
     EXPECT_EQ(a.ident.gameId, 300);
-    const std::string report = GameAnalysisReport(a);
+    const std::string report = GameAnalysisReport(m);
     for (const char* part :
          {"Game:\tJacks or Better\r\nCoin\t$0.25\r\n\r\nExp Ret ($)\t3,233,882.8213\r\n",
           "Game Payout\t99.5439%\r\nVariance\t19.5147\r\n\r\n\tPayout\tDraw 0\t",
@@ -70,9 +71,9 @@ TEST_F(GameAnalysisTexts, ShowsTheStoredResultsOrThePayLinesOfATableNotAnalysed)
 
     // A line paying 250 a coin with Max Payout 1250 shows 250; with 4000, 800.
     AddSecondTable(1250);
-    a.ident.activeTable = 2;
-    EXPECT_FALSE(TableAnalysed(a));
-    const std::string plain = GameAnalysisReport(a);
+    m.SetActiveTable(2);
+    EXPECT_FALSE(TableAnalysed(m));
+    const std::string plain = GameAnalysisReport(m);
     EXPECT_TRUE(
         plain.starts_with("Game:\tJacks or Better\r\n\r\nROYAL FLUSH\t250\r\n"
                           "STRAIGHT FLUSH\t50\r\n"))
@@ -81,7 +82,7 @@ TEST_F(GameAnalysisTexts, ShowsTheStoredResultsOrThePayLinesOfATableNotAnalysed)
         plain.ends_with("\r\n\r\n** Analysis has not been run for this game and/or pay "
                         "table. **\r\n** Click \"Run Analysis\" button to run analysis. **"));
     Store().WriteInt("Jacks or Better(2)", "MaxPayout0", 4000, Ini());
-    EXPECT_NE(GameAnalysisReport(a).find("ROYAL FLUSH\t800\r\n"), std::string::npos);
+    EXPECT_NE(GameAnalysisReport(m).find("ROYAL FLUSH\t800\r\n"), std::string::npos);
 }
 
 // The report is that of the machine's bet: below five coins the pays, the best play and so every
@@ -89,14 +90,15 @@ TEST_F(GameAnalysisTexts, ShowsTheStoredResultsOrThePayLinesOfATableNotAnalysed)
 // five-coin ones staying as they are.
 TEST_F(GameAnalysisTexts, ShowsTheResultsOfTheMachinesBet) {
     PokerGame& a = Analysis();
+    Machine& m = *run->analysisMachine;
     PokerGame play = a;
     play.ident.gameName = "Jacks or Better";
     play.ident.activeTable = 0;
     play.settings.bet = 1;
-    ShowGameForAnalysis(a, play);
+    ShowGameForAnalysis(m, play);
     EXPECT_EQ(a.settings.bet, 1);
-    EXPECT_FALSE(TableAnalysed(a));
-    const std::string plain = GameAnalysisReport(a);
+    EXPECT_FALSE(TableAnalysed(m));
+    const std::string plain = GameAnalysisReport(m);
     EXPECT_TRUE(
         plain.starts_with("Game:\tJacks or Better\r\nBet\t1 coin\r\n\r\n"
                           "ROYAL FLUSH\t250\r\n"))
@@ -107,22 +109,22 @@ TEST_F(GameAnalysisTexts, ShowsTheResultsOfTheMachinesBet) {
     Store().WriteString("Jacks or Better(0)", "Bet1Payout%", "98.3735", results);
     Store().WriteString("Jacks or Better(0)", "Bet1Payline0", "250;0;0;0;0;0;0;0;0;1:0;0;0",
                         results);
-    EXPECT_TRUE(TableAnalysed(a));
-    const std::string one = GameAnalysisReport(a);
+    EXPECT_TRUE(TableAnalysed(m));
+    const std::string one = GameAnalysisReport(m);
     for (const char* part : {"Coin\t$0\r\nBet\t1 coin\r\n\r\nExp Ret ($)\t639,171.6992\r\n",
                              "Game Payout\t98.3735%", "\r\nROYAL FLUSH\t250\t0\t"}) {
         EXPECT_NE(one.find(part), std::string::npos) << part << "\n" << one;
     }
     play.settings.bet = 5;
-    ShowGameForAnalysis(a, play);
-    const std::string five = GameAnalysisReport(a);
+    ShowGameForAnalysis(m, play);
+    const std::string five = GameAnalysisReport(m);
     EXPECT_NE(five.find("Coin\t$0.25\r\n\r\nExp Ret ($)\t3,233,882.8213"), std::string::npos);
     EXPECT_EQ(five.find("Bet\t"), std::string::npos);
     // A table that takes at most three coins is shown at three.
     AddSecondTable(4000);
     Store().WriteInt("Jacks or Better(2)", "MaxBet", 3, Ini());
-    a.ident.activeTable = 2;
-    EXPECT_TRUE(GameAnalysisReport(a).starts_with("Game:\tJacks or Better\r\nBet\t3 coins\r\n"));
+    m.SetActiveTable(2);
+    EXPECT_TRUE(GameAnalysisReport(m).starts_with("Game:\tJacks or Better\r\nBet\t3 coins\r\n"));
     EXPECT_EQ(a.settings.bet, 3);
 }
 
@@ -148,12 +150,13 @@ TEST_F(GameAnalysisTexts, SaysWhatTheBonusRoundsAddBesideTheFigures) {
         {"Jacks or Better", "", ""},
     };
     PokerGame& a = Analysis();
+    Machine& m = *run->analysisMachine;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.game);
-        a.ident.gameName = c.game;
-        a.ident.activeTable = 0;
-        ASSERT_TRUE(TableAnalysed(a));
-        const std::string report = GameAnalysisReport(a);
+        m.SetGameName(c.game);
+        m.SetActiveTable(0);
+        ASSERT_TRUE(TableAnalysed(m));
+        const std::string report = GameAnalysisReport(m);
         const std::string note = BonusRoundsLeftOut(a.rules->payTable);
         if (*c.line == '\0') {
             EXPECT_TRUE(BonusRoundValues(a.rules->payTable).empty());
@@ -172,19 +175,20 @@ TEST_F(GameAnalysisTexts, SaysWhatTheBonusRoundsAddBesideTheFigures) {
 
 TEST_F(GameAnalysisTexts, StepsThroughTheTablesOfAGame) {
     PokerGame& a = Analysis();
-    a.ident.gameName = "Jacks or Better";
-    a.ident.activeTable = 0;
+    Machine& m = *run->analysisMachine;
+    m.SetGameName("Jacks or Better");
+    m.SetActiveTable(0);
     EXPECT_FALSE(HasNextTable(a));  // a single table
     EXPECT_FALSE(HasPrevTable(a));
-    EXPECT_FALSE(StepTable(a, true));
+    EXPECT_FALSE(StepTable(m, true));
 
     AddSecondTable(4000);
     EXPECT_TRUE(HasNextTable(a));
     EXPECT_FALSE(HasPrevTable(a));  // table 0 never goes back, whatever its PrevIndex
-    ASSERT_TRUE(StepTable(a, true));
+    ASSERT_TRUE(StepTable(m, true));
     EXPECT_EQ(a.ident.activeTable, 2);
     EXPECT_FALSE(HasNextTable(a));
-    ASSERT_TRUE(StepTable(a, false));
+    ASSERT_TRUE(StepTable(m, false));
     EXPECT_EQ(a.ident.activeTable, 0);
     // Only the analysis game moved: the game file's active table is untouched.
     EXPECT_EQ(Store().GetInt("ActiveTbl", "Jacks or Better", 0, a.files.gameFile), 0);
@@ -192,15 +196,16 @@ TEST_F(GameAnalysisTexts, StepsThroughTheTablesOfAGame) {
 
 TEST_F(GameAnalysisTexts, PicksAGameAtItsActiveTableButNotSneakPeak) {
     PokerGame& a = Analysis();
-    a.ident.gameName = "Jacks or Better";
-    a.ident.activeTable = 0;
-    EXPECT_FALSE(PickAnalysisGame(a, "SNEAK PEAK POKER"));
+    Machine& m = *run->analysisMachine;
+    m.SetGameName("Jacks or Better");
+    m.SetActiveTable(0);
+    EXPECT_FALSE(PickAnalysisGame(m, "SNEAK PEAK POKER"));
     EXPECT_EQ(a.ident.gameName, "Jacks or Better");
-    ASSERT_TRUE(PickAnalysisGame(a, "Deuces Wild"));  // no ActiveTbl entry: table 0
+    ASSERT_TRUE(PickAnalysisGame(m, "Deuces Wild"));  // no ActiveTbl entry: table 0
     EXPECT_EQ(a.ident.gameName, "Deuces Wild");
     EXPECT_EQ(a.ident.activeTable, 0);
     Store().WriteInt("ActiveTbl", "Bonus Poker", 3, a.files.gameFile);
-    ASSERT_TRUE(PickAnalysisGame(a, "Bonus Poker"));
+    ASSERT_TRUE(PickAnalysisGame(m, "Bonus Poker"));
     EXPECT_EQ(a.ident.activeTable, 3);
 }
 
@@ -231,8 +236,9 @@ TEST_F(GameAnalysisTexts, RefusesSneakPeakAndGamesWithoutATable) {
 
 TEST_F(GameAnalysisTexts, ExplanationsNameTheExportFilesInTheDataDirectory) {
     PokerGame& a = Analysis();
-    a.ident.gameName = "Jacks or Better";
-    a.ident.activeTable = 1;
+    Machine& m = *run->analysisMachine;
+    m.SetGameName("Jacks or Better");
+    m.SetActiveTable(1);
     const std::string summary = SummaryFileExplanation(a);
     EXPECT_TRUE(
         summary.starts_with("The summary file is a semicolon delimited text file that "
@@ -241,7 +247,7 @@ TEST_F(GameAnalysisTexts, ExplanationsNameTheExportFilesInTheDataDirectory) {
     EXPECT_TRUE(summary.ends_with(Dir() + "/Jacks or Better(1) Summary.txt.")) << summary;
     EXPECT_TRUE(DetailFileExplanation(a).ends_with(Dir() + "/Jacks or Better(1) Detail.txt."));
     // A game name cannot lead the file elsewhere.
-    a.ident.gameName = "../x";
+    m.SetGameName("../x");
     EXPECT_EQ(SummaryFileExplanation(a).find("../"), std::string::npos);
 }
 

@@ -16,7 +16,7 @@ using IdleWorkTest = testing_app::DataDirTest;
 TEST_F(IdleWorkTest, TakesUpTo101StepsAndShufflesOncePerStepUnlessAHandIsBeingDealt) {
     auto run = Start();
     PokerGame& play = *run->play;
-    IdleWork idle(play, *run->store);
+    IdleWork idle(*run->playMachine, *run->store);
     const int before = play.deck.shuffleCount;
     int steps = 0;
     for (int count = 0; idle.OnIdle(count); ++count) ++steps;
@@ -51,7 +51,7 @@ TEST_F(IdleWorkTest, TakesUpTo101StepsAndShufflesOncePerStepUnlessAHandIsBeingDe
 TEST_F(IdleWorkTest, WritesTheStoreBackAndTellsAFailedWriteOnce) {
     auto run = Start();
     ProfileFile& store = *run->store;
-    IdleWork idle(*run->play, store);
+    IdleWork idle(*run->playMachine, store);
     const std::string game = run->doc->CurrentGameFile();
     store.WriteString("main", "Credits", "321", game);
     ASSERT_TRUE(store.IsDirty());
@@ -104,7 +104,7 @@ TEST_F(IdleWorkTest, WritesTheStoreBackAndTellsAFailedWriteOnce) {
 TEST_F(IdleWorkTest, AChangeToAFileThatIsNotThereIsToldOnce) {
     auto run = Start();
     ProfileFile& store = *run->store;
-    IdleWork idle(*run->play, store);
+    IdleWork idle(*run->playMachine, store);
     const std::string gone = InDir("gone.qgm");
     EXPECT_EQ(store.WriteInt("main", "Credits", 7, gone), 0);
     for (int count = 0; count < 5; ++count) idle.OnIdle(count);

@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "app/game_analysis_report.h"
-#include "app/hand_analysis_setup.h"
 #include "app/pay_table_editor_ui.h"
 #include "app/pay_table_manager.h"
 #include "game/game_catalogue.h"
-#include "play/game_names.h"
 #include "play/autoplay.h"
+#include "play/game_names.h"
+#include "play/hand_analysis_setup.h"
 #include "store/profile_file.h"
 #include "tests/app/app_fixture.h"
 
@@ -69,7 +69,7 @@ class AddingPrompter final : public ManagerPrompter {
 
 class ScriptedEditor final : public PayTableEditorUi {
   public:
-    ScriptedEditor(PokerGame& play, const FileSet& files) : play_(play), files_(files) {}
+    ScriptedEditor(Machine& play, const FileSet& files) : play_(play), files_(files) {}
     bool SelectGame(const std::vector<std::string>& games, std::string& name) override {
         return prompter.SelectGame(games, name);
     }
@@ -87,7 +87,7 @@ class ScriptedEditor final : public PayTableEditorUi {
     std::vector<std::string> shownIndex;
 
   private:
-    PokerGame& play_;
+    Machine& play_;
     const FileSet& files_;
 };
 
@@ -105,7 +105,7 @@ class MenuOnlyGames : public DataDirTest {
     void SetUp() override {
         DataDirTest::SetUp();
         run = Start();
-        editor = std::make_unique<ScriptedEditor>(*run->play, files);
+        editor = std::make_unique<ScriptedEditor>(*run->playMachine, files);
         run->doc->ConnectPayTableEditor(*editor);
     }
     std::unique_ptr<testing_app::ProgramRun> run;
@@ -156,11 +156,13 @@ TEST_F(MenuOnlyGames, EveryPathByNameGivesTheGameItsOwnIdentifier) {
 
         // The Game Analysis report of the game's first table.
         {
-            PokerGame shown;
-            shown.files = play.files;
-            shown.ident.gameName = g.name;
-            shown.ident.activeTable = 0;
-            const std::string report = GameAnalysisReport(shown);
+            Machine machine;
+            const PokerGame& shown = machine.View();
+            machine.UseStore(play.files.store, play.files.settingsFile);
+            machine.SetGameFile(play.files.gameFile);
+            machine.SetGameName(g.name);
+            machine.SetActiveTable(0);
+            const std::string report = GameAnalysisReport(machine);
             EXPECT_EQ(report.rfind(std::string("Game:\t") + g.name, 0), 0u) << report;
             EXPECT_EQ(shown.ident.gameId, g.id);
             EXPECT_EQ(shown.rules->gameId, g.id);

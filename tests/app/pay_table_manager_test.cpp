@@ -120,7 +120,7 @@ class ManagerTest : public DataDirTest {
         return !Store().GetSection(section, file).empty();
     }
     std::unique_ptr<PayTableManager> Open(const std::string& name, int table, bool isNew, int id) {
-        return std::make_unique<PayTableManager>(Play(), files, ui,
+        return std::make_unique<PayTableManager>(*run->playMachine, files, ui,
                                                  ManagerOpening{name, table, isNew, id});
     }
     // A new user game in slot 3 typed as a small deuces-wild table.

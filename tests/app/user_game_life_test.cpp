@@ -50,7 +50,7 @@ class YesManagerPrompter final : public ManagerPrompter {
 // The manager's window as a script: it runs `user` on a manager opened as the document asks.
 class ScriptedEditor final : public PayTableEditorUi {
   public:
-    ScriptedEditor(PokerGame& play, const FileSet& files) : play_(play), files_(files) {}
+    ScriptedEditor(Machine& play, const FileSet& files) : play_(play), files_(files) {}
     bool SelectGame(const std::vector<std::string>&, std::string& name) override {
         return prompter.Take(name);
     }
@@ -64,7 +64,7 @@ class ScriptedEditor final : public PayTableEditorUi {
     std::vector<ManagerOpening> openings;
 
   private:
-    PokerGame& play_;
+    Machine& play_;
     const FileSet& files_;
 };
 
@@ -81,7 +81,7 @@ class UserGameLife : public DataDirTest {
         editor.reset();
         run.reset();
         run = Start();
-        editor = std::make_unique<ScriptedEditor>(*run->play, files);
+        editor = std::make_unique<ScriptedEditor>(*run->playMachine, files);
         run->doc->ConnectPayTableEditor(*editor);
     }
     std::unique_ptr<testing_app::ProgramRun> run;
@@ -90,7 +90,7 @@ class UserGameLife : public DataDirTest {
 
 TEST_F(UserGameLife, DefinedPlayedAnalysedRenamedAndDeleted) {
     run = Start();
-    editor = std::make_unique<ScriptedEditor>(*run->play, files);
+    editor = std::make_unique<ScriptedEditor>(*run->playMachine, files);
     run->doc->ConnectPayTableEditor(*editor);
     const std::string& ini = files.settingsFile;
     const std::string& qgm = files.defaultGameFile;
@@ -191,7 +191,7 @@ TEST_F(UserGameLife, DefinedPlayedAnalysedRenamedAndDeleted) {
 // second table and makes it active stays the machine's game, on that table.
 TEST_F(UserGameLife, AGameOfMoreGamesKeepsItsPlaceWhenAnotherTableIsMadeActive) {
     run = Start();
-    editor = std::make_unique<ScriptedEditor>(*run->play, files);
+    editor = std::make_unique<ScriptedEditor>(*run->playMachine, files);
     run->doc->ConnectPayTableEditor(*editor);
     ASSERT_TRUE(run->doc->OnCommand(354));
     PokerGame& play = *run->play;
@@ -243,7 +243,7 @@ TEST_F(UserGameLife, UnusualTablesArePlayedAndValuedExactly) {
         YesManagerPrompter prompter;
         prompter.names = {"Deuces Wild"};
         const int id = 9000 + slot;
-        PayTableManager m(*run->play, files, prompter,
+        PayTableManager m(*run->playMachine, files, prompter,
                           {"User Game " + std::to_string(slot), 0, true, id});
         m.form.name.text = std::string("Odd ") + std::to_string(slot);
         ASSERT_TRUE(m.LoadTemplate());

@@ -16,13 +16,14 @@ using testing_support::LoadBuiltInGame;
 TEST(AssignFixedHandDialog, ShowsTheGamesCardsAndOkStoresTheClickedHand) {
     testing_dialogs::App();
     ProfileFile store;
-    PokerGame game;
+    Machine machine;
+    PokerGame& game = machine.State();               // the set-up and the checks
     ASSERT_TRUE(LoadBuiltInGame(game, store, 344));  // 2 Joker Poker
     ASSERT_TRUE(testing_support::SetHandText(game, "AS KS QS JS TS"));
     game.cards.setCards = game.cards.hand;
     game.cards.setDraws = game.cards.drawCards;
 
-    AssignFixedHandDialog dialog(game);
+    AssignFixedHandDialog dialog(machine);
     EXPECT_EQ(dialog.windowTitle(), "Assign Fixed Hand");
     dialog.show();
     // The last dealt hand is loaded: its cards stand in the slots and are gone from the grid.
@@ -76,16 +77,16 @@ TEST(AssignFixedHandDialog, ShowsTheGamesCardsAndOkStoresTheClickedHand) {
 TEST(AssignFixedHandDialog, FiveAcesShowTheStarAndPickEmHidesSlotTwo) {
     testing_dialogs::App();
     ProfileFile store;
-    PokerGame aces;
-    ASSERT_TRUE(LoadBuiltInGame(aces, store, 313));
+    Machine aces;
+    ASSERT_TRUE(LoadBuiltInGame(aces.State(), store, 313));
     {
         AssignFixedHandDialog dialog(aces);
         dialog.show();
         EXPECT_TRUE(dialog.CardButton(kAce, kStars)->isVisible());
         for (int j = 0; j < 5; ++j) EXPECT_FALSE(dialog.JokerButton(j)->isVisible()) << j;
     }
-    PokerGame pickEm;
-    ASSERT_TRUE(LoadBuiltInGame(pickEm, store, 350));
+    Machine pickEm;
+    ASSERT_TRUE(LoadBuiltInGame(pickEm.State(), store, 350));
     AssignFixedHandDialog dialog(pickEm);
     dialog.show();
     EXPECT_FALSE(dialog.SlotButton(2, true)->isVisible());

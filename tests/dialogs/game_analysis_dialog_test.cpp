@@ -24,13 +24,13 @@ class GameAnalysisDialogs : public testing_app::DataDirTest {
         // A single table, as these tests build the chains they step through.
         testing_app::KeepOnlyFirstTable(Dir(), "Jacks or Better");
         run = Start();
-        ShowGameForAnalysis(*run->analysis, *run->play);
+        ShowGameForAnalysis(*run->analysisMachine, *run->play);
     }
     std::unique_ptr<testing_app::ProgramRun> run;
 };
 
 TEST_F(GameAnalysisDialogs, ShowsTheStoredReportPicksGamesAndEndsWithItsCodes) {
-    PokerGame& a = *run->analysis;
+    Machine& a = *run->analysisMachine;
     GameAnalysisDialog dialog(a);
     EXPECT_EQ(dialog.windowTitle(), "Game Analysis");
     dialog.show();
@@ -47,7 +47,7 @@ TEST_F(GameAnalysisDialogs, ShowsTheStoredReportPicksGamesAndEndsWithItsCodes) {
     EXPECT_TRUE(testing_dialogs::SaveScreenshot(dialog, "dialog_game_analysis.png"));
 
     dialog.GameList()->setCurrentText("Deuces Wild");
-    EXPECT_EQ(a.ident.gameName, "Deuces Wild");
+    EXPECT_EQ(a.View().ident.gameName, "Deuces Wild");
     EXPECT_TRUE(dialog.ReportText().startsWith("Game:\tDeuces Wild\n"));
 
     struct Ending {
@@ -65,13 +65,13 @@ TEST_F(GameAnalysisDialogs, ShowsTheStoredReportPicksGamesAndEndsWithItsCodes) {
         EXPECT_EQ(dialog.exec(), e.result);
     }
     // The analysis game keeps the game shown last.
-    EXPECT_EQ(a.ident.gameName, "Deuces Wild");
+    EXPECT_EQ(a.View().ident.gameName, "Deuces Wild");
 }
 
 // The dialog shows the results of the play game's bet, and a bonus-round game's report says what
 // its rounds add beside the figures.
 TEST_F(GameAnalysisDialogs, ShowsTheBetsResultsAndTheBonusRounds) {
-    PokerGame& a = *run->analysis;
+    Machine& a = *run->analysisMachine;
     {
         PokerGame play = *run->play;
         play.settings.bet = 2;
@@ -96,8 +96,8 @@ TEST_F(GameAnalysisDialogs, ShowsTheBetsResultsAndTheBonusRounds) {
 }
 
 TEST_F(GameAnalysisDialogs, CreateAnalysisFilesSetsTheFileFlagsOnOkOnly) {
-    PokerGame& a = *run->analysis;
-    a.writeSummaryFile = a.writeDetailFile = 0;
+    Machine& a = *run->analysisMachine;
+    a.SetAnalysisFiles(false, false);
     CreateAnalysisFilesDialog dialog(a);
     EXPECT_EQ(dialog.windowTitle(), "Create Analysis Files");
     auto* summary = dialog.findChild<QCheckBox*>("1852");
@@ -115,11 +115,11 @@ TEST_F(GameAnalysisDialogs, CreateAnalysisFilesSetsTheFileFlagsOnOkOnly) {
     summary->setChecked(true);
     QTimer::singleShot(0, dialog.CancelButton(), &QPushButton::click);
     EXPECT_EQ(dialog.exec(), QDialog::Rejected);
-    EXPECT_EQ(a.writeSummaryFile, 0);
+    EXPECT_EQ(a.View().writeSummaryFile, 0);
     QTimer::singleShot(0, dialog.OkButton(), &QPushButton::click);
     EXPECT_EQ(dialog.exec(), QDialog::Accepted);
-    EXPECT_EQ(a.writeSummaryFile, 1);
-    EXPECT_EQ(a.writeDetailFile, 0);
+    EXPECT_EQ(a.View().writeSummaryFile, 1);
+    EXPECT_EQ(a.View().writeDetailFile, 0);
 }
 
 }  // namespace

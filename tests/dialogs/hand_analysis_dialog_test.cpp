@@ -70,13 +70,14 @@ class HandAnalysis : public ::testing::Test {
     }
     ProfileFile store;
     PokerGame play;
-    PokerGame analysis;
+    Machine analysisMachine;
+    PokerGame& analysis = analysisMachine.State();  // the set-up and the checks
 };
 
 TEST_F(HandAnalysis, ListsEveryHoldBestFirstInEachViewOnTheAnalysisGame) {
     Load(300, "2H 5H 7H 9H JH");
     const PokerGame before = play;
-    HandAnalysisDialog dialog(analysis, play);
+    HandAnalysisDialog dialog(analysisMachine, play);
     EXPECT_EQ(dialog.windowTitle(), "Hand Analysis");
     dialog.show();
     EXPECT_EQ(analysis.settings.coinValue, 0.25);
@@ -113,7 +114,7 @@ TEST_F(HandAnalysis, ListsEveryHoldBestFirstInEachViewOnTheAnalysisGame) {
 
 TEST_F(HandAnalysis, PickEmListsItsTwoChoices) {
     Load(350, "AS AH 7C 2D 9S");
-    HandAnalysisDialog dialog(analysis, play);
+    HandAnalysisDialog dialog(analysisMachine, play);
     const QStringList lines = Lines(dialog);
     ASSERT_EQ(lines.size(), 2 + 2 + 1);
     EXPECT_TRUE(lines[2].startsWith("AA") && lines[3].startsWith("AA"));
@@ -123,7 +124,7 @@ TEST_F(HandAnalysis, PickEmListsItsTwoChoices) {
 
 TEST_F(HandAnalysis, ChangeHandAnalysesTheChosenHandAndCancelClosesTheAnalysis) {
     Load(300, "2H 5H 7H 9H JH");
-    HandAnalysisDialog dialog(analysis, play);
+    HandAnalysisDialog dialog(analysisMachine, play);
     dialog.show();
 
     {

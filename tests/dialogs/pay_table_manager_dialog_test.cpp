@@ -46,8 +46,8 @@ class PayTableManagerWindow : public testing_app::DataDirTest {
         run = Start();
     }
     std::unique_ptr<PayTableManagerDialog> Open(const ManagerOpening& opening) {
-        auto d =
-            std::make_unique<PayTableManagerDialog>(*run->play, files, opening, nullptr, &prompter);
+        auto d = std::make_unique<PayTableManagerDialog>(*run->playMachine, files, opening, nullptr,
+                                                         &prompter);
         prompter.dialog = d.get();
         d->show();
         QApplication::setActiveWindow(d.get());

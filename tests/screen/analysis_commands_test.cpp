@@ -96,7 +96,7 @@ void AnalysisCommandsTest::init() {
     app = std::make_unique<CQuintorApp>(ui.get(), ui.get());
     QVERIFY(app->InitInstance(ProgramFileSet(dir->path().toStdString(), "")));
     QVERIFY(QTest::qWaitForWindowExposed(&app->MainWindow()));
-    app->PlayGame().settings.sounds = 0;
+    app->PlayMachine().State().settings.sounds = 0;
 }
 
 void AnalysisCommandsTest::cleanup() {
@@ -120,7 +120,7 @@ void AnalysisCommandsTest::combinationsOpensFromTheMenu() {
 }
 
 void AnalysisCommandsTest::autoplayPlaysTheAnalysisGameAndShowsItsFigures() {
-    PokerGame& play = app->PlayGame();
+    PokerGame& play = app->PlayMachine().State();
     const int credits = play.settings.credits;
     const auto hand = play.cards.hand;
 
@@ -129,7 +129,7 @@ void AnalysisCommandsTest::autoplayPlaysTheAnalysisGameAndShowsItsFigures() {
         ModalScript script({{"Autoplay Hands", Reject}});
         app->MainWindow().RunCommand(cmd::kAutoplay);
         QVERIFY(script.Done());
-        QCOMPARE(app->AnalysisGame().stats.session.handsPlayed, 0L);
+        QCOMPARE(app->AnalysisMachine().State().stats.session.handsPlayed, 0L);
     }
 
     QString summary;
@@ -145,7 +145,7 @@ void AnalysisCommandsTest::autoplayPlaysTheAnalysisGameAndShowsItsFigures() {
                          }}});
     app->MainWindow().RunCommand(cmd::kAutoplay);
     QVERIFY(script.Done());
-    const PokerGame& analysis = app->AnalysisGame();
+    const PokerGame& analysis = app->AnalysisMachine().State();
     QCOMPARE(analysis.stats.session.handsPlayed, 3L);
     QCOMPARE(analysis.settings.mode, static_cast<int>(kModeAutoHold));
     QVERIFY2(summary.contains("Hands Played"), qPrintable(summary));
@@ -175,7 +175,7 @@ void AnalysisCommandsTest::autoplayPlaysTheAnalysisGameAndShowsItsFigures() {
 void AnalysisCommandsTest::handAnalysisOpensFromTheMenuTheKeyAndTheErrorDialog() {
     CMainFrame& frame = app->MainWindow();
     CQuintorView& machine = frame.Machine();
-    PokerGame& play = app->PlayGame();
+    PokerGame& play = app->PlayMachine().State();
     auto analysed = [&](QString& table) {
         return [&table](QWidget* w) {
             table = w->findChild<QPlainTextEdit*>("table")->toPlainText();
@@ -231,13 +231,13 @@ void AnalysisCommandsTest::handAnalysisOpensFromTheMenuTheKeyAndTheErrorDialog()
     // No: the hand stays on the screen, undrawn.
     QVERIFY(play.cards.hand == hand);
     QVERIFY(!play.flow.HandOver());
-    QCOMPARE(app->AnalysisGame().cards.hand, hand);
+    QCOMPARE(app->AnalysisMachine().State().cards.hand, hand);
 }
 
 void AnalysisCommandsTest::fixedHandIsAssignedThenDealt() {
     CMainFrame& frame = app->MainWindow();
     CQuintorView& machine = frame.Machine();
-    PokerGame& play = app->PlayGame();
+    PokerGame& play = app->PlayMachine().State();
     play.settings.speed = 3;
     play.settings.delayLong = play.settings.delayShort = 1;
     const Deck& deck = play.deck;
@@ -287,7 +287,7 @@ void AnalysisCommandsTest::fixedHandIsAssignedThenDealt() {
 
 void AnalysisCommandsTest::analyzeGameRunsTheAnalysisUnderTheMeterAndShowsTheDialogAgain() {
     CMainFrame& frame = app->MainWindow();
-    PokerGame& play = app->PlayGame();
+    PokerGame& play = app->PlayMachine().State();
 
     // Sneak Peak Poker cannot be analysed: a message and nothing more.
     const std::string name = play.ident.gameName;
@@ -332,12 +332,12 @@ void AnalysisCommandsTest::analyzeGameRunsTheAnalysisUnderTheMeterAndShowsTheDia
     // The cancelled run left the stored results as they were.
     QVERIFY(first.contains("Game Payout\t99.5439%"));
     QCOMPARE(again, first);
-    QCOMPARE(app->AnalysisGame().ident.activeTable, play.ident.activeTable);
+    QCOMPARE(app->AnalysisMachine().State().ident.activeTable, play.ident.activeTable);
 }
 
 void AnalysisCommandsTest::strategyOpensACardAtHandAtOnceAndCancelKeepsNone() {
     CMainFrame& frame = app->MainWindow();
-    PokerGame& play = app->PlayGame();
+    PokerGame& play = app->PlayMachine().State();
     StrategyCardShelf& shelf = app->StrategyCards();
     QCOMPARE(play.ident.gameName, std::string("Jacks or Better"));
     QVERIFY(IsCommandEnabled(play, cmd::kAnalyzeStrategy));

@@ -92,7 +92,7 @@ void BackgroundRunTest::init() {
     app = std::make_unique<CQuintorApp>(ui.get(), ui.get());
     QVERIFY(app->InitInstance(ProgramFileSet(dir->path().toStdString(), "")));
     QVERIFY(QTest::qWaitForWindowExposed(&app->MainWindow()));
-    app->PlayGame().settings.sounds = 0;
+    app->PlayMachine().State().settings.sounds = 0;
 }
 
 void BackgroundRunTest::cleanup() {
@@ -195,7 +195,7 @@ void BackgroundRunTest::keysWaitWhileARunGoesOn() {
 
 void BackgroundRunTest::idleWorkLeavesTheStoreAloneUntilTheRunEnds() {
     ProfileFile& store = app->Store();
-    const std::string file = app->PlayGame().files.gameFile;
+    const std::string file = app->PlayMachine().State().files.gameFile;
     QVERIFY(!file.empty());
     // The wait after start-up has written everything back.
     QTRY_VERIFY(!store.IsDirty());
@@ -245,7 +245,7 @@ void BackgroundRunTest::idleWorkLeavesTheStoreAloneUntilTheRunEnds() {
 }
 
 void BackgroundRunTest::aGameAnalysisFromTheMenuWritesWhatAOneThreadRunWrites() {
-    PokerGame& analysis = app->AnalysisGame();
+    PokerGame& analysis = app->AnalysisMachine().State();
     const std::string results = ResultsFileOf(analysis.files.settingsFile);
     QVERIFY(std::filesystem::exists(results));
     // The one-thread run starts from the same files, in a folder of its own.
@@ -295,7 +295,7 @@ void BackgroundRunTest::aGameAnalysisFromTheMenuWritesWhatAOneThreadRunWrites() 
 }
 
 void BackgroundRunTest::sigtermStopsTheRunBeforeTheSave() {
-    PokerGame& play = app->PlayGame();
+    PokerGame& play = app->PlayMachine().State();
     const std::string gameFile = play.files.gameFile;
     play.settings.speed = 3;  // in memory only until the session's end saves it
     const auto savedSpeed = [&] { return ProfileFile().GetInt("main", "Speed", 0, gameFile); };

@@ -115,7 +115,7 @@ class CommandTableTest : public QObject {
     void everyKeyAndClickActsInEveryState();
 
   private:
-    PokerGame& Play() { return app->PlayGame(); }
+    PokerGame& Play() { return app->PlayMachine().State(); }
     CMainFrame& Frame() { return app->MainWindow(); }
     CQuintorView& Machine() { return Frame().Machine(); }
     Snapshot Take();
@@ -245,14 +245,14 @@ void CommandTableTest::Enter(State state) {
         case kDoubleUpStage:
             Enter(kDoubleUpOffered);
             // Every card of the player's beats the dealer's.
-            Machine().DoubleUpMachine().cards = [](PokerGame& game) {
+            Machine().SetDoubleUpCards([](PokerGame& game) {
                 std::array<int, 5> next{};
                 const std::array<const char*, 5> codes{"KH", "KS", "KC", "KD", "2C"};
                 for (std::size_t i = 0; i < 5; ++i) {
                     next[i] = testing_session::CardIndex(game, codes[i]);
                 }
                 return next;
-            };
+            });
             Machine().StartDoubleUpStage();
             QVERIFY(play.flow.InDoubleUp());
             return;

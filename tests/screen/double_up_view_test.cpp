@@ -47,11 +47,11 @@ class DoubleUpView : public ViewTest {
         wonHand = game.cards.hand;
         wonHeld = game.cards.held;
         credits = game.settings.credits;
-        view->DoubleUpMachine().cards = [this](PokerGame&) {
+        view->SetDoubleUpCards([this](PokerGame&) {
             const auto next = script.front();
             script.pop_front();
             return next;
-        };
+        });
     }
     // An attempt whose card at screen position 3 is `mine` against the dealer card.
     void Next(const char* mine, const char* dealer) {

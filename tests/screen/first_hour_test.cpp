@@ -88,7 +88,7 @@ struct Kept {
 };
 
 Kept KeptOf(const CQuintorApp& app) {
-    const PokerGame& p = const_cast<CQuintorApp&>(app).PlayGame();
+    const PokerGame& p = const_cast<CQuintorApp&>(app).PlayMachine().View();
     return {static_cast<int>(p.settings.credits),
             p.settings.mode,
             p.settings.bet,
@@ -116,7 +116,7 @@ class FirstHourTest : public QObject {
   private:
     CMainFrame& Frame() { return app->MainWindow(); }
     CQuintorView& Machine() { return Frame().Machine(); }
-    PokerGame& Play() { return app->PlayGame(); }
+    PokerGame& Play() { return app->PlayMachine().State(); }
     // Chooses a menu item as the player does: the menu opens (and is prepared), the item is
     // clicked. The item must be enabled.
     bool Choose(int id);
@@ -241,12 +241,12 @@ void FirstHourTest::aNewPlayersFirstHour() {
     QVERIFY(play.flow.DoubleUpOffered());
 
     // Double up: U, then the card at position 2 beats the dealer's; the player stops there.
-    Machine().DoubleUpMachine().cards = [](PokerGame& g) {
+    Machine().SetDoubleUpCards([](PokerGame& g) {
         std::array<int, 5> next{};
         const std::array<const char*, 5> codes{"KH", "3S", "4C", "5D", "9C"};
         for (std::size_t i = 0; i < 5; ++i) next[i] = testing_session::CardIndex(g, codes[i]);
         return next;
-    };
+    });
     Key(Qt::Key_U);
     QVERIFY(play.flow.InDoubleUp());
     Screenshot(&Frame(), "manual_double_up.png");
@@ -348,7 +348,7 @@ void FirstHourTest::aNewPlayersFirstHour() {
         QVERIFY(script.Done());
     }
     QVERIFY2(table.startsWith("Hand\tExp Ret ($)"), qPrintable(table));
-    QCOMPARE(app->AnalysisGame().cards.hand, play.cards.hand);
+    QCOMPARE(app->AnalysisMachine().State().cards.hand, play.cards.hand);
     Key(Qt::Key_Space);
     QCOMPARE(play.cards.lastWin, 25);  // three deuces and a card: four of a kind, 5 for 1
     QCOMPARE(play.stats.game.handsPlayed, 1L);

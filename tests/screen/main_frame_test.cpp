@@ -236,7 +236,7 @@ void MainFrameTest::menuBarHoldsEveryMenu() {
     // The window shows exactly the prepared menu data, popup by popup.
     for (int position = 0; position < kMenuCount; ++position) {
         Prepare(position);
-        const Menu data = PreparedPopup(position, app->PlayGame());
+        const Menu data = PreparedPopup(position, app->PlayMachine().State());
         const std::vector<ShownAction> shown = Actions(Popup(position));
         QCOMPARE(shown.size(), data.items.size());
         for (std::size_t i = 0; i < shown.size(); ++i) {
@@ -256,7 +256,7 @@ void MainFrameTest::menuBarHoldsEveryMenu() {
 }
 
 void MainFrameTest::popupsFollowTheMachine() {
-    PokerGame& play = app->PlayGame();
+    PokerGame& play = app->PlayMachine().State();
     ProfileFile& store = app->Store();
     const std::string ini = app->Doc().Files().settingsFile;
     store.WriteString("User Games", "3", "9003,My Game", ini);
@@ -330,7 +330,7 @@ void MainFrameTest::acceleratorsActAsTheirItems() {
     CMainFrame& frame = app->MainWindow();
     frame.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&frame));
-    PokerGame& play = app->PlayGame();
+    PokerGame& play = app->PlayMachine().State();
 
     // Held hand: Ctrl+N does nothing, as its greyed item would.
     testing_phase::ReachPhase(play, MachinePhase::kDealt);
@@ -361,26 +361,26 @@ void MainFrameTest::menuCommandsReachTheDocument() {
     QAction* deuces = const_cast<QAction*>(ActionOf(Popup(kGamesMenu), 330));
     deuces->trigger();
     QCOMPARE(frame.windowTitle(), QStringLiteral("Deuces Wild"));
-    QCOMPARE(app->PlayGame().ident.gameId, 330);
+    QCOMPARE(app->PlayMachine().State().ident.gameId, 330);
     QCOMPARE(frame.Machine().MessageText(), std::string("GAME OVER"));
 
-    app->PlayGame().settings.credits.Set(8);
+    app->PlayMachine().State().settings.credits.Set(8);
     Prepare(kOptionsMenu);
     const_cast<QAction*>(ActionOf(Popup(kOptionsMenu), cmd::kCashOut))->trigger();
     QCOMPARE(frame.Machine().MessageText(), std::string("Paid $2.00"));  // the shipped quarter
 
     // A greyed item does nothing even when triggered: a game while a hand is held.
-    testing_phase::ReachPhase(app->PlayGame(), MachinePhase::kDealt);
+    testing_phase::ReachPhase(app->PlayMachine().State(), MachinePhase::kDealt);
     Prepare(kGamesMenu);
     QVERIFY(!ActionOf(Popup(kGamesMenu), 300)->isEnabled());
     frame.RunCommand(300);
-    QCOMPARE(app->PlayGame().ident.gameId, 330);
-    testing_phase::ReachPhase(app->PlayGame(), MachinePhase::kBetweenHands);
+    QCOMPARE(app->PlayMachine().State().ident.gameId, 330);
+    testing_phase::ReachPhase(app->PlayMachine().State(), MachinePhase::kBetweenHands);
 }
 
 void MainFrameTest::dialogCommandsOpenTheirDialogs() {
     CMainFrame& frame = app->MainWindow();
-    PokerGame& play = app->PlayGame();
+    PokerGame& play = app->PlayMachine().State();
     play.stats.session.handsPlayed = 17;
     std::vector<SeenDialog> seen;
 
@@ -440,7 +440,7 @@ void MainFrameTest::dialogCommandsOpenTheirDialogs() {
 
 void MainFrameTest::everyWayIntoThePayTableManager() {
     CMainFrame& frame = app->MainWindow();
-    PokerGame& play = app->PlayGame();
+    PokerGame& play = app->PlayMachine().State();
     const QString manager = QStringLiteral("Pay Table Manager");
     {
         DialogWatcher watch;
@@ -488,7 +488,7 @@ void MainFrameTest::idleWorkFollowsInput() {
     QTest::qWait(30);
     QCOMPARE(app->IdleSteps(), 101L);
 
-    PokerGame& play = app->PlayGame();
+    PokerGame& play = app->PlayMachine().State();
     const int shuffles = play.deck.shuffleCount;
     Prepare(kCoinMenu);
     const_cast<QAction*>(ActionOf(Popup(kCoinMenu), cmd::kCoinDollar))->trigger();
@@ -519,7 +519,7 @@ void MainFrameTest::idleWorkWaitsForTheHandsEnd() {
     QTRY_COMPARE(app->IdleSteps(), 101L);
     CMainFrame& frame = app->MainWindow();
     CQuintorView& machine = frame.Machine();
-    PokerGame& play = app->PlayGame();
+    PokerGame& play = app->PlayMachine().State();
     play.settings.sounds = 0;
     play.settings.credits.Set(10000);
     frame.RunCommand(cmd::kModeCasino);
@@ -581,7 +581,7 @@ void MainFrameTest::helpPageDescribesTheMachine() {
 
 void MainFrameTest::screenshotsWithAMenuOpen() {
     CMainFrame& frame = app->MainWindow();
-    app->PlayGame().settings.sounds = 0;
+    app->PlayMachine().State().settings.sounds = 0;
     for (const auto& [position, name] :
          {std::pair{static_cast<int>(kOptionsMenu), "main_frame_options_menu.png"},
           std::pair{static_cast<int>(kGamesMenu), "main_frame_games_menu.png"}}) {
@@ -601,7 +601,8 @@ void MainFrameTest::screenshotsWithAMenuOpen() {
         QVERIFY(QFileInfo(path).size() > 0);
         // The popup shows the menu prepared just now.
         QCOMPARE(popup->actions().size(),
-                 static_cast<qsizetype>(PreparedPopup(position, app->PlayGame()).items.size()));
+                 static_cast<qsizetype>(
+                     PreparedPopup(position, app->PlayMachine().State()).items.size()));
         popup->close();
         frame.menuBar()->setActiveAction(nullptr);
         QTRY_VERIFY(!popup->isVisible());
@@ -612,7 +613,7 @@ void MainFrameTest::screenshotsWithAMenuOpen() {
 // the machine's checked, and the one chosen is played. While a hand is held the entry is greyed.
 void MainFrameTest::aGamesTableIsTwoClicksAway() {
     CMainFrame& frame = app->MainWindow();
-    PokerGame& play = app->PlayGame();
+    PokerGame& play = app->PlayMachine().State();
     play.settings.sounds = 0;
     QMenu* games = Popup(kGamesMenu);
     frame.menuBar()->setActiveAction(games->menuAction());
@@ -672,7 +673,7 @@ void MainFrameTest::dialogsGiveTheKeyboardBack() {
     frame.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&frame));
     QCOMPARE(QApplication::focusWidget(), &machine);
-    PokerGame& play = app->PlayGame();
+    PokerGame& play = app->PlayMachine().State();
     play.settings.sounds = 0;
 
     struct Opener {
@@ -728,7 +729,7 @@ void MainFrameTest::aSecondCopyOnTheSameFilesStops() {
 // A SIGTERM (a shutdown, kill) is an Exit: what only the machine held reaches the files, and the
 // program does not die before it is written.
 void MainFrameTest::sigtermSavesAsExitDoes() {
-    PokerGame& play = app->PlayGame();
+    PokerGame& play = app->PlayMachine().State();
     const std::string gameFile = play.files.gameFile;
     play.settings.speed = 3;  // changed in memory only: no save point writes the speed
     play.settings.mode = kModeAutoHold;

@@ -145,9 +145,9 @@ TEST_P(Screenshots, DoubleUp) {
     view->PressDealDraw();
     for (int i : {0, 1, 2, 3}) view->ToggleHold(i);
     view->PressDealDraw();
-    view->DoubleUpMachine().cards = [this](PokerGame&) {
+    view->SetDoubleUpCards([this](PokerGame&) {
         return std::array<int, 5>{C("4H"), C("QS"), C("JC"), C("6D"), C("TH")};
-    };
+    });
     view->StartDoubleUpStage();
     ASSERT_TRUE(game.flow.InDoubleUp());
     Save("double_up");

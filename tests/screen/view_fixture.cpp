@@ -78,7 +78,7 @@ void ViewTest::Load(int id, const std::string& name, int credits, int cx, int cy
     game.deck.clock = &clock;
     SelectGame(game, id, name);
     LoadSettings(game);
-    view = std::make_unique<CQuintorView>(game, std::string(QUINTOR_BIN_DIR));
+    view = std::make_unique<CQuintorView>(machine, std::string(QUINTOR_BIN_DIR));
     view->SetPacer(&pacer);
     view->SetSoundPlayer(&sounds);
     view->SetPrompts(&prompts);

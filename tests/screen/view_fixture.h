@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "cards/clock.h"
+#include "play/machine.h"
 #include "play/poker_game.h"
 #include "screen/quintor_view.h"
 #include "store/profile_file.h"
@@ -64,7 +65,8 @@ class ViewTest : public ::testing::Test {
     std::filesystem::path dir;
     ProfileFile store;
     ManualClock clock{1700000000};
-    PokerGame game;
+    Machine machine;
+    PokerGame& game = machine.State();  // the tests' set-up and checks
     ZeroPacer pacer;
     RecordingSoundPlayer sounds;
     ScriptedPrompts prompts;

@@ -1,4 +1,4 @@
-#include "app/hand_analysis_setup.h"
+#include "play/hand_analysis_setup.h"
 
 #include <algorithm>
 
