@@ -7,6 +7,7 @@
 #include "cli/game_setup.h"
 #include "game/game_catalogue.h"
 #include "play/game_names.h"
+#include "play/machine.h"
 #include "play/machine_settings.h"
 #include "play/poker_game.h"
 #include "store/profile_file.h"
@@ -36,8 +37,9 @@ int RunGamesCommand(const std::string& settingsFile, std::ostream& out, std::ost
         return 1;
     }
     ProfileFile store;
-    PokerGame game;
-    UseGameFiles(game, &store, settingsFile, "");
+    Machine machine;
+    const PokerGame& game = machine.View();
+    machine.UseFiles(&store, settingsFile, "");
     const PayTableSource source{&store, settingsFile, ""};
 
     out << "   ID  Table  Type  Deck  Lines  Name\n";
