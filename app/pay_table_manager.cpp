@@ -10,7 +10,6 @@
 #include "game/game_catalogue.h"
 #include "game/number_text.h"
 #include "play/game_names.h"
-#include "play/machine_settings.h"
 #include "store/decimal.h"
 #include "store/profile_file.h"
 

@@ -14,7 +14,6 @@
 #include "play/game_analysis_input.h"
 #include "play/game_settings.h"
 #include "play/machine.h"
-#include "play/machine_settings.h"
 #include "play/poker_game.h"
 #include "store/profile_file.h"
 

@@ -10,7 +10,6 @@
 #include "game/game_catalogue.h"
 #include "play/hand_analysis.h"
 #include "play/machine.h"
-#include "play/machine_settings.h"
 #include "play/poker_game.h"
 #include "store/profile_file.h"
 #include "strategy/hand_analysis_text.h"

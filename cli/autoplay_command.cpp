@@ -18,7 +18,6 @@
 #include "play/autoplay.h"
 #include "play/game_settings.h"
 #include "play/machine.h"
-#include "play/machine_settings.h"
 #include "play/poker_game.h"
 #include "play/statistics_text.h"
 #include "store/profile_file.h"

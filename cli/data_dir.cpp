@@ -6,7 +6,6 @@
 
 #include "app/file_set.h"
 #include "play/machine.h"
-#include "play/machine_settings.h"
 #include "play/poker_game.h"
 #include "store/profile_file.h"
 

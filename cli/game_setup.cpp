@@ -6,7 +6,6 @@
 #include "game/game_catalogue.h"
 #include "play/game_names.h"
 #include "play/game_settings.h"
-#include "play/machine_settings.h"
 
 namespace quintor::cli {
 

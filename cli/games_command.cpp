@@ -8,7 +8,6 @@
 #include "game/game_catalogue.h"
 #include "play/game_names.h"
 #include "play/machine.h"
-#include "play/machine_settings.h"
 #include "play/poker_game.h"
 #include "store/profile_file.h"
 
