@@ -12,7 +12,6 @@
 #include "game/number_text.h"
 #include "game/pay_table.h"
 #include "play/game_names.h"
-#include "play/machine_settings.h"
 #include "store/decimal.h"
 #include "store/profile_file.h"
 

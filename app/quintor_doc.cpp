@@ -17,7 +17,6 @@
 #include "play/game_names.h"
 #include "play/game_settings.h"
 #include "play/game_switch.h"
-#include "play/machine_settings.h"
 #include "play/money.h"
 #include "play/play_sequence.h"
 #include "store/profile_file.h"

@@ -9,7 +9,6 @@
 #include "game/game_catalogue.h"
 #include "play/game_names.h"
 #include "play/game_settings.h"
-#include "play/machine_settings.h"
 #include "store/profile_file.h"
 
 namespace quintor {

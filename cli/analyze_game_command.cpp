@@ -13,7 +13,7 @@
 #include "game/number_text.h"
 #include "play/game_analysis_input.h"
 #include "play/game_settings.h"
-#include "play/machine_settings.h"
+#include "play/machine.h"
 #include "play/poker_game.h"
 #include "store/profile_file.h"
 
@@ -25,9 +25,10 @@ int RunAnalyzeGameCommand(const std::string& settingsFile, const AnalyzeGameOpti
                           std::ostream& out, std::ostream& err, std::ostream& progress,
                           bool progressIsTerminal) {
     ProfileFile store;
-    PokerGame game;
+    Machine machine;
+    const PokerGame& game = machine.View();
     if (!LoadRequestedGame(settingsFile, {options.game, options.table, options.bet, options.coin},
-                           store, game, err)) {
+                           store, machine, err)) {
         return 1;
     }
     const std::string refusal = WholeGameAnalysisRefusal(*game.rules);
@@ -49,7 +50,7 @@ int RunAnalyzeGameCommand(const std::string& settingsFile, const AnalyzeGameOpti
             << "\"; close it first, since analyze-game writes the analysis results there\n";
         return 1;
     }
-    SetAnalysisFiles(game, options.summary, options.detail);
+    machine.SetAnalysisFiles(options.summary, options.detail);
 
     // Before the desktop program's first run the results are still the shipped file.
     const std::string results = ResultsFileOf(game.files.settingsFile);
@@ -65,7 +66,7 @@ int RunAnalyzeGameCommand(const std::string& settingsFile, const AnalyzeGameOpti
     analysis.threads = options.threads;
     {
         const InterruptScope interrupt(sink.cancelled);
-        TakeAnalysisOutcome(game, analysis.Run(AnalysisInputOf(game), sink, options.table));
+        machine.TakeAnalysisOutcome(analysis.Run(AnalysisInputOf(game), sink, options.table));
     }
     line.Finish();
 

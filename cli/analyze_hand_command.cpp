@@ -9,7 +9,7 @@
 #include "cli/game_setup.h"
 #include "game/game_catalogue.h"
 #include "play/hand_analysis.h"
-#include "play/machine_settings.h"
+#include "play/machine.h"
 #include "play/poker_game.h"
 #include "store/profile_file.h"
 #include "strategy/hand_analysis_text.h"
@@ -47,9 +47,10 @@ std::string NotACard(const std::string& text, const std::string& game) {
 int RunAnalyzeHandCommand(const std::string& settingsFile, const AnalyzeHandOptions& options,
                           std::ostream& out, std::ostream& err) {
     ProfileFile store;
-    PokerGame game;
+    Machine machine;
+    const PokerGame& game = machine.View();
     if (!LoadRequestedGame(settingsFile, {options.game, options.table, options.bet, options.coin},
-                           store, game, err)) {
+                           store, machine, err)) {
         return 1;
     }
     const std::string& name = game.ident.gameName;
@@ -82,8 +83,8 @@ int RunAnalyzeHandCommand(const std::string& settingsFile, const AnalyzeHandOpti
         hand[p] = cards[p];
         draws[p] = cards[5 + p];
     }
-    PlaceHand(game, hand, draws);
-    AnalyzeHand(game, false);
+    machine.PlaceHand(hand, draws);
+    machine.AnalyzeHand(false);
 
     std::string table =
         HandAnalysisTable(*game.rules, HoldInputOf(game, false), game.holds, AnalysisView::kHands);

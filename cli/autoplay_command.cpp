@@ -17,7 +17,7 @@
 #include "game/number_text.h"
 #include "play/autoplay.h"
 #include "play/game_settings.h"
-#include "play/machine_settings.h"
+#include "play/machine.h"
 #include "play/poker_game.h"
 #include "play/statistics_text.h"
 #include "store/profile_file.h"
@@ -130,8 +130,9 @@ int RunAutoplayCommand(const std::string& settingsFile, const AutoplayCommandOpt
     }
 
     ProfileFile store;
-    PokerGame game;
-    UseGameFiles(game, &store, settingsFile, gameFile);
+    Machine machine;
+    const PokerGame& game = machine.View();
+    machine.UseFiles(&store, settingsFile, gameFile);
 
     std::string name;
     if (FindGameByName(game, options.game, name) == 0 || name.empty()) {
@@ -150,7 +151,7 @@ int RunAutoplayCommand(const std::string& settingsFile, const AutoplayCommandOpt
     AutoplayResult result;
     {
         const InterruptScope interrupt(sink.cancelled);
-        result = Autoplay(game, run, sink);
+        result = machine.Autoplay(run, sink);
     }
     line.Finish();
     if (!result.started) {

@@ -8,6 +8,7 @@
 #include "analysis/trip_planner.h"
 #include "cli/game_setup.h"
 #include "game/number_text.h"
+#include "play/machine.h"
 #include "store/profile_file.h"
 #include "strategy/strategy_card.h"
 
@@ -34,9 +35,10 @@ std::string Point(const TripPoint& point, double coin) {
 int RunBankrollCommand(const std::string& settingsFile, const BankrollOptions& options,
                        std::ostream& out, std::ostream& err) {
     ProfileFile store;
-    PokerGame game;
+    Machine machine;
+    const PokerGame& game = machine.View();
     if (!LoadRequestedGame(settingsFile, {options.game, options.table, options.bet, options.coin},
-                           store, game, err)) {
+                           store, machine, err)) {
         return 1;
     }
     if (!std::isfinite(options.bankroll) || options.bankroll < 0.0) {

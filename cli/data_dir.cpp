@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "app/file_set.h"
-#include "play/machine_settings.h"
+#include "play/machine.h"
 #include "play/poker_game.h"
 #include "store/profile_file.h"
 
@@ -47,8 +47,9 @@ void PlaceInstalledFiles(const fs::path& program, const fs::path& user) {
     const FileSet files = LocateFileSet(program.string(), shipped.string(), user.string());
     if (files.dataDir != user.string()) return;
     ProfileFile store;
-    PokerGame game;
-    UseGameFiles(game, &store, files.settingsFile, "");
+    Machine machine;
+    const PokerGame& game = machine.View();
+    machine.UseFiles(&store, files.settingsFile, "");
     Migrate(game, files);
 }
 

@@ -6,7 +6,6 @@
 #include "game/game_catalogue.h"
 #include "play/game_names.h"
 #include "play/game_settings.h"
-#include "play/machine_settings.h"
 
 namespace quintor::cli {
 
@@ -29,7 +28,7 @@ std::string MissingSettingsText(const std::string& settingsFile) {
            "--data DIR, or start Quintor once to set them up.\n";
 }
 
-int FindGameByName(PokerGame& game, const std::string& name, std::string& canonical) {
+int FindGameByName(const PokerGame& game, const std::string& name, std::string& canonical) {
     for (const BuiltInGame& g : kBuiltInGames) {
         if (SameGameName(name, g.name)) {
             canonical = g.name;
@@ -42,13 +41,14 @@ int FindGameByName(PokerGame& game, const std::string& name, std::string& canoni
 }
 
 bool LoadRequestedGame(const std::string& settingsFile, const GameRequest& request,
-                       ProfileFile& store, PokerGame& game, std::ostream& err) {
+                       ProfileFile& store, Machine& machine, std::ostream& err) {
+    const PokerGame& game = machine.View();
     std::error_code ec;
     if (!std::filesystem::exists(settingsFile, ec)) {
         err << MissingSettingsText(settingsFile);
         return false;
     }
-    UseGameFiles(game, &store, settingsFile, game.files.gameFile);
+    machine.UseStore(&store, settingsFile);
     std::string name;
     const int id = FindGameByName(game, request.game, name);
     if (id == 0 || name.empty()) {
@@ -59,7 +59,7 @@ bool LoadRequestedGame(const std::string& settingsFile, const GameRequest& reque
         err << "quintor-cli: bad table index " << request.table << '\n';
         return false;
     }
-    SelectGame(game, id, name, request.table);
+    machine.SelectGame(id, name, request.table);
     if (game.rules->payTable.payLineCount <= 0) {
         err << "quintor-cli: " << name << " has no pay table " << request.table << '\n';
         return false;
@@ -75,7 +75,7 @@ bool LoadRequestedGame(const std::string& settingsFile, const GameRequest& reque
         err << "quintor-cli: the coin must be 0.05, 0.25, 0.50 or 1.00\n";
         return false;
     }
-    SetBetAndCoin(game, bet, request.coin, maxBet);
+    machine.SetBetAndCoin(bet, request.coin, maxBet);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <ostream>
 #include <string>
 
+#include "play/machine.h"
 #include "play/poker_game.h"
 #include "store/profile_file.h"
 
@@ -14,7 +15,7 @@ namespace quintor::cli {
 // not exist), in the player's terms.
 std::string MissingSettingsText(const std::string& settingsFile);
 
-int FindGameByName(PokerGame& game, const std::string& name, std::string& canonical);
+int FindGameByName(const PokerGame& game, const std::string& name, std::string& canonical);
 
 // The game, table, bet and coin a command was asked for.
 struct GameRequest {
@@ -24,11 +25,11 @@ struct GameRequest {
     double coin = 0.25;
 };
 
-// Loads the requested game into `game`, a machine reading the settings file through `store`,
+// Loads the requested game into `machine`, one reading the settings file through `store`,
 // checking each choice, and sets its bet (the table's most coins when none was asked for) and
 // coin. On a bad one (no settings file, an unknown game, a missing table, a bet outside
 // 1..MaxBet, a coin that is none of the four) it writes a message to err and returns false.
 bool LoadRequestedGame(const std::string& settingsFile, const GameRequest& request,
-                       ProfileFile& store, PokerGame& game, std::ostream& err);
+                       ProfileFile& store, Machine& machine, std::ostream& err);
 
 }  // namespace quintor::cli

@@ -9,7 +9,7 @@
 #include "cli/game_setup.h"
 #include "game/game_catalogue.h"
 #include "play/game_names.h"
-#include "play/machine_settings.h"
+#include "play/machine.h"
 #include "play/poker_game.h"
 #include "store/profile_file.h"
 
@@ -60,8 +60,9 @@ int RunGamesCommand(const std::string& settingsFile, std::ostream& out, std::ost
         return 1;
     }
     ProfileFile store;
-    PokerGame game;
-    UseGameFiles(game, &store, settingsFile, "");
+    Machine machine;
+    const PokerGame& game = machine.View();
+    machine.UseFiles(&store, settingsFile, "");
     const PayTableSource source{&store, settingsFile, ""};
 
     out << (withTables ? "   ID  Table  Type  Deck  Lines     Return  Table name       Name\n"

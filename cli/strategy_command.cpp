@@ -6,6 +6,7 @@
 #include "cli/game_setup.h"
 #include "cli/terminal_progress.h"
 #include "play/game_analysis_input.h"
+#include "play/machine.h"
 #include "store/profile_file.h"
 
 namespace quintor::cli {
@@ -23,8 +24,9 @@ int RunStrategyCommand(const std::string& settingsFile, const StrategyCommandOpt
         return 1;
     }
     ProfileFile store;
-    PokerGame game;
-    if (!LoadRequestedGame(settingsFile, {options.game, options.table, 0, 0.25}, store, game,
+    Machine machine;
+    const PokerGame& game = machine.View();
+    if (!LoadRequestedGame(settingsFile, {options.game, options.table, 0, 0.25}, store, machine,
                            err)) {
         return 1;
     }

@@ -134,8 +134,17 @@ void Machine::TakeAnalysisOutcome(const GameAnalysisOutcome& outcome) {
     quintor::TakeAnalysisOutcome(game_, outcome);
 }
 
+void Machine::PlaceHand(const std::array<int, 5>& hand, const std::array<int, 5>& draws) {
+    quintor::PlaceHand(game_, hand, draws);
+}
+
 void Machine::UseStore(ProfileFile* store, const std::string& settingsFile) {
     UseGameFiles(game_, store, settingsFile, game_.files.gameFile);
+}
+
+void Machine::UseFiles(ProfileFile* store, const std::string& settingsFile,
+                       const std::string& gameFile) {
+    UseGameFiles(game_, store, settingsFile, gameFile);
 }
 
 void Machine::SetGameFile(const std::string& path) {

@@ -5,6 +5,7 @@
 // draws from. The methods run the machine's own sequences (play/hand_sequence.h, play/stages.h,
 // play/money.h, play/game_switch.h) on the state they keep.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -114,6 +115,8 @@ class Machine {
     void PrepareHandAnalysis(const PokerGame& source);
     bool TakeFixedHand();
     void AnalyzeHand(bool handIsSet);
+    // A hand to value and its replacement cards (deck indices), as if dealt.
+    void PlaceHand(const std::array<int, 5>& hand, const std::array<int, 5>& draws);
 
     // Autoplay on this machine (play/autoplay.h).
     AutoplayResult Autoplay(const AutoplayOptions& options, ProgressSink& progress);
@@ -125,6 +128,7 @@ class Machine {
     // Its files. The store and the settings file it reads its games from; the game file it keeps
     // its money, settings and statistics in; what it does at its save points (play/poker_game.h).
     void UseStore(ProfileFile* store, const std::string& settingsFile);
+    void UseFiles(ProfileFile* store, const std::string& settingsFile, const std::string& gameFile);
     void SetGameFile(const std::string& path);
     void SetSavePoint(std::function<void()> save);
     // Loads the identity's game and table (LoadGame), or names and loads one (SelectGame).

@@ -1,8 +1,7 @@
 #pragma once
 
-// The machine's settings, identity and placed hands as the Machine's methods change them
-// (play/machine.h); the document layer's work on a machine it holds whole (the analysis game's
-// reports, the command line) calls them too, so every such write is made here.
+// The machine's settings, identity, files and placed hands as the Machine's methods change them
+// (play/machine.h).
 
 #include <array>
 #include <string>

@@ -24,9 +24,11 @@ TEST(GameSetup, EveryBuiltInGameLoadsUnderItsOwnIdentifier) {
         std::string lower = g.name;
         for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         ProfileFile store;
-        PokerGame game;
+        Machine machine;
+        const PokerGame& game = machine.View();
         std::ostringstream err;
-        ASSERT_TRUE(LoadRequestedGame(kSettings, GameRequest{lower, 0, 1, 0.25}, store, game, err))
+        ASSERT_TRUE(
+            LoadRequestedGame(kSettings, GameRequest{lower, 0, 1, 0.25}, store, machine, err))
             << err.str();
         EXPECT_EQ(game.ident.gameName, g.name);
         EXPECT_EQ(game.ident.gameId, g.id);
@@ -53,10 +55,11 @@ TEST(GameSetup, TheBetIsTheTablesMostCoinsUnlessOneIsGiven) {
     for (const Case& c :
          {Case{0, true, 3}, Case{1, true, 1}, Case{3, true, 3}, Case{5, false, 0}}) {
         ProfileFile store;
-        PokerGame game;
+        Machine machine;
+        const PokerGame& game = machine.View();
         std::ostringstream err;
         EXPECT_EQ(LoadRequestedGame(settings, GameRequest{"Jacks or Better", 0, c.asked, 0.25},
-                                    store, game, err),
+                                    store, machine, err),
                   c.loads)
             << c.asked;
         if (c.loads) {

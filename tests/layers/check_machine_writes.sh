@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
-# A machine's state is changed only in play/: the document and the window (app/, dialogs/,
-# screen/) hold a Machine and read its const View(); they take no writable PokerGame, call no
-# State() (the tests' set-up access) and assign no machine field. The command-line tool (cli/)
-# works on machines of its own through play/'s functions, and assigns no machine field either.
+# A machine's state is changed only in play/: the document, the window and the command-line tool
+# (app/, dialogs/, screen/, cli/) hold a Machine and read its const View(); they own or take no
+# writable PokerGame, call no State() (the tests' set-up access) and assign no machine field.
 #
 #   check_machine_writes.sh SOURCE_DIR     exit 1, naming file and line, on every breach
 #   check_machine_writes.sh --self-test    plants each kind of breach in a scratch tree
@@ -11,7 +10,6 @@ set -euo pipefail
 check() {
     local root=$1 found=0 hits
     cd "$root"
-    local window=(app dialogs screen)
     local all=(app dialogs screen cli)
     local existing=()
     for d in "${all[@]}"; do [[ -d $d ]] && existing+=("$d"); done
@@ -24,14 +22,12 @@ check() {
         sed 's/$/  <- assigns a machine field outside play\//' <<<"$hits"
         found=1
     fi
-    local wexisting=()
-    for d in "${window[@]}"; do [[ -d $d ]] && wexisting+=("$d"); done
-    if ((${#wexisting[@]})); then
-        if hits=$(grep -rnE "${inc[@]}" '(^|[^A-Za-z_:])PokerGame *[&*]' "${wexisting[@]}" |
-            grep -vE '(^|[^A-Za-z_])const +PokerGame *[&*]'); then
-            sed 's/$/  <- a writable PokerGame outside play\/: hold a Machine, read View()/' <<<"$hits"
-            found=1
-        fi
+    # A writable PokerGame taken (PokerGame& game, PokerGame* game) or owned (PokerGame game;).
+    if hits=$(grep -rnE "${inc[@]}" \
+        '(^|[^A-Za-z_:<])PokerGame *([&*]|[ \t]+[A-Za-z_][A-Za-z0-9_]* *[;{=(])' "${existing[@]}" |
+        grep -vE '(^|[^A-Za-z_])const +PokerGame\b'); then
+        sed 's/$/  <- a writable PokerGame outside play\/: hold a Machine, read View()/' <<<"$hits"
+        found=1
     fi
     if hits=$(grep -rnE "${inc[@]}" '(\.|->)State\(\)' "${existing[@]}"); then
         sed 's/$/  <- State() is for tests; use the machine'"'"'s methods/' <<<"$hits"
@@ -47,9 +43,9 @@ self_test() {
     scratch=$(mktemp -d "${TMPDIR:-/tmp}/quintor-machine-writes.XXXXXX")
     local tree=$scratch
     mkdir -p "$tree"/{app,dialogs,screen,cli,play}
-    printf 'void F(const PokerGame& game, Machine& m) {\n    m.SetMode(kModeCasino);\n    if (game.settings.bet == 5) {}\n}\n' >"$tree/app/clean.cpp"
+    printf 'void F(const PokerGame& game, Machine& m) {\n    m.SetMode(kModeCasino);\n    if (game.settings.bet == 5) {}\n    const PokerGame copy = game;\n}\nstruct PokerGame;\n' >"$tree/app/clean.cpp"
     printf 'void G(PokerGame& game) {\n    game.settings.bet = 1;\n}\n' >"$tree/play/inside.cpp"
-    printf 'int H(PokerGame& game);\n' >"$tree/cli/tool.h"
+    printf 'int H(PokerGame& game);\nstruct PokerGame;\nvoid J(const PokerGame& g) {\n    const PokerGame copy = g;\n}\n' >"$tree/play/tool.h"
     local out
     if ! out=$(check "$tree" 2>&1); then
         echo "self-test: a clean tree was refused:"; echo "$out"; return 1
@@ -59,12 +55,14 @@ self_test() {
     printf 'class D {\n    D(PokerGame& game);\n};\n' >"$tree/dialogs/d.h"
     printf 'void E(Machine& m) {\n    m.State().settings.sounds = 0;\n}\n' >"$tree/cli/e.cpp"
     printf 'void K(Machine* m) {\n    Use(m->State());\n}\n' >"$tree/screen/k.cpp"
+    printf 'int L() {\n    PokerGame game;\n    return 0;\n}\n' >"$tree/cli/l.cpp"
     local expected=(
         'app/doc.cpp:3:'
         'screen/view.cpp:2:'
         'dialogs/d.h:2:'
         'cli/e.cpp:2:'
         'screen/k.cpp:2:'
+        'cli/l.cpp:2:'
     )
     if out=$(check "$tree" 2>&1); then
         echo "self-test: the planted breaches passed"; return 1
