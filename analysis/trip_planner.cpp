@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numeric>
 
+#include "game/number_text.h"
+
 namespace quintor {
 
 namespace {
@@ -66,12 +68,14 @@ long LeastBankroll(const std::vector<double>& chance, long bet, long g, double l
 bool PlanTrip(const HandDistribution& hand, long bankroll, int hands, TripFigures& f,
               std::string& error) {
     if (hands < 1 || hands > kMaxTripHands) {
-        error = "The number of hands must be between 1 and " + std::to_string(kMaxTripHands) + ".";
+        // Worded as the trip planner's window says it.
+        error = "The number of hands must be a whole number from 1 to " + CountText(kMaxTripHands) +
+                ".";
         return false;
     }
     if (bankroll < 0 || bankroll > kMaxTripBankroll) {
         error =
-            "The bankroll must be between 0 and " + std::to_string(kMaxTripBankroll) + " credits.";
+            "The bankroll must be from 0 to " + CountText(kMaxTripBankroll) + " credits.";
         return false;
     }
     if (hand.outcomes.empty() || hand.bet < 1) {

@@ -414,6 +414,7 @@ TEST(TripPlannerTest, OutOfRangeRequestsAreRefused) {
     std::string error;
     EXPECT_FALSE(PlanTrip(hand, 100, 0, f, error));
     EXPECT_FALSE(PlanTrip(hand, 100, kMaxTripHands + 1, f, error));
+    EXPECT_EQ(error, "The number of hands must be a whole number from 1 to 100,000.");
     EXPECT_FALSE(PlanTrip(hand, -1, 10, f, error));
     EXPECT_FALSE(PlanTrip(HandDistribution{}, 100, 10, f, error));
     // Less than one bet is broke before the first hand.
