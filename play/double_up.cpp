@@ -16,6 +16,8 @@ void CountBoth(Statistics& s, long Counters::*field, long amount) {
 
 std::array<int, 5> ShuffledFive(PokerGame& game) {
     game.deck.Shuffle(5);
+    // The player has seen these cards: the next deal shuffles afresh, as after any deal.
+    game.deck.passesSinceDeal = 0;
     return {game.deck.order[0], game.deck.order[1], game.deck.order[2], game.deck.order[3],
             game.deck.order[4]};
 }

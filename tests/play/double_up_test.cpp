@@ -7,6 +7,7 @@
 #include <deque>
 #include <string>
 
+#include "play/deal_or_draw.h"
 #include "store/profile_file.h"
 #include "tests/game/temp_files.h"
 
@@ -197,6 +198,18 @@ TEST_F(DoubleUp, WonLostAndTiedAddUpToTheAttempts) {
     EXPECT_EQ(s.dblUpsLost, 1);
     EXPECT_EQ(s.dblUpTrys - s.dblUpsLost - s.dblUpsTied, 1);  // one won
     EXPECT_EQ(game.settings.credits, 90);
+}
+
+// The cards a double-up attempt showed are not the next deal's: the deal shuffles afresh, even
+// when the deck had its passes before the attempt (a DEAL pressed at once after double up).
+TEST_F(DoubleUp, TheNextDealIsNotTheCardsDoubleUpShowed) {
+    Load(300, "Jacks or Better");
+    const DoubleUpStage unscripted;
+    game.deck.passesSinceDeal = Deck::kUniformPasses;
+    const std::array<int, 5> shown = unscripted.cards(game);
+    PhaseReset(game);
+    DealOrDraw(game);
+    EXPECT_NE(game.cards.hand, shown);
 }
 
 }  // namespace
