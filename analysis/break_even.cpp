@@ -41,14 +41,6 @@ struct PieceOut {
     bool failed = false;
 };
 
-int RoyalLineOf(const Rules& rules) {
-    const int lines = rules.LineCount();
-    for (int i = 0; i < lines; ++i) {
-        if (rules.payTable.lines[i].rank == kRoyalFlush) return i;
-    }
-    return -1;
-}
-
 // Ceiling of x / y for y > 0.
 Wide CeilDiv(Wide x, Wide y) {
     if (x <= 0) return -((-x) / y);
@@ -56,6 +48,14 @@ Wide CeilDiv(Wide x, Wide y) {
 }
 
 }  // namespace
+
+int RoyalFlushLine(const Rules& rules) {
+    const int lines = rules.LineCount();
+    for (int i = 0; i < lines; ++i) {
+        if (rules.payTable.lines[i].rank == kRoyalFlush) return i;
+    }
+    return -1;
+}
 
 std::string BreakEvenAnalysis::Refusal(const Rules& rules) {
     const std::string whole = WholeGameAnalysisRefusal(rules);
@@ -69,7 +69,7 @@ std::string BreakEvenAnalysis::Refusal(const Rules& rules) {
         v.sneakPeak || places) {
         return "Break-even meter not available for " + rules.gameName + ".";
     }
-    if (RoyalLineOf(rules) < 0) {
+    if (RoyalFlushLine(rules) < 0) {
         return "Break-even meter not available for " + rules.gameName + ": no royal flush line.";
     }
     return "";
@@ -87,7 +87,7 @@ bool BreakEvenAnalysis::Run(const GameAnalysisInput& input, int threads) {
         refusal = "Break-even meter not available for " + rules.gameName + ".";
         return false;
     }
-    royalLine = RoyalLineOf(rules);
+    royalLine = RoyalFlushLine(rules);
     fixedRoyal = rules.payTable.lines[royalLine].maxPayout;
     const int left = rules.payTable.deckSize - 5;
     for (int k = 0; k <= 5; ++k) denominator_ = std::lcm(denominator_, Binomial(left, k));

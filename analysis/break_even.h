@@ -28,6 +28,9 @@ struct BreakEvenStep {
     double Credits() const { return static_cast<double>(num) / static_cast<double>(den); }
 };
 
+// The table's natural royal flush line, the one a progressive meter pays; -1 when it has none.
+int RoyalFlushLine(const Rules& rules);
+
 class BreakEvenAnalysis {
   public:
     // Why the break-even cannot be computed for the rules' table, or "" when it can: it needs the

@@ -83,6 +83,11 @@ int main(int argc, char** argv) {
                              "also write \"NAME(T) Summary.txt\" in the data directory");
     analyzeCommand->add_flag("--detail", analyze.detail,
                              "also write \"NAME(T) Detail.txt\": one line per evaluated hand");
+    analyzeCommand
+        ->add_option("--royal", analyze.royal,
+                     "a progressive royal meter in dollars: at five coins the royal flush pays "
+                     "its whole credits at the coin (writes no file)")
+        ->check(quintor::cli::DollarAmount());
 
     quintor::cli::AnalyzeHandOptions hand;
     CLI::App* handCommand = app.add_subcommand(
