@@ -28,7 +28,7 @@ namespace {
 
 // The run with the royal paying a progressive meter: the same walk on a copy of the rules whose
 // royal pays the meter, with no file written.
-int RunAtMeter(const PokerGame& game, const AnalyzeGameOptions& options, std::ostream& out,
+int RunAtMeter(PokerGame& game, const AnalyzeGameOptions& options, std::ostream& out,
                std::ostream& err, std::ostream& progress, bool progressIsTerminal) {
     if (options.summary || options.detail) {
         err << "quintor-cli: a run with --royal writes no file: leave out --summary and --detail\n";
@@ -55,13 +55,12 @@ int RunAtMeter(const PokerGame& game, const AnalyzeGameOptions& options, std::os
             << " credits at five coins)\n";
         return 1;
     }
+    SetAnalysisFiles(game, false, false);
     GameAnalysisInput input = AnalysisInputOf(game);
     auto rules = std::make_shared<Rules>(*input.rules);
     rules->payTable.lines[line].maxPayout = static_cast<int>(credits);
     input.rules = rules;
     input.store = nullptr;
-    input.writeSummaryFile = false;
-    input.writeDetailFile = false;
 
     TerminalLine terminal(progress, progressIsTerminal);
     TerminalProgress sink(terminal);
