@@ -1,9 +1,12 @@
 #include "cli/analyze_game_command.h"
 
+#include <cmath>
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 #include "analysis/analysis_files.h"
+#include "analysis/break_even.h"
 #include "analysis/game_analysis.h"
 #include "app/data_dir_lock.h"
 #include "app/game_analysis_report.h"
@@ -20,6 +23,67 @@
 namespace quintor::cli {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// The run with the royal paying a progressive meter: the same walk on a copy of the rules whose
+// royal pays the meter, with no file written.
+int RunAtMeter(Machine& machine, const AnalyzeGameOptions& options, std::ostream& out,
+               std::ostream& err, std::ostream& progress, bool progressIsTerminal) {
+    const PokerGame& game = machine.View();
+    if (options.summary || options.detail) {
+        err << "quintor-cli: a run with --royal writes no file: leave out --summary and --detail\n";
+        return 1;
+    }
+    if (game.settings.bet != 5) {
+        err << "quintor-cli: the meter pays the royal flush at five coins only: bet 5 or leave "
+               "out --royal\n";
+        return 1;
+    }
+    const int line = RoyalFlushLine(*game.rules);
+    if (line < 0) {
+        err << "quintor-cli: " << game.rules->gameName << "'s table " << options.table
+            << " has no royal flush line for --royal to pay\n";
+        return 1;
+    }
+    // In whole cents, so that a meter of $1,220.00 at $0.25 is 4,880 credits exactly.
+    const long long cents = std::llround(options.royal * 100.0);
+    const long long coinCents = std::llround(game.settings.coinValue * 100.0);
+    const long long credits = coinCents > 0 ? cents / coinCents : 0;
+    if (credits > 5LL * kMaxPayPerCoin) {
+        err << "quintor-cli: a royal meter of " << NumberText("%.2f", options.royal, true)
+            << " pays more than a pay line can (" << CountText(5L * kMaxPayPerCoin)
+            << " credits at five coins)\n";
+        return 1;
+    }
+    machine.SetAnalysisFiles(false, false);
+    GameAnalysisInput input = AnalysisInputOf(game);
+    auto rules = std::make_shared<Rules>(*input.rules);
+    rules->payTable.lines[line].maxPayout = static_cast<int>(credits);
+    input.rules = rules;
+    input.store = nullptr;
+
+    TerminalLine terminal(progress, progressIsTerminal);
+    TerminalProgress sink(terminal);
+    GameAnalysis analysis;
+    analysis.threads = options.threads;
+    {
+        const InterruptScope interrupt(sink.cancelled);
+        analysis.Run(input, sink, options.table);
+    }
+    terminal.Finish();
+    out << "Royal flush at a meter of " << NumberText("%.2f", options.royal, true) << ": "
+        << CountText(static_cast<long>(credits)) << " credits at five coins of "
+        << NumberText("%.2f", game.settings.coinValue, true) << " (no file written)\n";
+    for (const std::string& summary : analysis.summaryLines) out << summary << '\n';
+    if (analysis.cancelled) {
+        err << "quintor-cli: cancelled; these are the totals of the hands analysed so far\n";
+        return kCancelledStatus;
+    }
+    return 0;
+}
+
+}  // namespace
 
 int RunAnalyzeGameCommand(const std::string& settingsFile, const AnalyzeGameOptions& options,
                           std::ostream& out, std::ostream& err, std::ostream& progress,
@@ -41,6 +105,9 @@ int RunAnalyzeGameCommand(const std::string& settingsFile, const AnalyzeGameOpti
         err << "quintor-cli: bad thread count " << options.threads << '\n';
         return 1;
     }
+    // A run at a meter writes nothing of the player's: no lock needed.
+    if (options.royal >= 0.0)
+        return RunAtMeter(machine, options, out, err, progress, progressIsTerminal);
     // The results and export files are the player's: not while the desktop program (or another
     // writing command) works on the same directory.
     const std::string dataDir = DataDirectoryOf(game.files.settingsFile);

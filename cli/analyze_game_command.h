@@ -13,6 +13,7 @@ struct AnalyzeGameOptions {
     int threads = 0;  // 0: every core
     bool summary = false;
     bool detail = false;
+    double royal = -1.0;  // a progressive royal meter in dollars; below 0: the table's own royal
 };
 
 // Analyses one pay table of a game over every starting hand, holding the data directory's lock
@@ -26,6 +27,11 @@ struct AnalyzeGameOptions {
 // Returns the exit status: 0 done, 1 an unknown game, a table without lines, a game or table that
 // cannot be analysed (WholeGameAnalysisRefusal), a bad setting, the lock held by another copy or
 // the results file not written, 130 cancelled.
+// With a royal meter (options.royal) the royal flush pays, at five coins, the meter's whole
+// credits at the coin (a meter of M dollars: M / coin credits, a part of a credit left out); such a
+// run prints its Summary lines and writes no file, so the table's stored results stay those of its
+// own royal. It is refused with a bet other than five coins, --summary or --detail, and on a table
+// without a royal flush line.
 int RunAnalyzeGameCommand(const std::string& settingsFile, const AnalyzeGameOptions& options,
                           std::ostream& out, std::ostream& err, std::ostream& progress,
                           bool progressIsTerminal);

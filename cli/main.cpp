@@ -15,6 +15,7 @@
 #include "cli/arguments.h"
 #include "cli/autoplay_command.h"
 #include "cli/bankroll_command.h"
+#include "cli/breakeven_command.h"
 #include "cli/data_dir.h"
 #include "cli/games_command.h"
 #include "cli/strategy_command.h"
@@ -82,6 +83,11 @@ int main(int argc, char** argv) {
                              "also write \"NAME(T) Summary.txt\" in the data directory");
     analyzeCommand->add_flag("--detail", analyze.detail,
                              "also write \"NAME(T) Detail.txt\": one line per evaluated hand");
+    analyzeCommand
+        ->add_option("--royal", analyze.royal,
+                     "a progressive royal meter in dollars: at five coins the royal flush pays "
+                     "its whole credits at the coin (writes no file)")
+        ->check(quintor::cli::DollarAmount());
 
     quintor::cli::AnalyzeHandOptions hand;
     CLI::App* handCommand = app.add_subcommand(
@@ -129,6 +135,23 @@ int main(int argc, char** argv) {
         ->add_option("--threads", strategy.threads, "worker threads (default every core)")
         ->check(kThreads);
 
+    quintor::cli::BreakEvenOptions breakEven;
+    CLI::App* breakEvenCommand = app.add_subcommand(
+        "breakeven", "the progressive royal meter at which best play returns 100%, and its steps");
+    breakEvenCommand->add_option("--game", breakEven.game, "game name")->required();
+    breakEvenCommand->add_option("--table", breakEven.table, "pay table index (default 0)")
+        ->check(kTable);
+    breakEvenCommand
+        ->add_option("--coin", breakEven.coin,
+                     "coin value in dollars: 0.05, 0.25, 0.50 or 1.00 (default 0.25)")
+        ->check(quintor::cli::CoinValue());
+    breakEvenCommand
+        ->add_option("--threads", breakEven.threads, "worker threads (default every core)")
+        ->check(kThreads);
+    breakEvenCommand->add_flag(
+        "--steps", breakEven.allSteps,
+        "every strategy step up to twice the break-even, with the return at each");
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -172,6 +195,9 @@ int main(int argc, char** argv) {
         if (*strategyCommand) {
             return quintor::cli::RunStrategyCommand(settings, strategy, std::cout, std::cerr,
                                                     std::cerr, isatty(STDERR_FILENO) != 0);
+        }
+        if (*breakEvenCommand) {
+            return quintor::cli::RunBreakEvenCommand(settings, breakEven, std::cout, std::cerr);
         }
         if (*bankrollCommand) {
             return quintor::cli::RunBankrollCommand(settings, bankroll, std::cout, std::cerr);

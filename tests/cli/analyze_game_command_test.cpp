@@ -178,3 +178,58 @@ TEST(AnalyzeGameCommand, ABetBelowFiveCoinsHasItsOwnFiguresAndBonusRoundsAreSaid
 
 }  // namespace
 }  // namespace quintor::cli
+
+namespace quintor::cli {
+namespace {
+
+// --royal: the royal flush pays the meter's whole credits at the coin and the run writes nothing.
+// On 9/6 Jacks or Better a meter of $1,220.00 at quarters (4,880 credits) returns 100% and a
+// quarter less (4,879 credits) does not, as the break-even search finds; a part of a credit pays
+// nothing more. A bet under five coins or an export file is refused.
+TEST(AnalyzeGameCommand, RoyalMeterPaysItsCreditsAndWritesNoFile) {
+    testing_files::TempDir dir;
+    const std::string settings = dir.Path("Quintor.ini");
+    std::filesystem::copy_file(std::string(QUINTOR_RESOURCE_DIR) + "/Quintor.114", settings);
+    std::filesystem::copy_file(std::string(QUINTOR_RESOURCE_DIR) + "/Game Analyses.114",
+                               dir.Path("Game Analyses.ini"));
+    const std::string results = Contents(dir.Path("Game Analyses.ini"));
+    const auto run = [&](double royal, int bet, bool summary, std::string& out, std::string& err) {
+        AnalyzeGameOptions options;
+        options.game = "Jacks or Better";
+        options.royal = royal;
+        options.bet = bet;
+        options.summary = summary;
+        options.threads = 2;
+        std::ostringstream o, e, progress;
+        const int status = RunAnalyzeGameCommand(settings, options, o, e, progress, false);
+        out = o.str();
+        err = e.str();
+        return status;
+    };
+    struct Case {
+        double royal;
+        const char* first;
+        const char* payout;
+    };
+    for (const Case c :
+         {Case{1220.0, "Royal flush at a meter of $1,220.00: 4,880 credits", "100.0000"},
+          Case{1219.99, "Royal flush at a meter of $1,219.99: 4,879 credits", "99.9995"},
+          Case{1000.0, "Royal flush at a meter of $1,000.00: 4,000 credits", "99.5439"}}) {
+        std::string out, err;
+        ASSERT_EQ(run(c.royal, 0, false, out, err), 0) << err;
+        EXPECT_EQ(out.substr(0, out.find(" at five coins")), c.first);
+        const std::size_t at = out.find("\nPayout%;");
+        ASSERT_NE(at, std::string::npos) << out;
+        EXPECT_EQ(out.substr(at + 9, out.find('\n', at + 1) - at - 9), c.payout);
+    }
+    std::string out, err;
+    EXPECT_EQ(run(1220.0, 4, false, out, err), 1);
+    EXPECT_NE(err.find("five coins only"), std::string::npos) << err;
+    EXPECT_EQ(run(1220.0, 0, true, out, err), 1);
+    EXPECT_NE(err.find("writes no file"), std::string::npos) << err;
+    EXPECT_EQ(Contents(dir.Path("Game Analyses.ini")), results);
+    EXPECT_FALSE(std::filesystem::exists(dir.Path("Jacks or Better(0) Summary.txt")));
+}
+
+}  // namespace
+}  // namespace quintor::cli

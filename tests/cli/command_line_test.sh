@@ -43,6 +43,12 @@ expect 105 "quintor-cli: --bankroll must be a dollar amount of 0 or more" \
 expect 105 "quintor-cli: --hands must be a whole number of at least 1" \
     bankroll --game "$J" --bankroll 100 --hands 0
 expect 105 "quintor-cli: --threads must be a whole number of at least 1" strategy --game "$J" --threads 0
+expect 105 "quintor-cli: --coin must be one of the coins 0.05, 0.25, 0.50 or 1.00" \
+    breakeven --game "$J" --coin 2
+expect 105 "quintor-cli: --threads must be a whole number of at least 1" breakeven --game "$J" --threads 0
+expect 105 "quintor-cli: --royal must be a dollar amount of 0 or more" \
+    analyze-game --game "$J" --royal -1
+expect 1 "quintor-cli: Break-even meter not available for Pick Em Poker." breakeven --game "Pick Em Poker"
 expect 1 "quintor-cli: the bet must be 1 to 5 coins on Jacks or Better's table 0" \
     analyze-hand --game "$J" --bet 6 AS KS QS JS TS
 
@@ -61,6 +67,7 @@ unwritable autoplay --game "$J" --hands 10 --seed 1
 unwritable analyze-hand --game "$J" AS KS QS JS TS
 unwritable bankroll --game "$J" --bankroll 100 --hands 100
 unwritable strategy --game "$J"
+unwritable breakeven --game "$J"
 unwritable analyze-game --game "Pick Em Poker"
 unwritable --help
 unwritable games --help
