@@ -418,7 +418,8 @@ GameAnalysisOutcome GameAnalysis::Run(const GameAnalysisInput& input, ProgressSi
     // new one is complete.
     AtomicFile detail;
     if (input.writeDetailFile) {
-        if (detail.Open(folder + "/" + ExportFileName(name, tableIndex, ExportKind(input.bet, "Detail")))) {
+        if (detail.Open(folder + "/" +
+                        ExportFileName(name, tableIndex, ExportKind(input.bet, "Detail")))) {
             detail.Stream() << DetailHeader(rules.payTable) << "\r\n";
         } else {
             failedFiles.push_back(detail.Path());
@@ -458,7 +459,8 @@ GameAnalysisOutcome GameAnalysis::Run(const GameAnalysisInput& input, ProgressSi
     }
     if (input.writeSummaryFile && !cancelled) {
         AtomicFile summary;
-        if (summary.Open(folder + "/" + ExportFileName(name, tableIndex, ExportKind(input.bet, "Summary")))) {
+        if (summary.Open(folder + "/" +
+                         ExportFileName(name, tableIndex, ExportKind(input.bet, "Summary")))) {
             summary.Stream() << WithLineEnds(summaryLines);
         }
         if (!summary.Commit()) failedFiles.push_back(summary.Path());

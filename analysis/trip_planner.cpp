@@ -74,8 +74,7 @@ bool PlanTrip(const HandDistribution& hand, long bankroll, int hands, TripFigure
         return false;
     }
     if (bankroll < 0 || bankroll > kMaxTripBankroll) {
-        error =
-            "The bankroll must be from 0 to " + CountText(kMaxTripBankroll) + " credits.";
+        error = "The bankroll must be from 0 to " + CountText(kMaxTripBankroll) + " credits.";
         return false;
     }
     if (hand.outcomes.empty() || hand.bet < 1) {

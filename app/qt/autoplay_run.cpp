@@ -23,9 +23,8 @@ void AnalysisCommands::Autoplay() {
     options.gameName = doc_.Play().ident.gameName;
     options.hands = ask.Hands();
     // Only the run works on the analysis game and the store until it ends.
-    const bool ran = runner_.Run(&frame_, QString(), [&](ProgressSink& progress) {
-        analysis.Autoplay(options, progress);
-    });
+    const bool ran = runner_.Run(
+        &frame_, QString(), [&](ProgressSink& progress) { analysis.Autoplay(options, progress); });
     if (ran) ShowGamePlayAnalysis(analysis.View(), &frame_);
 }
 

@@ -7,8 +7,8 @@
 #include "strategy/hand_text.h"
 #include "tests/support/builtin_games.h"
 #include "tests/support/edit_rules.h"
-#include "tests/support/oracle_compare.h"
 #include "tests/support/machine_phases.h"
+#include "tests/support/oracle_compare.h"
 
 namespace quintor {
 namespace {

@@ -40,9 +40,7 @@ class DealSpread : public ViewTest {
   protected:
     // A bonus stage started by the last hand, played to its end with its own keys.
     void FinishStages() {
-        for (int step = 0;
-             step < 50 && game.flow.InBonusStage();
-             ++step) {
+        for (int step = 0; step < 50 && game.flow.InBonusStage(); ++step) {
             if (game.flow.InSpin()) {
                 Key(*view, Qt::Key_S);
             } else if (game.flow.InTarget()) {
