@@ -5,10 +5,10 @@
 
 #include <cmath>
 
-#include "analysis/game_analysis.h"
 #include "game/game_catalogue.h"
-#include "play/poker_game.h"
+#include "game_analysis/game_analysis.h"
 #include "play/game_analysis_input.h"
+#include "play/poker_game.h"
 #include "store/profile_file.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // Run with --benchmark_repetitions=N for medians.
 #include <benchmark/benchmark.h>
 
-#include "analysis/break_even.h"
+#include "game_analysis/break_even.h"
 #include "game/game_catalogue.h"
 #include "play/game_analysis_input.h"
 #include "play/poker_game.h"

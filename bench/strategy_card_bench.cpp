@@ -6,8 +6,8 @@
 // medians, and --benchmark_filter to pick games.
 #include <benchmark/benchmark.h>
 
-#include "analysis/strategy_generator.h"
 #include "game/game_catalogue.h"
+#include "game_analysis/strategy_generator.h"
 #include "play/game_analysis_input.h"
 #include "play/poker_game.h"
 #include "store/profile_file.h"

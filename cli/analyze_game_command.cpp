@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "analysis/analysis_files.h"
-#include "analysis/break_even.h"
-#include "analysis/game_analysis.h"
-#include "app/data_dir_lock.h"
-#include "app/game_analysis_report.h"
 #include "cli/game_setup.h"
 #include "cli/terminal_progress.h"
+#include "document/data_dir_lock.h"
+#include "document/game_analysis_report.h"
 #include "game/game_catalogue.h"
 #include "game/number_text.h"
+#include "game_analysis/break_even.h"
+#include "game_analysis/game_analysis.h"
 #include "play/game_analysis_input.h"
 #include "play/game_settings.h"
 #include "play/machine.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "analysis/break_even.h"
+#include "game_analysis/break_even.h"
 #include "cli/game_setup.h"
 #include "game/number_text.h"
 #include "play/game_analysis_input.h"

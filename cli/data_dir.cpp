@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/file_set.h"
+#include "document/file_set.h"
 #include "play/machine.h"
 #include "play/poker_game.h"
 #include "store/profile_file.h"

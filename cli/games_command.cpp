@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "analysis/analysis_files.h"
-#include "app/game_tables.h"
 #include "cli/game_setup.h"
+#include "document/game_tables.h"
 #include "game/game_catalogue.h"
 #include "play/game_names.h"
 #include "play/machine.h"

@@ -1,10 +1,10 @@
 #include "cli/strategy_command.h"
 
 #include "analysis/analysis_files.h"
-#include "analysis/strategy_generator.h"
-#include "app/data_dir_lock.h"
 #include "cli/game_setup.h"
 #include "cli/terminal_progress.h"
+#include "document/data_dir_lock.h"
+#include "game_analysis/strategy_generator.h"
 #include "play/game_analysis_input.h"
 #include "play/machine.h"
 #include "store/profile_file.h"

@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <vector>
 
-#include "app/game_analysis_report.h"
 #include "dialogs/dialog_units.h"
+#include "document/game_analysis_report.h"
 
 namespace quintor {
 

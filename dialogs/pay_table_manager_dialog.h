@@ -9,7 +9,7 @@
 #include <memory>
 #include <string_view>
 
-#include "app/pay_table_manager.h"
+#include "document/pay_table_manager.h"
 
 class QCheckBox;
 class QComboBox;

@@ -4,8 +4,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/pay_table_form.h"
 #include "dialogs/dialog_units.h"
+#include "document/pay_table_form.h"
 
 namespace quintor {
 

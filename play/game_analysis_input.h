@@ -1,9 +1,9 @@
 #pragma once
 
-// The machine's side of a whole-game analysis (analysis/game_analysis.h): what the run reads of the
-// analysis game, and what the game takes back from it.
+// The machine's side of a whole-game analysis (game_analysis/game_analysis.h): what the run reads
+// of the analysis game, and what the game takes back from it.
 
-#include "analysis/game_analysis.h"
+#include "game_analysis/game_analysis.h"
 #include "play/poker_game.h"
 
 namespace quintor {

@@ -11,12 +11,12 @@
 #include <QShortcut>
 #include <utility>
 
-#include "app/command_ids.h"
-#include "app/quintor_doc.h"
 #include "dialogs/bankroll_dialog.h"
 #include "dialogs/enter_dollar_amount_dialog.h"
 #include "dialogs/game_play_analysis_dialog.h"
 #include "dialogs/view_error_log_dialog.h"
+#include "document/command_ids.h"
+#include "document/quintor_doc.h"
 #include "screen/artwork.h"
 #include "screen/quintor_view.h"
 

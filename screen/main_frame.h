@@ -2,7 +2,7 @@
 
 // CMainFrame: the main window, a plain frame around the machine screen with a menu bar and no
 // toolbar or status bar. Its own work is preparing each popup just before it opens, from the plain
-// menu data of app/main_menu.h (checks, greys, the rebuilt User Games submenu, the tables of the
+// menu data of document/main_menu.h (checks, greys, the rebuilt User Games submenu, the tables of the
 // games that have several, the hidden games taken out of the Games menu and reached through
 // Options, More Games), and the File accelerators. The commands go to the document; About, Help
 // Index and Exit to the application.
@@ -15,8 +15,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/document_ui.h"
-#include "app/main_menu.h"
+#include "document/document_ui.h"
+#include "document/main_menu.h"
 
 class QMenu;
 class QAction;

@@ -10,7 +10,7 @@
 #include <QMouseEvent>
 #include <QTimer>
 
-#include "app/command_ids.h"
+#include "document/command_ids.h"
 #include "play/game_settings.h"
 #include "screen/quintor_view.h"
 #include "store/profile_file.h"

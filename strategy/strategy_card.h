@@ -10,7 +10,7 @@
 // it returns exactly what the whole-game analysis returns. The tiers of at most 15, 30 and 60
 // rules are chosen to lose as little as possible and are played by their rules alone.
 //
-// The card is built by the generator (analysis/strategy_generator.h) and is a plain value.
+// The card is built by the generator (game_analysis/strategy_generator.h) and is a plain value.
 
 #include <array>
 #include <cstdint>

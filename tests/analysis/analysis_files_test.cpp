@@ -4,10 +4,10 @@
 
 #include <fstream>
 
-#include "analysis/game_analysis.h"
 #include "game/game_catalogue.h"
 #include "game/number_text.h"
 #include "game/pay_table.h"
+#include "game_analysis/game_analysis.h"
 #include "store/profile_file.h"
 #include "tests/game/temp_files.h"
 #include "tests/support/edit_rules.h"

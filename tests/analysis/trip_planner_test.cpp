@@ -9,9 +9,9 @@
 #include <utility>
 
 #include "analysis/analysis_files.h"
-#include "analysis/game_analysis.h"
 #include "analysis/hand_distribution.h"
 #include "game/game_catalogue.h"
+#include "game_analysis/game_analysis.h"
 #include "play/game_analysis_input.h"
 #include "store/profile_file.h"
 #include "tests/game/temp_files.h"

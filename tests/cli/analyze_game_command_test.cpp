@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/data_dir_lock.h"
 #include "cli/analyze_game_command.h"
+#include "document/data_dir_lock.h"
 #include "store/profile_file.h"
 #include "tests/game/temp_files.h"
 

@@ -9,9 +9,9 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "app/game_analysis_report.h"
+#include "document/game_analysis_report.h"
 #include "qt_app.h"
-#include "tests/app/app_fixture.h"
+#include "tests/document/app_fixture.h"
 
 namespace quintor {
 namespace {

@@ -11,7 +11,7 @@
 #include "dialogs/select_game_dialog.h"
 #include "qt_app.h"
 #include "store/profile_file.h"
-#include "tests/app/app_fixture.h"
+#include "tests/document/app_fixture.h"
 
 namespace quintor {
 namespace {

@@ -14,9 +14,9 @@
 #include <string>
 
 #include "analysis/analysis_files.h"
-#include "analysis/game_analysis.h"
 #include "analysis/progress_sink.h"
 #include "game/game_catalogue.h"
+#include "game_analysis/game_analysis.h"
 #include "play/game_analysis_input.h"
 #include "play/game_names.h"
 #include "play/poker_game.h"

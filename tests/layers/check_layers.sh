@@ -19,12 +19,13 @@ resources:
 game: cards store
 strategy: game
 analysis: strategy
-play: analysis
-app: play
-cli: app
-dialogs: app Qt
+game_analysis: analysis
+play: game_analysis
+document: play
+cli: document
+dialogs: document Qt
 screen: dialogs
-app/qt: screen
+desktop: screen
 EOF
 
 # Folders whose sources may include anything; they are still searched for class names.
@@ -164,14 +165,14 @@ trap '[[ -z $scratch ]] || rm -rf "$scratch"' EXIT
 self_test() {
     scratch=$(mktemp -d "${TMPDIR:-/tmp}/quintor-layers.XXXXXX")
     local tree=$scratch
-    mkdir -p "$tree"/{cards,game,play,strategy,analysis,store,cli,dialogs,screen,app/qt,tests,extra}
+    mkdir -p "$tree"/{cards,game,play,strategy,analysis,game_analysis,store,cli,dialogs,screen,desktop,tests,extra}
     printf '#pragma once\n#include "cards/card.h"\n\nnamespace quintor {\nstruct Hand {\n};\n}  // namespace quintor\n' >"$tree/game/hand.h"
     printf '#pragma once\nnamespace quintor {\nstruct Card {};\n}  // namespace quintor\n' >"$tree/cards/card.h"
     printf '#pragma once\n' >"$tree/play/poker_game.h"
     printf '#pragma once\n#include "game/hand.h"\n#include "play/poker_game.h"\n#include "strategy/best.h"\n' >"$tree/play/machine.h"
     printf '#pragma once\n#include "cards/card.h"\n' >"$tree/strategy/best.h"
-    printf '#include "app/qt/app.h"\n#include "screen/view.h"\n#include <QWidget>\n' >"$tree/app/qt/app.cpp"
-    printf '#pragma once\n' >"$tree/app/qt/app.h"
+    printf '#include "desktop/app.h"\n#include "screen/view.h"\n#include <QWidget>\n' >"$tree/desktop/app.cpp"
+    printf '#pragma once\n' >"$tree/desktop/app.h"
     printf '#pragma once\n#include "dialogs/box.h"\n#include <QWidget>\n' >"$tree/screen/view.h"
     printf '#pragma once\n#include <QDialog>\n' >"$tree/dialogs/box.h"
     printf 'namespace quintor {\nnamespace {\nstruct Row {};\n}  // namespace\n}  // namespace quintor\n' >"$tree/tests/local_test.cpp"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A machine's state is changed only in play/: the document, the window and the command-line tool
-# (app/, dialogs/, screen/, cli/) hold a Machine and read its const View(); they own or take no
-# writable PokerGame, call no State() (the tests' set-up access) and assign no machine field.
+# (document/, desktop/, dialogs/, screen/, cli/) hold a Machine and read its const View(); they own
+# or take no writable PokerGame, call no State() (the tests' set-up access) and assign no machine field.
 #
 #   check_machine_writes.sh SOURCE_DIR     exit 1, naming file and line, on every breach
 #   check_machine_writes.sh --self-test    plants each kind of breach in a scratch tree
@@ -10,7 +10,7 @@ set -euo pipefail
 check() {
     local root=$1 found=0 hits
     cd "$root"
-    local all=(app dialogs screen cli)
+    local all=(document desktop dialogs screen cli)
     local existing=()
     for d in "${all[@]}"; do [[ -d $d ]] && existing+=("$d"); done
     ((${#existing[@]})) || { echo "no sources under $root" >&2; return 1; }
@@ -42,22 +42,22 @@ trap '[[ -z $scratch ]] || rm -rf "$scratch"' EXIT
 self_test() {
     scratch=$(mktemp -d "${TMPDIR:-/tmp}/quintor-machine-writes.XXXXXX")
     local tree=$scratch
-    mkdir -p "$tree"/{app,dialogs,screen,cli,play}
-    printf 'void F(const PokerGame& game, Machine& m) {\n    m.SetMode(kModeCasino);\n    if (game.settings.bet == 5) {}\n    const PokerGame copy = game;\n}\nstruct PokerGame;\n' >"$tree/app/clean.cpp"
+    mkdir -p "$tree"/{document,dialogs,screen,cli,play}
+    printf 'void F(const PokerGame& game, Machine& m) {\n    m.SetMode(kModeCasino);\n    if (game.settings.bet == 5) {}\n    const PokerGame copy = game;\n}\nstruct PokerGame;\n' >"$tree/document/clean.cpp"
     printf 'void G(PokerGame& game) {\n    game.settings.bet = 1;\n}\n' >"$tree/play/inside.cpp"
     printf 'int H(PokerGame& game);\nstruct PokerGame;\nvoid J(const PokerGame& g) {\n    const PokerGame copy = g;\n}\n' >"$tree/play/tool.h"
     local out
     if ! out=$(check "$tree" 2>&1); then
         echo "self-test: a clean tree was refused:"; echo "$out"; return 1
     fi
-    printf 'void A(const PokerGame& play) {\n    x = 1;\n    play_.ident.gameName = name;\n}\n' >"$tree/app/doc.cpp"
+    printf 'void A(const PokerGame& play) {\n    x = 1;\n    play_.ident.gameName = name;\n}\n' >"$tree/document/doc.cpp"
     printf 'void B() {\n    game_.cards.held[i] ^= 1;\n}\n' >"$tree/screen/view.cpp"
     printf 'class D {\n    D(PokerGame& game);\n};\n' >"$tree/dialogs/d.h"
     printf 'void E(Machine& m) {\n    m.State().settings.sounds = 0;\n}\n' >"$tree/cli/e.cpp"
     printf 'void K(Machine* m) {\n    Use(m->State());\n}\n' >"$tree/screen/k.cpp"
     printf 'int L() {\n    PokerGame game;\n    return 0;\n}\n' >"$tree/cli/l.cpp"
     local expected=(
-        'app/doc.cpp:3:'
+        'document/doc.cpp:3:'
         'screen/view.cpp:2:'
         'dialogs/d.h:2:'
         'cli/e.cpp:2:'

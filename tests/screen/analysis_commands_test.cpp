@@ -17,13 +17,13 @@
 #include <string>
 #include <vector>
 
-#include "app/command_ids.h"
-#include "app/document_ui.h"
-#include "app/main_menu.h"
-#include "app/qt/quintor_app.h"
-#include "app/quintor_doc.h"
+#include "desktop/quintor_app.h"
 #include "dialogs/progress_meter.h"
 #include "dialogs/strategy_card_dialog.h"
+#include "document/command_ids.h"
+#include "document/document_ui.h"
+#include "document/main_menu.h"
+#include "document/quintor_doc.h"
 #include "game/variants.h"
 #include "play/poker_game.h"
 #include "screen/main_frame.h"

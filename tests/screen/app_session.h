@@ -20,8 +20,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/document_ui.h"
-#include "app/main_menu.h"
+#include "document/document_ui.h"
+#include "document/main_menu.h"
 #include "play/poker_game.h"
 #include "screen/main_frame.h"
 

@@ -25,11 +25,11 @@
 #include <thread>
 
 #include "analysis/analysis_files.h"
-#include "analysis/game_analysis.h"
 #include "analysis/progress_sink.h"
-#include "app/command_ids.h"
-#include "app/qt/background_run.h"
-#include "app/qt/quintor_app.h"
+#include "desktop/background_run.h"
+#include "desktop/quintor_app.h"
+#include "document/command_ids.h"
+#include "game_analysis/game_analysis.h"
 #include "play/game_analysis_input.h"
 #include "play/poker_game.h"
 #include "screen/main_frame.h"

@@ -18,10 +18,10 @@
 #include <string>
 #include <vector>
 
-#include "app/command_ids.h"
-#include "app/main_menu.h"
-#include "app/qt/quintor_app.h"
-#include "app/quintor_doc.h"
+#include "desktop/quintor_app.h"
+#include "document/command_ids.h"
+#include "document/main_menu.h"
+#include "document/quintor_doc.h"
 #include "play/poker_game.h"
 #include "screen/main_frame.h"
 #include "screen/pacing.h"

@@ -23,14 +23,14 @@
 #include <memory>
 #include <string>
 
-#include "analysis/strategy_generator.h"
-#include "app/command_ids.h"
-#include "app/pay_table_form.h"
-#include "app/qt/quintor_app.h"
-#include "app/quintor_doc.h"
+#include "desktop/quintor_app.h"
 #include "dialogs/enter_dollar_amount_dialog.h"
 #include "dialogs/select_game_dialog.h"
 #include "dialogs/strategy_card_dialog.h"
+#include "document/command_ids.h"
+#include "document/pay_table_form.h"
+#include "document/quintor_doc.h"
+#include "game_analysis/strategy_generator.h"
 #include "play/game_analysis_input.h"
 #include "play/poker_game.h"
 #include "screen/main_frame.h"

@@ -1,6 +1,6 @@
 # The main frame and the application object under Qt Test, headless. Included by this folder's
 # CMakeLists.txt; needs the desktop program's libraries.
-if(TARGET quintor_app)
+if(TARGET quintor_desktop)
     find_package(Qt6 REQUIRED COMPONENTS Test)
     get_filename_component(quintor_source_root "${CMAKE_CURRENT_LIST_DIR}/../.." ABSOLUTE)
     foreach(test IN ITEMS frame:main_frame_test analysis_commands:analysis_commands_test
@@ -13,7 +13,7 @@ if(TARGET quintor_app)
         set_target_properties(test_${name} PROPERTIES
             AUTOMOC ON
             RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-        target_link_libraries(test_${name} PRIVATE quintor_app quintor_frame quintor_screen
+        target_link_libraries(test_${name} PRIVATE quintor_desktop quintor_frame quintor_screen
                               quintor_dialogs quintor_test_support Qt6::Test)
         target_compile_definitions(test_${name} PRIVATE
             QUINTOR_SOURCE_DIR="${quintor_source_root}"

@@ -23,13 +23,13 @@
 #include <string>
 #include <vector>
 
-#include "app/command_ids.h"
-#include "app/document_ui.h"
-#include "app/main_menu.h"
-#include "app/qt/help_page.h"
-#include "app/qt/quintor_app.h"
-#include "app/quintor_doc.h"
+#include "desktop/help_page.h"
+#include "desktop/quintor_app.h"
 #include "dialogs/enter_dollar_amount_dialog.h"
+#include "document/command_ids.h"
+#include "document/document_ui.h"
+#include "document/main_menu.h"
+#include "document/quintor_doc.h"
 #include "play/poker_game.h"
 #include "screen/main_frame.h"
 #include "screen/quintor_view.h"

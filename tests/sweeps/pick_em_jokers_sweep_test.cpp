@@ -7,8 +7,8 @@
 #include <thread>
 #include <vector>
 
-#include "analysis/game_analysis.h"
-#include "analysis/strategy_generator.h"
+#include "game_analysis/game_analysis.h"
+#include "game_analysis/strategy_generator.h"
 #include "play/game_analysis_input.h"
 #include "play/hand_analysis.h"
 #include "tests/support/builtin_games.h"

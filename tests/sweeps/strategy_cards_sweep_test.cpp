@@ -1,6 +1,6 @@
 // The strategy cards of whole games played over every starting hand: exact sums over every hand
 // class of a table, seconds each on the optimised build.
-#include "analysis/strategy_generator.h"
+#include "game_analysis/strategy_generator.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 
 #include "play/hand_analysis.h"
-#include "tests/analysis/strategy_cards_fixture.h"
+#include "tests/game_analysis/strategy_cards_fixture.h"
 #include "tests/support/builtin_games.h"
 #include "tests/support/edit_rules.h"
 

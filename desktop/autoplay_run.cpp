@@ -1,0 +1,31 @@
+// The Autoplay command: the hands dialog, the run off the window's thread under the progress
+// meter, the statistics of the run.
+
+#include <QDialog>
+#include <string>
+
+#include "desktop/analysis_commands.h"
+#include "desktop/background_run.h"
+#include "dialogs/autoplay_hands_dialog.h"
+#include "dialogs/game_play_analysis_dialog.h"
+#include "document/quintor_doc.h"
+#include "play/autoplay.h"
+#include "screen/main_frame.h"
+
+namespace quintor {
+
+void AnalysisCommands::Autoplay() {
+    AutoplayHandsDialog ask(&frame_);
+    if (ask.exec() != QDialog::Accepted) return;
+
+    Machine& analysis = doc_.AnalysisMachine();
+    AutoplayOptions options;
+    options.gameName = doc_.Play().ident.gameName;
+    options.hands = ask.Hands();
+    // Only the run works on the analysis game and the store until it ends.
+    const bool ran = runner_.Run(
+        &frame_, QString(), [&](ProgressSink& progress) { analysis.Autoplay(options, progress); });
+    if (ran) ShowGamePlayAnalysis(analysis.View(), &frame_);
+}
+
+}  // namespace quintor

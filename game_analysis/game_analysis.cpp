@@ -1,0 +1,480 @@
+#include "game_analysis/game_analysis.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include "game/combinatorics.h"
+#include "game/number_text.h"
+#include "game_analysis/hand_walk.h"
+#include "game_analysis/suit_classes.h"
+#include "game_analysis/usable_cores.h"
+#include "store/atomic_file.h"
+#include "store/profile_file.h"
+#include "strategy/best_play.h"
+#include "strategy/hold_analysis.h"
+#include "strategy/table_engine.h"
+
+namespace quintor {
+
+namespace {
+
+// The evaluations of one piece of the walk, in walk order.
+struct PieceResult {
+    std::vector<HandRecord> records;
+    std::string detail;                   // the Detail lines, CR LF ended
+    std::vector<std::size_t> detailEnds;  // per record: where its line ends in detail
+};
+
+void EvaluatePiece(WalkWorker& worker, const SuitClassCatalogue& catalogue, const WalkPlan& plan,
+                   const WalkPiece& piece, bool withDetail, const std::atomic<bool>& stop,
+                   PieceResult& out) {
+    auto visit = [&](long weight) {
+        out.records.push_back(EvaluatePlacedHand(worker, weight));
+        if (withDetail) {
+            AppendDetailLine(out.detail, *worker.placed.rules, worker.placed.cards, worker.bestHold,
+                             worker.holds, weight);
+            out.detail += "\r\n";
+            out.detailEnds.push_back(out.detail.size());
+        }
+        return !stop.load(std::memory_order_relaxed);
+    };
+    if (plan.cardWalk) {
+        WalkCards(worker.placed, piece.start, piece.hands, [&](long weight) {
+            const bool go = visit(weight);
+            out.records.back().endsStep = true;
+            return go;
+        });
+        return;
+    }
+    for (int p = piece.first; p < piece.end; ++p) {
+        const std::size_t before = out.records.size();
+        if (!WalkPattern(worker.placed, catalogue, plan.patterns[p], visit)) return;
+        if (out.records.size() > before) out.records.back().endsStep = true;
+    }
+}
+
+// Adds the evaluated pieces up in walk order, shows the progress and notices Cancel after each
+// rank pattern (each hand of the card walk).
+class Merger {
+  public:
+    Merger(AnalysisTotals& totals, ProgressSink& progress, std::ostream* detail, double total,
+           int lineCount)
+        : totals_(totals),
+          progress_(progress),
+          detail_(detail),
+          total_(total),
+          lineCount_(lineCount) {}
+
+    // False when Cancel was seen: the rest of the piece and of the walk is left out.
+    bool Add(const PieceResult& piece) {
+        for (std::size_t i = 0; i < piece.records.size(); ++i) {
+            const HandRecord& r = piece.records[i];
+            AddToTotals(totals_, r, lineCount_);
+            ++evaluations;
+            last = r;
+            done_ += r.weight;
+            const int percent = static_cast<int>(done_ / total_ * 100.0);
+            if (percent != lastPercent_) {
+                lastPercent_ = percent;
+                progress_.Show(CFormat("Analyzing game...%i%%", percent), percent);
+                progress_.Pump();
+            }
+            if (r.endsStep && progress_.cancelled.load()) {
+                WriteDetail(piece, i + 1);
+                stopped = true;
+                return false;
+            }
+        }
+        WriteDetail(piece, piece.records.size());
+        return true;
+    }
+
+    bool stopped = false;
+    long evaluations = 0;
+    HandRecord last;
+
+  private:
+    void WriteDetail(const PieceResult& piece, std::size_t records) {
+        if (detail_ == nullptr || records == 0 || piece.detailEnds.empty()) return;
+        detail_->write(piece.detail.data(),
+                       static_cast<std::streamsize>(piece.detailEnds[records - 1]));
+    }
+
+    AnalysisTotals& totals_;
+    ProgressSink& progress_;
+    std::ostream* detail_;
+    double total_;
+    int lineCount_;
+    double done_ = 0.0;
+    int lastPercent_ = 0;
+};
+
+void RunOnOneThread(const GameAnalysisInput& input, const HoldTables* tables,
+                    const SuitClassCatalogue& catalogue, const WalkPlan& plan, bool withDetail,
+                    ProgressSink& progress, Merger& merger) {
+    WalkWorker worker(input, tables);
+    const std::atomic<bool> never{false};
+    for (const WalkPiece& piece : plan.pieces) {
+        PieceResult result;
+        EvaluatePiece(worker, catalogue, plan, piece, withDetail, never, result);
+        if (!merger.Add(result)) return;
+        progress.Pump();
+        if (progress.cancelled.load()) {
+            merger.stopped = true;
+            return;
+        }
+    }
+}
+
+// Workers take the pieces in order and evaluate them on their own state; the calling thread merges
+// them in order as they come in, keeping the window responsive while it waits. At most `window`
+// pieces are ahead of the merge, which bounds the memory of the card walk.
+void RunOnWorkers(const GameAnalysisInput& input, const HoldTables* tables,
+                  const SuitClassCatalogue& catalogue, const WalkPlan& plan, bool withDetail,
+                  int threads, ProgressSink& progress, Merger& merger) {
+    const std::size_t count = plan.pieces.size();
+    const std::size_t window = static_cast<std::size_t>(threads) * 4;
+    std::vector<PieceResult> results(count);
+    std::vector<char> ready(count, 0);
+    std::mutex mutex;
+    std::condition_variable pieceDone;
+    std::condition_variable slotFree;
+    std::size_t next = 0;
+    std::size_t merged = 0;
+    std::atomic<bool> stop{false};
+
+    auto work = [&]() {
+        WalkWorker worker(input, tables);
+        for (;;) {
+            std::size_t piece = 0;
+            {
+                std::unique_lock lock(mutex);
+                slotFree.wait(
+                    lock, [&] { return stop.load() || next >= count || next < merged + window; });
+                if (stop.load() || next >= count) return;
+                piece = next++;
+            }
+            PieceResult result;
+            EvaluatePiece(worker, catalogue, plan, plan.pieces[piece], withDetail, stop, result);
+            {
+                std::lock_guard lock(mutex);
+                results[piece] = std::move(result);
+                ready[piece] = 1;
+            }
+            pieceDone.notify_one();
+        }
+    };
+
+    std::vector<std::thread> pool;
+    pool.reserve(static_cast<std::size_t>(threads));
+    for (int t = 0; t < threads; ++t) pool.emplace_back(work);
+
+    while (merged < count) {
+        PieceResult result;
+        {
+            std::unique_lock lock(mutex);
+            while (ready[merged] == 0 && !progress.cancelled.load()) {
+                if (pieceDone.wait_for(lock, std::chrono::milliseconds(10)) ==
+                    std::cv_status::timeout) {
+                    lock.unlock();
+                    progress.Pump();
+                    lock.lock();
+                }
+            }
+            if (ready[merged] == 0) {
+                merger.stopped = true;
+                break;
+            }
+            result = std::move(results[merged]);
+        }
+        const bool go = merger.Add(result);
+        {
+            std::lock_guard lock(mutex);
+            ++merged;
+        }
+        // One piece merged frees one slot: one worker is woken for it (waking them all after every
+        // piece cost the merging thread more than the merge).
+        slotFree.notify_one();
+        if (!go) break;
+        progress.Pump();
+    }
+
+    {
+        std::lock_guard lock(mutex);
+        stop.store(true);
+    }
+    slotFree.notify_all();
+    for (std::thread& t : pool) t.join();
+}
+
+// The chances by which DoubleDrawPass values the best hold: a first result above the threshold is
+// kept; one on it or below draws once more, and that draw ends on each line it is valued on with
+// the first draw's chance of that line.
+void AddSecondDraw(AnalysisTotals& t, const HandRecord& r, int lineCount) {
+    double draws = r.losers;
+    for (int line = 0; line < lineCount; ++line) draws += r.lineCounts[line];
+    if (draws <= 0.0) return;
+    const auto valued = [&](int line) { return ((r.drawAgainLines >> line) & 1u) != 0; };
+    const int from = r.drawAgainFrom;
+    double again = 0.0;
+    for (int line = std::max(from, 0); from >= 0 && line < lineCount; ++line) {
+        if (valued(line)) again += r.lineCounts[line] / draws;
+    }
+    double paying = 0.0;
+    for (int line = 0; line < lineCount; ++line) {
+        const double q = r.lineCounts[line] / draws;
+        double p = from < 0 || line < from ? q : 0.0;
+        if (from >= 0 && valued(line)) p += again * q;
+        t.secondDrawChance[line] += r.weight * p;
+        paying += p;
+    }
+    t.secondDrawNothingChance += r.weight * std::max(0.0, 1.0 - paying);
+}
+
+}  // namespace
+
+WalkWorker::WalkWorker(const GameAnalysisInput& input, const HoldTables* fitting)
+    : placed{input.rules.get(), input.deck, {}},
+      tables(fitting),
+      bet(input.bet),
+      coinValue(input.coinValue) {}
+
+HandRecord EvaluatePlacedHand(WalkWorker& w, long weight) {
+    const Rules& rules = *w.placed.rules;
+    HoldInput input;
+    input.hand = w.placed.cards;
+    input.bet = w.bet;
+    input.coinValue = w.coinValue;
+    input.placed = true;
+    std::optional<HoldChoice> choice;
+    if (w.tables != nullptr) {
+        choice = AnalyzeHandByTables(*w.tables, rules, input, w.work, w.holds, true);
+    }
+    if (!choice) choice = AnalyzeHand(rules, input, w.work, w.holds);
+    w.bestHold = choice->bestHold;
+    const int best = w.bestHold.Bits() & 31;
+    const HoldResults& holds = w.holds;
+    HandRecord r;
+    r.weight = static_cast<double>(weight);
+    r.bestValue = holds.bestValue;
+    r.lineCounts = holds.holdLineCounts[best];
+    r.losers = holds.holdLosers[best];
+    r.drawn = static_cast<std::int8_t>(holds.holdCardsDrawn[best]);
+    if (rules.variant.doubleDraw) {
+        r.doubleDrawGame = true;
+        if (best != 31 && holds.heldAces[best] >= 2) {
+            const DrawAgainLines again = LinesToDrawAgainOn(rules, holds, best);
+            for (int l = 0; l < again.lines && l <= again.top; ++l) {
+                if (again.reachable[l]) r.drawAgainLines |= static_cast<std::uint16_t>(1u << l);
+            }
+            if (r.drawAgainLines != 0) {
+                r.drawAgainFrom = static_cast<std::int8_t>(holds.drawAgainLine[best]);
+            }
+        }
+    }
+    for (int p = 0; p < 5; ++p) {
+        r.rank[p] = static_cast<std::int8_t>(w.placed.cards.rank[p]);
+        r.suit[p] = static_cast<std::int8_t>(w.placed.cards.suit[p]);
+        r.wild[p] = w.placed.cards.wild[p];
+    }
+    return r;
+}
+
+void AddToTotals(AnalysisTotals& t, const HandRecord& r, int lineCount) {
+    const double w = r.weight;
+    const int d = std::clamp<int>(r.drawn, 0, 5);
+    t.totalReturn += w * r.bestValue;
+    for (int line = 0; line < lineCount; ++line) {
+        const double c = r.lineCounts[line] * w;
+        t.lineHits[d][line] += c;
+        t.lineTotal[line] += c;
+        t.finalHands[d] += c;
+        t.finalTotal += c;
+    }
+    const double n = r.losers * w;
+    t.nothingHits[d] += n;
+    t.nothingTotal += n;
+    t.finalHands[d] += n;
+    t.finalTotal += n;
+    t.initHands[d] += w;
+    t.initHands[6] += w;
+    if (r.doubleDrawGame) AddSecondDraw(t, r, lineCount);
+}
+
+AnalysisFigures ComputeSummaryFigures(const Rules& rules, int bet, double coinValue,
+                                      AnalysisTotals& totals) {
+    const PayTable& table = rules.payTable;
+    AnalysisTotals& t = totals;
+    AnalysisFigures f;
+    const int deck = table.deckSize;
+    const bool pickEm = rules.variant.pickEmPiles;
+    auto choose = [](int n, int k) { return static_cast<double>(Binomial(n, k)); };
+
+    const double starting = pickEm ? choose(deck, 4) : choose(deck, 5);
+    f.cost = starting * bet * coinValue;
+    if (pickEm) f.cost *= 6.0;
+    if (rules.variant.acesBonusOrder) f.cost *= 120.0;  // every order of every hand
+    t.payoutPct = f.cost > 0.0 ? t.totalReturn / f.cost * 100.0 : 0.0;
+
+    // Every starting hand counts the final hands of its best hold as a share of one common number
+    // of draws.
+    const double k = pickEm ? choose(deck - 4, 5) : choose(deck - 5, 5) * 5.0;
+    const int lineCount = ResultLineCount(table);
+    t.lineAllPossible.fill(0.0);
+    t.nothingAllPossible = 0.0;
+    t.finalAllPossible = 0.0;
+    for (int line = 0; line < lineCount; ++line) {
+        for (int d = 0; d < 6; ++d) {
+            if (t.lineHits[d][line] == 0.0) continue;
+            const double a = k * t.initHands[d] * t.lineHits[d][line] / t.finalHands[d];
+            t.lineAllPossible[line] += a;
+            t.finalAllPossible += a;
+        }
+    }
+    for (int d = 0; d < 6; ++d) {
+        if (t.nothingHits[d] == 0.0) continue;
+        const double a = k * t.initHands[d] * t.nothingHits[d] / t.finalHands[d];
+        t.nothingAllPossible += a;
+        t.finalAllPossible += a;
+    }
+
+    const double payout = t.payoutPct / 100.0;
+    for (int line = 0; line < lineCount; ++line) {
+        const PayLine& pl = table.lines[line];
+        LineFigures& lf = f.lines[line];
+        const double all = t.lineAllPossible[line];
+        const double p = all != 0.0 ? all / t.finalAllPossible : 0.0;
+        lf.odds = all != 0.0 ? t.finalAllPossible / all : 0.0;
+        const double pay = bet == 5 ? pl.maxPayout : pl.payout * bet;
+        lf.share = all != 0.0 ? pay * all / (bet * t.finalAllPossible) * 100.0 : 0.0;
+        // Credits per coin: whole credits at five coins, where MaxPayout is the pay.
+        const double x = bet == 5 ? pl.maxPayout / 5 : pl.payout;
+        lf.varianceTerm = p * (x - payout) * (x - payout);
+        f.variance += lf.varianceTerm;
+    }
+    const double nothing = t.nothingAllPossible;
+    const double p0 = nothing != 0.0 ? nothing / t.finalAllPossible : 0.0;
+    f.nothing.odds = nothing != 0.0 ? t.finalAllPossible / nothing : 0.0;
+    f.nothing.varianceTerm = p0 * payout * payout;
+    f.variance += f.nothing.varianceTerm;
+
+    if (rules.variant.doubleDraw) {
+        f.secondDraw = true;
+        for (int line = 0; line < lineCount; ++line) {
+            f.secondDrawAllPossible[line] = k * t.secondDrawChance[line];
+        }
+        f.secondDrawNothing = k * t.secondDrawNothingChance;
+    }
+    return f;
+}
+
+std::string WholeGameAnalysisRefusal(const Rules& rules) {
+    if (!rules.variant.wholeGameAnalysis) {
+        return "Game analysis not available for " + rules.gameName + ".";
+    }
+    return "";
+}
+
+GameAnalysisOutcome GameAnalysis::Run(const GameAnalysisInput& input, ProgressSink& progress,
+                                      int tableIndex) {
+    const Rules& rules = *input.rules;
+    GameAnalysisOutcome outcome;
+    // Nothing of an earlier run stays, not even when this one is refused.
+    refusal = WholeGameAnalysisRefusal(rules);
+    totals = AnalysisTotals{};
+    figures = AnalysisFigures{};
+    texts = ResultTexts{};
+    summaryLines.clear();
+    cancelled = false;
+    evaluations = 0;
+    failedFiles.clear();
+    failedReason.clear();
+    if (!refusal.empty()) {
+        outcome.tables = input.tables;
+        return outcome;
+    }
+    const SuitClassCatalogue catalogue;
+    const WalkPlan plan = PlanWalk(rules);
+    // Every worker shares the tables, built on as many threads as the walk runs on.
+    const int cores = threads > 0 ? threads : UsableCores();
+    // (The double draw's tables count its first draw for play; the walk values it by the closed
+    // form, and the game keeps its tables.)
+    const bool byTables = HoldTables::Applies(rules);
+    outcome.tables =
+        byTables ? TablesFor(rules, input.deck, input.bet, input.tables, cores) : input.tables;
+    const HoldTables* tables =
+        byTables && outcome.tables != nullptr && outcome.tables->Fits(rules, input.deck, input.bet)
+            ? outcome.tables.get()
+            : nullptr;
+
+    const std::string folder = DataDirectoryOf(input.settingsFile);
+    const std::string& name = input.gameName;
+    // The export files are written whole or not at all: an earlier export stays whole until the
+    // new one is complete.
+    AtomicFile detail;
+    if (input.writeDetailFile) {
+        if (detail.Open(folder + "/" +
+                        ExportFileName(name, tableIndex, ExportKind(input.bet, "Detail")))) {
+            detail.Stream() << DetailHeader(rules.payTable) << "\r\n";
+        } else {
+            failedFiles.push_back(detail.Path());
+        }
+    }
+    const bool withDetail = detail.IsOpen();
+
+    const int lineCount = ResultLineCount(rules.payTable);
+    Merger merger(totals, progress, withDetail ? &detail.Stream() : nullptr, plan.total, lineCount);
+    progress.Show("Analyzing game...0%", 0);
+    threadsUsed = std::max(1, std::min<int>(cores, static_cast<int>(plan.pieces.size())));
+    if (threadsUsed == 1)
+        RunOnOneThread(input, tables, catalogue, plan, withDetail, progress, merger);
+    else
+        RunOnWorkers(input, tables, catalogue, plan, withDetail, threadsUsed, progress, merger);
+    cancelled = merger.stopped;
+    evaluations = merger.evaluations;
+    if (withDetail && !detail.Commit()) failedFiles.push_back(detail.Path());
+
+    figures = ComputeSummaryFigures(rules, input.bet, input.coinValue, totals);
+    texts = FormatResults(rules.payTable, input.bet, input.coinValue, totals, figures);
+    summaryLines = SummaryLines(rules.payTable, texts);
+
+    // Partial totals would replace complete results (and an earlier export) with figures of part
+    // of the game.
+    if (input.store != nullptr && !cancelled) {
+        const std::string results = ResultsFileOf(input.settingsFile);
+        // The results file may be gone (deleted by hand, a fresh data directory): the run starts
+        // it, and it comes into being only with its results in it.
+        input.store->StartFile(results);
+        const std::string section = name + "(" + std::to_string(tableIndex) + ")";
+        WriteResultsSection(*input.store, results, section, texts);
+        if (!input.store->Flush()) {
+            failedFiles.push_back(input.store->FailedFile());
+            failedReason = input.store->FailedReason();
+        }
+    }
+    if (input.writeSummaryFile && !cancelled) {
+        AtomicFile summary;
+        if (summary.Open(folder + "/" +
+                         ExportFileName(name, tableIndex, ExportKind(input.bet, "Summary")))) {
+            summary.Stream() << WithLineEnds(summaryLines);
+        }
+        if (!summary.Commit()) failedFiles.push_back(summary.Path());
+    }
+
+    if (evaluations > 0) {
+        outcome.handEvaluated = true;
+        for (int p = 0; p < 5; ++p) {
+            outcome.lastHand.rank[p] = merger.last.rank[p];
+            outcome.lastHand.suit[p] = merger.last.suit[p];
+            outcome.lastHand.wild[p] = merger.last.wild[p];
+        }
+    }
+    return outcome;
+}
+
+}  // namespace quintor

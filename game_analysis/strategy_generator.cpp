@@ -1,0 +1,125 @@
+#include "game_analysis/strategy_generator.h"
+
+#include <algorithm>
+#include <numeric>
+#include <thread>
+
+#include "game_analysis/rule_generalisation.h"
+#include "game_analysis/strategy_ranking.h"
+#include "game_analysis/strategy_search.h"
+#include "game_analysis/strategy_walk.h"
+#include "game_analysis/tier_filling.h"
+#include "game_analysis/usable_cores.h"
+#include "strategy/table_engine.h"
+
+namespace quintor {
+
+bool StrategySupported(const GameAnalysisInput& game, std::string& why) {
+    const VariantFacts v = game.rules->variant;
+    if (v.sneakPeak) {
+        why =
+            "Sneak Peak Poker shows a replacement card before the hold, which the hold rules "
+            "cannot describe.";
+        return false;
+    }
+    if (game.rules->payTable.payLineCount <= 0) {
+        why = "The table has no pay lines.";
+        return false;
+    }
+    if (!HoldTables::Applies(*game.rules) && !v.acesBonusOrder && !v.pickEmPiles && !v.doubleDraw) {
+        why = "This table's holds cannot be valued exactly by the table engine.";
+        return false;
+    }
+    return true;
+}
+
+bool EvaluateRuleList(const GameAnalysisInput& game, const std::vector<HoldRule>& rules,
+                      ProgressSink& progress, const StrategyOptions& options, CardTierResult& out,
+                      std::string& reason) {
+    const int threads = options.threads > 0 ? options.threads : UsableCores();
+    WalkedTable walked;
+    if (!StrategySupported(game, reason) ||
+        WalkTable(game, progress, threads, 100, walked, reason) != CardStatus::kReady) {
+        if (reason.empty()) reason = "cancelled";
+        return false;
+    }
+    std::vector<HoldRule> defs = rules;
+    const HoldRule last = LastRule(walked.context);
+    if (defs.empty() || !(defs.back() == last)) defs.push_back(last);
+    const ranking::RuleSet set = FitsOf(defs, walked.collected.fineFacts);
+    std::vector<int> order(defs.size());
+    std::iota(order.begin(), order.end(), 0);
+    StrategyCard card;
+    card.context = walked.context;
+    card.lineNames = walked.lineNames;
+    out = CardTierResult{};
+    out.tier = CardTier::kFull;
+    FillTier(walked.collected, set, defs, order, card, walked.denominator, walked.deals, out);
+    return true;
+}
+
+StrategyCard GenerateStrategyCard(const GameAnalysisInput& original, int tableIndex,
+                                  ProgressSink& progress, const StrategyOptions& options) {
+    StrategyCard card;
+    card.gameName = original.gameName;
+    card.tableIndex = tableIndex;
+    card.tableKey = StrategyTableKey(original);
+    if (!StrategySupported(original, card.reason)) {
+        card.status = CardStatus::kUnsupported;
+        return card;
+    }
+    const int threads = options.threads > 0 ? options.threads : UsableCores();
+    WalkedTable walked;
+    card.status = WalkTable(original, progress, threads, 50, walked, card.reason);
+    if (card.status != CardStatus::kReady) return card;
+    card.context = walked.context;
+    card.lineNames = walked.lineNames;
+    const CardHands& collected = walked.collected;
+
+    // The candidate rules and the fines each fits. The last rule comes from the holds that
+    // discard everything; Pick 'Em, which has none, gets its own.
+    std::vector<HoldRule> defs = CandidateRules(collected.fineFacts, card.context);
+    const ranking::RuleSet coarse = FitsOf(defs, collected.fineFacts);
+    int discardRule = -1;
+    const HoldRule last = LastRule(card.context);
+    for (std::size_t r = 0; r < defs.size(); ++r) {
+        if (defs[r] == last) discardRule = static_cast<int>(r);  // fits every dealt hand
+    }
+    if (discardRule < 0) {
+        card.status = CardStatus::kUnsupported;
+        card.reason = "No starting hand was found.";
+        return card;
+    }
+    card.startingHands = walked.deals;
+    card.handClasses = collected.classes;
+
+    // The searches run on the hands merged where every list plays them alike (the same lists
+    // come out, faster); the figures below on the hands themselves, whose exceptions are real
+    // hand classes.
+    std::vector<std::vector<int>> lists;
+    if (!SearchTierLists(collected.merged, coarse, discardRule, threads, progress, lists)) {
+        card.status = CardStatus::kCancelled;
+        return card;
+    }
+    NarrowListedRules(lists, coarse, collected.fineFacts, defs);
+    for (int t = 0; t < kCardTiers; ++t)
+        card.tiers[static_cast<std::size_t>(t)].tier = static_cast<CardTier>(t);
+    for (std::size_t t = 0; t < lists.size(); ++t)
+        FillTier(collected, coarse, defs, lists[t], card, walked.denominator, walked.deals,
+                 card.tiers[t]);
+    card.optimalReturnPct = card.tiers[3].returnPct;
+    card.status = CardStatus::kReady;
+    progress.Show("Building strategy card...100%", 100);
+    return card;
+}
+
+StrategyCard StrategyCardFor(const GameAnalysisInput& game, int tableIndex, ProgressSink& progress,
+                             const StrategyOptions& options) {
+    StrategyCard card;
+    if (LoadCachedCard(game, tableIndex, card)) return card;
+    card = GenerateStrategyCard(game, tableIndex, progress, options);
+    if (card.status == CardStatus::kReady) SaveCachedCard(game, tableIndex, card);
+    return card;
+}
+
+}  // namespace quintor
