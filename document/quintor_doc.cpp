@@ -415,20 +415,26 @@ bool CQuintorDoc::AcceptableGameFile(const std::string& path) {
     return false;
 }
 
+bool CQuintorDoc::ChooseGameFileToSave(std::string_view title, std::string& path,
+                                       DataDirLock& claim) {
+    if (!chooser_->ChooseSaveFile(title, play_.ident.gameName, DirectoryOf(play_.files.gameFile),
+                                  path)) {
+        return false;
+    }
+    path = Absolute(path);
+    if (!AcceptableGameFile(path)) return false;
+    if (!ClaimGameFile(path, claim)) {
+        TellHeldElsewhere(path);
+        return false;
+    }
+    return true;
+}
+
 void CQuintorDoc::OnFileNew() {
     if (!SaveGameBeforeLeaving()) return;
     std::string path;
-    if (!chooser_->ChooseSaveFile(kNewGameFileTitle, play_.ident.gameName,
-                                  DirectoryOf(play_.files.gameFile), path)) {
-        return;
-    }
-    path = Absolute(path);
-    if (!AcceptableGameFile(path)) return;
     DataDirLock claim;
-    if (!ClaimGameFile(path, claim)) {
-        TellHeldElsewhere(path);
-        return;
-    }
+    if (!ChooseGameFileToSave(kNewGameFileTitle, path, claim)) return;
     ReleaseStoreCache(store_);  // the chosen file may be the one the store holds
     if (!CreateEmptyFile(path)) {
         TellCannotCreate(path);
@@ -475,17 +481,8 @@ void CQuintorDoc::OnFileSave() {
 
 void CQuintorDoc::OnFileSaveAs() {
     std::string path;
-    if (!chooser_->ChooseSaveFile(kSaveAsTitle, play_.ident.gameName,
-                                  DirectoryOf(play_.files.gameFile), path)) {
-        return;
-    }
-    path = Absolute(path);
-    if (!AcceptableGameFile(path)) return;
     DataDirLock claim;
-    if (!ClaimGameFile(path, claim)) {
-        TellHeldElsewhere(path);
-        return;
-    }
+    if (!ChooseGameFileToSave(kSaveAsTitle, path, claim)) return;
     if (!SameFile(path, play_.files.gameFile)) {
         // The copy carries everything of the current file (the error log, the other games'
         // statistics); the save below adds what only the game state holds.

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "document/data_dir_lock.h"
@@ -140,6 +141,9 @@ class CQuintorDoc {
     // (claim stays empty then, as it does where no lock can be made: a folder the program cannot
     // write in). False when another copy of the program has the file open.
     bool ClaimGameFile(const std::string& path, DataDirLock& claim);
+    // File New and Save As: the save dialog titled `title`, then the checks and the claim of the
+    // file chosen (told when refused). False when cancelled or refused; path is then of no use.
+    bool ChooseGameFileToSave(std::string_view title, std::string& path, DataDirLock& claim);
     // Holds the claim of path from now on, letting go of the file left.
     void UseClaim(const std::string& path, DataDirLock& claim);
     bool TellHeldElsewhere(const std::string& path);
