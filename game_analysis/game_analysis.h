@@ -86,9 +86,7 @@ struct HandRecord {
     bool doubleDrawGame = false;
     std::int8_t drawAgainFrom = -1;
     std::uint16_t drawAgainLines = 0;
-    std::array<std::int8_t, 5> rank{};
-    std::array<std::int8_t, 5> suit{};
-    std::array<std::uint8_t, 5> wild{};
+    HandCards cards;
 };
 
 // Runs the hold engine on the worker's placed hand, keeps its results and best hold in the worker

@@ -121,24 +121,20 @@ bool ExplainError(const PokerGame& game, const StrategyCard* card, HoldMask play
     reasons = ErrorReasons{};
     if (card == nullptr || card->status != CardStatus::kReady) return false;
     const HandState& h = game.cards;
-    DealtCards dealt;
-    for (std::size_t i = 0; i < 5; ++i) {
-        dealt.rank[i] = h.cardRank[i];
-        dealt.suit[i] = h.cardSuit[i];
-        dealt.wild[i] = h.cardWild[i];
-    }
-    dealt.dealtLine = h.dealtPayLine;
+    HandCards dealt = DealtCardsOf(h);
+    int dealtLine = h.dealtPayLine;
     if (game.rules->variant.pickEmPiles) {
         // The card sees the piles as the player does: the second pile's top card in position 4
         // (the cards under the first pile are not in either hold), and no five cards held.
         dealt.rank[4] = h.drawRank[0];
         dealt.suit[4] = h.drawSuit[0];
         dealt.wild[4] = h.drawWild[0];
-        dealt.dealtLine = -1;
+        dealtLine = -1;
     }
-    reasons.why = ExplainHold(*card, CardTier::kFull, dealt, playerMask.Bits(), h.bestHold & 31);
+    reasons.why =
+        ExplainHold(*card, CardTier::kFull, dealt, dealtLine, playerMask, HoldMask(h.bestHold));
     reasons.rules = static_cast<int>(card->Tier(CardTier::kFull).rules.size());
-    reasons.exception = game.holds.holdValue[reasons.why.cardHold & 31] < game.holds.bestValue;
+    reasons.exception = game.holds.holdValue[reasons.why.cardHold.Bits()] < game.holds.bestValue;
     return true;
 }
 

@@ -24,7 +24,7 @@ class Evaluator : public ::testing::Test {
     const HandStats& Stats(const std::string& hand) {
         EXPECT_TRUE(SetHandText(game, hand)) << hand;
         game.eval.cards = DealtCardsOf(game.cards);
-        ComputeHandStats(*game.rules, game.eval, false, 31, game.rules->payTable.usesWilds != 0);
+        ComputeHandStats(*game.rules, game.eval, std::nullopt, game.rules->payTable.usesWilds != 0);
         SaveHandStats(game.eval);
         return game.eval.handStats;
     }
@@ -126,13 +126,13 @@ TEST_F(Evaluator, PickEmDealtHandCountsOnlyThePilesPairs) {
     Load(350);
     ASSERT_TRUE(SetHandText(game, "9S 9H 4C 5D 6S", "KC"));
     game.eval.cards = DealtCardsOf(game.cards);
-    ComputeHandStats(*game.rules, game.eval, false, 31, false, WildView::kTable,
+    ComputeHandStats(*game.rules, game.eval, std::nullopt, false, WildView::kTable,
                      game.cards.drawRank[0]);
     EXPECT_EQ(game.eval.handStats.pairMatches, 1);
     // Positions 0 and 2 alike, position 1 and the first replacement alike: still one pair.
     ASSERT_TRUE(SetHandText(game, "9S KH 9C 5D 6S", "KC"));
     game.eval.cards = DealtCardsOf(game.cards);
-    ComputeHandStats(*game.rules, game.eval, false, 31, false, WildView::kTable,
+    ComputeHandStats(*game.rules, game.eval, std::nullopt, false, WildView::kTable,
                      game.cards.drawRank[0]);
     EXPECT_EQ(game.eval.handStats.pairMatches, 1);
     EXPECT_EQ(game.eval.handStats.highPairs, 2);
@@ -197,7 +197,7 @@ TEST_F(Evaluator, HoldStatisticsOfAHeldPart) {
     Load(330);
     ASSERT_TRUE(SetHandText(game, "2S 5H 6H KC 2D"));
     game.eval.cards = DealtCardsOf(game.cards);
-    ComputeHoldStats(*game.rules, game.eval, 16 | 8 | 4 | 1,
+    ComputeHoldStats(*game.rules, game.eval, HoldMask(16 | 8 | 4 | 1),
                      true);  // the deuces, 5 and 6 of hearts
     const HandStats& s = game.eval.handStats;
     EXPECT_EQ(s.heldCount, 4);
@@ -224,7 +224,7 @@ TEST_F(Evaluator, OneEyedJacksAreWildOnlyWhileCounted) {
     game.eval.deckLeft = {};
     game.eval.deckLeft[kJack][0] = 0;
     game.eval.cards = DealtCardsOf(game.cards);
-    ComputeHoldStats(*game.rules, game.eval, 31, true);
+    ComputeHoldStats(*game.rules, game.eval, HoldMask::All(), true);
     EXPECT_EQ(game.eval.handStats.heldWilds, 2);
     EXPECT_EQ(game.eval.heldByRank[kJack][0], 1);
     EXPECT_TRUE(IsWildRank(*game.rules, kJokerRank));

@@ -24,7 +24,7 @@ class Booking : public ::testing::Test {
     const HandStats& Stats(const std::string& hand) {
         EXPECT_TRUE(SetHandText(game, hand)) << hand;
         game.eval.cards = DealtCardsOf(game.cards);
-        ComputeHandStats(*game.rules, game.eval, false, 31, game.rules->payTable.usesWilds != 0);
+        ComputeHandStats(*game.rules, game.eval, std::nullopt, game.rules->payTable.usesWilds != 0);
         SaveHandStats(game.eval);
         return game.eval.handStats;
     }
