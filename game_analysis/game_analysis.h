@@ -50,7 +50,7 @@ struct GameAnalysisInput {
 
 // What a run leaves for the game it analysed: the hold tables it used (null when none fit; the
 // game's own for a table the walk does not value by tables, such as the double draw's), and
-// the last hand evaluated, for the game to show as after a walk on its own hand arrays.
+// the last hand evaluated, for the game to show as after a walk on its own hand.
 struct GameAnalysisOutcome {
     std::shared_ptr<const HoldTables> tables;
     bool handEvaluated = false;

@@ -10,12 +10,6 @@
 
 namespace quintor {
 
-namespace {
-
-constexpr int kAllHeld = 31;
-
-}  // namespace
-
 bool StageActive(const PokerGame& game) {
     return game.flow.InStage();
 }
@@ -105,13 +99,13 @@ bool CheckHold(PokerGame& game, Prompter& prompter, const StrategyCard* card) {
 void FinishDeal(PokerGame& game) {
     if (game.settings.mode == kModeAutoHold) {
         for (int i = 0; i < 5; ++i) {
-            game.cards.held[i] = (game.cards.bestHold & HoldBit(i)) != 0 ? 1 : 0;
+            game.cards.held[i] = game.cards.bestHold.Holds(i) ? 1 : 0;
         }
     }
 }
 
 bool SecondDrawOffered(const PokerGame& game) {
-    if (!game.rules->variant.doubleDraw || game.cards.holdMask == kAllHeld) return false;
+    if (!game.rules->variant.doubleDraw || game.cards.holdMask == HoldMask::All()) return false;
     int aces = 0;
     for (const int card : game.cards.dealtHand) {
         if (card >= 0 && card < kDeckSlots && game.deck.cards[card].rank == kAce) ++aces;

@@ -80,8 +80,8 @@ int TakeRandomCard(PokerGame& game, int c0, int c1, int c2, int c3, int c4, int 
 HoldInput HoldInputOf(const PokerGame& game, bool placed) {
     const HandState& c = game.cards;
     HoldInput input;
-    input.hand = DealtCardsOf(c);
-    input.draw = DrawCardsOf(c);
+    input.hand = c.faces;
+    input.draw = c.drawFaces;
     input.bet = game.settings.bet;
     input.coinValue = game.settings.coinValue;
     input.placed = placed;
@@ -90,7 +90,7 @@ HoldInput HoldInputOf(const PokerGame& game, bool placed) {
 
 void TakeHoldChoice(PokerGame& game, bool handIsSet, const HoldChoice& choice) {
     if (handIsSet) game.cards.dealtPayLine = -1;
-    game.cards.bestHold = static_cast<std::uint8_t>(choice.bestHold.Bits());
+    game.cards.bestHold = choice.bestHold;
     if (choice.patLineKnown) {
         game.cards.lineMatched = choice.patLine >= 0;
         if (game.flow.HandOver()) game.cards.dealtPayLine = choice.patLine;

@@ -67,15 +67,13 @@ struct GameIdentity {
 struct HandState {
     std::array<int, 5> hand{-1, -1, -1, -1, -1};
     std::array<int, 5> drawCards{-1, -1, -1, -1, -1};
-    std::array<int, 5> cardRank{-1, -1, -1, -1, -1};
-    std::array<int, 5> cardSuit{};
-    std::array<int, 5> drawRank{-1, -1, -1, -1, -1};
-    std::array<int, 5> drawSuit{};
-    std::array<std::uint8_t, 5> cardWild{};
-    std::array<std::uint8_t, 5> drawWild{};
+    // The cards of `hand` and of `drawCards` as the evaluator and the engines read them
+    // (HandCardsOf the deck's cards; LoadHandFromDeck).
+    HandCards faces;
+    HandCards drawFaces;
     std::array<std::uint8_t, 5> held{};
-    std::uint8_t holdMask = 0;
-    std::uint8_t bestHold = 0;
+    HoldMask holdMask;  // the hold the last draw kept
+    HoldMask bestHold;
     std::array<int, 5> dealtHand{-1, -1, -1, -1, -1};
     std::array<int, 5> setCards{0, 1, 2, 3, 4};
     std::array<int, 5> setDraws{0, 1, 2, 3, 4};
@@ -88,14 +86,6 @@ struct HandState {
     bool charlie21 = false;
     bool charlie21Dealt = false;
 };
-
-// The cards of the hand, and the replacement cards, as the evaluator reads them.
-inline HandCards DealtCardsOf(const HandState& h) {
-    return HandCards{h.cardRank, h.cardSuit, h.cardWild};
-}
-inline HandCards DrawCardsOf(const HandState& h) {
-    return HandCards{h.drawRank, h.drawSuit, h.drawWild};
-}
 
 // Settings and money, stored in section "main" of the game file.
 struct PlayerSettings {
@@ -203,7 +193,7 @@ inline int LinePay(const PokerGame& game, int line) {
     return game.rules->LinePay(line, game.settings.bet);
 }
 
-// The hold engines' input from the machine's hand arrays, bet and coin.
+// The hold engines' input from the machine's hand (cards.faces, cards.drawFaces), bet and coin.
 HoldInput HoldInputOf(const PokerGame& game, bool placed);
 
 // Books an engine's choice on the machine as AnalyzeHand(game, handIsSet) does (play/

@@ -129,9 +129,9 @@ TEST_F(StrategyCards, DoubleDrawCardDrawsAgainWhereTheHandAnalysisDoes) {
         SCOPED_TRACE(hand);
         ASSERT_TRUE(testing_support::SetHandText(game, hand));
         AnalyzeHand(game, false);
-        const HoldMask bestHold(game.cards.bestHold);
+        const HoldMask bestHold = game.cards.bestHold;
         const int best = bestHold.Bits();
-        const HoldExplanation why = ExplainHold(card, CardTier::kFull, DealtCardsOf(game.cards),
+        const HoldExplanation why = ExplainHold(card, CardTier::kFull, game.cards.faces,
                                                 game.cards.dealtPayLine, bestHold, bestHold);
         ASSERT_EQ(why.cardHold, bestHold);
         ASSERT_GE(game.holds.heldAces[best], 2);
