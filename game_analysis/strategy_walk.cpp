@@ -131,7 +131,7 @@ struct Valuing {
 
 // Pick 'Em as the walk places it: the kept cards in positions 0 and 1, the first pile's top card
 // in position 3 and the second's in position 4; position 2 stands for the cards not yet seen.
-constexpr std::array<int, 2> kWalkedPiles{pick_em::kPlacedFirstPileMask, pick_em::kSecondPileMask};
+constexpr std::array<HoldMask, 2> kWalkedPiles{pick_em::kPlacedFirstPile, pick_em::kSecondPile};
 
 // The pays and draws of the holds of the last hand a worker valued by the closed form, by the
 // cards a hold keeps at their places. A hold's count of final hands reads only the cards it keeps,
@@ -298,15 +298,15 @@ bool WalkPiles(WalkWorker& game, const Valuing& v, std::int64_t weight, WalkedHa
     std::array<HoldFacts, 2> facts;
     std::array<std::int64_t, 2> values{};
     for (std::size_t k = 0; k < kWalkedPiles.size(); ++k) {
-        const auto m = static_cast<std::size_t>(kWalkedPiles[k]);
+        const auto m = static_cast<std::size_t>(kWalkedPiles[k].Bits());
         if (game.holds.holdDraws[m] != v.draws[2]) return false;
         values[k] = PayOf(rules, game.holds, static_cast<int>(m), game.bet) * v.scale[2];
-        facts[k] = DescribeHold(v.context, out.cards, -1, HoldMask(kWalkedPiles[k]));
+        facts[k] = DescribeHold(v.context, out.cards, -1, kWalkedPiles[k]);
     }
     out.weight = weight;
     const bool secondBest = values[1] > values[0];
     out.best = values[secondBest ? 1 : 0];
-    out.bestHold = HoldMask(kWalkedPiles[secondBest ? 1 : 0]);
+    out.bestHold = kWalkedPiles[secondBest ? 1 : 0];
     const std::size_t first = SecondPilePicked(facts[0], facts[1]) ? 1 : 0;
     out.count = 0;
     for (const std::size_t k : {first, 1 - first}) {

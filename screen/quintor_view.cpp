@@ -342,8 +342,8 @@ void CQuintorView::DrawPickCard(int card, int position) {
     DrawCard(card, r.left, r.top, true);
     if (game_.settings.mode != kModeAutoHold) return;
     // The hint compares keeping the first pile (positions 1-3) with the second (1, 2 and 5).
-    const double first = game_.holds.holdValue[pick_em::kFirstPileMask];
-    const double second = game_.holds.holdValue[pick_em::kSecondPileMask];
+    const double first = game_.holds.holdValue[pick_em::kFirstPile.Bits()];
+    const double second = game_.holds.holdValue[pick_em::kSecondPile.Bits()];
     const char* hint = nullptr;
     if (first == second) {
         hint = "EITHER";

@@ -111,7 +111,7 @@ HoldExplanation ExplainHold(const StrategyCard& card, CardTier tier, const HandC
     };
     if (card.context.piles) {
         // Two holds only; a rule fitting both takes the second only when it picks it strictly.
-        const HoldMask a(pick_em::kFirstPileMask), b(pick_em::kSecondPileMask);
+        const HoldMask a = pick_em::kFirstPile, b = pick_em::kSecondPile;
         consider(a);
         consider(b);
         const int atA = firstOf(a);
