@@ -391,8 +391,7 @@ bool WalkHand(WalkWorker& game, const Valuing& v, std::int64_t weight, HandFacts
         HoldSums sums;
         if (v.tables != nullptr) {
             std::array<int, 5> idx{};
-            if (!v.tables->IndicesOf(game.placed.cards.rank, game.placed.cards.suit, idx))
-                return false;
+            if (!v.tables->IndicesOf(game.placed.cards, idx)) return false;
             v.tables->Sums(idx, sums);
             dealtLine = v.tables->FinalLine(idx);
         } else if (!ClosedFormSums(game, v, sumsCache, sums, dealtLine)) {
