@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include "analysis/round_distribution.h"
 #include "cli/analyze_game_command.h"
 #include "cli/analyze_hand_command.h"
 #include "cli/arguments.h"
@@ -88,6 +89,10 @@ int main(int argc, char** argv) {
                      "a progressive royal meter in dollars: at five coins the royal flush pays "
                      "its whole credits at the coin (writes no file)")
         ->check(quintor::cli::DollarAmount());
+    analyzeCommand
+        ->add_option("--hands-per-round", analyze.handsPerRound,
+                     "also the variance of a round of N hands played from one hold (default 1)")
+        ->check(quintor::cli::WholeNumber(1, quintor::kMaxHandsPerRound));
 
     quintor::cli::AnalyzeHandOptions hand;
     CLI::App* handCommand = app.add_subcommand(
