@@ -127,6 +127,11 @@ int main(int argc, char** argv) {
         ->add_option("--coin", bankroll.coin,
                      "coin value in dollars: 0.05, 0.25, 0.50 or 1.00 (default 0.25)")
         ->check(quintor::cli::CoinValue());
+    bankrollCommand
+        ->add_option("--hands-per-round", bankroll.handsPerRound,
+                     "plan rounds of N hands played from one hold; --hands counts rounds "
+                     "(default 1)")
+        ->check(quintor::cli::WholeNumber(1, quintor::kMaxHandsPerRound));
 
     quintor::cli::StrategyCommandOptions strategy;
     CLI::App* strategyCommand = app.add_subcommand(

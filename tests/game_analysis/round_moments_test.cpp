@@ -207,6 +207,12 @@ TEST_F(RoundMoments, SimulatedRoundsAgreeWithTheWholeGameFigures) {
     const double payout = analysis.totals.payoutPct / 100.0;
     EXPECT_NEAR(analysis.figures.drawVariance + analysis.figures.dealVariance,
                 analysis.figures.variance, 1e-9 * analysis.figures.variance);
+    // The run keeps the parts beside its results, for the report.
+    AnalysisFigures stored;
+    ASSERT_TRUE(
+        ReadRoundsSection(store_, dir_.Path("Game Analyses.ini"), "Test Low Royal(0)", 5, stored));
+    EXPECT_NEAR(stored.drawVariance, analysis.figures.drawVariance, 1e-8);
+    EXPECT_NEAR(stored.dealVariance, analysis.figures.dealVariance, 1e-8);
 
     constexpr int kHands = 5;
     constexpr int kRounds = 20000;
