@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include "analysis/round_distribution.h"
 #include "cli/analyze_game_command.h"
 #include "cli/analyze_hand_command.h"
 #include "cli/arguments.h"
@@ -88,6 +89,10 @@ int main(int argc, char** argv) {
                      "a progressive royal meter in dollars: at five coins the royal flush pays "
                      "its whole credits at the coin (writes no file)")
         ->check(quintor::cli::DollarAmount());
+    analyzeCommand
+        ->add_option("--hands-per-round", analyze.handsPerRound,
+                     "also the variance of a round of N hands played from one hold (default 1)")
+        ->check(quintor::cli::WholeNumber(1, quintor::kMaxHandsPerRound));
 
     quintor::cli::AnalyzeHandOptions hand;
     CLI::App* handCommand = app.add_subcommand(
@@ -122,6 +127,11 @@ int main(int argc, char** argv) {
         ->add_option("--coin", bankroll.coin,
                      "coin value in dollars: 0.05, 0.25, 0.50 or 1.00 (default 0.25)")
         ->check(quintor::cli::CoinValue());
+    bankrollCommand
+        ->add_option("--hands-per-round", bankroll.handsPerRound,
+                     "plan rounds of N hands played from one hold; --hands counts rounds "
+                     "(default 1)")
+        ->check(quintor::cli::WholeNumber(1, quintor::kMaxHandsPerRound));
 
     quintor::cli::StrategyCommandOptions strategy;
     CLI::App* strategyCommand = app.add_subcommand(
