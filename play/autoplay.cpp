@@ -31,7 +31,8 @@ bool SetUp(PokerGame& game, const AutoplayOptions& options, std::uint32_t& seed)
     }
     if (game.rules->payTable.payLineCount <= 0) return false;
     LoadSettings(game);
-    if (!IsHandsChoice(options.handsPerRound)) return false;
+    const int hands = options.handsPerRound;
+    if (!IsHandsChoice(hands) || (hands > 1 && !MultiPlayAllowed(game))) return false;
     game.settings.handsPerRound = options.handsPerRound;
     ResetStatistics(game, false);
     game.settings.credits.Empty();

@@ -30,8 +30,7 @@ struct DoubleUpPolicy {
 struct AutoplayOptions {
     std::string gameName;
     int table = -1;  // -1: the game's active table in the game file
-    // Rounds to play: deals, each of handsPerRound hands from the one hold (a game that plays
-    // single hands plays one whatever handsPerRound says).
+    // Rounds to play: deals, each of handsPerRound hands from the one hold.
     long hands = 0;
     int handsPerRound = 1;
     // The analysis game's deck is seeded with the seed (without one, with a seed drawn from the
@@ -45,7 +44,7 @@ struct AutoplayOptions {
 };
 
 struct AutoplayResult {
-    bool started = false;  // false: no such table, or no Hands choice (nothing was played)
+    bool started = false;  // false: no such table or hand count (nothing was played)
     bool cancelled = false;
     long roundsPlayed = 0;   // rounds (deals) completed by this run
     long handsPlayed = 0;    // hands completed by this run, every hand of each round
@@ -59,8 +58,8 @@ struct AutoplayResult {
 // bet and coin from the game file), resets its statistics (the file keeps its counters until a
 // save; only ElapsedTime of that table is zeroed in the store, as every reset does), empties the
 // credits, starts a new session in AutoHold mode and plays options.hands rounds of
-// options.handsPerRound hands (1 in a game that plays single hands; any count but 1, 3, 5, 10 is
-// refused: nothing is played). Deals from the deck
+// options.handsPerRound hands (a count that is no Hands choice, or more than one in a game that
+// plays single hands, is refused: nothing is played). Deals from the deck
 // only (preset cards are switched off on the analysis game). Double-draw games play their first
 // draw only. In Pick 'Em the pile with the higher expected return is taken (the first on equal
 // values). Every bonus stage a hand starts is played by its rules (one spin; three shots; black
