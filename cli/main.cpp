@@ -60,9 +60,15 @@ int main(int argc, char** argv) {
     autoplayCommand->add_option("--game", autoplay.game, "game name")->required();
     autoplayCommand->add_option("--table", autoplay.table, "pay table index (default 0)")
         ->check(kTable);
-    autoplayCommand->add_option("--hands", autoplay.hands, "number of hands")
+    autoplayCommand
+        ->add_option("--hands", autoplay.hands,
+                     "number of hands (of rounds with --hands-per-round)")
         ->required()
         ->check(quintor::cli::WholeNumber(1, 1000000000000LL));
+    autoplayCommand
+        ->add_option("--hands-per-round", autoplay.handsPerRound,
+                     "hands dealt from each hold: 1, 3, 5 or 10 (default 1)")
+        ->check(quintor::cli::HandsPerRoundChoice());
     CLI::Option* seed =
         autoplayCommand->add_option("--seed", autoplay.seed, "seed for a run that repeats exactly")
             ->check(quintor::cli::WholeNumber(0, UINT32_MAX));

@@ -18,6 +18,7 @@
 #include "play/credit_meter.h"
 #include "play/machine_phase.h"
 #include "play/machine_stages.h"
+#include "play/round_hands.h"
 
 namespace quintor {
 
@@ -104,6 +105,8 @@ struct PlayerSettings {
     int speed = 2;
     int delayLong = 250;
     int delayShort = 100;
+    // Hands a round deals (1, 3, 5 or 10; play/multi_hand_round.h), each at the bet.
+    int handsPerRound = 1;
 };
 
 struct Counters {
@@ -119,6 +122,8 @@ struct Counters {
     long dblUpsLost = 0;
     long dblUpsTied = 0;
     long playErrors = 0;
+    // Deals drawn: one per round, however many hands it had (handsPlayed counts every hand).
+    long roundsPlayed = 0;
 };
 
 struct Statistics {
@@ -163,6 +168,8 @@ struct PokerGame {
     std::shared_ptr<const Rules> rules = EmptyRules();
     Deck deck;
     HandState cards;
+    // The round's hands beside the dealt one (play/multi_hand_round.h).
+    RoundHands round;
     // Where the machine is: its phase (changed only by the transitions of play/machine_phase.h)
     // and the switches beside it.
     MachineFlow flow;

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "play/game_settings.h"
+#include "play/multi_hand_round.h"
 #include "store/profile_file.h"
 
 namespace quintor {
@@ -237,6 +238,15 @@ RecordRows SettingsRows(const PokerGame& game) {
     rows.push_back(
         Row(kMain, "Sounds", "%i", Integer(1, 0, 1, [](auto& g) { return &g.settings.sounds; })));
     rows.push_back(Row(kMain, "Speed", "%i", std::move(speed)));
+    // Hands a round deals; files from before the choice have no key and play one.
+    IntegerField hands =
+        Integer(1, 1, kMaxHandsPerRound, [](auto& g) { return &g.settings.handsPerRound; });
+    hands.set = [](PokerGame& g, std::int64_t v) {
+        if (!IsHandsChoice(static_cast<int>(v))) return false;
+        g.settings.handsPerRound = static_cast<int>(v);
+        return true;
+    };
+    rows.push_back(Row(kMain, "Hands", "%i", std::move(hands)));
     return rows;
 }
 
@@ -271,6 +281,17 @@ RecordRows StatisticsRows(const PokerGame& game) {
         {"PlayErrors", &Counters::playErrors},
     };
     for (const auto& [key, member] : counts) rows.push_back(Row(s, key, "%li", Count(member)));
+    // Files from before multi-hand rounds have no key: every hand was a round of its own, so
+    // they read as the hands played (as does a damaged value).
+    IntegerField rounds = Count(&Counters::roundsPlayed);
+    rounds.def = -1;
+    rounds.fallback = -1;
+    rounds.set = [](PokerGame& g, std::int64_t v) {
+        Counters& c = g.stats.game;
+        c.roundsPlayed = v < 0 ? c.handsPlayed : static_cast<long>(v);
+        return true;
+    };
+    rows.push_back(Row(s, "RoundsPlayed", "%li", std::move(rounds)));
     // The coin the credit counters are counted in; anything but a coin (or no key, in files from
     // before it) reads as 0, the machine's coin.
     rows.push_back(
