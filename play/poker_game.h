@@ -18,6 +18,7 @@
 #include "play/credit_meter.h"
 #include "play/machine_phase.h"
 #include "play/machine_stages.h"
+#include "play/progressive_meter.h"
 
 namespace quintor {
 
@@ -171,6 +172,9 @@ struct PokerGame {
     // The rules of the loaded game and table, shared with the copies of the machine; replaced,
     // never changed, when another game or table is loaded.
     std::shared_ptr<const Rules> rules = EmptyRules();
+    // The table's progressive meter; while it is on, `rules` are the table's with the royal paying
+    // the meter (play/progressive_meter.h).
+    ProgressiveState progressive;
     Deck deck;
     HandState cards;
     // Where the machine is: its phase (changed only by the transitions of play/machine_phase.h)
