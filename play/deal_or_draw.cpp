@@ -234,6 +234,7 @@ void UndoDrawStatistics(PokerGame& game) {
             // The first draw's pay, booked moments ago, is still on the meter.
             [[maybe_unused]] const bool taken = game.settings.credits.Take(h.lastWin);
             assert(taken);
+            UndoMeterReset(game);
         }
     }
     h.lastWin = 0;

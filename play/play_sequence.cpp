@@ -68,6 +68,7 @@ bool StartHand(PokerGame& game) {
     CountStatisticsAtCoin(game);  // the bet and the pays are counted in credits of this coin
     PhaseBeginHand(game);
     game.settings.credits.Take(RoundBet(game));
+    FeedMeter(game);
     game.flow.firstDrawCheck = true;
     game.stages.bonusMessage = false;
     return true;

@@ -34,6 +34,7 @@ void LoadGame(PokerGame& game) {
                game.ident.gameName, game.ident.activeTable);
     game.rules =
         MakeRules(game.ident.gameId, game.ident.gameName, game.ident.activeTable, std::move(table));
+    game.progressive = ProgressiveState{};
     game.stats.lineSessionWins.fill(0);
 
     game.deck.clock = game.files.clock;
@@ -55,6 +56,8 @@ void LoadGame(PokerGame& game) {
             game.cards.setDraws[i] = 5 + i;
         }
     }
+    if (game.files.store != nullptr) ReadRecords(game, ProgressiveRows(game));
+    SyncRulesToMeter(game);
     game.errorLog.replayError = 0;
     game.cards.dealtHand = game.cards.setCards;
 }

@@ -19,6 +19,7 @@
 #include "play/machine_phase.h"
 #include "play/machine_stages.h"
 #include "play/round_hands.h"
+#include "play/progressive_meter.h"
 
 namespace quintor {
 
@@ -166,6 +167,9 @@ struct PokerGame {
     // The rules of the loaded game and table, shared with the copies of the machine; replaced,
     // never changed, when another game or table is loaded.
     std::shared_ptr<const Rules> rules = EmptyRules();
+    // The table's progressive meter; while it is on, `rules` are the table's with the royal paying
+    // the meter (play/progressive_meter.h).
+    ProgressiveState progressive;
     Deck deck;
     HandState cards;
     // The round's hands beside the dealt one (play/multi_hand_round.h).

@@ -12,6 +12,7 @@
 
 #include "play/game_settings.h"
 #include "play/multi_hand_round.h"
+#include "play/progressive_meter.h"
 #include "store/profile_file.h"
 
 namespace quintor {
@@ -331,6 +332,60 @@ RecordRow ElapsedTimeRow(const PokerGame& game) {
     DecimalField hours = Decimal(0.0, 0.0, kHighest, [](auto& g) { return &g.stats.elapsedHours; });
     hours.get = [](const PokerGame& g) { return g.stats.elapsedHours + g.stats.sessionHours; };
     return Row(game.ident.statsSection, "ElapsedTime", "%.2f", std::move(hours));
+}
+
+RecordRows ProgressiveRows(const PokerGame& game) {
+    const std::string& s = game.ident.statsSection;
+    // A decimal key of the meter, in dollars (or percent) as written, held in `unit`s.
+    auto scaled = [](double max, double unit, std::int64_t ProgressiveMeter::*member) {
+        return DecimalField{
+            .def = 0.0,
+            .min = 0.0,
+            .max = max,
+            .get =
+                [unit, member](const PokerGame& g) {
+                    return static_cast<double>(g.progressive.meter.*member) / unit;
+                },
+            .set =
+                [unit, member](PokerGame& g, double v) {
+                    g.progressive.meter.*member = std::llround(v * unit);
+                    return true;
+                },
+        };
+    };
+    constexpr double kMicros = static_cast<double>(kMeterMicrosPerDollar);
+    RecordRows rows;
+    rows.push_back(Row(s, "Progressive", "%i",
+                       IntegerField{
+                           .def = 0,
+                           .min = 0,
+                           .max = 1,
+                           .fallback = 0,
+                           .get = [](const PokerGame& g) { return g.progressive.meter.on ? 1 : 0; },
+                           .set =
+                               [](PokerGame& g, std::int64_t v) {
+                                   g.progressive.meter.on = v != 0;
+                                   return true;
+                               },
+                       }));
+    rows.push_back(
+        Row(s, "ProgMeter", "%.6f", scaled(kMaxMeterDollars, kMicros, &ProgressiveMeter::micros)));
+    rows.push_back(Row(s, "ProgReset", "%.2f",
+                       scaled(kMaxMeterDollars, kMicros, &ProgressiveMeter::resetMicros)));
+    rows.push_back(
+        Row(s, "ProgShare", "%.2f",
+            DecimalField{
+                .def = 0.0,
+                .min = 0.0,
+                .max = kMaxMeterShare / 100.0,
+                .get = [](const PokerGame& g) { return g.progressive.meter.share / 100.0; },
+                .set =
+                    [](PokerGame& g, double v) {
+                        g.progressive.meter.share = static_cast<int>(std::lround(v * 100.0));
+                        return true;
+                    },
+            }));
+    return rows;
 }
 
 void ReadRecord(PokerGame& game, const RecordRow& row) {
