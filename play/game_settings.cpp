@@ -7,6 +7,7 @@
 
 #include "play/error_log_text.h"
 #include "play/record_codec.h"
+#include "play/skill_rows.h"
 #include "store/profile_file.h"
 
 namespace quintor {
@@ -129,6 +130,7 @@ bool SaveSettings(PokerGame& game, bool newSession) {
     CountStatisticsAtCoin(game);
     WriteRecords(game, SettingsRows(game));
     WriteRecords(game, StatisticsRows(game));
+    WriteRecords(game, SkillRows(game));
     UpdateSessionTime(game, newSession);
     return FlushRecords(game);
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "play/record_codec.h"
+#include "play/skill_rows.h"
 
 namespace quintor {
 
@@ -44,8 +45,10 @@ void LoadGame(PokerGame& game) {
     game.stats.sessionCreditsEntered = 0;
     game.stats.bonusWon = 0;
 
+    game.skill = SkillRecords{};
     if (game.files.store != nullptr) {
         ReadRecords(game, StatisticsRows(game));
+        ReadRecords(game, SkillRows(game));
     } else {
         game.stats.game = Counters{};
         game.stats.lineWins.fill(0);
@@ -55,6 +58,7 @@ void LoadGame(PokerGame& game) {
             game.cards.setDraws[i] = 5 + i;
         }
     }
+    StartSkillSession(game.skill, game.files.clock->NowSeconds());
     game.errorLog.replayError = 0;
     game.cards.dealtHand = game.cards.setCards;
 }

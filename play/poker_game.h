@@ -18,6 +18,7 @@
 #include "play/credit_meter.h"
 #include "play/machine_phase.h"
 #include "play/machine_stages.h"
+#include "play/skill_record.h"
 
 namespace quintor {
 
@@ -181,6 +182,8 @@ struct PokerGame {
     PlayerSettings settings;
     Statistics stats;
     ErrorLogState errorLog;
+    // The player's hands graded against the strategy card, and luck against skill.
+    SkillRecords skill;
     HandStatsWork eval;
     HoldResults holds;
     // The table engine's tables for this table, deck and bet (strategy/table_engine.h); shared,
