@@ -53,9 +53,13 @@ TEST_F(StrategyCards, ShippedCardsAreWhatTheGeneratorMakes) {
         const StrategyCard card = GenerateStrategyCard(AnalysisInputOf(game), table, quiet, {0});
         ASSERT_EQ(card.status, CardStatus::kReady) << card.reason;
         ASSERT_TRUE(SaveCachedCard(AnalysisInputOf(game), table, card));
-        const std::string made =
-            store_.GetSection(section, StrategyCacheFile(AnalysisInputOf(game)));
-        EXPECT_EQ(made, store_.GetSection(section, kShipped));
+        // A section keeps the blank line before the next one; the file's last has none.
+        const auto text = [&](const std::string& file) {
+            std::string t = store_.GetSection(section, file);
+            while (!t.empty() && t.back() == '\n') t.pop_back();
+            return t;
+        };
+        EXPECT_EQ(text(StrategyCacheFile(AnalysisInputOf(game))), text(kShipped));
     }
     for (const BuiltInGame& g : kBuiltInGames) {
         if (g.menuOnly) continue;  // no name to load it by
