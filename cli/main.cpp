@@ -17,6 +17,7 @@
 #include "cli/autoplay_command.h"
 #include "cli/bankroll_command.h"
 #include "cli/breakeven_command.h"
+#include "cli/skill_command.h"
 #include "cli/data_dir.h"
 #include "cli/games_command.h"
 #include "cli/strategy_command.h"
@@ -168,6 +169,17 @@ int main(int argc, char** argv) {
         "--steps", breakEven.allSteps,
         "every strategy step up to twice the break-even, with the return at each");
 
+    quintor::cli::SkillCommandOptions skill;
+    CLI::App* skillCommand = app.add_subcommand(
+        "skill", "the player's misses by strategy-card rule and luck against skill, from a game file");
+    skillCommand->add_option("--game", skill.game, "game name")->required();
+    skillCommand
+        ->add_option("--table", skill.table,
+                     "pay table index (default the table the game file played last)")
+        ->check(kTable);
+    skillCommand->add_option("--file", skill.gameFile,
+                             "game file (default the current game file of the settings)");
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -214,6 +226,9 @@ int main(int argc, char** argv) {
         }
         if (*breakEvenCommand) {
             return quintor::cli::RunBreakEvenCommand(settings, breakEven, std::cout, std::cerr);
+        }
+        if (*skillCommand) {
+            return quintor::cli::RunSkillCommand(settings, skill, std::cout, std::cerr);
         }
         if (*bankrollCommand) {
             return quintor::cli::RunBankrollCommand(settings, bankroll, std::cout, std::cerr);

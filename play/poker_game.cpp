@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "play/record_codec.h"
+#include "play/skill_rows.h"
 
 namespace quintor {
 
@@ -45,8 +46,10 @@ void LoadGame(PokerGame& game) {
     game.stats.sessionCreditsEntered = 0;
     game.stats.bonusWon = 0;
 
+    game.skill = SkillRecords{};
     if (game.files.store != nullptr) {
         ReadRecords(game, StatisticsRows(game));
+        ReadRecords(game, SkillRows(game));
     } else {
         game.stats.game = Counters{};
         game.stats.lineWins.fill(0);
@@ -58,6 +61,7 @@ void LoadGame(PokerGame& game) {
     }
     if (game.files.store != nullptr) ReadRecords(game, ProgressiveRows(game));
     SyncRulesToMeter(game);
+    StartSkillSession(game.skill, game.files.clock->NowSeconds());
     game.errorLog.replayError = 0;
     game.cards.dealtHand = game.cards.setCards;
 }

@@ -18,8 +18,9 @@
 #include "play/credit_meter.h"
 #include "play/machine_phase.h"
 #include "play/machine_stages.h"
-#include "play/round_hands.h"
 #include "play/progressive_meter.h"
+#include "play/round_hands.h"
+#include "play/skill_record.h"
 
 namespace quintor {
 
@@ -182,6 +183,8 @@ struct PokerGame {
     PlayerSettings settings;
     Statistics stats;
     ErrorLogState errorLog;
+    // The player's hands graded against the strategy card, and luck against skill.
+    SkillRecords skill;
     HandStatsWork eval;
     HoldResults holds;
     // The table engine's tables for this table, deck and bet (strategy/table_engine.h); shared,

@@ -390,12 +390,18 @@ RecordRows ProgressiveRows(const PokerGame& game) {
 
 void ReadRecord(PokerGame& game, const RecordRow& row) {
     if (game.files.store == nullptr) return;
-    const std::string text = game.files.store->GetString(row.section, row.key, kMissing,
-                                                         kValueChars, game.files.gameFile);
+    const auto* t = std::get_if<TextField>(&row.field);
+    const int chars = t != nullptr ? std::max(t->maxChars + 1, kValueChars) : kValueChars;
+    const std::string text =
+        game.files.store->GetString(row.section, row.key, kMissing, chars, game.files.gameFile);
     if (const auto* f = std::get_if<IntegerField>(&row.field)) {
         ReadInteger(game, *f, text);
     } else if (const auto* d = std::get_if<DecimalField>(&row.field)) {
         ReadDecimalField(game, *d, text);
+    } else if (t != nullptr && t->set) {
+        if (text != kMissing && t->set(game, text)) return;
+        [[maybe_unused]] const bool taken = t->set(game, std::string());
+        assert(taken);
     }
 }
 
@@ -417,7 +423,10 @@ void WriteRecord(const PokerGame& game, const RecordRow& row) {
     } else if (const auto* d = std::get_if<DecimalField>(&row.field)) {
         store.WriteDouble(row.section, row.key, d->get(game), row.format, file);
     } else if (const auto* t = std::get_if<TextField>(&row.field)) {
-        store.WriteString(row.section.c_str(), row.key.c_str(), t->get(game).c_str(), file);
+        const std::string text = t->get(game);
+        const bool deletes = t->set && text.empty();
+        store.WriteString(row.section.c_str(), row.key.c_str(), deletes ? nullptr : text.c_str(),
+                          file);
     }
 }
 
