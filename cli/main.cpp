@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include "analysis/round_distribution.h"
 #include "cli/analyze_game_command.h"
 #include "cli/analyze_hand_command.h"
 #include "cli/arguments.h"
@@ -18,6 +19,7 @@
 #include "cli/breakeven_command.h"
 #include "cli/data_dir.h"
 #include "cli/games_command.h"
+#include "cli/skill_command.h"
 #include "cli/strategy_command.h"
 
 namespace {
@@ -64,11 +66,12 @@ const SharedRow& RowOf(Shared kind) {
     return kRows.front();
 }
 
-// Declares the shared option `kind` on `command`, read into `value`.
+// Declares the shared option `kind` on `command`, read into `value`; `help` replaces the row's
+// help where the command reads the option its own way.
 template <class T>
-void AddShared(CLI::App* command, Shared kind, T& value) {
+void AddShared(CLI::App* command, Shared kind, T& value, const char* help = nullptr) {
     const SharedRow& row = RowOf(kind);
-    CLI::Option* option = command->add_option(row.name, value, row.help);
+    CLI::Option* option = command->add_option(row.name, value, help != nullptr ? help : row.help);
     if (row.required) option->required();
     if (kind != Shared::kGame) option->check(row.check);
 }
@@ -94,9 +97,15 @@ int main(int argc, char** argv) {
         app.add_subcommand("autoplay", "play hands by best play and print the statistics");
     AddShared(autoplayCommand, kGame, autoplay.game);
     AddShared(autoplayCommand, kTable, autoplay.table);
-    autoplayCommand->add_option("--hands", autoplay.hands, "number of hands")
+    autoplayCommand
+        ->add_option("--hands", autoplay.hands,
+                     "number of hands (of rounds with --hands-per-round)")
         ->required()
         ->check(quintor::cli::WholeNumber(1, 1000000000000LL));
+    autoplayCommand
+        ->add_option("--hands-per-round", autoplay.handsPerRound,
+                     "hands dealt from each hold: 1, 3, 5 or 10 (default 1)")
+        ->check(quintor::cli::HandsPerRoundChoice());
     CLI::Option* seed =
         autoplayCommand->add_option("--seed", autoplay.seed, "seed for a run that repeats exactly")
             ->check(quintor::cli::WholeNumber(0, UINT32_MAX));
@@ -118,6 +127,10 @@ int main(int argc, char** argv) {
                      "a progressive royal meter in dollars: at five coins the royal flush pays "
                      "its whole credits at the coin (writes no file)")
         ->check(quintor::cli::DollarAmount());
+    analyzeCommand
+        ->add_option("--hands-per-round", analyze.handsPerRound,
+                     "also the variance of a round of N hands played from one hold (default 1)")
+        ->check(quintor::cli::WholeNumber(1, quintor::kMaxHandsPerRound));
 
     quintor::cli::AnalyzeHandOptions hand;
     CLI::App* handCommand = app.add_subcommand(
@@ -145,6 +158,11 @@ int main(int argc, char** argv) {
         ->check(quintor::cli::WholeNumber(1, INT_MAX));
     AddShared(bankrollCommand, kBet, bankroll.bet);
     AddShared(bankrollCommand, kCoin, bankroll.coin);
+    bankrollCommand
+        ->add_option("--hands-per-round", bankroll.handsPerRound,
+                     "plan rounds of N hands played from one hold; --hands counts rounds "
+                     "(default 1)")
+        ->check(quintor::cli::WholeNumber(1, quintor::kMaxHandsPerRound));
 
     quintor::cli::StrategyCommandOptions strategy;
     CLI::App* strategyCommand = app.add_subcommand(
@@ -165,6 +183,16 @@ int main(int argc, char** argv) {
     breakEvenCommand->add_flag(
         "--steps", breakEven.allSteps,
         "every strategy step up to twice the break-even, with the return at each");
+
+    quintor::cli::SkillCommandOptions skill;
+    CLI::App* skillCommand = app.add_subcommand(
+        "skill",
+        "the player's misses by strategy-card rule and luck against skill, from a game file");
+    AddShared(skillCommand, kGame, skill.game);
+    AddShared(skillCommand, kTable, skill.table,
+              "pay table index (default the table the game file played last)");
+    skillCommand->add_option("--file", skill.gameFile,
+                             "game file (default the current game file of the settings)");
 
     try {
         app.parse(argc, argv);
@@ -212,6 +240,9 @@ int main(int argc, char** argv) {
         }
         if (*breakEvenCommand) {
             return quintor::cli::RunBreakEvenCommand(settings, breakEven, std::cout, std::cerr);
+        }
+        if (*skillCommand) {
+            return quintor::cli::RunSkillCommand(settings, skill, std::cout, std::cerr);
         }
         if (*bankrollCommand) {
             return quintor::cli::RunBankrollCommand(settings, bankroll, std::cout, std::cerr);

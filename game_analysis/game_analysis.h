@@ -20,6 +20,7 @@
 #include "analysis/analysis_files.h"
 #include "analysis/analysis_totals.h"
 #include "analysis/progress_sink.h"
+#include "analysis/round_distribution.h"
 #include "cards/card.h"
 #include "game/hand_stats.h"
 #include "game/hold_mask.h"
@@ -46,6 +47,9 @@ struct GameAnalysisInput {
     ProfileFile* store = nullptr;  // null: the results file is left alone
     bool writeSummaryFile = false;
     bool writeDetailFile = false;
+    // Keep the best hold's draws of every evaluated hand, grouped (GameAnalysis::deals), for the
+    // distribution of a round of hands.
+    bool collectDeals = false;
 };
 
 // What a run leaves for the game it analysed: the hold tables it used (null when none fit; the
@@ -95,6 +99,15 @@ HandRecord EvaluatePlacedHand(WalkWorker& worker, long weight);
 // Adds one evaluated hand, weight times, to the totals.
 void AddToTotals(AnalysisTotals& totals, const HandRecord& record, int lineCount);
 
+// Whether a round of several hands from one hold has figures: games whose hand is one hold and
+// one draw (not Pick 'Em's piles, the double draw or the aces' order bonus).
+bool RoundFiguresApply(const Rules& rules);
+// The pay of each result line in bets of one hand at `bet` coins, as the machine pays it.
+std::vector<double> LinePaysInBets(const Rules& rules, int bet);
+// Adds one evaluated hand's round moments, weight times (AnalysisTotals::dealMean...).
+void AddToRoundMoments(AnalysisTotals& totals, const HandRecord& record,
+                       std::span<const double> pays);
+
 // The summary figures from the totals at `bet` coins (the cost, the payout percentage and the
 // variance are those of that bet): sets totals.payoutPct and the All Possible counts.
 AnalysisFigures ComputeSummaryFigures(const Rules& rules, int bet, double coinValue,
@@ -123,6 +136,9 @@ class GameAnalysis {
     AnalysisFigures figures;
     ResultTexts texts;
     std::vector<std::string> summaryLines;
+    // With input.collectDeals: the best hold's draws of the hands evaluated, grouped, in the
+    // order each group was first met.
+    std::vector<DealDraws> deals;
     bool cancelled = false;
     std::string refusal;
     long evaluations = 0;

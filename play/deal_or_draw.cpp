@@ -7,6 +7,7 @@
 #include "game/hand_evaluator.h"
 #include "play/hold_tables.h"
 #include "play/match_pay_line.h"
+#include "play/multi_hand_round.h"
 #include "store/list_split.h"
 #include "store/profile_file.h"
 #include "strategy/hold_analysis.h"
@@ -81,8 +82,9 @@ void DealPresetCards(PokerGame& game) {
 void DealFromTheOrder(PokerGame& game) {
     HandState& h = game.cards;
     game.deck.ShuffleForDeal();
-    game.stats.session.creditsPlayed += game.settings.bet;
-    game.stats.game.creditsPlayed += game.settings.bet;
+    const long bet = static_cast<long>(game.settings.bet) * game.round.hands;
+    game.stats.session.creditsPlayed += bet;
+    game.stats.game.creditsPlayed += bet;
     for (int i = 0; i < 5; ++i) {
         h.hand[i] = game.deck.order[i];
         h.setCards[i] = h.hand[i];
@@ -101,6 +103,7 @@ int Deal(PokerGame& game) {
     }
     h.faces = HandCards{};
     h.charlie21Dealt = false;
+    StartRound(game);
 
     if (game.settings.mode == kModeErrorLog) ReadReplayEntry(game);
     if (game.flow.dealPresetCards) {
@@ -139,6 +142,7 @@ int Draw(PokerGame& game) {
     assert(ShowsDeckCards(game.deck.CardsInUse(), h.hand, h.faces));
     assert(IsConsistentHand(*game.rules, h.faces));
     h.lastWin = MatchPayLine(game);
+    DrawExtraHands(game);
     PhaseDrawn(game);
     return h.lastWin;
 }
@@ -217,6 +221,8 @@ void UndoDrawStatistics(PokerGame& game) {
         Statistics& s = game.stats;
         s.session.handsPlayed -= 1;
         s.game.handsPlayed -= 1;
+        s.session.roundsPlayed -= 1;
+        s.game.roundsPlayed -= 1;
         const int line = h.finalPayLine;
         if (line >= 0 && line < static_cast<int>(game.rules->payTable.lines.size())) {
             s.session.handsWon -= 1;
@@ -228,6 +234,7 @@ void UndoDrawStatistics(PokerGame& game) {
             // The first draw's pay, booked moments ago, is still on the meter.
             [[maybe_unused]] const bool taken = game.settings.credits.Take(h.lastWin);
             assert(taken);
+            UndoMeterReset(game);
         }
     }
     h.lastWin = 0;

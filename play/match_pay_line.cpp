@@ -50,6 +50,7 @@ int MatchPayLine(PokerGame& game) {
             // The deal took place only because the hand's largest pay fits (HandPayFits).
             [[maybe_unused]] const bool paid = game.settings.credits.Add(pay);
             assert(paid);
+            ResetMeterAfterRoyal(game, i);
             if (charlie && hand.charlie21) {
                 const int bonus = 4 * pay;
                 st.bonusWon = bonus;

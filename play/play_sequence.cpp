@@ -6,6 +6,7 @@
 #include "play/deal_or_draw.h"
 #include "play/game_settings.h"
 #include "play/money.h"
+#include "play/multi_hand_round.h"
 #include "store/profile_file.h"
 
 namespace quintor {
@@ -59,14 +60,15 @@ bool ToggleHold(PokerGame& game, int i) {
 }
 
 bool NeedsMoney(const PokerGame& game) {
-    return game.flow.HandOver() && game.settings.credits < game.settings.bet;
+    return game.flow.HandOver() && game.settings.credits < RoundBet(game);
 }
 
 bool StartHand(PokerGame& game) {
     if (!HandPayFits(game)) return false;
     CountStatisticsAtCoin(game);  // the bet and the pays are counted in credits of this coin
     PhaseBeginHand(game);
-    game.settings.credits.Take(game.settings.bet);
+    game.settings.credits.Take(RoundBet(game));
+    FeedMeter(game);
     game.flow.firstDrawCheck = true;
     game.stages.bonusMessage = false;
     return true;
@@ -137,7 +139,8 @@ void HoldNothing(PokerGame& game) {
 }
 
 bool OfferDoubleUp(PokerGame& game) {
-    if (game.settings.doubleUpEnabled == 0) return false;
+    // As on the machines, a round of several hands has no double up.
+    if (game.settings.doubleUpEnabled == 0 || MultiHandRound(game)) return false;
     PhaseOfferDoubleUp(game);
     return true;
 }

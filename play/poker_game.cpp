@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "play/record_codec.h"
+#include "play/skill_rows.h"
 
 namespace quintor {
 
@@ -34,6 +35,7 @@ void LoadGame(PokerGame& game) {
                game.ident.gameName, game.ident.activeTable);
     game.rules =
         MakeRules(game.ident.gameId, game.ident.gameName, game.ident.activeTable, std::move(table));
+    game.progressive = ProgressiveState{};
     game.stats.lineSessionWins.fill(0);
 
     game.deck.clock = game.files.clock;
@@ -44,8 +46,10 @@ void LoadGame(PokerGame& game) {
     game.stats.sessionCreditsEntered = 0;
     game.stats.bonusWon = 0;
 
+    game.skill = SkillRecords{};
     if (game.files.store != nullptr) {
         ReadRecords(game, StatisticsRows(game));
+        ReadRecords(game, SkillRows(game));
     } else {
         game.stats.game = Counters{};
         game.stats.lineWins.fill(0);
@@ -55,6 +59,9 @@ void LoadGame(PokerGame& game) {
             game.cards.setDraws[i] = 5 + i;
         }
     }
+    if (game.files.store != nullptr) ReadRecords(game, ProgressiveRows(game));
+    SyncRulesToMeter(game);
+    StartSkillSession(game.skill, game.files.clock->NowSeconds());
     game.errorLog.replayError = 0;
     game.cards.dealtHand = game.cards.setCards;
 }

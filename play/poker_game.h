@@ -18,6 +18,9 @@
 #include "play/credit_meter.h"
 #include "play/machine_phase.h"
 #include "play/machine_stages.h"
+#include "play/progressive_meter.h"
+#include "play/round_hands.h"
+#include "play/skill_record.h"
 
 namespace quintor {
 
@@ -104,6 +107,8 @@ struct PlayerSettings {
     int speed = 2;
     int delayLong = 250;
     int delayShort = 100;
+    // Hands a round deals (1, 3, 5 or 10; play/multi_hand_round.h), each at the bet.
+    int handsPerRound = 1;
 };
 
 struct Counters {
@@ -119,6 +124,8 @@ struct Counters {
     long dblUpsLost = 0;
     long dblUpsTied = 0;
     long playErrors = 0;
+    // Deals drawn: one per round, however many hands it had (handsPlayed counts every hand).
+    long roundsPlayed = 0;
 };
 
 struct Statistics {
@@ -161,8 +168,13 @@ struct PokerGame {
     // The rules of the loaded game and table, shared with the copies of the machine; replaced,
     // never changed, when another game or table is loaded.
     std::shared_ptr<const Rules> rules = EmptyRules();
+    // The table's progressive meter; while it is on, `rules` are the table's with the royal paying
+    // the meter (play/progressive_meter.h).
+    ProgressiveState progressive;
     Deck deck;
     HandState cards;
+    // The round's hands beside the dealt one (play/multi_hand_round.h).
+    RoundHands round;
     // Where the machine is: its phase (changed only by the transitions of play/machine_phase.h)
     // and the switches beside it.
     MachineFlow flow;
@@ -171,6 +183,8 @@ struct PokerGame {
     PlayerSettings settings;
     Statistics stats;
     ErrorLogState errorLog;
+    // The player's hands graded against the strategy card, and luck against skill.
+    SkillRecords skill;
     HandStatsWork eval;
     HoldResults holds;
     // The table engine's tables for this table, deck and bet (strategy/table_engine.h); shared,
