@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game_analysis/block_array.h"
+#include "game_analysis/packed_values.h"
 #include "game_analysis/strategy_ranking.h"
 #include "game_analysis/walked_hands.h"
 #include "strategy/hold_rule.h"
@@ -30,7 +31,7 @@ struct CardHands {
     std::vector<std::int32_t> group;
     std::vector<std::int64_t> weight;
     std::vector<std::int64_t> best;
-    BlockArray<std::int64_t> value;
+    PackedValues<> value;  // in as few bytes each as the widest needs
     BlockArray<std::int8_t> again;
     std::vector<ExceptionCards> firstOf;  // per hand: the cards of its first class
     long classes = 0;                     // walked hands before equal ones were added up
