@@ -22,6 +22,9 @@ namespace quintor::ranking {
 inline constexpr int kNone = std::numeric_limits<int>::max();
 // Hands to go through at once before the work is split over the threads.
 inline constexpr std::size_t kSplitHands = 2048;
+// The threads that bring the gains up to date, each past the first with a gains table of its
+// own: more would add more memory than speed (the tables are added up on one thread).
+inline constexpr int kGainsThreads = 4;
 
 // A ranked list being improved: the place of every rule (-1 not on the list), and per hand the
 // rule that decides it and the value it keeps.
@@ -71,7 +74,7 @@ class ListState {
     void TrackGains(int slots, int threads) {
         slots_ = slots;
         threads_ = std::max(1, threads);
-        helpers_.resize(static_cast<std::size_t>(threads_) - 1);
+        helpers_.resize(static_cast<std::size_t>(std::min(threads_, kGainsThreads)) - 1);
         pool_ = threads_ > 1 ? std::make_unique<WorkerPool>(threads_) : nullptr;
         Reset(order_);
     }
@@ -218,8 +221,9 @@ class ListState {
     void SyncGains() {
         if (slots_ <= 0 || (dirtyHands_.empty() && leaving_.empty())) return;
         const std::size_t count = dirtyHands_.size();
-        const int threads = SplitOver(count);
+        const int threads = std::min(SplitOver(count), static_cast<int>(helpers_.size()) + 1);
         auto work = [&](int t) {
+            if (t >= threads) return;
             std::int64_t* target = gains_.data();
             std::uint8_t* rowUsed = nullptr;
             if (t > 0) {
