@@ -42,10 +42,7 @@ std::string Ratio(long of, long to) {
 // best-hold draws, which MakeRoundDistribution mixes.
 bool RoundOf(const PokerGame& game, int hands, HandDistribution& round, RoundMethod& method,
              std::string& error) {
-    GameAnalysisInput input = AnalysisInputOf(game);
-    input.store = nullptr;
-    input.writeSummaryFile = false;
-    input.writeDetailFile = false;
+    GameAnalysisInput input = UnsavedAnalysisInputOf(game);
     input.collectDeals = true;
     SilentProgress progress;
     GameAnalysis analysis;

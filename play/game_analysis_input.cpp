@@ -20,6 +20,14 @@ GameAnalysisInput AnalysisInputOf(const PokerGame& game) {
     return input;
 }
 
+GameAnalysisInput UnsavedAnalysisInputOf(const PokerGame& game) {
+    GameAnalysisInput input = AnalysisInputOf(game);
+    input.store = nullptr;
+    input.writeSummaryFile = false;
+    input.writeDetailFile = false;
+    return input;
+}
+
 void TakeAnalysisOutcome(PokerGame& game, const GameAnalysisOutcome& outcome) {
     game.holdTables = outcome.tables;
     if (!outcome.handEvaluated) return;
