@@ -106,6 +106,10 @@ void DrawExtraHands(PokerGame& game) {
     round.drawn = true;
 }
 
+long RoundsOf(const Counters& c) {
+    return c.roundsPlayed > 0 && c.roundsPlayed <= c.handsPlayed ? c.roundsPlayed : c.handsPlayed;
+}
+
 long RoundWin(const PokerGame& game) {
     return MultiHandRound(game) ? game.round.win : game.cards.lastWin;
 }

@@ -39,6 +39,10 @@ void DrawExtraHands(PokerGame& game);
 // The credits the round just drawn paid, all hands together.
 long RoundWin(const PokerGame& game);
 
+// The rounds the counters tell: roundsPlayed where it can count rounds of those hands (1 up to
+// handsPlayed), else handsPlayed, one hand a round (counters set up without rounds, or damaged).
+long RoundsOf(const Counters& counters);
+
 // The round has hands beside the dealt one.
 inline bool MultiHandRound(const PokerGame& game) {
     return game.round.hands > 1;
