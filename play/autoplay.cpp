@@ -70,6 +70,7 @@ class AutoplayDriver final : public HandDriver {
   public:
     AutoplayDriver(PokerGame& game, int passes) : game_(game), passes_(passes) {}
     void DealStarting() override { game_.deck.Shuffle(passes_); }
+    bool RecordsPlay() override { return false; }
 
   private:
     PokerGame& game_;

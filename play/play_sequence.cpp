@@ -11,12 +11,6 @@
 
 namespace quintor {
 
-namespace {
-
-constexpr int kAllHeld = 31;
-
-}  // namespace
-
 bool StageActive(const PokerGame& game) {
     return game.flow.InStage();
 }
@@ -74,6 +68,7 @@ bool StartHand(PokerGame& game) {
     CountStatisticsAtCoin(game);  // the bet and the pays are counted in credits of this coin
     PhaseBeginHand(game);
     game.settings.credits.Take(RoundBet(game));
+    FeedMeter(game);
     game.flow.firstDrawCheck = true;
     game.stages.bonusMessage = false;
     return true;
@@ -106,13 +101,13 @@ bool CheckHold(PokerGame& game, Prompter& prompter, const StrategyCard* card) {
 void FinishDeal(PokerGame& game) {
     if (game.settings.mode == kModeAutoHold) {
         for (int i = 0; i < 5; ++i) {
-            game.cards.held[i] = (game.cards.bestHold & HoldBit(i)) != 0 ? 1 : 0;
+            game.cards.held[i] = game.cards.bestHold.Holds(i) ? 1 : 0;
         }
     }
 }
 
 bool SecondDrawOffered(const PokerGame& game) {
-    if (!game.rules->variant.doubleDraw || game.cards.holdMask == kAllHeld) return false;
+    if (!game.rules->variant.doubleDraw || game.cards.holdMask == HoldMask::All()) return false;
     int aces = 0;
     for (const int card : game.cards.dealtHand) {
         if (card >= 0 && card < kDeckSlots && game.deck.cards[card].rank == kAce) ++aces;
