@@ -218,14 +218,14 @@ void PreparePlayMode(Menu& menu, const PokerGame& play, bool usable) {
     });
 }
 
-void PrepareCoin(Menu& menu, const PokerGame& play) {
+void PrepareCoin(Menu& menu, const PokerGame& play, bool usable) {
     ForEachCommand(menu.items, [&](MenuItem& item) {
         const int hands = item.id - cmd::kHandsOne;
         if (hands >= 0 && hands < static_cast<int>(kHandsPerRoundChoices.size())) {
             // The count the next round deals; a game that plays single hands greys the choice.
             item.checked =
                 kHandsPerRoundChoices[static_cast<std::size_t>(hands)] == HandsPerRound(play);
-            item.enabled = MultiPlayAllowed(play) && CanChangeBet(play);
+            item.enabled = MultiPlayAllowed(play) && usable;
             return;
         }
         const int index = item.id - cmd::kCoinNickel;
@@ -351,7 +351,7 @@ Menu OnInitMenuPopup(const Menu& resource, int position, const PokerGame& play) 
             PreparePlayMode(menu, play, usable);
             break;
         case kCoinMenu:
-            PrepareCoin(menu, play);
+            PrepareCoin(menu, play, usable);
             break;
         case kSpeedMenu:
             PrepareSpeed(menu, play);
