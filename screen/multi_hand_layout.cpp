@@ -45,6 +45,9 @@ void PlaceExtraHands(ScreenLayout& L, int hands, const TextMeasurer& m) {
     L.extraHands.clear();
     const int count = hands - 1;
     if (count <= 0) return;
+    // Only games that play single hands have a 5 Card Charlie; its place (which every pay line's
+    // drawing clears) is the small hands' here.
+    L.charlie = Rect{L.charlie.left, L.charlie.top, 0, 0};
 
     // Right of the pay table and under the coin sign, down to the top band's bottom. A machine
     // narrower than its pay table and the hands together takes the felt to its right.
@@ -75,8 +78,9 @@ void PlaceExtraHands(ScreenLayout& L, int hands, const TextMeasurer& m) {
         const int row = g.rows - 1 - e / g.columns;
         const int column = e % g.columns;
         MiniHand h;
-        h.box = Rect{left + column * (g.boxW + kHandGap), top + row * (g.boxH + kHandGap), g.boxW,
-                     g.cardH + 2 + g.lineH};
+        const int used = g.cardH + 2 + g.lineH;
+        h.box = Rect{left + column * (g.boxW + kHandGap),
+                     top + row * (g.boxH + kHandGap) + (g.boxH - used) / 2, g.boxW, used};
         int x = h.box.left + (g.boxW - rowW) / 2;
         for (Rect& c : h.cards) {
             c = Rect{x, h.box.top, g.cardW, g.cardH};
