@@ -58,6 +58,11 @@ inline constexpr int kCoinNickel = 600;
 inline constexpr int kCoinQuarter = 601;
 inline constexpr int kCoinHalf = 602;
 inline constexpr int kCoinDollar = 603;
+// Hands a round, in the Coin menu: 1, 3, 5, 10 (play/round_hands.h kHandsPerRoundChoices).
+inline constexpr int kHandsOne = 610;
+inline constexpr int kHandsThree = 611;
+inline constexpr int kHandsFive = 612;
+inline constexpr int kHandsTen = 613;
 
 // Analyze
 inline constexpr int kAnalyzeGamePlay = 700;

@@ -11,6 +11,7 @@
 #include "game/game_catalogue.h"
 #include "play/game_names.h"
 #include "play/game_settings.h"
+#include "play/multi_hand_round.h"
 #include "play/play_sequence.h"
 #include "play/poker_game.h"
 #include "store/profile_file.h"
@@ -217,8 +218,16 @@ void PreparePlayMode(Menu& menu, const PokerGame& play, bool usable) {
     });
 }
 
-void PrepareCoin(Menu& menu, const PokerGame& play) {
+void PrepareCoin(Menu& menu, const PokerGame& play, bool usable) {
     ForEachCommand(menu.items, [&](MenuItem& item) {
+        const int hands = item.id - cmd::kHandsOne;
+        if (hands >= 0 && hands < static_cast<int>(kHandsPerRoundChoices.size())) {
+            // The count the next round deals; a game that plays single hands greys the choice.
+            item.checked =
+                kHandsPerRoundChoices[static_cast<std::size_t>(hands)] == HandsPerRound(play);
+            item.enabled = MultiPlayAllowed(play) && usable;
+            return;
+        }
         const int index = item.id - cmd::kCoinNickel;
         if (index < 0 || index > 3) return;
         item.checked = std::fabs(play.settings.coinValue - kCoinValues[index]) < 0.005;
@@ -244,6 +253,10 @@ bool StageGreys(int id) {
         case cmd::kCoinQuarter:
         case cmd::kCoinHalf:
         case cmd::kCoinDollar:
+        case cmd::kHandsOne:
+        case cmd::kHandsThree:
+        case cmd::kHandsFive:
+        case cmd::kHandsTen:
             return true;
         default:
             return false;
@@ -281,9 +294,12 @@ std::vector<Menu> MenuBarResource() {
                     Command(cmd::kModeAutoHold, "AutoHold"),
                     Command(cmd::kModeErrorLog, "Error Log"), Command(cmd::kAutoplay, "Autoplay"),
                     Separator(), Command(cmd::kFixedHand, "Fixed Hand")}});
-    bar.push_back({"&Coin",
-                   {Command(cmd::kCoinNickel, "Nickel"), Command(cmd::kCoinQuarter, "Quarter"),
-                    Command(cmd::kCoinHalf, "50 Cents"), Command(cmd::kCoinDollar, "Dollar")}});
+    bar.push_back(
+        {"&Coin",
+         {Command(cmd::kCoinNickel, "Nickel"), Command(cmd::kCoinQuarter, "Quarter"),
+          Command(cmd::kCoinHalf, "50 Cents"), Command(cmd::kCoinDollar, "Dollar"), Separator(),
+          Command(cmd::kHandsOne, "&1 Hand"), Command(cmd::kHandsThree, "&3 Hands"),
+          Command(cmd::kHandsFive, "&5 Hands"), Command(cmd::kHandsTen, "1&0 Hands")}});
     bar.push_back({"&Speed",
                    {Command(cmd::kSpeedFast, "Fast"), Command(cmd::kSpeedNormal, "Normal"),
                     Command(cmd::kSpeedSlow, "Slow")}});
@@ -335,7 +351,7 @@ Menu OnInitMenuPopup(const Menu& resource, int position, const PokerGame& play) 
             PreparePlayMode(menu, play, usable);
             break;
         case kCoinMenu:
-            PrepareCoin(menu, play);
+            PrepareCoin(menu, play, usable);
             break;
         case kSpeedMenu:
             PrepareSpeed(menu, play);

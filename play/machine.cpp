@@ -10,6 +10,7 @@
 #include "play/hand_analysis_setup.h"
 #include "play/hold_tables.h"
 #include "play/machine_settings.h"
+#include "play/multi_hand_round.h"
 #include "play/play_sequence.h"
 
 namespace quintor {
@@ -28,6 +29,10 @@ void Machine::RaiseBet() {
 
 void Machine::SetMaxBet() {
     quintor::SetMaxBet(game_);
+}
+
+bool Machine::SetHandsPerRound(int hands) {
+    return quintor::SetHandsPerRound(game_, hands);
 }
 
 void Machine::SeedBonusDraws(std::uint32_t seed) {

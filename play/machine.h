@@ -57,6 +57,9 @@ class Machine {
     // The bet: one more (wrapping to 1 past the table's most), or the most.
     void RaiseBet();
     void SetMaxBet();
+    // The hands of the next rounds (1, 3, 5 or 10; play/multi_hand_round.h): false, and nothing
+    // changes, for another count or while a dealt hand or a stage is in progress.
+    bool SetHandsPerRound(int hands);
 
     // Double up and its pick, collect (play/stages.h).
     bool StartDoubleUp() { return quintor::StartDoubleUp(game_); }

@@ -34,7 +34,9 @@ long RoundBet(const PokerGame& game) {
 }
 
 bool SetHandsPerRound(PokerGame& game, int hands) {
-    if (!IsHandsChoice(hands) || !game.flow.HandOver() || game.flow.InStage()) return false;
+    const MachineFlow& f = game.flow;
+    // A preset hand held may be left at any time: the next deal of it takes the new count.
+    if (!IsHandsChoice(hands) || !(f.HandOver() || f.dealPresetCards) || f.InStage()) return false;
     game.settings.handsPerRound = hands;
     return true;
 }
@@ -104,6 +106,10 @@ void DrawExtraHands(PokerGame& game) {
         assert(paid);
     }
     round.drawn = true;
+}
+
+long RoundsOf(const Counters& c) {
+    return c.roundsPlayed > 0 && c.roundsPlayed <= c.handsPlayed ? c.roundsPlayed : c.handsPlayed;
 }
 
 long RoundWin(const PokerGame& game) {

@@ -2,8 +2,8 @@
 
 // CMainFrame: the main window, a plain frame around the machine screen with a menu bar and no
 // toolbar or status bar. Its own work is preparing each popup just before it opens, from the plain
-// menu data of document/main_menu.h (checks, greys, the rebuilt User Games submenu, the tables of the
-// games that have several, the hidden games taken out of the Games menu and reached through
+// menu data of document/main_menu.h (checks, greys, the rebuilt User Games submenu, the tables of
+// the games that have several, the hidden games taken out of the Games menu and reached through
 // Options, More Games), and the File accelerators. The commands go to the document; About, Help
 // Index and Exit to the application.
 

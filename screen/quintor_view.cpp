@@ -11,6 +11,7 @@
 
 #include "game/number_text.h"
 #include "game/variants.h"
+#include "play/multi_hand_round.h"
 #include "play/play_sequence.h"
 #include "screen/check_prompter.h"
 
@@ -122,8 +123,8 @@ void CQuintorView::Beep() {
 
 void CQuintorView::OnResize(int cx, int cy) {
     ScreenLayout fresh;
-    if (!ComputeLayout(cx, cy, static_cast<int>(game_.rules->payTable.lines.size()), fonts_,
-                       fresh)) {
+    if (!ComputeLayout(cx, cy, static_cast<int>(game_.rules->payTable.lines.size()),
+                       HandsPerRound(game_), fonts_, fresh)) {
         return;
     }
     layout_ = std::move(fresh);
@@ -404,8 +405,8 @@ void CQuintorView::DrawBetMeter() {
     FillBox(L.betBox, kYellow, kBlack);
     const std::string text =
         game_.settings.showDollar
-            ? NumberText("%3.2f", game_.settings.bet * game_.settings.coinValue, true)
-            : std::to_string(game_.settings.bet);
+            ? NumberText("%3.2f", RoundBet(game_) * game_.settings.coinValue, true)
+            : std::to_string(RoundBet(game_));
     DrawTextInArea(L.fontM, TextArea(L.betBox), text, kWhite, Align::kCentre);
     Log("bet " + text);
 }
@@ -581,6 +582,7 @@ void CQuintorView::Repaint() {
             if (!pickEm) DrawHeldLabel(i);
         }
     }
+    if (L.hands > 1) DrawExtraHands();
 
     DrawButton(ButtonKind::kDeal, L.deal, false);
     DrawButton(ButtonKind::kBet1, L.bet1, false);

@@ -7,6 +7,7 @@
 #include "play/deal_or_draw.h"
 #include "play/hand_sequence.h"
 #include "play/money.h"
+#include "play/multi_hand_round.h"
 #include "play/play_check.h"
 #include "play/play_sequence.h"
 #include "screen/check_prompter.h"
@@ -73,10 +74,10 @@ void CQuintorView::UpdateStatus() {
         const long amount = game_.stats.bonusWon;
         text = (game_.settings.showDollar && amount != 0 ? MoneyText(amount) : CountText(amount)) +
                " Bonus Credits";
-    } else if (!game_.cards.lineMatched) {
+    } else if (!game_.cards.lineMatched && !(game_.round.hands > 1 && ShownWin() > 0)) {
         text = "GAME OVER";
     } else {
-        text = "WON " + MoneyText(game_.cards.lastWin);
+        text = "WON " + MoneyText(ShownWin());
     }
     messageText_ = text.substr(0, 24);
     statusComposed_ = true;
@@ -117,21 +118,24 @@ void CQuintorView::BetMax() {
 }
 
 void CQuintorView::ToggleHold(int i) {
-    if (machine_.ToggleHold(i)) DrawHeldLabel(i);
+    if (!machine_.ToggleHold(i)) return;
+    DrawHeldLabel(i);
+    // The held card goes into every other hand of the round at once.
+    if (layout_.hands > 1) DrawExtraHands();
 }
 
 // ---- Count-up ----
 
 void CQuintorView::CountUpPayout() {
     auto& s = game_.settings;
-    const int win = game_.cards.lastWin;
+    const long win = ShownWin();
     const Rect& box = layout_.creditsBox;
     FillBox(box, QColor(255, 255, 0), QColor(0, 0, 0));
     const long start = static_cast<long>(s.credits) - win;
     inputSeen_ = false;
     Alert(AlertSound::kDefault);
     int step = 0;
-    for (int i = 1; i <= win; ++i) {
+    for (long i = 1; i <= win; ++i) {
         messageText_ = ("PAID " + MoneyText(i)).substr(0, 24);
         statusComposed_ = false;
         DrawMessageBox();
@@ -172,6 +176,7 @@ class CQuintorView::HandScreen final : public HandDriver {
             v_.EraseHeldLabel(i);
             if (!Fast()) v_.DrawBackAt(i);
         }
+        if (v_.layout_.hands > 1) v_.DrawExtraHands();
         v_.DrawCreditsMeter();
         v_.Pause(s.delayLong);
     }
@@ -193,6 +198,11 @@ class CQuintorView::HandScreen final : public HandDriver {
     void CardsDrawn(bool secondDraw) override {
         const auto& c = v_.game_.cards;
         ShowNewCards();
+        // Then each other hand of the round, from the one nearest the dealt hand up.
+        for (int e = 0; e + 1 < v_.layout_.hands; ++e) {
+            v_.DrawExtraHand(e);
+            if (!Fast()) v_.Pause(v_.game_.settings.delayShort);
+        }
         if (!c.lineMatched) {
             if (c.dealtPayLine >= 0) v_.RestorePayLine(c.dealtPayLine);
             v_.UpdateStatus();
@@ -288,6 +298,7 @@ void CQuintorView::ShowDealtLine() {
 
 void CQuintorView::ShowDealFinished() {
     UpdateStatus();
+    if (layout_.hands > 1) DrawExtraHands();
     if (game_.rules->variant.sneakPeak) DrawSneakPeak();
     if (game_.settings.mode == kModeAutoHold) {
         for (int i = 0; i < 5; ++i) DrawHeldLabel(i);
