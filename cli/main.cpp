@@ -17,6 +17,7 @@
 #include "cli/autoplay_command.h"
 #include "cli/bankroll_command.h"
 #include "cli/breakeven_command.h"
+#include "cli/skill_command.h"
 #include "cli/data_dir.h"
 #include "cli/games_command.h"
 #include "cli/strategy_command.h"
@@ -60,9 +61,15 @@ int main(int argc, char** argv) {
     autoplayCommand->add_option("--game", autoplay.game, "game name")->required();
     autoplayCommand->add_option("--table", autoplay.table, "pay table index (default 0)")
         ->check(kTable);
-    autoplayCommand->add_option("--hands", autoplay.hands, "number of hands")
+    autoplayCommand
+        ->add_option("--hands", autoplay.hands,
+                     "number of hands (of rounds with --hands-per-round)")
         ->required()
         ->check(quintor::cli::WholeNumber(1, 1000000000000LL));
+    autoplayCommand
+        ->add_option("--hands-per-round", autoplay.handsPerRound,
+                     "hands dealt from each hold: 1, 3, 5 or 10 (default 1)")
+        ->check(quintor::cli::HandsPerRoundChoice());
     CLI::Option* seed =
         autoplayCommand->add_option("--seed", autoplay.seed, "seed for a run that repeats exactly")
             ->check(quintor::cli::WholeNumber(0, UINT32_MAX));
@@ -162,6 +169,17 @@ int main(int argc, char** argv) {
         "--steps", breakEven.allSteps,
         "every strategy step up to twice the break-even, with the return at each");
 
+    quintor::cli::SkillCommandOptions skill;
+    CLI::App* skillCommand = app.add_subcommand(
+        "skill", "the player's misses by strategy-card rule and luck against skill, from a game file");
+    skillCommand->add_option("--game", skill.game, "game name")->required();
+    skillCommand
+        ->add_option("--table", skill.table,
+                     "pay table index (default the table the game file played last)")
+        ->check(kTable);
+    skillCommand->add_option("--file", skill.gameFile,
+                             "game file (default the current game file of the settings)");
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -208,6 +226,9 @@ int main(int argc, char** argv) {
         }
         if (*breakEvenCommand) {
             return quintor::cli::RunBreakEvenCommand(settings, breakEven, std::cout, std::cerr);
+        }
+        if (*skillCommand) {
+            return quintor::cli::RunSkillCommand(settings, skill, std::cout, std::cerr);
         }
         if (*bankrollCommand) {
             return quintor::cli::RunBankrollCommand(settings, bankroll, std::cout, std::cerr);

@@ -286,7 +286,7 @@ HandRecord EvaluatePlacedHand(WalkWorker& w, long weight) {
     }
     if (!choice) choice = AnalyzeHand(rules, input, w.work, w.holds);
     w.bestHold = choice->bestHold;
-    const int best = w.bestHold.Bits() & 31;
+    const int best = w.bestHold.Bits();
     const HoldResults& holds = w.holds;
     HandRecord r;
     r.weight = static_cast<double>(weight);
@@ -297,7 +297,7 @@ HandRecord EvaluatePlacedHand(WalkWorker& w, long weight) {
     if (rules.variant.doubleDraw) {
         r.doubleDrawGame = true;
         if (best != 31 && holds.heldAces[best] >= 2) {
-            const DrawAgainLines again = LinesToDrawAgainOn(rules, holds, best);
+            const DrawAgainLines again = LinesToDrawAgainOn(rules, holds, w.bestHold);
             for (int l = 0; l < again.lines && l <= again.top; ++l) {
                 if (again.reachable[l]) r.drawAgainLines |= static_cast<std::uint16_t>(1u << l);
             }
@@ -306,11 +306,7 @@ HandRecord EvaluatePlacedHand(WalkWorker& w, long weight) {
             }
         }
     }
-    for (int p = 0; p < 5; ++p) {
-        r.rank[p] = static_cast<std::int8_t>(w.placed.cards.rank[p]);
-        r.suit[p] = static_cast<std::int8_t>(w.placed.cards.suit[p]);
-        r.wild[p] = w.placed.cards.wild[p];
-    }
+    r.cards = w.placed.cards;
     return r;
 }
 
@@ -543,11 +539,7 @@ GameAnalysisOutcome GameAnalysis::Run(const GameAnalysisInput& input, ProgressSi
 
     if (evaluations > 0) {
         outcome.handEvaluated = true;
-        for (int p = 0; p < 5; ++p) {
-            outcome.lastHand.rank[p] = merger.last.rank[p];
-            outcome.lastHand.suit[p] = merger.last.suit[p];
-            outcome.lastHand.wild[p] = merger.last.wild[p];
-        }
+        outcome.lastHand = merger.last.cards;
     }
     return outcome;
 }

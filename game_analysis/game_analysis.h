@@ -54,7 +54,7 @@ struct GameAnalysisInput {
 
 // What a run leaves for the game it analysed: the hold tables it used (null when none fit; the
 // game's own for a table the walk does not value by tables, such as the double draw's), and
-// the last hand evaluated, for the game to show as after a walk on its own hand arrays.
+// the last hand evaluated, for the game to show as after a walk on its own hand.
 struct GameAnalysisOutcome {
     std::shared_ptr<const HoldTables> tables;
     bool handEvaluated = false;
@@ -90,9 +90,7 @@ struct HandRecord {
     bool doubleDrawGame = false;
     std::int8_t drawAgainFrom = -1;
     std::uint16_t drawAgainLines = 0;
-    std::array<std::int8_t, 5> rank{};
-    std::array<std::int8_t, 5> suit{};
-    std::array<std::uint8_t, 5> wild{};
+    HandCards cards;
 };
 
 // Runs the hold engine on the worker's placed hand, keeps its results and best hold in the worker
