@@ -241,7 +241,7 @@ RecordRows SettingsRows(const PokerGame& game) {
     rows.push_back(Row(kMain, "Speed", "%i", std::move(speed)));
     // Hands a round deals; files from before the choice have no key and play one.
     IntegerField hands =
-        Integer(1, 1, kMaxHandsPerRound, [](auto& g) { return &g.settings.handsPerRound; });
+        Integer(1, 1, kMaxMachineHands, [](auto& g) { return &g.settings.handsPerRound; });
     hands.set = [](PokerGame& g, std::int64_t v) {
         if (!IsHandsChoice(static_cast<int>(v))) return false;
         g.settings.handsPerRound = static_cast<int>(v);

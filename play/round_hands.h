@@ -11,7 +11,7 @@ namespace quintor {
 
 // The hand counts a round can have (the Hands choice).
 inline constexpr std::array<int, 4> kHandsPerRoundChoices{1, 3, 5, 10};
-inline constexpr int kMaxHandsPerRound = 10;
+inline constexpr int kMaxMachineHands = 10;
 
 // One hand of the round beside the dealt one, after the draw: its cards (deck indices), the pay
 // line it made (-1 for none) and what it paid in credits.
@@ -28,7 +28,7 @@ struct RoundHands {
     bool drawn = false;
     // Credits the round paid: the dealt hand's pay and every extra hand's.
     long win = 0;
-    std::array<ExtraHand, kMaxHandsPerRound - 1> extra{};
+    std::array<ExtraHand, kMaxMachineHands - 1> extra{};
 };
 
 }  // namespace quintor

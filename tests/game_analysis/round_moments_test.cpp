@@ -142,7 +142,7 @@ TEST_F(RoundMoments, RoundVarianceEqualsEveryRoundOfAFewDeals) {
         SCOPED_TRACE(deal);
         game.cards.hand = Hand(game, deal);
         AnalyzeHand(game, false);
-        const int best = game.cards.bestHold & 31;
+        const int best = game.cards.bestHold.Bits();
         HandRecord record;
         record.weight = 1.0;
         record.bestValue = game.holds.bestValue;
@@ -229,7 +229,7 @@ TEST_F(RoundMoments, SimulatedRoundsAgreeWithTheWholeGameFigures) {
             game.cards.hand[i] = deck[i];
         }
         AnalyzeHand(game, false);
-        const int hold = game.cards.bestHold & 31;
+        const int hold = game.cards.bestHold.Bits();
         double total = 0.0;
         for (int h = 0; h < kHands; ++h) {
             std::array<int, 5> ranks{}, suits{};
