@@ -40,12 +40,13 @@ std::string Ratio(long of, long to) {
 
 // The distribution of a round of `hands` hands: a walk of the game's table keeps every deal's
 // best-hold draws, which MakeRoundDistribution mixes.
-bool RoundOf(const PokerGame& game, int hands, long bankroll, int rounds, HandDistribution& round,
+bool RoundOf(Machine& machine, int hands, long bankroll, int rounds, HandDistribution& round,
              RoundMethod& method, std::string& error) {
+    const PokerGame& game = machine.View();
+    // The walk only looks: no export file, and no results file (store null).
+    machine.SetAnalysisFiles(false, false);
     GameAnalysisInput input = AnalysisInputOf(game);
     input.store = nullptr;
-    input.writeSummaryFile = false;
-    input.writeDetailFile = false;
     input.collectDeals = true;
     SilentProgress progress;
     GameAnalysis analysis;
@@ -110,7 +111,7 @@ int RunBankrollCommand(const std::string& settingsFile, const BankrollOptions& o
             return 1;
         }
         HandDistribution round;
-        if (!RoundOf(game, perRound, static_cast<long>(credits), options.hands, round, method,
+        if (!RoundOf(machine, perRound, static_cast<long>(credits), options.hands, round, method,
                      error)) {
             err << "quintor-cli: " << error << '\n';
             return 1;

@@ -332,8 +332,14 @@ void AddToTotals(AnalysisTotals& t, const HandRecord& r, int lineCount) {
 }
 
 bool RoundFiguresApply(const Rules& rules) {
+    const PayTable& table = rules.payTable;
     const VariantFacts& v = rules.variant;
-    return v.wholeGameAnalysis && !v.pickEmPiles && !v.doubleDraw && !v.acesBonusOrder;
+    const bool oneHoldOneDraw = table.type == kTypeStandard || table.type == kTypeFiveAces ||
+                                table.type == kTypeOneEyedJacks;
+    // A bonus round follows some hands: the machine plays such tables a hand at a time.
+    const bool bonusRound = table.charlieBonus != 0 || table.rbBonus != 0 || table.spinBonus != 0 ||
+                            table.tgtBonus != 0;
+    return oneHoldOneDraw && !v.sneakPeak && !v.pickEmPiles && !v.doubleDraw && !bonusRound;
 }
 
 std::vector<double> LinePaysInBets(const Rules& rules, int bet) {

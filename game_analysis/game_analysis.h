@@ -99,8 +99,9 @@ HandRecord EvaluatePlacedHand(WalkWorker& worker, long weight);
 // Adds one evaluated hand, weight times, to the totals.
 void AddToTotals(AnalysisTotals& totals, const HandRecord& record, int lineCount);
 
-// Whether a round of several hands from one hold has figures: games whose hand is one hold and
-// one draw (not Pick 'Em's piles, the double draw or the aces' order bonus).
+// Whether a round of several hands from one hold has figures: the tables the machine plays such
+// rounds on, whose hand is one hold and one draw (standard, wild and joker tables, five aces,
+// one-eyed jacks) and which have no bonus round and no Sneak Peak preview.
 bool RoundFiguresApply(const Rules& rules);
 // The pay of each result line in bets of one hand at `bet` coins, as the machine pays it.
 std::vector<double> LinePaysInBets(const Rules& rules, int bet);
