@@ -224,6 +224,12 @@ bool MakeRoundForTrip(const PayTable& table, int bet, double coin,
     if (!MakeRoundDistribution(table, bet, coin, deals, hands, out, method, error)) return false;
     method.grid = NetUnit(out);
     const long grid = PlanGrid(out, bankroll, rounds);
+    // Even on the coarsest grid some trips would take the planner hours.
+    if (PlanWork(out, bankroll, rounds, grid) > 4.0 * kMaxPlanWork) {
+        error = "A trip of " + CountText(rounds) + " rounds of " + std::to_string(hands) +
+                " hands is too long to plan: plan fewer rounds or fewer hands a round.";
+        return false;
+    }
     if (grid != method.grid) {
         method.grid = grid;
         method.coarsened = CoarsenToGrid(out, grid, method.addedVariance);

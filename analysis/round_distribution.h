@@ -68,7 +68,9 @@ long PlanGrid(const HandDistribution& round, long bankroll, int rounds);
 bool CoarsenToGrid(HandDistribution& round, long grid, double& addedVariance);
 
 // The round's distribution for a trip of `rounds` rounds from `bankroll` credits: exact when the
-// plan's work allows, else on PlanGrid's grid (method says which).
+// plan's work allows, else on PlanGrid's grid (method says which). False with a message, besides
+// MakeRoundDistribution's, for a trip too long to plan even on the coarsest grid (over four times
+// kMaxPlanWork).
 bool MakeRoundForTrip(const PayTable& table, int bet, double coin,
                       const std::vector<DealDraws>& deals, int hands, long bankroll, int rounds,
                       HandDistribution& out, RoundMethod& method, std::string& error);

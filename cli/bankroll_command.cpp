@@ -40,19 +40,13 @@ std::string Ratio(long of, long to) {
 
 // The distribution of a round of `hands` hands: a walk of the game's table keeps every deal's
 // best-hold draws, which MakeRoundDistribution mixes.
-bool RoundOf(Machine& machine, int hands, long bankroll, int rounds, HandDistribution& round,
+bool RoundOf(const PokerGame& game, int hands, long bankroll, int rounds, HandDistribution& round,
              RoundMethod& method, std::string& error) {
-    const PokerGame& game = machine.View();
-    // The walk only looks: no export file, and no results file (store null).
-    machine.SetAnalysisFiles(false, false);
-    GameAnalysisInput input = AnalysisInputOf(game);
-    input.store = nullptr;
-    input.collectDeals = true;
     SilentProgress progress;
-    GameAnalysis analysis;
-    analysis.Run(input, progress, game.ident.activeTable);
-    return MakeRoundForTrip(game.rules->payTable, game.settings.bet, game.settings.coinValue,
-                            analysis.deals, hands, bankroll, rounds, round, method, error);
+    std::vector<DealDraws> deals;
+    return CollectRoundDeals(AnalysisInputOf(game), progress, deals, error) &&
+           MakeRoundForTrip(game.rules->payTable, game.settings.bet, game.settings.coinValue, deals,
+                            hands, bankroll, rounds, round, method, error);
 }
 
 }  // namespace
@@ -111,7 +105,7 @@ int RunBankrollCommand(const std::string& settingsFile, const BankrollOptions& o
             return 1;
         }
         HandDistribution round;
-        if (!RoundOf(machine, perRound, static_cast<long>(credits), options.hands, round, method,
+        if (!RoundOf(game, perRound, static_cast<long>(credits), options.hands, round, method,
                      error)) {
             err << "quintor-cli: " << error << '\n';
             return 1;

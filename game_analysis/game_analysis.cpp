@@ -449,6 +449,35 @@ std::string WholeGameAnalysisRefusal(const Rules& rules) {
     return "";
 }
 
+bool CollectRoundDeals(const GameAnalysisInput& input, ProgressSink& progress,
+                       std::vector<DealDraws>& deals, std::string& error) {
+    deals.clear();
+    if (input.rules == nullptr || !RoundFiguresApply(*input.rules)) {
+        error = (input.rules != nullptr ? input.rules->gameName : std::string("The game")) +
+                " plays one hand a round: its hand is not one hold and one draw.";
+        return false;
+    }
+    // The game's rules, deck, bet and tables; no store and no export file.
+    GameAnalysisInput look;
+    look.rules = input.rules;
+    look.deck = input.deck;
+    look.bet = input.bet;
+    look.coinValue = input.coinValue;
+    look.tables = input.tables;
+    look.gameId = input.gameId;
+    look.gameName = input.gameName;
+    look.settingsFile = input.settingsFile;
+    look.collectDeals = true;
+    GameAnalysis analysis;
+    analysis.Run(look, progress, 0);
+    if (analysis.cancelled) {
+        error = "The walk over the deals was cancelled.";
+        return false;
+    }
+    deals = std::move(analysis.deals);
+    return true;
+}
+
 GameAnalysisOutcome GameAnalysis::Run(const GameAnalysisInput& input, ProgressSink& progress,
                                       int tableIndex) {
     const Rules& rules = *input.rules;

@@ -118,6 +118,12 @@ AnalysisFigures ComputeSummaryFigures(const Rules& rules, int bet, double coinVa
 // shows a card the walk cannot.
 std::string WholeGameAnalysisRefusal(const Rules& rules);
 
+// The best-hold draws of every deal of the input's game, grouped (GameAnalysis::deals), from a
+// walk that writes no file: for the distribution of a round of hands. False with a message for a
+// game without round figures (RoundFiguresApply) or a cancelled walk.
+bool CollectRoundDeals(const GameAnalysisInput& input, ProgressSink& progress,
+                       std::vector<DealDraws>& deals, std::string& error);
+
 class GameAnalysis {
   public:
     // Worker threads; 0 uses every core.
