@@ -40,15 +40,13 @@ std::string Ratio(long of, long to) {
 
 // The distribution of a round of `hands` hands: a walk of the game's table keeps every deal's
 // best-hold draws, which MakeRoundDistribution mixes.
-bool RoundOf(const PokerGame& game, int hands, HandDistribution& round, RoundMethod& method,
-             std::string& error) {
-    GameAnalysisInput input = UnsavedAnalysisInputOf(game);
-    input.collectDeals = true;
+bool RoundOf(const PokerGame& game, int hands, long bankroll, int rounds, HandDistribution& round,
+             RoundMethod& method, std::string& error) {
     SilentProgress progress;
-    GameAnalysis analysis;
-    analysis.Run(input, progress, game.ident.activeTable);
-    return MakeRoundDistribution(game.rules->payTable, game.settings.bet, game.settings.coinValue,
-                                 analysis.deals, hands, round, method, error);
+    std::vector<DealDraws> deals;
+    return CollectRoundDeals(AnalysisInputOf(game), progress, deals, error) &&
+           MakeRoundForTrip(game.rules->payTable, game.settings.bet, game.settings.coinValue, deals,
+                            hands, bankroll, rounds, round, method, error);
 }
 
 }  // namespace
@@ -107,7 +105,8 @@ int RunBankrollCommand(const std::string& settingsFile, const BankrollOptions& o
             return 1;
         }
         HandDistribution round;
-        if (!RoundOf(game, perRound, round, method, error)) {
+        if (!RoundOf(game, perRound, static_cast<long>(credits), options.hands, round, method,
+                     error)) {
             err << "quintor-cli: " << error << '\n';
             return 1;
         }
@@ -132,10 +131,9 @@ int RunBankrollCommand(const std::string& settingsFile, const BankrollOptions& o
         << (f.bankroll == 1 ? " credit), " : " credits), ") << CountText(f.hands);
     if (perRound > 1) {
         out << (f.hands == 1 ? " round of " : " rounds of ") << perRound << " hands ("
-            << Dollars(hand.bet, coin)
-            << " a round; the chances below are of rounds, a top-line hit "
-            << "is one in any hand of a round; chances dropped as negligible: "
-            << NumberText("%.1e", method.dropped + f.dropped) << ")\n";
+            << Dollars(hand.bet, coin) << " a round: the chances below are of rounds, a "
+            << "top-line hit is one in any hand of a round)\n";
+        out << "Round distribution: " << RoundMethodText(method, hand) << '\n';
     } else {
         out << (f.hands == 1 ? " hand\n" : " hands\n");
     }

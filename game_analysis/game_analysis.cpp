@@ -270,8 +270,14 @@ void AddToTotals(AnalysisTotals& t, const HandRecord& r, int lineCount) {
 }
 
 bool RoundFiguresApply(const Rules& rules) {
+    const PayTable& table = rules.payTable;
     const VariantFacts& v = rules.variant;
-    return v.wholeGameAnalysis && !v.pickEmPiles && !v.doubleDraw && !v.acesBonusOrder;
+    const bool oneHoldOneDraw = table.type == kTypeStandard || table.type == kTypeFiveAces ||
+                                table.type == kTypeOneEyedJacks;
+    // A bonus round follows some hands: the machine plays such tables a hand at a time.
+    const bool bonusRound = table.charlieBonus != 0 || table.rbBonus != 0 || table.spinBonus != 0 ||
+                            table.tgtBonus != 0;
+    return oneHoldOneDraw && !v.sneakPeak && !v.pickEmPiles && !v.doubleDraw && !bonusRound;
 }
 
 std::vector<double> LinePaysInBets(const Rules& rules, int bet) {
@@ -379,6 +385,35 @@ std::string WholeGameAnalysisRefusal(const Rules& rules) {
         return "Game analysis not available for " + rules.gameName + ".";
     }
     return "";
+}
+
+bool CollectRoundDeals(const GameAnalysisInput& input, ProgressSink& progress,
+                       std::vector<DealDraws>& deals, std::string& error) {
+    deals.clear();
+    if (input.rules == nullptr || !RoundFiguresApply(*input.rules)) {
+        error = (input.rules != nullptr ? input.rules->gameName : std::string("The game")) +
+                " plays one hand a round: its hand is not one hold and one draw.";
+        return false;
+    }
+    // The game's rules, deck, bet and tables; no store and no export file.
+    GameAnalysisInput look;
+    look.rules = input.rules;
+    look.deck = input.deck;
+    look.bet = input.bet;
+    look.coinValue = input.coinValue;
+    look.tables = input.tables;
+    look.gameId = input.gameId;
+    look.gameName = input.gameName;
+    look.settingsFile = input.settingsFile;
+    look.collectDeals = true;
+    GameAnalysis analysis;
+    analysis.Run(look, progress, 0);
+    if (analysis.cancelled) {
+        error = "The walk over the deals was cancelled.";
+        return false;
+    }
+    deals = std::move(analysis.deals);
+    return true;
 }
 
 GameAnalysisOutcome GameAnalysis::Run(const GameAnalysisInput& input, ProgressSink& progress,
