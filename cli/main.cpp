@@ -104,6 +104,11 @@ int main(int argc, char** argv) {
                      "five cards (AH KH QH JH TH; W a joker, A$ the Ace of Stars), then up to five "
                      "replacement cards")
         ->required();
+    handCommand
+        ->add_option("--royal", hand.royal,
+                     "a progressive royal meter in dollars: at five coins the royal flush pays "
+                     "its whole credits at the coin")
+        ->check(quintor::cli::DollarAmount());
 
     quintor::cli::BankrollOptions bankroll;
     CLI::App* bankrollCommand = app.add_subcommand(
@@ -122,6 +127,15 @@ int main(int argc, char** argv) {
         ->add_option("--coin", bankroll.coin,
                      "coin value in dollars: 0.05, 0.25, 0.50 or 1.00 (default 0.25)")
         ->check(quintor::cli::CoinValue());
+    bankrollCommand
+        ->add_option("--royal", bankroll.royal,
+                     "a progressive royal meter in dollars: at five coins the royal flush pays "
+                     "its whole credits at the coin (the trip is planned from a run at the meter)")
+        ->check(quintor::cli::DollarAmount());
+    bankrollCommand
+        ->add_option("--threads", bankroll.threads,
+                     "worker threads of the run --royal needs (default every core)")
+        ->check(kThreads);
 
     quintor::cli::StrategyCommandOptions strategy;
     CLI::App* strategyCommand = app.add_subcommand(
@@ -134,6 +148,16 @@ int main(int argc, char** argv) {
     strategyCommand
         ->add_option("--threads", strategy.threads, "worker threads (default every core)")
         ->check(kThreads);
+    strategyCommand
+        ->add_option("--coin", strategy.coin,
+                     "coin value in dollars of a --royal meter: 0.05, 0.25, 0.50 or 1.00 "
+                     "(default 0.25)")
+        ->check(quintor::cli::CoinValue());
+    strategyCommand
+        ->add_option("--royal", strategy.royal,
+                     "a progressive royal meter in dollars: at five coins the royal flush pays "
+                     "its whole credits at the coin")
+        ->check(quintor::cli::DollarAmount());
 
     quintor::cli::BreakEvenOptions breakEven;
     CLI::App* breakEvenCommand = app.add_subcommand(

@@ -43,6 +43,9 @@ bool AnalysisCommands::Run(int id) {
         case cmd::kAnalyzeStrategy:
             Strategy();
             return true;
+        case cmd::kProgressiveMeter:
+            SetProgressiveMeter();
+            return true;
         default:
             return false;
     }

@@ -47,6 +47,9 @@ class AnalysisCommands {
     // is at hand, otherwise made off the window's thread under the progress meter (Cancel stops it)
     // and kept in the cache; a game the cards cannot describe is refused with the reason.
     void Strategy();
+    // Options > Progressive Meter: the meter of the play game's table; the screen is laid out
+    // again for it.
+    void SetProgressiveMeter();
 
   private:
     StrategyCard MakeStrategyCard(const PokerGame& game);

@@ -56,8 +56,24 @@ std::string MeterText(std::int64_t micros) {
     return NumberText("%.2f", dollars, true);
 }
 
+int MeterLine(const Rules& rules) {
+    return RoyalFlushLine(rules);
+}
+
 bool MeterApplies(const Rules& rules) {
     return RoyalFlushLine(rules) >= 0 && rules.payTable.maxBet >= kMaxBetCoins;
+}
+
+std::string MeterCardNote(const PokerGame& game) {
+    const std::int64_t credits = MeterRoyalOf(game);
+    if (credits <= 0) return "";
+    return "Made for a progressive royal flush of " + CountText(static_cast<long>(credits)) +
+           " credits at five coins: a meter of " + MeterText(game.progressive.meter.micros) +
+           " at " + NumberText("%.2f", game.settings.coinValue, true) + ".";
+}
+
+bool ShowsMeter(const PokerGame& game) {
+    return game.progressive.meter.on && MeterApplies(TableRulesOf(game));
 }
 
 const std::shared_ptr<const Rules>& TableRulesPtrOf(const PokerGame& game) {
@@ -117,7 +133,7 @@ void UndoMeterReset(PokerGame& game) {
     SyncRulesToMeter(game);
 }
 
-void SetMeter(PokerGame& game, const ProgressiveMeter& meter) {
+void SetMeter(PokerGame& game, const ProgressiveMeter& meter, bool keepInFile) {
     ProgressiveMeter m = meter;
     m.micros = std::clamp<std::int64_t>(m.micros, 0, kMaxMicros);
     m.resetMicros = std::clamp<std::int64_t>(m.resetMicros, 0, kMaxMicros);
@@ -125,7 +141,7 @@ void SetMeter(PokerGame& game, const ProgressiveMeter& meter) {
     game.progressive.meter = m;
     game.progressive.beforeRoyal = -1;
     SyncRulesToMeter(game);
-    WriteRecords(game, ProgressiveRows(game));
+    if (keepInFile) WriteRecords(game, ProgressiveRows(game));
 }
 
 }  // namespace quintor

@@ -7,7 +7,9 @@
 #include <string>
 
 #include "game/hold_mask.h"
+#include "game_analysis/strategy_cache.h"
 #include "machine_fixture.h"
+#include "play/game_analysis_input.h"
 #include "play/game_settings.h"
 #include "play/hand_sequence.h"
 #include "play/hold_tables.h"
@@ -162,6 +164,45 @@ TEST_F(Progressive, TheMeterIsKeptPerTableInTheGameFile) {
         if (key == "ProgShare") expected.share = 0;
         EXPECT_EQ(read.progressive.meter, expected);
     }
+}
+
+TEST_F(Progressive, CardsMadeAtAMeterAreKeptApartFromTheTablesOwnAndSaySo) {
+    LoadAtMeter(ProgressiveMeter{});
+    const std::string settings = dir.File("Quintor.ini", "");
+    auto inputOf = [&] {
+        GameAnalysisInput input = AnalysisInputOf(game);
+        input.settingsFile = settings;
+        return input;
+    };
+    auto cardFor = [](const GameAnalysisInput& input, double pct) {
+        StrategyCard card;
+        card.status = CardStatus::kReady;
+        card.gameName = input.gameName;
+        card.tableIndex = 4;
+        card.tableKey = StrategyTableKey(input);
+        card.optimalReturnPct = pct;
+        return card;
+    };
+    const GameAnalysisInput fixed = inputOf();
+    ASSERT_TRUE(SaveCachedCard(fixed, 4, cardFor(fixed, 97.3)));
+    EXPECT_EQ(MeterCardNote(game), "");
+
+    SetMeter(game, Meter(1220.0, 500.0, 0.0));
+    const GameAnalysisInput atMeter = inputOf();
+    EXPECT_EQ(atMeter.meterRoyal, 4880);
+    StrategyCard read;
+    EXPECT_FALSE(LoadCachedCard(atMeter, 4, read));
+    ASSERT_TRUE(SaveCachedCard(atMeter, 4, cardFor(atMeter, 99.1)));
+    // Each card in a section of its own: the table's card is still there.
+    ProfileFile reader;
+    const std::string cache = StrategyCacheFile(fixed);
+    EXPECT_EQ(reader.GetString("Jacks or Better(4)", "Optimal", "", 80, cache),
+              "97.299999999999997");
+    EXPECT_EQ(reader.GetString("Jacks or Better(4) royal 4880", "Optimal", "", 80, cache),
+              "99.099999999999994");
+    EXPECT_EQ(MeterCardNote(game),
+              "Made for a progressive royal flush of 4,880 credits at five coins: a meter of "
+              "$1,220.00 at $0.25.");
 }
 
 }  // namespace
