@@ -7,6 +7,7 @@
 
 #include "play/error_log_text.h"
 #include "play/record_codec.h"
+#include "play/skill_rows.h"
 #include "store/profile_file.h"
 
 namespace quintor {
@@ -132,6 +133,7 @@ bool SaveSettings(PokerGame& game, bool newSession) {
     WriteRecords(game, StatisticsRows(game));
     // A file that never had a meter gets no keys for one (SetMeter writes them when it is set).
     if (game.progressive.meter.on) WriteRecords(game, ProgressiveRows(game));
+    WriteRecords(game, SkillRows(game));
     UpdateSessionTime(game, newSession);
     return FlushRecords(game);
 }

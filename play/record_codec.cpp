@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "play/game_settings.h"
+#include "play/multi_hand_round.h"
 #include "play/progressive_meter.h"
 #include "store/profile_file.h"
 
@@ -238,6 +239,15 @@ RecordRows SettingsRows(const PokerGame& game) {
     rows.push_back(
         Row(kMain, "Sounds", "%i", Integer(1, 0, 1, [](auto& g) { return &g.settings.sounds; })));
     rows.push_back(Row(kMain, "Speed", "%i", std::move(speed)));
+    // Hands a round deals; files from before the choice have no key and play one.
+    IntegerField hands =
+        Integer(1, 1, kMaxMachineHands, [](auto& g) { return &g.settings.handsPerRound; });
+    hands.set = [](PokerGame& g, std::int64_t v) {
+        if (!IsHandsChoice(static_cast<int>(v))) return false;
+        g.settings.handsPerRound = static_cast<int>(v);
+        return true;
+    };
+    rows.push_back(Row(kMain, "Hands", "%i", std::move(hands)));
     return rows;
 }
 
@@ -272,6 +282,17 @@ RecordRows StatisticsRows(const PokerGame& game) {
         {"PlayErrors", &Counters::playErrors},
     };
     for (const auto& [key, member] : counts) rows.push_back(Row(s, key, "%li", Count(member)));
+    // Files from before multi-hand rounds have no key: every hand was a round of its own, so
+    // they read as the hands played (as does a damaged value).
+    IntegerField rounds = Count(&Counters::roundsPlayed);
+    rounds.def = -1;
+    rounds.fallback = -1;
+    rounds.set = [](PokerGame& g, std::int64_t v) {
+        Counters& c = g.stats.game;
+        c.roundsPlayed = v < 0 ? c.handsPlayed : static_cast<long>(v);
+        return true;
+    };
+    rows.push_back(Row(s, "RoundsPlayed", "%li", std::move(rounds)));
     // The coin the credit counters are counted in; anything but a coin (or no key, in files from
     // before it) reads as 0, the machine's coin.
     rows.push_back(
@@ -369,12 +390,18 @@ RecordRows ProgressiveRows(const PokerGame& game) {
 
 void ReadRecord(PokerGame& game, const RecordRow& row) {
     if (game.files.store == nullptr) return;
-    const std::string text = game.files.store->GetString(row.section, row.key, kMissing,
-                                                         kValueChars, game.files.gameFile);
+    const auto* t = std::get_if<TextField>(&row.field);
+    const int chars = t != nullptr ? std::max(t->maxChars + 1, kValueChars) : kValueChars;
+    const std::string text =
+        game.files.store->GetString(row.section, row.key, kMissing, chars, game.files.gameFile);
     if (const auto* f = std::get_if<IntegerField>(&row.field)) {
         ReadInteger(game, *f, text);
     } else if (const auto* d = std::get_if<DecimalField>(&row.field)) {
         ReadDecimalField(game, *d, text);
+    } else if (t != nullptr && t->set) {
+        if (text != kMissing && t->set(game, text)) return;
+        [[maybe_unused]] const bool taken = t->set(game, std::string());
+        assert(taken);
     }
 }
 
@@ -396,7 +423,10 @@ void WriteRecord(const PokerGame& game, const RecordRow& row) {
     } else if (const auto* d = std::get_if<DecimalField>(&row.field)) {
         store.WriteDouble(row.section, row.key, d->get(game), row.format, file);
     } else if (const auto* t = std::get_if<TextField>(&row.field)) {
-        store.WriteString(row.section.c_str(), row.key.c_str(), t->get(game).c_str(), file);
+        const std::string text = t->get(game);
+        const bool deletes = t->set && text.empty();
+        store.WriteString(row.section.c_str(), row.key.c_str(), deletes ? nullptr : text.c_str(),
+                          file);
     }
 }
 

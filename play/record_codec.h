@@ -41,9 +41,13 @@ struct DecimalField {
     std::function<bool(PokerGame&, double)> set;
 };
 
-// A key written as it is (GameName).
+// A key written as it is (GameName). With a setter it is read back too: a missing key, or a text
+// the setter refuses, reads as the empty text (which the setter must take); such a row deletes its
+// key when it writes the empty text, so a list of records keeps no stale entries past its end.
 struct TextField {
     std::function<std::string(const PokerGame&)> get;
+    std::function<bool(PokerGame&, const std::string&)> set = nullptr;
+    int maxChars = 256;  // the longest text read
 };
 
 struct RecordRow {

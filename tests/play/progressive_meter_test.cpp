@@ -103,7 +103,7 @@ TEST_F(Progressive, TheHoldValuesAfterADealAreThoseOfATableThatPaysTheMeter) {
         ASSERT_TRUE(DealStandardHand(game, driver));
         const int pair = HoldBit(0) | HoldBit(3);
         const int royalDraw = HoldBit(0) | HoldBit(1) | HoldBit(2);
-        EXPECT_EQ(game.cards.bestHold, meter > 0.0 ? royalDraw : pair);
+        EXPECT_EQ(game.cards.bestHold.Bits(), meter > 0.0 ? royalDraw : pair);
 
         // The same hand on a table whose royal pays the meter's credits at five coins.
         PokerGame user = game;
