@@ -20,6 +20,7 @@ class CMainFrame;
 class CQuintorDoc;
 class MessagePrompter;
 class StrategyCardShelf;
+class Machine;
 struct PokerGame;
 
 class AnalysisCommands {
@@ -50,9 +51,15 @@ class AnalysisCommands {
     // Options > Progressive Meter: the meter of the play game's table; the screen is laid out
     // again for it.
     void SetProgressiveMeter();
+    // Analyze > Bankroll at a progressive meter: the trip planner from a whole-game run at the
+    // meter (no stored analysis is of it), made off the window's thread.
+    void BankrollAtMeter();
 
   private:
     StrategyCard MakeStrategyCard(const PokerGame& game);
+    // The break-even meter of the analysis game's table, found off the window's thread and shown
+    // with its chart.
+    void ShowBreakEven(Machine& analysis);
 
     CQuintorDoc& doc_;
     CMainFrame& frame_;

@@ -34,6 +34,10 @@ void AnalysisCommands::AnalyzeGame() {
             GameAnalysisDialog dialog(analysis, &frame_);
             result = dialog.exec();
         }
+        if (result >= kBreakEvenBase) {
+            ShowBreakEven(analysis);
+            continue;
+        }
         if (result < kRunAnalysisBase) return;
         const int table = result - kRunAnalysisBase;
         {
