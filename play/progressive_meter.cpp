@@ -6,6 +6,7 @@
 #include "game/number_text.h"
 #include "game_analysis/break_even.h"
 #include "play/game_settings.h"
+#include "play/multi_hand_round.h"
 #include "play/poker_game.h"
 #include "play/record_codec.h"
 
@@ -111,8 +112,8 @@ void FeedMeter(PokerGame& game) {
     game.progressive.beforeRoyal = -1;
     if (!m.on) return;
     const std::int64_t coinCents = CoinCentsOf(game.settings.coinValue);
-    // bet x coin cents x share (1/100 %) = millionths of a dollar.
-    m.micros = std::min(kMaxMicros, m.micros + game.settings.bet * coinCents * m.share);
+    // coins bet (every hand of a round) x coin cents x share (1/100 %) = millionths of a dollar.
+    m.micros = std::min(kMaxMicros, m.micros + RoundBet(game) * coinCents * m.share);
     SyncRulesToMeter(game);
 }
 

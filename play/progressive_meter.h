@@ -85,7 +85,7 @@ std::int64_t MeterRoyalOf(const PokerGame& game);
 // the next deal, not rebuilt). Call after the rules, the coin or the meter change.
 void SyncRulesToMeter(PokerGame& game);
 
-// A bet was taken: the meter grows by its share, then the rules follow.
+// A bet was taken (every hand of a round): the meter grows by its share, then the rules follow.
 void FeedMeter(PokerGame& game);
 // A hand paid on `line`: when that is a royal flush at five coins paid from the meter, the meter
 // goes back to its reset value.

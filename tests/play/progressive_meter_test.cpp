@@ -6,9 +6,11 @@
 
 #include <string>
 
+#include "analysis/progress_sink.h"
 #include "game/hold_mask.h"
 #include "game_analysis/strategy_cache.h"
 #include "machine_fixture.h"
+#include "play/autoplay.h"
 #include "play/game_analysis_input.h"
 #include "play/game_settings.h"
 #include "play/hand_sequence.h"
@@ -79,7 +81,7 @@ TEST_F(Progressive, TheRoyalPaysTheMeterAtFiveCoinsAndResetsItBelowFiveThePayGro
     }
 }
 
-TEST_F(Progressive, WithoutAMeterOrOnATableWithoutARoyalTheFixedPayStands) {
+TEST_F(Progressive, WithoutAMeterTheTablesOwnPayAndRulesStand) {
     LoadAtMeter(ProgressiveMeter{});
     PlayRoyal();
     EXPECT_EQ(game.cards.lastWin, 4000);
@@ -164,6 +166,34 @@ TEST_F(Progressive, TheMeterIsKeptPerTableInTheGameFile) {
         if (key == "ProgShare") expected.share = 0;
         EXPECT_EQ(read.progressive.meter, expected);
     }
+}
+
+TEST_F(Progressive, AutoplayPlaysAtTheMeterOfTheGameFileAndLeavesTheFileAlone) {
+    LoadAtMeter(Meter(2000.0, 1000.0, 1.0));
+    PokerGame analysis;
+    analysis.files.store = game.files.store;
+    analysis.files.settingsFile = game.files.settingsFile;
+    analysis.files.gameFile = game.files.gameFile;
+    analysis.files.clock = game.files.clock;
+    AutoplayOptions options;
+    options.gameName = "Jacks or Better";
+    options.table = 4;
+    options.hands = 400;
+    options.handsPerRound = 3;
+    options.seeded = true;
+    options.seed = 5;
+    SilentProgress quiet;
+    const AutoplayResult result = Autoplay(analysis, options, quiet);
+    ASSERT_EQ(result.handsPlayed, 1200);
+    // No royal in this seeded run: every coin of the 1,200 hands fed the meter 1%.
+    ASSERT_EQ(analysis.stats.lineWins[0], 0);
+    const std::int64_t coinCents = CoinCentsOf(analysis.settings.coinValue);
+    EXPECT_EQ(analysis.progressive.meter.micros,
+              MeterMicrosOf(2000.0) + 1200 * analysis.settings.bet * coinCents * 100);
+    EXPECT_EQ(MeterRoyalOf(analysis),
+              MeterRoyalCredits(analysis.progressive.meter.micros, analysis.settings.coinValue));
+    EXPECT_EQ(store.GetString("Jacks or Better(4)", "ProgMeter", "", 40, game.files.gameFile),
+              "2000.000000");
 }
 
 TEST_F(Progressive, CardsMadeAtAMeterAreKeptApartFromTheTablesOwnAndSaySo) {
