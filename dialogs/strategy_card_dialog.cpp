@@ -66,6 +66,7 @@ QString FiguresTable(const StrategyCard& card, const CardTierResult& t) {
     row(QStringLiteral("Return of best play"), Pct(card.optimalReturnPct), false);
     row(QStringLiteral("Cost against best play"), Pct(t.costPct), true);
     html += QStringLiteral("</table>");
+    if (!card.meter.empty()) html += QStringLiteral("<p><b>%1</b></p>").arg(Text(card.meter));
     if (!card.leftOut.empty()) html += QStringLiteral("<p><i>%1</i></p>").arg(Text(card.leftOut));
     return html;
 }

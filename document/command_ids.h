@@ -45,6 +45,7 @@ inline constexpr int kCreatePayTable = 409;
 inline constexpr int kAutoplay = 410;  // in the Play Mode menu
 inline constexpr int kCalculateCombinations = 411;
 inline constexpr int kEnterCredits = 412;
+inline constexpr int kProgressiveMeter = 413;
 
 // Play Mode: Casino, Warning, AutoHold and Error Log are 499 + mode.
 inline constexpr int kModeCasino = 500;

@@ -14,6 +14,7 @@
 #include "play/multi_hand_round.h"
 #include "play/play_sequence.h"
 #include "play/poker_game.h"
+#include "play/progressive_meter.h"
 #include "store/profile_file.h"
 
 namespace quintor {
@@ -201,6 +202,10 @@ void PrepareOptions(Menu& menu, const PokerGame& play, bool usable) {
             case cmd::kEditPayTable:
                 item.enabled = usable;
                 break;
+            case cmd::kProgressiveMeter:
+                item.checked = ShowsMeter(play);
+                item.enabled = usable && MeterApplies(TableRulesOf(play));
+                break;
             default:
                 break;
         }
@@ -249,6 +254,7 @@ bool StageGreys(int id) {
         case cmd::kCashOut:
         case cmd::kResetStatistics:
         case cmd::kAssignFixedHand:
+        case cmd::kProgressiveMeter:
         case cmd::kCoinNickel:
         case cmd::kCoinQuarter:
         case cmd::kCoinHalf:
@@ -283,7 +289,8 @@ std::vector<Menu> MenuBarResource() {
           Command(cmd::kViewErrorLog, "View Error Log"),
           Command(cmd::kClearErrorLog, "Clear Error Log"),
           Command(cmd::kEditPayTable, "Edit Pay Table"),
-          Command(cmd::kAssignFixedHand, "Assign Fixed Hand"), Separator(),
+          Command(cmd::kAssignFixedHand, "Assign Fixed Hand"),
+          Command(cmd::kProgressiveMeter, "Progressive Meter"), Separator(),
           Command(cmd::kSoundEffects, "Sound Effects"), Command(cmd::kDoubleUp, "Double Up"),
           Command(cmd::kShowCash, "Show Credits as Cash"), Separator(),
           Command(cmd::kCreatePayTable, "Create Pay Table"),

@@ -17,6 +17,7 @@ GameAnalysisInput AnalysisInputOf(const PokerGame& game) {
     input.store = game.files.store;
     input.writeSummaryFile = game.writeSummaryFile;
     input.writeDetailFile = game.writeDetailFile;
+    input.meterRoyal = MeterRoyalOf(game);
     return input;
 }
 

@@ -47,8 +47,8 @@ void Machine::SetDoubleUpCards(DoubleUpStage::CardSource cards) {
     game_.stages.doubleUp.cards = std::move(cards);
 }
 
-void Machine::SetMeter(const ProgressiveMeter& meter) {
-    quintor::SetMeter(game_, meter);
+void Machine::SetMeter(const ProgressiveMeter& meter, bool keepInFile) {
+    quintor::SetMeter(game_, meter, keepInFile);
 }
 
 bool Machine::ChangeCoin(double newValue) {

@@ -83,7 +83,8 @@ class Machine {
     // False, and nothing changes, when the credits would not fit at the new coin.
     bool ChangeCoin(double newValue);
     // The progressive meter of the loaded table (play/progressive_meter.h), kept in the game file.
-    void SetMeter(const ProgressiveMeter& meter);
+    // Without keepInFile the game file is left as it is (a run of the command-line tool).
+    void SetMeter(const ProgressiveMeter& meter, bool keepInFile = true);
     // A new game file: no money, the fresh settings the file starts with.
     void StartNewGameFile();
 

@@ -13,7 +13,9 @@
 #include "game/variants.h"
 #include "play/multi_hand_round.h"
 #include "play/play_sequence.h"
+#include "play/progressive_meter.h"
 #include "screen/check_prompter.h"
+#include "screen/meter_layout.h"
 
 namespace quintor {
 
@@ -123,10 +125,13 @@ void CQuintorView::Beep() {
 
 void CQuintorView::OnResize(int cx, int cy) {
     ScreenLayout fresh;
-    if (!ComputeLayout(cx, cy, static_cast<int>(game_.rules->payTable.lines.size()),
+    const bool meter = ShowsMeter(game_);
+    if (!ComputeLayout(cx, cy,
+                       static_cast<int>(game_.rules->payTable.lines.size()) + (meter ? 1 : 0),
                        HandsPerRound(game_), fonts_, fresh)) {
         return;
     }
+    if (meter) MakeRoomForMeter(fresh);
     layout_ = std::move(fresh);
     if (canvas_.width() != cx || canvas_.height() != cy) {
         painter_.reset();
@@ -389,6 +394,7 @@ void CQuintorView::DrawCreditsMeter() {
     const std::string text = MoneyText(game_.settings.credits);
     DrawCreditsText(text);
     Log("credits " + text);
+    DrawProgressiveMeter();  // a bet feeds it, a royal resets it
 }
 
 // The credits box's value, right-aligned (the box itself is filled by the caller).
@@ -529,6 +535,7 @@ void CQuintorView::DrawPayTable() {
             DrawAmount(line, coins - 1, coins == 5 ? lines[k].maxPayout : lines[k].payout * coins);
         }
     }
+    DrawProgressiveMeter();
 }
 
 // ---- The full repaint ----

@@ -240,6 +240,9 @@ class CQuintorView : public QWidget, public ScreenSink {
     void DrawCreditsText(const std::string& text);
     void DrawAmount(int line, int column, int amount);
     void DrawPayTable();
+    // The progressive meter above the pay table and the royal's five-coin amount beside it, when
+    // the table has a meter (screen/quintor_view_meter.cpp).
+    void DrawProgressiveMeter();
     void PaintPayLine(int line, bool lit);
     int LineAmount(int line) const;
     bool CharlieShown() const;

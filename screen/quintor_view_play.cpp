@@ -82,6 +82,7 @@ void CQuintorView::UpdateStatus() {
     messageText_ = text.substr(0, 24);
     statusComposed_ = true;
     DrawMessageBox();
+    DrawProgressiveMeter();  // a royal just paid has reset it
 }
 
 void CQuintorView::RedrawStatus() {

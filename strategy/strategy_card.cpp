@@ -193,6 +193,7 @@ std::string FormatCard(const StrategyCard& card, CardTier tier) {
     }
     const CardTierResult& t = card.Tier(tier);
     out += "Optimal play returns " + Fixed(card.optimalReturnPct, 4) + "%.\n";
+    if (!card.meter.empty()) out += card.meter + "\n";
     if (!card.leftOut.empty()) out += card.leftOut + "\n";
     if (card.context.piles)
         out += card.context.wildGame ? kWildPilePick : kPilePick;

@@ -33,8 +33,8 @@ TEST(MenuBar, HoldsEveryMenuAndItemInOrder) {
     EXPECT_EQ(Ids(bar[kFileMenu].items), (std::vector<int>{57600, 57601, 57603, 57604, -1, 57665}));
     EXPECT_EQ(bar[kFileMenu].items[3].text, "Save &As...");
     EXPECT_EQ(Ids(bar[kOptionsMenu].items),
-              (std::vector<int>{400, 412, 401, 404, 405, 402, 403, -1, 406, 407, 408, -1, 409, 411,
-                                -1, -2}));
+              (std::vector<int>{400, 412, 401, 404, 405, 402, 403, 413, -1, 406, 407, 408, -1, 409,
+                                411, -1, -2}));
     // More Games: the games the Games menu takes out, in its order.
     const MenuItem& more = bar[kOptionsMenu].items.back();
     EXPECT_EQ(more.text, "More &Games");

@@ -414,6 +414,7 @@ void CommandTableTest::everyMenuItemActsUnlessTheMenuGreysIt() {
          }},
         {cmd::kEditPayTable, true, {}, opens("Select Game")},
         {cmd::kAssignFixedHand, false, {}, opens("Assign Fixed Hand")},
+        {cmd::kProgressiveMeter, true, {}, opens("Progressive Meter")},
         {cmd::kSoundEffects, true, {}, flag([](const Snapshot& s) { return s.sounds; })},
         {cmd::kDoubleUp, true, {}, flag([](const Snapshot& s) { return s.doubleUpEnabled; })},
         {cmd::kShowCash, true, {}, does(Does::kShowCash)},
