@@ -136,6 +136,9 @@ class CQuintorView : public QWidget, public ScreenSink {
     void payTableManagerRequested();
     // The game name changed: the title needs refreshing.
     void titleUpdateRequested();
+    // An input or a hand's sequence has run to its end (with the input queued meanwhile): what
+    // shows the machine beside the screen reads it again.
+    void sequenceEnded();
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -31,6 +31,7 @@ CQuintorView::Sequence::~Sequence() {
         v_.Handle(in);
         --v_.busyDepth_;
     }
+    if (v_.busyDepth_ == 0) emit v_.sequenceEnded();
 }
 
 void CQuintorView::Pause(int ms, bool allowInput) {

@@ -6,12 +6,14 @@
 #include <QDialog>
 #include <QDir>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QtTest>
 #include <array>
@@ -23,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop/game_help.h"
 #include "desktop/help_page.h"
 #include "desktop/quintor_app.h"
 #include "dialogs/enter_dollar_amount_dialog.h"
@@ -175,6 +178,9 @@ class MainFrameTest : public QObject {
     void idleWorkWaitsForTheHandsEnd();
     void theWindowKeepsTheMachinesRoom();
     void helpPageDescribesTheMachine();
+    void specialGamesHaveTheirHelpPages();
+    void aGamesPageComesAtItsFirstDealUntilTurnedOff();
+    void helpOpensOnTheGamesPage();
     void screenshotsWithAMenuOpen();
     void aGamesTableIsTwoClicksAway();
     void dialogsGiveTheKeyboardBack();
@@ -577,6 +583,118 @@ void MainFrameTest::helpPageDescribesTheMachine() {
                               "Cash Out", "Ctrl+N", "F1"}) {
         QVERIFY2(page.contains(QLatin1String(words)), words);
     }
+}
+
+// Each special game's rule or bonus has its page, named by what the table's rules say; a plain
+// game has none.
+void MainFrameTest::specialGamesHaveTheirHelpPages() {
+    PokerGame& play = app->PlayMachine().State();
+    const struct {
+        int id;
+        const char* name;
+        QStringList pages;
+    } cases[] = {
+        {300, "Jacks or Better", {}},
+        {350, "Pick Em Poker", {"pick-em"}},
+        {351, "Sneak Peak Poker", {"sneak-peak"}},
+        {318, "Dbl Draw Bonus", {"double-draw"}},
+        {352, "Red and Black Poker", {"red-and-black"}},
+        {354, "Spin Bonus Poker", {"spin"}},
+        {355, "Target Bonus Poker", {"target"}},
+        {353, "5 Card Charlie", {"charlie"}},
+        {313, "5 Aces Bonus Poker", {"five-aces"}},
+        {317, "One-Eyed Jacks", {"one-eyed-jacks"}},
+    };
+    for (const auto& c : cases) {
+        app->PlayMachine().SelectGame(c.id, c.name, 0);
+        QStringList keys;
+        for (const GameHelpPage* page : GameHelpPagesFor(*play.rules)) {
+            keys << QString::fromUtf8(page->key);
+            // The page names its game and says what it does.
+            const QString html = QString::fromUtf8(page->html);
+            QVERIFY2(html.contains(QLatin1String("The rule.")) ||
+                         html.contains(QLatin1String("The bonus.")),
+                     page->key);
+        }
+        QVERIFY2(keys == c.pages, c.name);
+    }
+    // Every page the manual links to exists.
+    const QString manual = QString::fromUtf8(HelpPageHtml());
+    for (const GameHelpPage& page : GameHelpPages()) {
+        QVERIFY2(manual.contains(QStringLiteral("href=\"page:%1\"").arg(QLatin1String(page.key))),
+                 page.key);
+    }
+    QVERIFY(FindGameHelpPage("no such page") == nullptr);
+}
+
+// The first deal of a special game shows its page; with "Show this again" left off it never comes
+// again, with it on it comes at the game's next first deal. A plain game shows nothing.
+void MainFrameTest::aGamesPageComesAtItsFirstDealUntilTurnedOff() {
+    CQuintorView& machine = app->MainWindow().Machine();
+    PokerGame& play = app->PlayMachine().State();
+    play.settings.sounds = 0;
+    play.settings.credits.Set(1000);
+    app->MainWindow().RunCommand(cmd::kModeCasino);
+    app->MainWindow().RunCommand(cmd::kSpeedFast);
+    QStringList shown;
+    bool again = true;
+    app->SetGameHelpWindow([&](const GameHelpPage& page) {
+        shown << QString::fromUtf8(page.key);
+        return again;
+    });
+    const auto firstDeal = [&](int id) {
+        app->Doc().OnSwitchGame(id);
+        QCOMPARE(play.ident.gameId, id);
+        machine.PressDealDraw();  // deal
+        QTest::qWait(20);
+        machine.PressDealDraw();  // draw
+        machine.PressDealDraw();  // a second deal of the same game offers nothing
+        QTest::qWait(20);
+    };
+    firstDeal(300);
+    QCOMPARE(shown, QStringList{});
+    // 5 Card Charlie: no bonus round can start and hold the next deal up.
+    firstDeal(353);  // "Show this again" on
+    QCOMPARE(shown, QStringList{"charlie"});
+    again = false;
+    firstDeal(300);
+    firstDeal(353);  // shown again, now turned off
+    QCOMPARE(shown, (QStringList{"charlie", "charlie"}));
+    firstDeal(300);
+    firstDeal(353);
+    firstDeal(317);  // another game's page is its own
+    QCOMPARE(shown, (QStringList{"charlie", "charlie", "one-eyed-jacks"}));
+    QCOMPARE(ProfileFile().GetInt(kGameHelpSection, "charlie", 1, InDir("Quintor.ini")), 0);
+}
+
+// F1 opens Help on the page of the game played, with the contents beside it; a link of the manual
+// goes to its page.
+void MainFrameTest::helpOpensOnTheGamesPage() {
+    CMainFrame& frame = app->MainWindow();
+    frame.RunCommand(352);  // Red and Black Poker
+    QString title, row, text, linked;
+    int rows = 0;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) return;
+        title = dialog->windowTitle();
+        auto* contents = dialog->findChild<QListWidget*>(QStringLiteral("contents"));
+        auto* page = dialog->findChild<QTextBrowser*>(QStringLiteral("page"));
+        rows = contents->count();
+        row = contents->currentItem()->text();
+        text = page->toPlainText();
+        contents->setCurrentRow(0);
+        emit page->anchorClicked(QUrl(QStringLiteral("page:charlie")));
+        linked = contents->currentItem()->text();
+        dialog->grab().save(ScreenshotDir() + "/help_charlie.png");
+        dialog->reject();
+    });
+    QTest::keyClick(&frame.Machine(), Qt::Key_F1);
+    QCOMPARE(title, QStringLiteral("Quintor Help"));
+    QCOMPARE(rows, static_cast<int>(GameHelpPages().size()) + 1);
+    QCOMPARE(row, QStringLiteral("Red and Black Poker"));
+    QVERIFY(text.contains(QLatin1String("The first guess is always right")));
+    QCOMPARE(linked, QStringLiteral("5 Card Charlie"));
 }
 
 void MainFrameTest::screenshotsWithAMenuOpen() {
