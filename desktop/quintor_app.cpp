@@ -8,7 +8,10 @@
 #include <QScreen>
 #include <QSessionManager>
 #include <csignal>
+#include <optional>
+#include <vector>
 
+#include "analysis/analysis_files.h"
 #include "desktop/analysis_commands.h"
 #include "desktop/game_help.h"
 #include "desktop/help_page.h"
@@ -16,11 +19,13 @@
 #include "desktop/qt_pay_table_editor.h"
 #include "desktop/qt_prompter.h"
 #include "document/command_ids.h"
+#include "document/game_tables.h"
 #include "document/quintor_doc.h"
 #include "play/machine.h"
 #include "play/poker_game.h"
 #include "screen/main_frame.h"
 #include "screen/quintor_view.h"
+#include "screen/trainer_panel.h"
 #include "store/profile_file.h"
 
 namespace quintor {
@@ -143,6 +148,18 @@ bool CQuintorApp::InitInstance(const FileSet& files) {
     frame_->Machine().SetHandAnalysis(
         [this](QWidget* over) { analysisCommands_->HandAnalysis(over); });
     frame_->Machine().SetStrategyCards([this] { return strategyCards_.CardFor(play_->View()); });
+    frame_->Panel().SetStrategyCards([this] { return strategyCards_.CardFor(play_->View()); });
+    frame_->Panel().SetTableReturn([this]() -> std::optional<double> {
+        const PokerGame& play = play_->View();
+        std::vector<GameTableEntry> tables =
+            GameTableChain(*store_, doc_->Files().settingsFile, play.ident.gameName);
+        ReadTableReturns(*store_, ResultsFileOf(play.files.settingsFile), play.ident.gameName,
+                         tables);
+        for (const GameTableEntry& t : tables) {
+            if (t.index == play.ident.activeTable && t.analysed) return t.payoutPct;
+        }
+        return std::nullopt;
+    });
     // Shown once the deal's sequence is over, from the event loop, not from inside it.
     connect(&frame_->Machine(), &CQuintorView::sequenceEnded, this,
             [this] { QTimer::singleShot(0, this, &CQuintorApp::OfferGameHelp); });

@@ -275,6 +275,7 @@ void CQuintorView::PressDealDraw() {
         PlayPickEm(0);
         return;
     }
+    ClearBestPlayMarks();
     HandScreen screen(*this);
     if (f.HandOver()) {
         machine_.Deal(screen);

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QDialog>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -36,8 +37,11 @@
 #include "play/poker_game.h"
 #include "screen/main_frame.h"
 #include "screen/quintor_view.h"
+#include "screen/trainer_panel.h"
 #include "store/profile_file.h"
+#include "tests/screen/app_session.h"
 #include "tests/support/machine_phases.h"
+#include "tests/support/strategy_card_fixture.h"
 
 namespace quintor {
 
@@ -177,6 +181,8 @@ class MainFrameTest : public QObject {
     void idleWorkFollowsInput();
     void idleWorkWaitsForTheHandsEnd();
     void theWindowKeepsTheMachinesRoom();
+    void theTrainerPanelStandsBesideAWideMachine();
+    void thePanelLightsTheRuleAndHints();
     void helpPageDescribesTheMachine();
     void specialGamesHaveTheirHelpPages();
     void aGamesPageComesAtItsFirstDealUntilTurnedOff();
@@ -243,7 +249,17 @@ void MainFrameTest::menuBarHoldsEveryMenu() {
     for (int position = 0; position < kMenuCount; ++position) {
         Prepare(position);
         const Menu data = PreparedPopup(position, app->PlayMachine().State());
-        const std::vector<ShownAction> shown = Actions(Popup(position));
+        std::vector<ShownAction> shown = Actions(Popup(position));
+        if (position == kOptionsMenu) {
+            // Beside the data: the trainer panel's switch, after Show Credits as Cash.
+            const auto panel = std::find_if(shown.begin(), shown.end(), [](const ShownAction& a) {
+                return a.text == QLatin1String("Trainer Panel");
+            });
+            QVERIFY(panel != shown.end() && panel != shown.begin());
+            QCOMPARE((panel - 1)->text, QStringLiteral("Show Credits as Cash"));
+            QVERIFY(panel->enabled && panel->checked);
+            shown.erase(panel);
+        }
         QCOMPARE(shown.size(), data.items.size());
         for (std::size_t i = 0; i < shown.size(); ++i) {
             const MenuItem& item = data.items[i];
@@ -577,6 +593,110 @@ void MainFrameTest::theWindowKeepsTheMachinesRoom() {
     QVERIFY(frame.grab().save(ScreenshotDir() + "/main_frame_smallest.png"));
 }
 
+// Where the window is wider than the machine needs, the panel stands beside it, the machine
+// keeping the width its cards need; narrower, or turned off in Options, it is hidden.
+void MainFrameTest::theTrainerPanelStandsBesideAWideMachine() {
+    CMainFrame& frame = app->MainWindow();
+    frame.showNormal();
+    const struct {
+        int cx, cy;
+        bool shown;
+    } sizes[] = {{1920, 1080, true}, {1366, 768, true}, {1024, 768, false}, {640, 480, false}};
+    for (const auto& size : sizes) {
+        frame.resize(size.cx, size.cy);
+        QTRY_COMPARE(frame.width(), size.cx);
+        QTest::qWait(20);
+        const QString what = QStringLiteral("%1x%2").arg(size.cx).arg(size.cy);
+        QVERIFY2(frame.Panel().isVisible() == size.shown, qPrintable(what));
+        const CQuintorView& machine = frame.Machine();
+        QVERIFY2(machine.width() >= MachineWidthNeeded(machine.height()) ||
+                     machine.width() >= frame.centralWidget()->width(),
+                 qPrintable(what));
+        if (size.shown) {
+            const QRect panel = frame.Panel().geometry();
+            QVERIFY(panel.left() >= machine.geometry().right());
+            QVERIFY(panel.right() < frame.centralWidget()->width());
+            QVERIFY(panel.width() >= kTrainerPanelMinWidth);
+            // The panel's contents fit it: nothing is cut at its bottom.
+            QVERIFY(frame.Panel().minimumSizeHint().height() <= panel.height());
+        }
+        QVERIFY(frame.grab().save(ScreenshotDir() + "/trainer_panel_" + what + ".png"));
+    }
+
+    frame.resize(1920, 1080);
+    QTRY_VERIFY(frame.Panel().isVisible());
+    Prepare(kOptionsMenu);
+    auto* item = Popup(kOptionsMenu)->findChild<QAction*>(QStringLiteral("trainerPanelItem"));
+    QVERIFY(item != nullptr && item->isChecked());
+    item->trigger();
+    QTRY_VERIFY(!frame.Panel().isVisible());
+    QTRY_COMPARE(frame.Machine().width(), frame.centralWidget()->width());
+    Prepare(kOptionsMenu);
+    item = Popup(kOptionsMenu)->findChild<QAction*>(QStringLiteral("trainerPanelItem"));
+    QVERIFY(!item->isChecked());
+    item->trigger();
+    QTRY_VERIFY(frame.Panel().isVisible());
+}
+
+// With the table's card at hand the rule that fits the dealt hand is lit; the hint outlines best
+// play's cards and holds none; the session's figures follow the statistics.
+void MainFrameTest::thePanelLightsTheRuleAndHints() {
+    CMainFrame& frame = app->MainWindow();
+    frame.showNormal();
+    frame.resize(1920, 1080);
+    QTRY_VERIFY(frame.Panel().isVisible());
+    PokerGame& play = app->PlayMachine().State();
+    play.settings.sounds = 0;
+    play.settings.credits.Set(1000);
+    frame.RunCommand(cmd::kModeCasino);
+    frame.RunCommand(cmd::kSpeedFast);
+    const StrategyCard card = testing_support::SmallJacksCard();
+    frame.Panel().SetStrategyCards([&card] { return &card; });
+    CQuintorView& machine = frame.Machine();
+    machine.SetDrawLogEnabled(true);
+
+    const struct {
+        std::initializer_list<const char*> deck;
+        int rule;
+        const char* hint;
+    } hands[] = {
+        {{"KS", "7H", "KH", "4C", "2D", "9S", "2C", "3S", "8D", "TH"}, 1, "hint 1 3"},
+        {{"2H", "7H", "9H", "KH", "4C", "9S", "2C", "3S", "8D", "TS"}, 2, "hint 1 2 3 4"},
+        {{"5S", "7H", "5H", "9C", "2D", "9S", "2C", "3S", "8D", "TH"}, 3, "hint 1 3"},
+    };
+    for (const auto& h : hands) {
+        if (play.flow.Holding()) machine.PressDealDraw();
+        QVERIFY(testing_session::StackDeck(play, h.deck));
+        machine.PressDealDraw();
+        QVERIFY(play.flow.Holding());
+        QCOMPARE(frame.Panel().Figures().litRule, h.rule);
+        const QListWidgetItem* lit = frame.Panel().Rules()->item(h.rule - 1);
+        QVERIFY(lit->font().bold());
+        QVERIFY(!frame.Panel().Rules()->item(h.rule == 1 ? 1 : 0)->font().bold());
+
+        machine.DrawLog().clear();
+        frame.Panel().HintButton()->click();
+        QVERIFY(std::find(machine.DrawLog().begin(), machine.DrawLog().end(), h.hint) !=
+                machine.DrawLog().end());
+        QVERIFY(frame.Panel().Hint()->text().startsWith(QLatin1String("Best play:")));
+        QCOMPARE(play.cards.held, (std::array<std::uint8_t, 5>{}));
+    }
+    QVERIFY(frame.grab().save(ScreenshotDir() + "/trainer_panel_lit_rule.png"));
+    machine.PressDealDraw();
+    QCOMPARE(frame.Panel().Figures().litRule, 0);
+    QVERIFY(!frame.Panel().HintButton()->isEnabled());
+
+    play.stats.session.handsPlayed = 200;
+    play.stats.session.playErrors = 10;
+    play.stats.sessionErrCost = 3.0;
+    frame.RunCommand(cmd::kModeWarning);
+    const TrainerFigures& f = frame.Panel().Figures();
+    QCOMPARE(f.correctPct, 95.0);
+    QCOMPARE(f.costPer100, 1.5);
+    QVERIFY(f.checked);
+    QVERIFY(frame.Panel().Session()->text().contains(QLatin1String("$3.00 ($1.50 per 100 hands)")));
+}
+
 void MainFrameTest::helpPageDescribesTheMachine() {
     const QString page = QString::fromUtf8(HelpPageHtml());
     for (const char* words : {"Casino", "Warning", "AutoHold", "Error Log", "Fixed Hand", "Space",
@@ -717,10 +837,11 @@ void MainFrameTest::screenshotsWithAMenuOpen() {
         const QString path = ScreenshotDir() + "/" + QLatin1String(name);
         QVERIFY(shot.save(path));
         QVERIFY(QFileInfo(path).size() > 0);
-        // The popup shows the menu prepared just now.
+        // The popup shows the menu prepared just now, and Options the trainer panel's item.
         QCOMPARE(popup->actions().size(),
                  static_cast<qsizetype>(
-                     PreparedPopup(position, app->PlayMachine().State()).items.size()));
+                     PreparedPopup(position, app->PlayMachine().State()).items.size() +
+                     (position == kOptionsMenu ? 1 : 0)));
         popup->close();
         frame.menuBar()->setActiveAction(nullptr);
         QTRY_VERIFY(!popup->isVisible());
