@@ -370,7 +370,7 @@ void CQuintorView::DrawHeldLabel(int i) {
 void CQuintorView::MarkBestPlay() {
     if (!Holding() || busyDepth_ > 0) return;
     PAINT_SCOPE;
-    const int best = game_.cards.bestHold & 31;
+    const int best = game_.cards.bestHold.Bits();
     p.setPen(QPen(QColor(0, 220, 255), 4));
     p.setBrush(Qt::NoBrush);
     std::string marked;

@@ -11,6 +11,7 @@
 
 #include "dialogs/card_symbols.h"
 #include "play/play_check.h"
+#include "play/progressive_meter.h"
 #include "screen/screen_layout.h"
 
 namespace quintor {
@@ -42,7 +43,7 @@ TrainerFigures ComputeTrainerFigures(const PokerGame& game, const StrategyCard* 
     f.costPer100 = f.hands > 0 ? f.errorCost * 100.0 / static_cast<double>(f.hands) : 0.0;
     f.checked = game.settings.mode == kModeWarning || game.settings.mode == kModeAutoHold;
     if (!game.flow.Holding()) return f;
-    f.bestHold = game.cards.bestHold & 31;
+    f.bestHold = game.cards.bestHold.Bits();
     ErrorReasons reasons;
     if (ExplainError(game, card, PlayerHoldMask(game), reasons)) {
         f.litRule = reasons.why.cardPlay.place;
@@ -70,7 +71,7 @@ TrainerPanel::TrainerPanel(const PokerGame& play, QWidget* parent) : QWidget(par
     table_ = new QLabel(tableBox);
     table_->setWordWrap(true);
     meter_ = new QLabel(tableBox);
-    meter_->setVisible(false);  // shown once the machine has a progressive meter to show
+    meter_->setVisible(false);  // while the table has a progressive meter
     tableLayout->addWidget(table_);
     tableLayout->addWidget(meter_);
     layout->addWidget(tableBox);
@@ -96,8 +97,14 @@ TrainerPanel::TrainerPanel(const PokerGame& play, QWidget* parent) : QWidget(par
     layout->addWidget(sessionBox);
     connect(hintButton_, &QPushButton::clicked, this, [this] {
         if (!play_.flow.Holding()) return;
-        hint_->setText(QStringLiteral("Best play: ") +
-                       HoldHtml(play_.cards.cardRank, play_.cards.cardSuit, figures_.bestHold));
+        if (play_.rules->variant.pickEmPiles) {
+            hint_->setText(figures_.bestHold == 25 ? QStringLiteral("Best play: the second pile")
+                                                   : QStringLiteral("Best play: the first pile"));
+        } else {
+            hint_->setText(QStringLiteral("Best play: ") + HoldHtml(play_.cards.faces.rank,
+                                                                    play_.cards.faces.suit,
+                                                                    figures_.bestHold));
+        }
         emit hintRequested();
     });
 
@@ -165,6 +172,12 @@ void TrainerPanel::Refresh() {
     table += ret ? QStringLiteral(": returns %1% by best play").arg(Number("%.2f", *ret))
                  : QStringLiteral(": not analysed yet (Analyze, Game)");
     table_->setText(table);
+    const ProgressiveMeter& meter = play_.progressive.meter;
+    meter_->setVisible(meter.on);
+    if (meter.on) {
+        meter_->setText(QStringLiteral("Progressive meter: %1 for a royal flush at five coins")
+                            .arg(QString::fromStdString(MeterText(meter.micros))));
+    }
 
     const TrainerFigures& f = figures_;
     QString session = QStringLiteral("Hands: %1   Play errors: %2\nCorrect plays: %3%\n")

@@ -1,9 +1,9 @@
 #pragma once
 
 // The trainer's panel beside the machine, where the window is wider than the machine needs: the
-// table's return (and the progressive meter's slot), the session's accuracy and the cost of its
-// play errors, the hint key, and the table's strategy card with the rule that fits the dealt hand
-// lit. It reads the machine's const view and changes nothing; the hint only marks the cards.
+// table's return and its progressive meter when it has one, the session's accuracy and the cost of
+// its play errors, the hint key, and the table's strategy card with the rule that fits the dealt
+// hand lit. It reads the machine's const view and changes nothing; the hint only marks the cards.
 
 #include <QWidget>
 #include <functional>
