@@ -256,8 +256,9 @@ StrategyCardDialog::StrategyCardDialog(StrategyCard card, CardTier tier, QString
     }
     for (QRadioButton* b : tierButtons_) b->setEnabled(ready);
     ShowTier(tier);
-    // Tall enough for a 30-rule card without scrolling, where the screen allows.
-    QSize size = units.Size(350, 510);
+    // Tall enough for a 30-rule card without scrolling, where the screen allows, and never
+    // taller than a 768-pixel screen leaves room for (the card scrolls in its page).
+    QSize size = units.Size(350, 510).boundedTo(QSize(1366, 700));
     if (const QScreen* screen =
             parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen()) {
         const QSize room = screen->availableGeometry().size() * 0.9;

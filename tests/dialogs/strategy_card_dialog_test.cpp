@@ -34,7 +34,6 @@ TEST(StrategyCardDialog, ShowsTheRanksAndFiguresOfTheChosenTier) {
     EXPECT_EQ(dialog.windowTitle(), "Strategy Card");
     EXPECT_TRUE(dialog.CloseButton()->isDefault());
     EXPECT_TRUE(dialog.TierButton(CardTier::k15)->isChecked());
-    dialog.resize(760, 820);
     dialog.show();
 
     const std::string page = Shown(dialog);
