@@ -62,6 +62,10 @@ int RankOfLetter(char c) {
 
 }  // namespace
 
+QString SuitSymbolText(int suit) {
+    return QString::fromUtf8(SuitSymbol(suit));
+}
+
 QString CardHtml(int rank, int suit) {
     if (rank == 0) return QStringLiteral("JOK");
     if (rank < 1 || rank > 14) return {};

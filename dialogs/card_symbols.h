@@ -10,6 +10,9 @@
 
 namespace quintor {
 
+// A suit's symbol as plain text (1 spades .. 4 diamonds, 5 the star); empty for anything else.
+QString SuitSymbolText(int suit);
+
 // One card of rank 1..13 (14 is an ace counted high) and suit 1..5; an empty string for no card
 // (rank -1), "JOK" for the joker (rank 0).
 QString CardHtml(int rank, int suit);
