@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPen>
 #include <QResizeEvent>
 #include <algorithm>
 #include <ctime>
@@ -370,6 +371,33 @@ void CQuintorView::DrawHeldLabel(int i) {
         DrawTextIn(layout_.fontB, b, "HELD", kWhite);
         Log("held " + std::to_string(i + 1));
     }
+}
+
+void CQuintorView::MarkBestPlay() {
+    if (!Holding() || busyDepth_ > 0) return;
+    PAINT_SCOPE;
+    const int best = game_.cards.bestHold.Bits();
+    p.setPen(QPen(QColor(0, 220, 255), 4));
+    p.setBrush(Qt::NoBrush);
+    std::string marked;
+    for (int i = 0; i < 5; ++i) {
+        const bool mark = PickEm() ? (best == 25 ? i == 4 : i == 3) : (best & (16 >> i)) != 0;
+        if (!mark) continue;
+        const Rect& r = layout_.cards[i];
+        p.drawRect(r.left + 2, r.top + 2, r.width - 5, r.height - 5);
+        Dirty(r);
+        marked += " " + std::to_string(i + 1);
+    }
+    hintShown_ = true;
+    Log("hint" + marked);
+}
+
+void CQuintorView::ClearBestPlayMarks() {
+    if (!hintShown_) return;
+    hintShown_ = false;
+    // Pick 'Em's pick erases the piles itself.
+    if (!Holding() || PickEm()) return;
+    for (int i = 0; i < 5; ++i) DrawPosition(i);
 }
 
 void CQuintorView::DrawButton(ButtonKind kind, const Rect& where, bool pressed) {

@@ -32,6 +32,7 @@ CQuintorView::Sequence::~Sequence() {
         v_.Handle(in);
         --v_.busyDepth_;
     }
+    if (v_.busyDepth_ == 0) emit v_.sequenceEnded();
 }
 
 void CQuintorView::Pause(int ms, bool allowInput) {
@@ -285,6 +286,7 @@ void CQuintorView::PressDealDraw() {
         PlayPickEm(0);
         return;
     }
+    ClearBestPlayMarks();
     HandScreen screen(*this);
     if (f.HandOver()) {
         machine_.Deal(screen);
