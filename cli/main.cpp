@@ -16,9 +16,9 @@
 #include "cli/autoplay_command.h"
 #include "cli/bankroll_command.h"
 #include "cli/breakeven_command.h"
-#include "cli/skill_command.h"
 #include "cli/data_dir.h"
 #include "cli/games_command.h"
+#include "cli/skill_command.h"
 #include "cli/strategy_command.h"
 
 namespace {
@@ -155,7 +155,8 @@ int main(int argc, char** argv) {
 
     quintor::cli::SkillCommandOptions skill;
     CLI::App* skillCommand = app.add_subcommand(
-        "skill", "the player's misses by strategy-card rule and luck against skill, from a game file");
+        "skill",
+        "the player's misses by strategy-card rule and luck against skill, from a game file");
     skillCommand->add_option("--game", skill.game, "game name")->required();
     skillCommand
         ->add_option("--table", skill.table,

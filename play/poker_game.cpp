@@ -46,6 +46,7 @@ void LoadGame(PokerGame& game) {
     game.stats.bonusWon = 0;
 
     game.skill = SkillRecords{};
+    game.drill = DrillSchedule{};
     if (game.files.store != nullptr) {
         ReadRecords(game, StatisticsRows(game));
         ReadRecords(game, SkillRows(game));
