@@ -56,16 +56,16 @@ bool DealHandForRule(PokerGame& game, const StrategyCard& card, const std::strin
     for (int attempt = 0; attempt < kRuleDeals; ++attempt) {
         game.deck.Shuffle(1);
         const auto& order = game.deck.order;
-        DealtCards dealt;
         HandCards cards{};
         for (int i = 0; i < 5; ++i) {
             const Card& c = game.deck.cards[order[i]];
-            dealt.rank[i] = cards.rank[i] = c.rank;
-            dealt.suit[i] = cards.suit[i] = c.suit;
-            dealt.wild[i] = cards.wild[i] = c.wild;
+            cards.rank[i] = c.rank;
+            cards.suit[i] = c.suit;
+            cards.wild[i] = c.wild;
         }
-        dealt.dealtLine = FindPayLine(*game.rules, cards, game.eval);
-        const HoldExplanation why = ExplainHold(card, CardTier::kFull, dealt, 0, 0);
+        const int line = FindPayLine(*game.rules, cards, game.eval);
+        const HoldExplanation why =
+            ExplainHold(card, CardTier::kFull, cards, line, HoldMask(0), HoldMask(0));
         if (why.cardPlay.place == 0 || why.cardPlay.name != rule) continue;
         for (int i = 0; i < 5; ++i) {
             game.cards.setCards[i] = order[i];

@@ -2,6 +2,7 @@
 
 #include "play/deal_or_draw.h"
 #include "play/drill_play.h"
+#include "play/multi_hand_round.h"
 #include "play/play_sequence.h"
 #include "play/skill_record.h"
 
@@ -50,7 +51,7 @@ bool DrawStandardHand(PokerGame& game, Prompter& checks, HandDriver& driver) {
         driver.SecondDrawStarting();
         secondDraw = true;
     }
-    if (game.cards.lineMatched) driver.HandWon(OfferDoubleUp(game));
+    if (game.cards.lineMatched || RoundWin(game) > 0) driver.HandWon(OfferDoubleUp(game));
     driver.BonusStagesStarted(StartBonusStages(game));
     EndHand(game);
     return true;

@@ -79,6 +79,10 @@ RecordRows LineWinRows(const PokerGame& game);
 // (elapsedHours + sessionHours) written, elapsedHours read. It has save points of its own
 // (UpdateSessionTime, ResetStatistics), so it is in neither table above.
 RecordRow ElapsedTimeRow(const PokerGame& game);
+// The progressive meter of the loaded table, in the statistics section (play/progressive_meter.h):
+// Progressive (0 or 1), ProgMeter and ProgReset in dollars, ProgShare in percent of each bet.
+// Missing keys read as no meter.
+RecordRows ProgressiveRows(const PokerGame& game);
 
 // Reads every row but those read when a game is chosen into the machine, from its game file.
 // Nothing happens without a file store.

@@ -51,13 +51,13 @@ bool CleanName(std::string_view name) {
 // The hand the hold `held` ends with: the held cards where they are, the replacement cards in
 // order in the other places, as the draw takes them.
 HandCards FinalHand(const HandState& h, const std::array<bool, 5>& held) {
-    HandCards cards{h.cardRank, h.cardSuit, h.cardWild};
+    HandCards cards = h.faces;
     int k = 0;
     for (int i = 0; i < 5; ++i) {
         if (held[i]) continue;
-        cards.rank[i] = h.drawRank[k];
-        cards.suit[i] = h.drawSuit[k];
-        cards.wild[i] = h.drawWild[k];
+        cards.rank[i] = h.drawFaces.rank[k];
+        cards.suit[i] = h.drawFaces.suit[k];
+        cards.wild[i] = h.drawFaces.wild[k];
         ++k;
     }
     return cards;

@@ -158,7 +158,7 @@ TEST_F(DrillMode, DealsTheWeakSpotsAndEndsWithTheScore) {
         ASSERT_TRUE(game.flow.Holding());
         dealt.push_back(game.drill.current);
         // The first two hands are missed, the rest held by best play.
-        const int best = game.cards.bestHold;
+        const int best = game.cards.bestHold.Bits();
         const int mask = hand < 2 ? (best == 0 ? 31 : 0) : best;
         for (int i = 0; i < 5; ++i) game.cards.held[i] = (mask & HoldBit(i)) != 0 ? 1 : 0;
         answers.last.clear();

@@ -58,7 +58,7 @@ TEST_F(SkillRecord, LuckComparesTheHoldWithBestPlayOnTheSameCards) {
     // A high pair returns 1.5365 a coin in 9/6 Jacks or Better: five quarters bet.
     EXPECT_NEAR(luck.bestReturn, 1.5365 * 1.25, 1e-4);
     EXPECT_LT(luck.heldReturn, luck.bestReturn);
-    EXPECT_EQ(game.cards.bestHold, HoldBit(0) | HoldBit(1));
+    EXPECT_EQ(game.cards.bestHold.Bits(), HoldBit(0) | HoldBit(1));
     // Without a card nothing is graded by rule; the session has the same luck as all time.
     EXPECT_TRUE(game.skill.rules.empty());
     EXPECT_DOUBLE_EQ(game.skill.sessionLuck.bestWon, luck.bestWon);
@@ -71,7 +71,7 @@ TEST_F(SkillRecord, BestPlayOnTheSameCardsIsWhatBestPlayWon) {
     game.deck.SeedWith(20270103);
     CardDriver driver;
     for (int h = 0; h < 3000; ++h) {
-        PlayHand(driver, [](const PokerGame& g) { return static_cast<int>(g.cards.bestHold); });
+        PlayHand(driver, [](const PokerGame& g) { return g.cards.bestHold.Bits(); });
     }
     const LuckTally& luck = game.skill.luck;
     EXPECT_EQ(luck.hands, 3000);
@@ -107,7 +107,7 @@ TEST_F(SkillRecord, MissesByRuleAddUpToTheErrorLog) {
     constexpr int kHands = 600;
     for (int h = 0; h < kHands; ++h) {
         PlayHand(driver, [h](const PokerGame& g) {
-            const int best = g.cards.bestHold;
+            const int best = g.cards.bestHold.Bits();
             return h % 3 == 0 ? best ^ HoldBit(h % 5) : best;
         });
     }
