@@ -53,6 +53,8 @@ inline constexpr int kModeWarning = 501;
 inline constexpr int kModeAutoHold = 502;
 inline constexpr int kModeErrorLog = 503;
 inline constexpr int kFixedHand = 504;
+// Drill (PlayMode kModeDrill), after the others: 499 + mode is Fixed Hand's.
+inline constexpr int kModeDrill = 505;
 
 // Coin: Nickel, Quarter, 50 Cents, Dollar.
 inline constexpr int kCoinNickel = 600;

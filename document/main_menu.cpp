@@ -215,8 +215,9 @@ void PrepareOptions(Menu& menu, const PokerGame& play, bool usable) {
 
 void PreparePlayMode(Menu& menu, const PokerGame& play, bool usable) {
     ForEachCommand(menu.items, [&](MenuItem& item) {
-        if (item.id < cmd::kModeCasino || item.id > cmd::kFixedHand) return;
-        item.checked = item.id == 499 + play.settings.mode;
+        if (item.id < cmd::kModeCasino || item.id > cmd::kModeDrill) return;
+        item.checked = item.id == (play.settings.mode == kModeDrill ? cmd::kModeDrill
+                                                                    : 499 + play.settings.mode);
         item.enabled = usable;
         // In Error Log mode both Error Log and Fixed Hand carry a check.
         if (item.id == cmd::kFixedHand) item.checked = play.flow.dealPresetCards;
@@ -296,11 +297,12 @@ std::vector<Menu> MenuBarResource() {
           Command(cmd::kCreatePayTable, "Create Pay Table"),
           Command(cmd::kCalculateCombinations, "Calculate Combinations"), Separator(),
           MoreGamesMenu()}});
-    bar.push_back({"&Play Mode",
-                   {Command(cmd::kModeCasino, "Casino"), Command(cmd::kModeWarning, "Warning"),
-                    Command(cmd::kModeAutoHold, "AutoHold"),
-                    Command(cmd::kModeErrorLog, "Error Log"), Command(cmd::kAutoplay, "Autoplay"),
-                    Separator(), Command(cmd::kFixedHand, "Fixed Hand")}});
+    bar.push_back(
+        {"&Play Mode",
+         {Command(cmd::kModeCasino, "Casino"), Command(cmd::kModeWarning, "Warning"),
+          Command(cmd::kModeAutoHold, "AutoHold"), Command(cmd::kModeErrorLog, "Error Log"),
+          Command(cmd::kModeDrill, "Drill"), Command(cmd::kAutoplay, "Autoplay"), Separator(),
+          Command(cmd::kFixedHand, "Fixed Hand")}});
     bar.push_back(
         {"&Coin",
          {Command(cmd::kCoinNickel, "Nickel"), Command(cmd::kCoinQuarter, "Quarter"),

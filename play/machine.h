@@ -103,6 +103,8 @@ class Machine {
     void SetMode(PlayMode mode);
     // Error Log mode: the next deal replays the log from its first entry.
     void EnterErrorLogMode();
+    // Drill mode: the next deal is the first of a drill (play/drill_play.h).
+    void EnterDrillMode();
     // Preset play (Fixed Hand or the error log) from the next deal on, or not.
     void SetPresetPlay(bool on);
     // Assign Fixed Hand: the choice's cards become the preset hand, dealt from the next deal on.

@@ -43,7 +43,9 @@ std::string BestPlayPicture(const PokerGame& game) {
 
 bool StandardCheck(PokerGame& game, bool countIt, Prompter& prompter, const StrategyCard* card) {
     const HoldMask mask = PlayerHoldMask(game);
-    const bool counting = countIt && game.settings.mode != kModeErrorLog;
+    // The replayed and drilled hands are counted where they were first played, or by the drill.
+    const bool counting =
+        countIt && game.settings.mode != kModeErrorLog && game.settings.mode != kModeDrill;
     const double best = game.holds.bestValue;
     const double yours = game.holds.holdValue[mask.Bits()];
     // The one hold plays every hand of the round: its value and an error's cost count for each.

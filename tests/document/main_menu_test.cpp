@@ -42,7 +42,8 @@ TEST(MenuBar, HoldsEveryMenuAndItemInOrder) {
               (std::vector<int>{351, 316, 318, 319, 320, 321, 352, 353, 354, 355, 356}));
     EXPECT_EQ(more.items[0].text, "Sneak Peak Poker");
     EXPECT_EQ(more.items.back().text, "Super Bonus Poker");
-    EXPECT_EQ(Ids(bar[kPlayModeMenu].items), (std::vector<int>{500, 501, 502, 503, 410, -1, 504}));
+    EXPECT_EQ(Ids(bar[kPlayModeMenu].items),
+              (std::vector<int>{500, 501, 502, 503, 505, 410, -1, 504}));
     EXPECT_EQ(Ids(bar[kCoinMenu].items),
               (std::vector<int>{600, 601, 602, 603, -1, 610, 611, 612, 613}));
     EXPECT_EQ(Ids(bar[kSpeedMenu].items), (std::vector<int>{800, 801, 802}));

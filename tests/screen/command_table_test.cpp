@@ -428,6 +428,12 @@ void CommandTableTest::everyMenuItemActsUnlessTheMenuGreysIt() {
          [&, ok](State, const Snapshot&, const QStringList&) {
              return ok(Take().mode == 4 && Take().preset == 1, "not in Error Log mode");
          }},
+        {cmd::kModeDrill,
+         true,
+         {},
+         [&, ok](State, const Snapshot&, const QStringList&) {
+             return ok(Take().mode == 5 && Take().preset == 1, "not in Drill mode");
+         }},
         {cmd::kAutoplay, false, {}, opens("Autoplay Hands")},
         {cmd::kFixedHand,
          true,
