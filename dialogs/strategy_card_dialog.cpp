@@ -231,6 +231,8 @@ QString StrategyCardHtml(const StrategyCard& card, CardTier tier) {
                 .arg(card.context.wildGame ? QStringLiteral("the one with more wild cards, else ")
                                            : QString());
     }
+    if (const std::string note = PenaltyNote(t); !note.empty())
+        html += QStringLiteral("<p>%1</p>").arg(Text(note));
     html += RulesTable(t, card.context.piles);
     html += QStringLiteral(
                 "<p><small><i>Decides</i>: the share of dealt hands on which the rule picks the "

@@ -17,7 +17,7 @@ namespace quintor {
 namespace {
 
 // Bumped whenever the rules or the ranking change what a card says, so old caches are rebuilt.
-constexpr int kCardVersion = 4;
+constexpr int kCardVersion = 5;
 
 }  // namespace
 

@@ -52,6 +52,8 @@ std::uint64_t FineCode(const HoldFacts& f) {
     put(f.high, 3);
     put(f.topRank, 4);
     put(f.madeLine + 1, 5);
+    put(f.suitPenalty, 3);
+    put(f.straightPenalty, 3);
     return c;
 }
 

@@ -137,6 +137,10 @@ RulePlace RuleOfHold(const StrategyCard& card, CardTier tier, const HandCards& d
 std::string DrawAgainText(const std::vector<DrawAgain>& again,
                           const std::array<std::string, 15>& lineNames);
 
+// What the tier's rule names mean by penalty cards, a sentence for the player; "" when none of
+// its rules speaks of them.
+std::string PenaltyNote(const CardTierResult& tier);
+
 // The card as plain text: a title (game, table, tier), the optimal return, one line per rule
 // (place, name, use, cost), the tier's return and cost, and for the full list the exception
 // counts and the listed exceptions, and what the returns leave out. A card that is not kReady
