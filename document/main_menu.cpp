@@ -14,6 +14,7 @@
 #include "play/multi_hand_round.h"
 #include "play/play_sequence.h"
 #include "play/poker_game.h"
+#include "play/progressive_meter.h"
 #include "store/profile_file.h"
 
 namespace quintor {
@@ -201,6 +202,10 @@ void PrepareOptions(Menu& menu, const PokerGame& play, bool usable) {
             case cmd::kEditPayTable:
                 item.enabled = usable;
                 break;
+            case cmd::kProgressiveMeter:
+                item.checked = ShowsMeter(play);
+                item.enabled = usable && MeterApplies(TableRulesOf(play));
+                break;
             default:
                 break;
         }
@@ -210,8 +215,9 @@ void PrepareOptions(Menu& menu, const PokerGame& play, bool usable) {
 
 void PreparePlayMode(Menu& menu, const PokerGame& play, bool usable) {
     ForEachCommand(menu.items, [&](MenuItem& item) {
-        if (item.id < cmd::kModeCasino || item.id > cmd::kFixedHand) return;
-        item.checked = item.id == 499 + play.settings.mode;
+        if (item.id < cmd::kModeCasino || item.id > cmd::kModeDrill) return;
+        item.checked = item.id == (play.settings.mode == kModeDrill ? cmd::kModeDrill
+                                                                    : 499 + play.settings.mode);
         item.enabled = usable;
         // In Error Log mode both Error Log and Fixed Hand carry a check.
         if (item.id == cmd::kFixedHand) item.checked = play.flow.dealPresetCards;
@@ -249,6 +255,7 @@ bool StageGreys(int id) {
         case cmd::kCashOut:
         case cmd::kResetStatistics:
         case cmd::kAssignFixedHand:
+        case cmd::kProgressiveMeter:
         case cmd::kCoinNickel:
         case cmd::kCoinQuarter:
         case cmd::kCoinHalf:
@@ -283,17 +290,19 @@ std::vector<Menu> MenuBarResource() {
           Command(cmd::kViewErrorLog, "View Error Log"),
           Command(cmd::kClearErrorLog, "Clear Error Log"),
           Command(cmd::kEditPayTable, "Edit Pay Table"),
-          Command(cmd::kAssignFixedHand, "Assign Fixed Hand"), Separator(),
+          Command(cmd::kAssignFixedHand, "Assign Fixed Hand"),
+          Command(cmd::kProgressiveMeter, "Progressive Meter"), Separator(),
           Command(cmd::kSoundEffects, "Sound Effects"), Command(cmd::kDoubleUp, "Double Up"),
           Command(cmd::kShowCash, "Show Credits as Cash"), Separator(),
           Command(cmd::kCreatePayTable, "Create Pay Table"),
           Command(cmd::kCalculateCombinations, "Calculate Combinations"), Separator(),
           MoreGamesMenu()}});
-    bar.push_back({"&Play Mode",
-                   {Command(cmd::kModeCasino, "Casino"), Command(cmd::kModeWarning, "Warning"),
-                    Command(cmd::kModeAutoHold, "AutoHold"),
-                    Command(cmd::kModeErrorLog, "Error Log"), Command(cmd::kAutoplay, "Autoplay"),
-                    Separator(), Command(cmd::kFixedHand, "Fixed Hand")}});
+    bar.push_back(
+        {"&Play Mode",
+         {Command(cmd::kModeCasino, "Casino"), Command(cmd::kModeWarning, "Warning"),
+          Command(cmd::kModeAutoHold, "AutoHold"), Command(cmd::kModeErrorLog, "Error Log"),
+          Command(cmd::kModeDrill, "Drill"), Command(cmd::kAutoplay, "Autoplay"), Separator(),
+          Command(cmd::kFixedHand, "Fixed Hand")}});
     bar.push_back(
         {"&Coin",
          {Command(cmd::kCoinNickel, "Nickel"), Command(cmd::kCoinQuarter, "Quarter"),

@@ -359,7 +359,9 @@ void CQuintorDoc::OnNewDocument() {
 }
 
 void CQuintorDoc::OnWindowShown() {
-    if (play_.settings.mode == kModeErrorLog) playMachine_.SetPresetPlay(true);
+    const PlayMode mode = play_.settings.mode;
+    if (mode == kModeErrorLog) playMachine_.SetPresetPlay(true);
+    if (mode == kModeDrill) playMachine_.EnterDrillMode();
 }
 
 std::string CQuintorDoc::Title() const {
@@ -672,6 +674,9 @@ bool CQuintorDoc::OnCommand(int id) {
             return true;
         case cmd::kModeErrorLog:
             OnErrorLogMode();
+            return true;
+        case cmd::kModeDrill:
+            playMachine_.EnterDrillMode();  // the next deal is a drill's first hand
             return true;
         case cmd::kFixedHand:
             if (play_.flow.dealPresetCards == 0) return false;

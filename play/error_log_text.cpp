@@ -247,13 +247,16 @@ bool ParsePlayErrorEntry(const PokerGame& game, std::string_view text, PlayError
     for (std::size_t i = 0; i < read.cards.size(); ++i) {
         if (!ParseInt(fields[i], read.cards[i])) return false;
     }
-    if (!ParseInt(fields[10], read.bestMask) || !ParseInt(fields[11], read.playerMask) ||
+    int bestMask = 0, playerMask = 0;
+    if (!ParseInt(fields[10], bestMask) || !ParseInt(fields[11], playerMask) ||
         !ParseReal(fields[12], read.bestValue) || !ParseReal(fields[13], read.playerValue)) {
         return false;
     }
-    for (const int mask : {read.bestMask, read.playerMask}) {
-        if (mask < 0 || mask > 31) return false;
+    for (const int mask : {bestMask, playerMask}) {
+        if (mask < 0 || mask >= kHoldMasks) return false;
     }
+    read.bestHold = HoldMask(bestMask);
+    read.playerHold = HoldMask(playerMask);
     for (int position = 0; position < 5; ++position) {
         // Every place shows a card but the middle one of Pick 'Em.
         if (IsPickEm(game) && position == 2) continue;
@@ -279,12 +282,12 @@ int ShownErrorCard(const PokerGame& game, const PlayErrorEntry& entry, int posit
     }
 }
 
-std::string ErrorHoldPicture(const PokerGame& game, const PlayErrorEntry& entry, int mask) {
+std::string ErrorHoldPicture(const PokerGame& game, const PlayErrorEntry& entry, HoldMask hold) {
     std::string picture(5, '_');
     if (IsPickEm(game)) {
         picture[0] = RankLetter(game, entry.cards[0]);
         picture[1] = RankLetter(game, entry.cards[1]);
-        if (mask == pick_em::kFirstPileMask) {
+        if (hold == pick_em::kFirstPile) {
             picture[3] = RankLetter(game, entry.cards[2]);
         } else {
             picture[4] = RankLetter(game, entry.cards[5]);
@@ -292,7 +295,7 @@ std::string ErrorHoldPicture(const PokerGame& game, const PlayErrorEntry& entry,
         return picture;
     }
     for (int i = 0; i < 5; ++i) {
-        if (mask & HoldBit(i))
+        if (hold.Holds(i))
             picture[static_cast<std::size_t>(i)] =
                 RankLetter(game, entry.cards[static_cast<std::size_t>(i)]);
     }
@@ -303,8 +306,8 @@ std::string ErrorEntryPaneText(const PokerGame& game, const PlayErrorEntry& entr
     const double cost = entry.bestValue - entry.playerValue;
     const double coin = game.settings.coinValue;
     std::string text;
-    text += "Best Play\t" + ErrorHoldPicture(game, entry, entry.bestMask) + "\r\n";
-    text += "Your Play\t" + ErrorHoldPicture(game, entry, entry.playerMask) + "\r\n\r\n";
+    text += "Best Play\t" + ErrorHoldPicture(game, entry, entry.bestHold) + "\r\n";
+    text += "Your Play\t" + ErrorHoldPicture(game, entry, entry.playerHold) + "\r\n\r\n";
     text += "Best Return ($)\t" + Number("%.4f", entry.bestValue) + "\r\n";
     text += "Your Return ($)\t" + Number("%.4f", entry.playerValue) + "\r\n";
     text += "Cost ($)\t" + Number("%.4f", cost) + "\r\n";

@@ -12,16 +12,18 @@
 #include <vector>
 
 #include "cards/card.h"
+#include "game/hold_mask.h"
 #include "play/poker_game.h"
 
 namespace quintor {
 
-// One entry as read back. A damaged entry reads as the empty one: no cards, masks 0, values 0.
+// One entry as read back. A damaged entry reads as the empty one: no cards, holds of no card,
+// values 0.
 struct PlayErrorEntry {
     std::array<int, 10> cards{kNoCard, kNoCard, kNoCard, kNoCard, kNoCard,
                               kNoCard, kNoCard, kNoCard, kNoCard, kNoCard};
-    int bestMask = 0;
-    int playerMask = 0;
+    HoldMask bestHold;
+    HoldMask playerHold;
     double bestValue = 0.0;
     double playerValue = 0.0;
 };
@@ -106,9 +108,9 @@ bool ParsePlayErrorEntry(const PokerGame& game, std::string_view text, PlayError
 int ShownErrorCard(const PokerGame& game, const PlayErrorEntry& entry, int position);
 
 // A hold as five characters, "_" for a position not held and the card's rank letter otherwise
-// ("AK___"). In Pick 'Em: the two kept cards, then the first pile's card in place 4 for mask 28,
-// the second pile's in place 5 for any other mask.
-std::string ErrorHoldPicture(const PokerGame& game, const PlayErrorEntry& entry, int mask);
+// ("AK___"). In Pick 'Em: the two kept cards, then the first pile's card in place 4 for the
+// first pile's hold, the second pile's in place 5 for any other.
+std::string ErrorHoldPicture(const PokerGame& game, const PlayErrorEntry& entry, HoldMask hold);
 
 // The entry pane: both pictures, both values, the cost in dollars and in coins, and for an error
 // of a round of several hands the hands and the round's cost (hands x the cost); "\r\n" between

@@ -5,6 +5,7 @@
 #include "game/pay_table.h"
 #include "game/rules.h"
 
+#include "play/drill_play.h"
 #include "play/game_settings.h"
 #include "play/hand_analysis.h"
 #include "play/hand_analysis_setup.h"
@@ -47,8 +48,8 @@ void Machine::SetDoubleUpCards(DoubleUpStage::CardSource cards) {
     game_.stages.doubleUp.cards = std::move(cards);
 }
 
-void Machine::SetMeter(const ProgressiveMeter& meter) {
-    quintor::SetMeter(game_, meter);
+void Machine::SetMeter(const ProgressiveMeter& meter, bool keepInFile) {
+    quintor::SetMeter(game_, meter, keepInFile);
 }
 
 bool Machine::ChangeCoin(double newValue) {
@@ -81,6 +82,10 @@ void Machine::SetMode(PlayMode mode) {
 
 void Machine::EnterErrorLogMode() {
     quintor::EnterErrorLogMode(game_);
+}
+
+void Machine::EnterDrillMode() {
+    quintor::EnterDrillMode(game_);
 }
 
 void Machine::SetPresetPlay(bool on) {

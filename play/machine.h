@@ -83,7 +83,8 @@ class Machine {
     // False, and nothing changes, when the credits would not fit at the new coin.
     bool ChangeCoin(double newValue);
     // The progressive meter of the loaded table (play/progressive_meter.h), kept in the game file.
-    void SetMeter(const ProgressiveMeter& meter);
+    // Without keepInFile the game file is left as it is (a run of the command-line tool).
+    void SetMeter(const ProgressiveMeter& meter, bool keepInFile = true);
     // A new game file: no money, the fresh settings the file starts with.
     void StartNewGameFile();
 
@@ -102,6 +103,8 @@ class Machine {
     void SetMode(PlayMode mode);
     // Error Log mode: the next deal replays the log from its first entry.
     void EnterErrorLogMode();
+    // Drill mode: the next deal is the first of a drill (play/drill_play.h).
+    void EnterDrillMode();
     // Preset play (Fixed Hand or the error log) from the next deal on, or not.
     void SetPresetPlay(bool on);
     // Assign Fixed Hand: the choice's cards become the preset hand, dealt from the next deal on.

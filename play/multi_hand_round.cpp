@@ -104,6 +104,7 @@ void DrawExtraHands(PokerGame& game) {
         // The deal took place only because every hand's largest pay fits (HandPayFits).
         [[maybe_unused]] const bool paid = game.settings.credits.Add(extra.pay);
         assert(paid);
+        ResetMeterAfterRoyal(game, extra.payLine);  // the next royal pays the reset meter
     }
     round.drawn = true;
 }

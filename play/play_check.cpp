@@ -38,23 +38,14 @@ std::string RuleLine(const RulePlace& rule, int rules) {
 // pile) or 5 (second pile).
 std::string BestPlayPicture(const PokerGame& game) {
     const HandState& h = game.cards;
-    std::string picture(5, '_');
-    if (game.rules->variant.pickEmPiles) {
-        picture[0] = RankChar(h.faces.rank[0])[0];
-        picture[1] = RankChar(h.faces.rank[1])[0];
-        if (h.bestHold == HoldMask(pick_em::kFirstPileMask)) {
-            picture[3] = RankChar(h.faces.rank[2])[0];
-        } else {
-            picture[4] = RankChar(h.drawFaces.rank[0])[0];
-        }
-        return picture;
-    }
-    return HoldPicture(h.faces, h.bestHold);
+    return PlayPicture(h.faces, h.drawFaces, game.rules->variant.pickEmPiles, h.bestHold);
 }
 
 bool StandardCheck(PokerGame& game, bool countIt, Prompter& prompter, const StrategyCard* card) {
     const HoldMask mask = PlayerHoldMask(game);
-    const bool counting = countIt && game.settings.mode != kModeErrorLog;
+    // The replayed and drilled hands are counted where they were first played, or by the drill.
+    const bool counting =
+        countIt && game.settings.mode != kModeErrorLog && game.settings.mode != kModeDrill;
     const double best = game.holds.bestValue;
     const double yours = game.holds.holdValue[mask.Bits()];
     // The one hold plays every hand of the round: its value and an error's cost count for each.

@@ -362,6 +362,9 @@ void CQuintorView::KeyUp(int key) {
         return;
     }
     switch (key) {
+        case Qt::Key_Question:
+            MarkBestPlay();
+            break;
         case Qt::Key_Space:
         case Qt::Key_D:
             if (!(PickEm() && Holding())) PressDealDraw();

@@ -5,6 +5,7 @@
 
 #include "game/number_text.h"
 #include "play/deal_or_draw.h"
+#include "play/drill_schedule.h"
 #include "play/hand_sequence.h"
 #include "play/money.h"
 #include "play/multi_hand_round.h"
@@ -32,6 +33,7 @@ CQuintorView::Sequence::~Sequence() {
         v_.Handle(in);
         --v_.busyDepth_;
     }
+    if (v_.busyDepth_ == 0) emit v_.sequenceEnded();
 }
 
 void CQuintorView::Pause(int ms, bool allowInput) {
@@ -82,6 +84,7 @@ void CQuintorView::UpdateStatus() {
     messageText_ = text.substr(0, 24);
     statusComposed_ = true;
     DrawMessageBox();
+    DrawProgressiveMeter();  // a royal just paid has reset it
 }
 
 void CQuintorView::RedrawStatus() {
@@ -284,6 +287,7 @@ void CQuintorView::PressDealDraw() {
         PlayPickEm(0);
         return;
     }
+    ClearBestPlayMarks();
     HandScreen screen(*this);
     if (f.HandOver()) {
         machine_.Deal(screen);
@@ -412,8 +416,8 @@ void CQuintorView::PlayPickEm(int choice) {
 
 // ---- Preset cards: Fixed Hand and Error Log ----
 
-// The preset hand (Fixed Hand, Error Log) told to the screen. `again`: the hand held is dealt
-// anew.
+// The preset hand (Fixed Hand, Error Log, Drill) told to the screen. `again`: the hand held is
+// dealt anew.
 class CQuintorView::PresetScreen final : public HandDriver {
   public:
     PresetScreen(CQuintorView& v, bool again) : v_(v), again_(again) {}
@@ -426,6 +430,11 @@ class CQuintorView::PresetScreen final : public HandDriver {
     void ErrorLogEmpty() override {
         v_.Log("dialog No errors in log");
         v_.prompts_->Message("No errors in log", "Play Error Log", MessageIcon::kExclamation);
+    }
+    void PresetHandJudged(bool right) override { v_.ShowMessage(right ? "CORRECT" : "PRESS DEAL"); }
+    void DrillOver(const DrillScore& score) override {
+        v_.Log("dialog Drill over");
+        v_.prompts_->Message(DrillScoreText(score), "Drill", MessageIcon::kNone);
     }
     void DealStarting() override {
         const auto& s = v_.game_.settings;
@@ -441,7 +450,7 @@ class CQuintorView::PresetScreen final : public HandDriver {
             if (v_.game_.cards.lineMatched) v_.RestorePayLine(c.finalPayLine);
             if (c.dealtPayLine >= 0) v_.RestorePayLine(c.dealtPayLine);
             v_.DrawCreditsMeter();
-            v_.ShowMessage("GOOD LUCK!");
+            v_.ShowMessage(DealMessage());
             for (int i = 0; i < 5; ++i) {
                 v_.EraseHeldLabel(i);
                 if (s.speed != kFast) v_.DrawBackAt(i);
@@ -459,6 +468,18 @@ class CQuintorView::PresetScreen final : public HandDriver {
     void DealFinished() override { v_.ShowDealFinished(); }
 
   private:
+    // Where the player is in the log or the drill.
+    std::string DealMessage() const {
+        const PokerGame& g = v_.game_;
+        if (g.settings.mode == kModeErrorLog) {
+            return CFormat("ERROR %i OF %i", g.errorLog.replayError + 1, ErrorLogEntries(g));
+        }
+        if (g.settings.mode == kModeDrill) {
+            return CFormat("DRILL HAND %i OF %i", g.drill.score.hands + 1, kDrillLength);
+        }
+        return "GOOD LUCK!";
+    }
+
     CQuintorView& v_;
     bool again_;
 };

@@ -96,6 +96,8 @@ struct ScreenLayout {
     Rect creditsBox, creditsLabel;
 
     Rect coinSign, charlie;
+    // The progressive meter, a row above the pay table (screen/meter_layout.h); empty without one.
+    Rect meterBox;
     Rect sneakCard, sneakLabel;
 
     Rect redBox, blackBox, colourBox, redBlackLabel, questionMark;

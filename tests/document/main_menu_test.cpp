@@ -33,8 +33,8 @@ TEST(MenuBar, HoldsEveryMenuAndItemInOrder) {
     EXPECT_EQ(Ids(bar[kFileMenu].items), (std::vector<int>{57600, 57601, 57603, 57604, -1, 57665}));
     EXPECT_EQ(bar[kFileMenu].items[3].text, "Save &As...");
     EXPECT_EQ(Ids(bar[kOptionsMenu].items),
-              (std::vector<int>{400, 412, 401, 404, 405, 402, 403, -1, 406, 407, 408, -1, 409, 411,
-                                -1, -2}));
+              (std::vector<int>{400, 412, 401, 404, 405, 402, 403, 413, -1, 406, 407, 408, -1, 409,
+                                411, -1, -2}));
     // More Games: the games the Games menu takes out, in its order.
     const MenuItem& more = bar[kOptionsMenu].items.back();
     EXPECT_EQ(more.text, "More &Games");
@@ -42,7 +42,8 @@ TEST(MenuBar, HoldsEveryMenuAndItemInOrder) {
               (std::vector<int>{351, 316, 318, 319, 320, 321, 352, 353, 354, 355, 356}));
     EXPECT_EQ(more.items[0].text, "Sneak Peak Poker");
     EXPECT_EQ(more.items.back().text, "Super Bonus Poker");
-    EXPECT_EQ(Ids(bar[kPlayModeMenu].items), (std::vector<int>{500, 501, 502, 503, 410, -1, 504}));
+    EXPECT_EQ(Ids(bar[kPlayModeMenu].items),
+              (std::vector<int>{500, 501, 502, 503, 505, 410, -1, 504}));
     EXPECT_EQ(Ids(bar[kCoinMenu].items),
               (std::vector<int>{600, 601, 602, 603, -1, 610, 611, 612, 613}));
     EXPECT_EQ(Ids(bar[kSpeedMenu].items), (std::vector<int>{800, 801, 802}));

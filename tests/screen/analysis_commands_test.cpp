@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "desktop/quintor_app.h"
+#include "dialogs/hand_analysis_dialog.h"
 #include "dialogs/progress_meter.h"
 #include "dialogs/strategy_card_dialog.h"
 #include "document/command_ids.h"
@@ -178,7 +179,7 @@ void AnalysisCommandsTest::handAnalysisOpensFromTheMenuTheKeyAndTheErrorDialog()
     PokerGame& play = app->PlayMachine().State();
     auto analysed = [&](QString& table) {
         return [&table](QWidget* w) {
-            table = w->findChild<QPlainTextEdit*>("table")->toPlainText();
+            table = qobject_cast<HandAnalysisDialog*>(w)->TableText();
             Reject(w);
         };
     };
@@ -215,7 +216,7 @@ void AnalysisCommandsTest::handAnalysisOpensFromTheMenuTheKeyAndTheErrorDialog()
     ModalScript script(
         {{"Best Play Error", [](QWidget* w) { w->findChild<QPushButton*>("Analysis")->click(); }},
          {"Hand Analysis", [&](QWidget* w) {
-              table = w->findChild<QPlainTextEdit*>("table")->toPlainText();
+              table = qobject_cast<HandAnalysisDialog*>(w)->TableText();
               Screenshot(w, "hand_analysis_over_best_play_error.png");
               QTimer::singleShot(0, [&] {
                   QWidget* error = QApplication::activeModalWidget();

@@ -414,6 +414,7 @@ void CommandTableTest::everyMenuItemActsUnlessTheMenuGreysIt() {
          }},
         {cmd::kEditPayTable, true, {}, opens("Select Game")},
         {cmd::kAssignFixedHand, false, {}, opens("Assign Fixed Hand")},
+        {cmd::kProgressiveMeter, true, {}, opens("Progressive Meter")},
         {cmd::kSoundEffects, true, {}, flag([](const Snapshot& s) { return s.sounds; })},
         {cmd::kDoubleUp, true, {}, flag([](const Snapshot& s) { return s.doubleUpEnabled; })},
         {cmd::kShowCash, true, {}, does(Does::kShowCash)},
@@ -426,6 +427,12 @@ void CommandTableTest::everyMenuItemActsUnlessTheMenuGreysIt() {
          {},
          [&, ok](State, const Snapshot&, const QStringList&) {
              return ok(Take().mode == 4 && Take().preset == 1, "not in Error Log mode");
+         }},
+        {cmd::kModeDrill,
+         true,
+         {},
+         [&, ok](State, const Snapshot&, const QStringList&) {
+             return ok(Take().mode == 5 && Take().preset == 1, "not in Drill mode");
          }},
         {cmd::kAutoplay, false, {}, opens("Autoplay Hands")},
         {cmd::kFixedHand,
