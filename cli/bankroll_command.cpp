@@ -46,7 +46,7 @@ bool RoundOf(const PokerGame& game, int hands, long bankroll, int rounds, HandDi
              RoundMethod& method, std::string& error) {
     SilentProgress progress;
     std::vector<DealDraws> deals;
-    return CollectRoundDeals(AnalysisInputOf(game), progress, deals, error) &&
+    return CollectRoundDealsOf(game, progress, deals, error) &&
            MakeRoundForTrip(game.rules->payTable, game.settings.bet, game.settings.coinValue, deals,
                             hands, bankroll, rounds, round, method, error);
 }

@@ -168,10 +168,8 @@ int main(int argc, char** argv) {
                      "a progressive royal meter in dollars: at five coins the royal flush pays "
                      "its whole credits at the coin (the trip is planned from a run at the meter)")
         ->check(quintor::cli::DollarAmount());
-    bankrollCommand
-        ->add_option("--threads", bankroll.threads,
-                     "worker threads of the run --royal needs (default every core)")
-        ->check(kThreads);
+    AddShared(bankrollCommand, kThreads, bankroll.threads,
+              "worker threads of the run --royal needs (default every core)");
     bankrollCommand
         ->add_option("--hands-per-round", bankroll.handsPerRound,
                      "plan rounds of N hands played from one hold; --hands counts rounds "

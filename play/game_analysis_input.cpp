@@ -29,6 +29,11 @@ GameAnalysisInput UnsavedAnalysisInputOf(const PokerGame& game) {
     return input;
 }
 
+bool CollectRoundDealsOf(const PokerGame& game, ProgressSink& progress,
+                         std::vector<DealDraws>& deals, std::string& error) {
+    return CollectRoundDeals(AnalysisInputOf(game), progress, deals, error);
+}
+
 void TakeAnalysisOutcome(PokerGame& game, const GameAnalysisOutcome& outcome) {
     game.holdTables = outcome.tables;
     if (!outcome.handEvaluated) return;

@@ -96,7 +96,7 @@ TEST(BankrollDialog, PlansRoundsOfSeveralHandsFromOneWalk) {
     rounds.deals = [&](std::vector<DealDraws>& deals, std::string& error) {
         ++walks;
         SilentProgress progress;
-        return CollectRoundDeals(AnalysisInputOf(game), progress, deals, error);
+        return CollectRoundDealsOf(game, progress, deals, error);
     };
     BankrollDialog dialog(hand, "Jacks or Better(0), 5 coins of $0.25", nullptr, {}, rounds);
     dialog.show();

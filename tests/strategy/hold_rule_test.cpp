@@ -142,7 +142,7 @@ TEST(HoldRule, ExactRulesFitAndReadBack) {
               "Made hand paying at least two pair");
 
     // A rule written before the penalty ranges (20 fields) reads back with them open.
-    HoldRule draw = ExactRule(DescribeHold(Jacks(), Cards("QS TS 9C AH 4S"), 24));
+    HoldRule draw = ExactRule(DescribeHold(Jacks(), Cards("QS TS 9C AH 4S"), -1, HoldMask(24)));
     draw.suitPenaltyMin = draw.straightPenaltyMin = 0;
     draw.suitPenaltyMax = draw.straightPenaltyMax = kOpenPenalty;
     std::string older = EncodeRule(draw);
@@ -185,7 +185,7 @@ TEST(HoldRule, NamesSayWhatIsKept) {
     r.topMin = 0, r.topMax = 14;
     anyDiscards(r);
     EXPECT_EQ(RuleName(r, Deuces(), lines), "2 deuces: 2 to a straight flush, open");
-    r = ExactRule(DescribeHold(Jacks(), Cards("QS TS 9C AH 4S"), 24));
+    r = ExactRule(DescribeHold(Jacks(), Cards("QS TS 9C AH 4S"), -1, HoldMask(24)));
     r.windowsMin = 0, r.windowsMax = 5, r.highMin = 0, r.highMax = 5, r.topMin = 0, r.topMax = 14;
     r.suitPenaltyMin = 0, r.suitPenaltyMax = 0;
     r.straightPenaltyMin = 1, r.straightPenaltyMax = kOpenPenalty;
