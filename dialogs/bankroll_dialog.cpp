@@ -17,7 +17,6 @@
 #include "analysis/analysis_files.h"
 #include "dialogs/dialog_units.h"
 #include "game/number_text.h"
-#include "game_analysis/game_analysis.h"
 #include "play/game_analysis_input.h"
 #include "play/multi_hand_round.h"
 #include "play/poker_game.h"
@@ -463,14 +462,13 @@ void ShowBankrollPlanner(const PokerGame& play, QWidget* parent) {
                               .arg(play.settings.bet)
                               .arg(Dollars(1, play.settings.coinValue));
     RoundSource rounds;
-    if (RoundFiguresApply(*play.rules)) {
+    if (MultiPlayAllowed(play)) {
         rounds.table = play.rules->payTable;
         rounds.bet = play.settings.bet;
         rounds.coin = play.settings.coinValue;
         rounds.handsPerRound = HandsPerRound(play);
         rounds.deals = [&play](std::vector<DealDraws>& deals, std::string& why) {
-            SilentProgress progress;
-            return CollectRoundDeals(AnalysisInputOf(play), progress, deals, why);
+            return RoundDealsOf(play, deals, why);
         };
     }
     BankrollDialog dialog(hand, title, parent, BonusRoundsLeftOut(play.rules->payTable),

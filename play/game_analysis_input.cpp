@@ -28,4 +28,9 @@ void TakeAnalysisOutcome(PokerGame& game, const GameAnalysisOutcome& outcome) {
                    AnalyzeHand(*game.rules, HoldInputOf(game, true), game.eval, game.holds));
 }
 
+bool RoundDealsOf(const PokerGame& game, std::vector<DealDraws>& deals, std::string& error) {
+    SilentProgress progress;
+    return CollectRoundDeals(AnalysisInputOf(game), progress, deals, error);
+}
+
 }  // namespace quintor

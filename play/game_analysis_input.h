@@ -15,4 +15,9 @@ GameAnalysisInput AnalysisInputOf(const PokerGame& game);
 // hand evaluated, as after a walk on the game itself. The dealt hand's card indices stay.
 void TakeAnalysisOutcome(PokerGame& game, const GameAnalysisOutcome& outcome);
 
+// The best-hold draws of every deal of the game's table at its bet, for the distribution of a
+// round of several hands: a walk that writes no file (CollectRoundDeals). False with a message
+// where the game plays one hand a round.
+bool RoundDealsOf(const PokerGame& game, std::vector<DealDraws>& deals, std::string& error);
+
 }  // namespace quintor
