@@ -144,6 +144,11 @@ int main(int argc, char** argv) {
                      "five cards (AH KH QH JH TH; W a joker, A$ the Ace of Stars), then up to five "
                      "replacement cards")
         ->required();
+    handCommand
+        ->add_option("--royal", hand.royal,
+                     "a progressive royal meter in dollars: at five coins the royal flush pays "
+                     "its whole credits at the coin")
+        ->check(quintor::cli::DollarAmount());
 
     quintor::cli::BankrollOptions bankroll;
     CLI::App* bankrollCommand = app.add_subcommand(
@@ -159,6 +164,13 @@ int main(int argc, char** argv) {
     AddShared(bankrollCommand, kBet, bankroll.bet);
     AddShared(bankrollCommand, kCoin, bankroll.coin);
     bankrollCommand
+        ->add_option("--royal", bankroll.royal,
+                     "a progressive royal meter in dollars: at five coins the royal flush pays "
+                     "its whole credits at the coin (the trip is planned from a run at the meter)")
+        ->check(quintor::cli::DollarAmount());
+    AddShared(bankrollCommand, kThreads, bankroll.threads,
+              "worker threads of the run --royal needs (default every core)");
+    bankrollCommand
         ->add_option("--hands-per-round", bankroll.handsPerRound,
                      "plan rounds of N hands played from one hold; --hands counts rounds "
                      "(default 1)")
@@ -172,6 +184,16 @@ int main(int argc, char** argv) {
     strategyCommand->add_option("--tier", strategy.tier,
                                 "at most 15, 30 or 60 rules, or the full list (default 15)");
     AddShared(strategyCommand, kThreads, strategy.threads);
+    strategyCommand
+        ->add_option("--coin", strategy.coin,
+                     "coin value in dollars of a --royal meter: 0.05, 0.25, 0.50 or 1.00 "
+                     "(default 0.25)")
+        ->check(quintor::cli::CoinValue());
+    strategyCommand
+        ->add_option("--royal", strategy.royal,
+                     "a progressive royal meter in dollars: at five coins the royal flush pays "
+                     "its whole credits at the coin")
+        ->check(quintor::cli::DollarAmount());
 
     quintor::cli::BreakEvenOptions breakEven;
     CLI::App* breakEvenCommand = app.add_subcommand(

@@ -1,15 +1,11 @@
 #include "game_analysis/strategy_walk.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cctype>
-#include <chrono>
-#include <condition_variable>
 #include <limits>
-#include <mutex>
 #include <numeric>
-#include <optional>
-#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -18,6 +14,7 @@
 #include "game/number_text.h"
 #include "game/variants.h"
 #include "game_analysis/hand_walk.h"
+#include "game_analysis/ordered_pieces.h"
 #include "game_analysis/strategy_ranking.h"
 #include "game_analysis/suit_classes.h"
 #include "strategy/best_play.h"
@@ -55,6 +52,8 @@ std::uint64_t FineCode(const HoldFacts& f) {
     put(f.high, 3);
     put(f.topRank, 4);
     put(f.madeLine + 1, 5);
+    put(f.suitPenalty, 3);
+    put(f.straightPenalty, 3);
     return c;
 }
 
@@ -516,96 +515,48 @@ bool WalkAll(const GameAnalysisInput& game, const Valuing& valuing, int threads,
     // Pieces of a quarter of the usual hands: the pieces waiting to be merged hold every hold of
     // their hands.
     const WalkPlan plan = PlanWalk(*game.rules, 16, 1024);
-    const std::size_t count = plan.pieces.size();
-    std::vector<std::optional<WalkedPiece>> results(count);
-    std::mutex mutex;
-    std::condition_variable pieceDone, slotFree;
-    std::size_t next = 0, merged = 0;
-    std::atomic<bool> stop{false};
     std::atomic<bool> failed{false};
-    const std::size_t window = static_cast<std::size_t>(threads) * 4;
-
-    auto work = [&]() {
-        WalkWorker worker(game, nullptr);
+    // What one worker keeps from piece to piece.
+    struct Worker {
+        WalkWorker walk;
         HandFactsCache factsCache;
         HoldSumsCache sumsCache;
         std::unordered_set<std::uint64_t> seen;
         WalkedHand hand;
-        for (;;) {
-            std::size_t piece = 0;
-            {
-                std::unique_lock lock(mutex);
-                slotFree.wait(
-                    lock, [&] { return stop.load() || next >= count || next < merged + window; });
-                if (stop.load() || next >= count) return;
-                piece = next++;
-            }
-            WalkedPiece walked;
-            WalkPieceOf(worker.placed, catalogue, plan, plan.pieces[piece], [&](long weight) {
-                hand = WalkedHand{};
-                if (WalkHand(worker, valuing, weight, factsCache, sumsCache, hand)) {
-                    walked.Add(hand, seen);
+    };
+    CardHandCollector collector(out);
+    double done = 0.0;
+    int lastPercent = -1;
+    const bool completed = MakePiecesInOrder<WalkedPiece>(
+        plan.pieces.size(), threads, static_cast<std::size_t>(threads) * 4, progress,
+        [&] {
+            return Worker{WalkWorker(game, nullptr), {}, {}, {}, {}};
+        },
+        [&](Worker& worker, std::size_t piece, const std::atomic<bool>& stop, WalkedPiece& walked) {
+            WalkPieceOf(worker.walk.placed, catalogue, plan, plan.pieces[piece], [&](long weight) {
+                worker.hand = WalkedHand{};
+                if (WalkHand(worker.walk, valuing, weight, worker.factsCache, worker.sumsCache,
+                             worker.hand)) {
+                    walked.Add(worker.hand, worker.seen);
                 } else {
                     failed.store(true);
                 }
                 return !stop.load(std::memory_order_relaxed);
             });
-            {
-                std::lock_guard lock(mutex);
-                results[piece] = std::move(walked);
+        },
+        [&](const WalkedPiece& piece) {
+            piece.CollectInto(collector, done);
+            const int percent = static_cast<int>(done / std::max(1.0, plan.total) * progressTop);
+            if (percent != lastPercent) {
+                lastPercent = percent;
+                progress.Show(CFormat("Building strategy card...%i%%", percent), percent);
             }
-            pieceDone.notify_one();
-        }
-    };
-    std::vector<std::thread> pool;
-    for (int t = 0; t < threads; ++t) pool.emplace_back(work);
-
-    CardHandCollector collector(out);
-    double done = 0.0;
-    int lastPercent = -1;
-    bool cancelled = false;
-    while (merged < count) {
-        WalkedPiece piece;
-        {
-            std::unique_lock lock(mutex);
-            while (!results[merged].has_value() && !progress.cancelled.load()) {
-                if (pieceDone.wait_for(lock, std::chrono::milliseconds(10)) ==
-                    std::cv_status::timeout) {
-                    lock.unlock();
-                    progress.Pump();
-                    lock.lock();
-                }
-            }
-            if (!results[merged].has_value()) {
-                cancelled = true;
-                break;
-            }
-            piece = std::move(*results[merged]);
-            results[merged].reset();
-            ++merged;
-        }
-        slotFree.notify_all();
-        piece.CollectInto(collector, done);
-        const int percent = static_cast<int>(done / std::max(1.0, plan.total) * progressTop);
-        if (percent != lastPercent) {
-            lastPercent = percent;
-            progress.Show(CFormat("Building strategy card...%i%%", percent), percent);
-        }
-        progress.Pump();
-        if (progress.cancelled.load()) {
-            cancelled = true;
-            break;
-        }
-    }
-    {
-        std::lock_guard lock(mutex);
-        stop.store(true);
-    }
-    slotFree.notify_all();
-    for (std::thread& t : pool) t.join();
+            progress.Pump();
+            return !progress.cancelled.load();
+        });
     collector.Finish();
     out.failed = failed.load();
-    return !cancelled;
+    return completed;
 }
 
 }  // namespace

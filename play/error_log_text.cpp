@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/number_text.h"
+#include "play/multi_hand_round.h"
 #include "store/c_locale.h"
 #include "store/profile_file.h"
 
@@ -119,6 +120,26 @@ std::string ErrorRulesKey(int slot) {
     return "ErrorRule" + std::to_string(slot);
 }
 
+std::string ErrorHandsKey(int slot) {
+    return "ErrorHands" + std::to_string(slot);
+}
+
+std::string ErrorHandsText(const std::array<int, 5>& hand, int hands) {
+    return HandKey(hand) + std::string(1, kRulesSeparator) + std::to_string(hands);
+}
+
+int ReadErrorHands(const PokerGame& game, int slot, const PlayErrorEntry& entry) {
+    if (slot < 0 || slot >= game.errorLog.errorLogSize || game.files.store == nullptr) return 1;
+    const std::string text = game.files.store->GetString(
+        game.ident.statsSection, ErrorHandsKey(slot), "", kRulesBuffer, game.files.gameFile);
+    const std::vector<std::string_view> fields = SplitRules(text);
+    std::array<int, 5> hand{};
+    for (std::size_t i = 0; i < hand.size(); ++i) hand[i] = entry.cards[i];
+    int hands = 1;
+    if (fields.size() != 2 || fields[0] != HandKey(hand) || !ParseInt(fields[1], hands)) return 1;
+    return hands > 1 && IsHandsChoice(hands) ? hands : 1;
+}
+
 std::string ErrorRulesText(const std::array<int, 5>& hand, const ErrorRules& rules) {
     const std::string bar(1, kRulesSeparator);
     return HandKey(hand) + bar + std::to_string(rules.bestPlace) + bar +
@@ -176,7 +197,7 @@ std::vector<RuleErrors> ErrorsPerRule(const PokerGame& game, long& unnamed) {
         r.place = rules.bestPlace;
         r.rule = rules.bestRule;
         r.errors += 1;
-        r.cost += entry.bestValue - entry.playerValue;
+        r.cost += (entry.bestValue - entry.playerValue) * ReadErrorHands(game, slot, entry);
     }
     std::vector<RuleErrors> out;
     out.reserve(byRule.size());
@@ -281,7 +302,7 @@ std::string ErrorHoldPicture(const PokerGame& game, const PlayErrorEntry& entry,
     return picture;
 }
 
-std::string ErrorEntryPaneText(const PokerGame& game, const PlayErrorEntry& entry) {
+std::string ErrorEntryPaneText(const PokerGame& game, const PlayErrorEntry& entry, int hands) {
     const double cost = entry.bestValue - entry.playerValue;
     const double coin = game.settings.coinValue;
     std::string text;
@@ -291,6 +312,10 @@ std::string ErrorEntryPaneText(const PokerGame& game, const PlayErrorEntry& entr
     text += "Your Return ($)\t" + Number("%.4f", entry.playerValue) + "\r\n";
     text += "Cost ($)\t" + Number("%.4f", cost) + "\r\n";
     text += "Cost in Coin\t" + Number("%.4f", coin > 0.0 ? cost / coin : 0.0);
+    if (hands > 1) {
+        text += "\r\nHands\t" + std::to_string(hands) + "\r\n";
+        text += "Cost of the Round ($)\t" + Number("%.4f", cost * hands);
+    }
     return text;
 }
 
@@ -302,13 +327,18 @@ std::string ErrorRulesPaneText(const ErrorRules* rules) {
 
 std::string ErrorLogSummaryText(const PokerGame& game) {
     const Counters& g = game.stats.game;
-    const double hands = static_cast<double>(g.handsPlayed);
+    // One hold a round: the plays are the rounds (the hands where every round had one).
+    const long rounds = RoundsOf(g);
+    const double hands = static_cast<double>(rounds);
     const double errors = static_cast<double>(g.playErrors);
     const double best = game.stats.bestER;
     const double cost = game.stats.errCost;
     const double coin = game.settings.coinValue;
     std::string text;
     text += "Hands Played\t" + CountText(g.handsPlayed) + "\r\n";
+    if (rounds != g.handsPlayed) {
+        text += "Rounds Played\t" + CountText(rounds) + "\r\n";
+    }
     text += "Errors\t" + CountText(g.playErrors) + "\r\n";
     text += "Pct Correct Plays\t" + Number("%7.4f", Ratio(hands - errors, hands, 100.0)) + "\r\n";
     text += "Pct Play Errors\t" + Number("%7.4f", Ratio(errors, hands, 100.0)) + "\r\n";
