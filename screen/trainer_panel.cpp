@@ -43,7 +43,7 @@ TrainerFigures ComputeTrainerFigures(const PokerGame& game, const StrategyCard* 
     f.costPer100 = f.hands > 0 ? f.errorCost * 100.0 / static_cast<double>(f.hands) : 0.0;
     f.checked = game.settings.mode == kModeWarning || game.settings.mode == kModeAutoHold;
     if (!game.flow.Holding()) return f;
-    f.bestHold = game.cards.bestHold.Bits();
+    f.bestHold = game.cards.bestHold;
     ErrorReasons reasons;
     if (ExplainError(game, card, PlayerHoldMask(game), reasons)) {
         f.litRule = reasons.why.cardPlay.place;
@@ -98,12 +98,12 @@ TrainerPanel::TrainerPanel(const PokerGame& play, QWidget* parent) : QWidget(par
     connect(hintButton_, &QPushButton::clicked, this, [this] {
         if (!play_.flow.Holding()) return;
         if (play_.rules->variant.pickEmPiles) {
-            hint_->setText(figures_.bestHold == 25 ? QStringLiteral("Best play: the second pile")
-                                                   : QStringLiteral("Best play: the first pile"));
+            hint_->setText(figures_.bestHold == pick_em::kSecondPile
+                               ? QStringLiteral("Best play: the second pile")
+                               : QStringLiteral("Best play: the first pile"));
         } else {
-            hint_->setText(QStringLiteral("Best play: ") + HoldHtml(play_.cards.faces.rank,
-                                                                    play_.cards.faces.suit,
-                                                                    figures_.bestHold));
+            hint_->setText(QStringLiteral("Best play: ") +
+                           HoldHtml(play_.cards.faces, figures_.bestHold));
         }
         emit hintRequested();
     });
