@@ -1,6 +1,8 @@
 #include "analysis/analysis_files.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 
 #include "cards/card.h"
 #include "game/number_text.h"
@@ -143,6 +145,51 @@ void WriteResultsSection(ProfileFile& store, const std::string& resultsFile,
     }
     put("Nothing", texts.nothing);
     if (!texts.secondDraw.empty()) put("SecondDraw", texts.secondDraw);
+}
+
+double RoundVariance(const AnalysisFigures& figures, int hands) {
+    const double n = hands;
+    return n * figures.drawVariance + n * n * figures.dealVariance;
+}
+
+std::string RoundsSectionOf(const std::string& section) {
+    return section + " Rounds";
+}
+
+void WriteRoundsSection(ProfileFile& store, const std::string& resultsFile,
+                        const std::string& section, int bet, const AnalysisFigures& figures,
+                        const std::string& varianceText) {
+    const std::string rounds = RoundsSectionOf(section);
+    const auto put = [&](std::string_view key, const std::string& value) {
+        store.WriteString(rounds.c_str(), ResultKey(bet, key).c_str(), value.c_str(), resultsFile);
+    };
+    put("Var", varianceText);
+    put("DrawVar", CFormat("%.9f", figures.drawVariance));
+    put("DealVar", CFormat("%.9f", figures.dealVariance));
+}
+
+bool ReadRoundsSection(ProfileFile& store, const std::string& resultsFile,
+                       const std::string& section, int bet, AnalysisFigures& figures) {
+    constexpr const char* kAbsent = "not found";
+    const std::string rounds = RoundsSectionOf(section);
+    const auto get = [&](const std::string& in, std::string_view key) {
+        return store.GetString(in, ResultKey(bet, key), kAbsent, 256, resultsFile);
+    };
+    const std::string variance = get(section, "Var");
+    if (variance == kAbsent || get(rounds, "Var") != variance) return false;
+    const auto number = [&](std::string_view key, double& value) {
+        const std::string text = get(rounds, key);
+        // from_chars: the window toolkit may have switched the locale's decimal point.
+        const char* end = text.data() + text.size();
+        const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+        return ec == std::errc() && ptr == end && std::isfinite(value) && value >= 0.0;
+    };
+    double draw = 0.0, deal = 0.0;
+    if (!number("DrawVar", draw) || !number("DealVar", deal)) return false;
+    figures.rounds = true;
+    figures.drawVariance = draw;
+    figures.dealVariance = deal;
+    return true;
 }
 
 std::vector<std::string> SummaryLines(const PayTable& table, const ResultTexts& texts) {

@@ -43,7 +43,16 @@ struct AnalysisFigures {
     bool secondDraw = false;
     std::array<double, kMaxPayLines> secondDrawAllPossible{};
     double secondDrawNothing = 0.0;
+    // Games of one hold and one draw: the two parts of a round's variance, in bets of one hand
+    // (RoundVariance). drawVariance + dealVariance is the variance of one hand.
+    bool rounds = false;
+    double drawVariance = 0.0;  // the mean over deals of the variance of one draw of the best hold
+    double dealVariance = 0.0;  // the variance over deals of the best hold's mean pay
 };
+
+// The variance of the total pay of a round of `hands` hands played from one hold, in bets of one
+// hand: hands x drawVariance + hands^2 x dealVariance.
+double RoundVariance(const AnalysisFigures& figures, int hands);
 
 // The number texts of one result, each formatted once and written to both the Summary file and the
 // results file.
@@ -81,6 +90,19 @@ ResultTexts FormatResults(const PayTable& table, int bet, double coinValue,
 // Payout%, Var, InitHands, Final, Payline0.., Nothing, and SecondDraw in double-draw games.
 void WriteResultsSection(ProfileFile& store, const std::string& resultsFile,
                          const std::string& section, const ResultTexts& texts);
+
+// The section of the round figures of results section `section`: kept apart from it, so that the
+// single-hand results stay as they are. It holds, at each bet (ResultKey), "Var" (the text of
+// the single-hand variance it goes with), "DrawVar" and "DealVar".
+std::string RoundsSectionOf(const std::string& section);
+void WriteRoundsSection(ProfileFile& store, const std::string& resultsFile,
+                        const std::string& section, int bet, const AnalysisFigures& figures,
+                        const std::string& varianceText);
+// The round figures stored for results section `section` at `bet`, when they belong to the
+// single-hand variance stored there (the same "Var" text): false when there are none or they
+// are stale.
+bool ReadRoundsSection(ProfileFile& store, const std::string& resultsFile,
+                       const std::string& section, int bet, AnalysisFigures& figures);
 
 // The Summary file's lines, without line ends. Below five coins a line "Bet;" and the bet follows
 // the coin.

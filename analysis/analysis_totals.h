@@ -29,6 +29,14 @@ struct AnalysisTotals {
     // L (or pays nothing).
     std::array<double, kMaxPayLines> secondDrawChance{};
     double secondDrawNothingChance = 0.0;
+    // Games of one hold and one draw: the moments of a round of hands played from one hold, each
+    // hand drawing from its own copy of the deck. Per evaluated hand, m is the mean pay of its best
+    // hold's draws and s their mean squared pay, in bets of one hand; the sums are weighted like
+    // initHands[6]. Var(round of n) = n E[s - m^2] + n^2 Var(m): the hands of a round share the
+    // deal, so their pays are correlated through m.
+    double dealMean = 0.0;        // sum of weight x m
+    double dealMeanSquare = 0.0;  // sum of weight x m^2
+    double drawSquare = 0.0;      // sum of weight x s
 };
 
 }  // namespace quintor

@@ -1,6 +1,7 @@
 // Autoplay of 100,000 hands of the shipped Jacks or Better from one seed: the deal, the shuffle
 // passes before it, the valuation of the 32 holds, the draw and the statistics together, the hold
-// tables' build included. Run with --benchmark_repetitions=N for medians.
+// tables' build included. BM_AutoplayRounds plays 100,000 rounds of several hands (ten: a
+// million hands from 100,000 holds). Run with --benchmark_repetitions=N for medians.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -18,7 +19,7 @@ namespace {
 
 using namespace quintor;
 
-void BM_Autoplay(benchmark::State& state) {
+void PlayRounds(benchmark::State& state, long rounds, int handsPerRound) {
     // The game file the run writes its statistics to lives in a folder of its own.
     std::string folder = (std::filesystem::temp_directory_path() / "quintor-bench-XXXXXX").string();
     if (::mkdtemp(folder.data()) == nullptr) {
@@ -37,7 +38,8 @@ void BM_Autoplay(benchmark::State& state) {
         game.files.gameFile = gameFile;
         AutoplayOptions options;
         options.gameName = "Jacks or Better";
-        options.hands = state.range(0);
+        options.hands = rounds;
+        options.handsPerRound = handsPerRound;
         options.seeded = true;
         options.seed = 7;
         SilentProgress quiet;
@@ -46,9 +48,23 @@ void BM_Autoplay(benchmark::State& state) {
         hands = result.handsPlayed;
     }
     std::filesystem::remove_all(folder);
-    if (hands != state.range(0)) state.SkipWithError("not every hand was played");
+    if (hands != rounds * handsPerRound) state.SkipWithError("not every hand was played");
+    state.counters["hands"] = static_cast<double>(hands);
+}
+
+void BM_Autoplay(benchmark::State& state) {
+    PlayRounds(state, state.range(0), 1);
+}
+
+void BM_AutoplayRounds(benchmark::State& state) {
+    PlayRounds(state, state.range(0), static_cast<int>(state.range(1)));
 }
 
 BENCHMARK(BM_Autoplay)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_AutoplayRounds)
+    ->Args({100000, 10})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
 
 }  // namespace

@@ -47,7 +47,7 @@ std::vector<HoldMismatch> ComparePlayWithClosedForm(PokerGame& game) {
     std::vector<HoldMismatch> out;
     AnalyzeHand(game, false);
     const HoldResults closed = game.holds;
-    const int closedBest = game.cards.bestHold;
+    const int closedBest = game.cards.bestHold.Bits();
     if (!AnalyzeHandByTables(game, false, false)) {
         out.push_back({0, "the tables did not value the hand"});
         return out;
@@ -72,7 +72,7 @@ std::vector<HoldMismatch> ComparePlayWithClosedForm(PokerGame& game) {
                                   std::to_string(closed.holdValue[m])});
         }
     }
-    const int best = game.cards.bestHold;
+    const int best = game.cards.bestHold.Bits();
     if (best != closedBest && h.holdValue[best] != h.holdValue[closedBest])
         report(best, "best hold", best, closedBest);
     return out;

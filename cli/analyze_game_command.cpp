@@ -26,6 +26,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The round line of a run with more than one hand a round.
+void PrintRoundVariance(const GameAnalysis& analysis, int hands, std::ostream& out) {
+    if (hands <= 1 || !analysis.figures.rounds) return;
+    const AnalysisFigures& f = analysis.figures;
+    out << "Round of " << hands << " hands;Var " << NumberText("%.4f", RoundVariance(f, hands))
+        << " in bets of one hand (" << hands << " x " << NumberText("%.4f", f.drawVariance)
+        << " within deals + " << hands << "^2 x " << NumberText("%.4f", f.dealVariance)
+        << " between deals);Payout% " << NumberText("%.4f", analysis.totals.payoutPct)
+        << " as for one hand\n";
+}
+
 // The run with the royal paying a progressive meter: the same walk on a copy of the rules whose
 // royal pays the meter, with no file written.
 int RunAtMeter(Machine& machine, const AnalyzeGameOptions& options, std::ostream& out,
@@ -76,6 +87,7 @@ int RunAtMeter(Machine& machine, const AnalyzeGameOptions& options, std::ostream
         << CountText(static_cast<long>(credits)) << " credits at five coins of "
         << NumberText("%.2f", game.settings.coinValue, true) << " (no file written)\n";
     for (const std::string& summary : analysis.summaryLines) out << summary << '\n';
+    PrintRoundVariance(analysis, options.handsPerRound, out);
     if (analysis.cancelled) {
         err << "quintor-cli: cancelled; these are the totals of the hands analysed so far\n";
         return kCancelledStatus;
@@ -103,6 +115,15 @@ int RunAnalyzeGameCommand(const std::string& settingsFile, const AnalyzeGameOpti
     std::error_code ec;
     if (options.threads < 0) {
         err << "quintor-cli: bad thread count " << options.threads << '\n';
+        return 1;
+    }
+    if (options.handsPerRound < 1 || options.handsPerRound > kMaxHandsPerRound) {
+        err << "quintor-cli: the hands a round must be from 1 to " << kMaxHandsPerRound << '\n';
+        return 1;
+    }
+    if (options.handsPerRound > 1 && !RoundFiguresApply(*game.rules)) {
+        err << "quintor-cli: " << game.rules->gameName
+            << " plays one hand a round: its hand is not one hold and one draw\n";
         return 1;
     }
     // A run at a meter writes nothing of the player's: no lock needed.
@@ -138,6 +159,7 @@ int RunAnalyzeGameCommand(const std::string& settingsFile, const AnalyzeGameOpti
     line.Finish();
 
     for (const std::string& summary : analysis.summaryLines) out << summary << '\n';
+    PrintRoundVariance(analysis, options.handsPerRound, out);
     // Every file the run could not write is named: results that never reached the disk are no
     // success.
     std::vector<std::string> failed = analysis.failedFiles;

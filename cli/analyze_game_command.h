@@ -13,7 +13,8 @@ struct AnalyzeGameOptions {
     int threads = 0;  // 0: every core
     bool summary = false;
     bool detail = false;
-    double royal = -1.0;  // a progressive royal meter in dollars; below 0: the table's own royal
+    double royal = -1.0;    // a progressive royal meter in dollars; below 0: the table's own royal
+    int handsPerRound = 1;  // above 1: also the variance of a round of that many hands
 };
 
 // Analyses one pay table of a game over every starting hand, holding the data directory's lock
@@ -32,6 +33,9 @@ struct AnalyzeGameOptions {
 // run prints its Summary lines and writes no file, so the table's stored results stay those of its
 // own royal. It is refused with a bet other than five coins, --summary or --detail, and on a table
 // without a royal flush line.
+// With handsPerRound above 1 a line after the Summary lines gives the variance of a round of that
+// many hands played from one hold (RoundVariance); it is refused for a game whose hand is not one
+// hold and one draw (RoundFiguresApply). One hand prints what a run without it prints.
 int RunAnalyzeGameCommand(const std::string& settingsFile, const AnalyzeGameOptions& options,
                           std::ostream& out, std::ostream& err, std::ostream& progress,
                           bool progressIsTerminal);

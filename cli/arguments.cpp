@@ -79,6 +79,20 @@ CLI::Validator CoinValue() {
         "");
 }
 
+CLI::Validator HandsPerRoundChoice() {
+    return CLI::Validator(
+        [](std::string& text) {
+            long long value = 0;
+            if (ParseWhole(text, value)) {
+                for (const long long hands : {1, 3, 5, 10}) {
+                    if (value == hands) return std::string();
+                }
+            }
+            return std::string(kMust) + "one of the hand counts 1, 3, 5 or 10";
+        },
+        "");
+}
+
 std::string ValidationMessage(const CLI::ParseError& error) {
     if (dynamic_cast<const CLI::ValidationError*>(&error) == nullptr) return {};
     // The parser says "NAME: MESSAGE".

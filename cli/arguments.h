@@ -15,6 +15,8 @@ CLI::Validator WholeNumber(long long least, long long most);
 CLI::Validator DollarAmount();
 // One of the four coins: 0.05, 0.25, 0.50 or 1.00.
 CLI::Validator CoinValue();
+// One of the machine's hand counts of a round: 1, 3, 5 or 10.
+CLI::Validator HandsPerRoundChoice();
 
 // The message of a parse error of ours (a validator's), as the tool says it: "quintor-cli: --hands
 // must be ...". Empty for the parser's other errors.

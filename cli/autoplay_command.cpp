@@ -18,6 +18,7 @@
 #include "play/autoplay.h"
 #include "play/game_settings.h"
 #include "play/machine.h"
+#include "play/multi_hand_round.h"
 #include "play/poker_game.h"
 #include "play/statistics_text.h"
 #include "store/profile_file.h"
@@ -143,6 +144,7 @@ int RunAutoplayCommand(const std::string& settingsFile, const AutoplayCommandOpt
     run.gameName = name;
     run.table = options.table >= 0 ? options.table : 0;
     run.hands = options.hands;
+    run.handsPerRound = options.handsPerRound;
     run.seeded = options.seeded;
     run.seed = options.seed;
     TerminalLine line(progress, progressIsTerminal);
@@ -155,14 +157,25 @@ int RunAutoplayCommand(const std::string& settingsFile, const AutoplayCommandOpt
     }
     line.Finish();
     if (!result.started) {
-        err << "quintor-cli: " << name << " has no pay table " << run.table << '\n';
+        if (run.handsPerRound > 1 && game.rules->payTable.payLineCount > 0 &&
+            !MultiPlayAllowed(game)) {
+            err << "quintor-cli: " << name << " plays one hand a round\n";
+        } else {
+            err << "quintor-cli: " << name << " has no pay table " << run.table << '\n';
+        }
         return 1;
     }
 
     // The seed is printed even when drawn, so that any run can be played again with --seed.
     const int bet = game.settings.bet;
-    out << run.gameName << " (table " << run.table << "), " << HandsText(result.handsPlayed)
-        << " of " << bet << (bet == 1 ? " coin" : " coins") << " at "
+    out << run.gameName << " (table " << run.table << "), ";
+    if (run.handsPerRound > 1) {
+        out << CountText(result.roundsPlayed) << (result.roundsPlayed == 1 ? " round" : " rounds")
+            << " of " << run.handsPerRound << " hands";
+    } else {
+        out << HandsText(result.handsPlayed);
+    }
+    out << " of " << bet << (bet == 1 ? " coin" : " coins") << " at "
         << NumberText("%.2f", game.settings.coinValue, true) << ", seed " << result.seed << "\n\n";
     // The statistics keep whole minutes, and a seed repeats its output exactly: the playing time
     // is hours and minutes, the minutes in two digits ("0:05", not the pane's "0:5").

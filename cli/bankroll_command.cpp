@@ -5,9 +5,12 @@
 
 #include "analysis/analysis_files.h"
 #include "analysis/hand_distribution.h"
+#include "analysis/round_distribution.h"
 #include "analysis/trip_planner.h"
 #include "cli/game_setup.h"
 #include "game/number_text.h"
+#include "game_analysis/game_analysis.h"
+#include "play/game_analysis_input.h"
 #include "play/machine.h"
 #include "store/profile_file.h"
 #include "strategy/strategy_card.h"
@@ -28,6 +31,27 @@ std::string Dollars(long credits, double coin) {
 
 std::string Point(const TripPoint& point, double coin) {
     return (point.exact ? "" : "at least ") + Dollars(point.credits, coin);
+}
+
+std::string Ratio(long of, long to) {
+    return to > 0 ? NumberText("%.2f", static_cast<double>(of) / static_cast<double>(to)) + " x"
+                  : std::string("-");
+}
+
+// The distribution of a round of `hands` hands: a walk of the game's table keeps every deal's
+// best-hold draws, which MakeRoundDistribution mixes.
+bool RoundOf(const PokerGame& game, int hands, HandDistribution& round, RoundMethod& method,
+             std::string& error) {
+    GameAnalysisInput input = AnalysisInputOf(game);
+    input.store = nullptr;
+    input.writeSummaryFile = false;
+    input.writeDetailFile = false;
+    input.collectDeals = true;
+    SilentProgress progress;
+    GameAnalysis analysis;
+    analysis.Run(input, progress, game.ident.activeTable);
+    return MakeRoundDistribution(game.rules->payTable, game.settings.bet, game.settings.coinValue,
+                                 analysis.deals, hands, round, method, error);
 }
 
 }  // namespace
@@ -59,12 +83,38 @@ int RunBankrollCommand(const std::string& settingsFile, const BankrollOptions& o
             (std::filesystem::path(DataDirectoryOf(game.files.settingsFile)) / "Game Analyses.114")
                 .string();
     }
+    const int perRound = options.handsPerRound;
+    if (perRound < 1 || perRound > kMaxHandsPerRound) {
+        err << "quintor-cli: the hands a round must be from 1 to " << kMaxHandsPerRound << '\n';
+        return 1;
+    }
+    if (perRound > 1 && !RoundFiguresApply(*game.rules)) {
+        err << "quintor-cli: " << game.rules->gameName
+            << " plays one hand a round: its hand is not one hold and one draw\n";
+        return 1;
+    }
     HandDistribution hand;
     std::string error;
     if (!ReadHandDistribution(store, results, game.ident.gameName, options.table,
                               game.rules->payTable, game.settings.bet, options.coin, hand, error)) {
         err << "quintor-cli: " << error << '\n';
         return 1;
+    }
+    const HandDistribution one = hand;
+    TripFigures single;
+    RoundMethod method;
+    if (perRound > 1) {
+        // The one-hand trip of as many rounds, for the bankrolls it needs.
+        if (!PlanTrip(hand, static_cast<long>(credits), options.hands, single, error)) {
+            err << "quintor-cli: " << error << '\n';
+            return 1;
+        }
+        HandDistribution round;
+        if (!RoundOf(game, perRound, round, method, error)) {
+            err << "quintor-cli: " << error << '\n';
+            return 1;
+        }
+        hand = round;
     }
     TripFigures f;
     if (!PlanTrip(hand, static_cast<long>(credits), options.hands, f, error)) {
@@ -73,17 +123,25 @@ int RunBankrollCommand(const std::string& settingsFile, const BankrollOptions& o
     }
     const LongRunRuin longRun = ComputeLongRunRuin(hand, f.bankroll);
     const double coin = options.coin;
-    const double top = hand.TopLineProbability();
+    const double top = one.TopLineProbability();
 
     const int bet = game.settings.bet;
     out << game.ident.gameName << '(' << options.table << "), " << bet << " coin"
         << (bet == 1 ? "" : "s") << " of " << Dollars(1, coin) << ": return "
-        << NumberText("%.4f", hand.ReturnRatio() * 100.0) << "%, "
+        << NumberText("%.4f", one.ReturnRatio() * 100.0) << "%, "
         << game.rules->payTable.lines[0].descr << " 1 hand in "
         << (top > 0.0 ? NumberText("%.0f", 1.0 / top) : std::string("never")) << '\n';
     out << "Bankroll " << Dollars(f.bankroll, coin) << " (" << CountText(f.bankroll)
-        << (f.bankroll == 1 ? " credit), " : " credits), ") << CountText(f.hands)
-        << (f.hands == 1 ? " hand\n" : " hands\n");
+        << (f.bankroll == 1 ? " credit), " : " credits), ") << CountText(f.hands);
+    if (perRound > 1) {
+        out << (f.hands == 1 ? " round of " : " rounds of ") << perRound << " hands ("
+            << Dollars(hand.bet, coin)
+            << " a round; the chances below are of rounds, a top-line hit "
+            << "is one in any hand of a round; chances dropped as negligible: "
+            << NumberText("%.1e", method.dropped + f.dropped) << ")\n";
+    } else {
+        out << (f.hands == 1 ? " hand\n" : " hands\n");
+    }
     out << "Chance of going broke:       " << Percent(f.brokeChance) << '\n';
     out << "Chance of ending ahead:      " << Percent(f.aheadChance) << '\n';
     out << "Final bankroll, 5% point:    " << Point(f.low5, coin) << '\n';
@@ -99,6 +157,13 @@ int RunBankrollCommand(const std::string& settingsFile, const BankrollOptions& o
         out << Percent(longRun.chance) << (longRun.exact ? "" : " (estimate)") << "; under 5% from "
             << Dollars(longRun.bankrollFor5, coin) << ", under 1% from "
             << Dollars(longRun.bankrollFor1, coin) << '\n';
+    }
+    if (perRound > 1) {
+        out << "One hand a round, as many rounds: under 5% broke from "
+            << Dollars(single.bankrollFor5, coin) << ", under 1% from "
+            << Dollars(single.bankrollFor1, coin) << "; " << perRound << " hands need "
+            << Ratio(f.bankrollFor5, single.bankrollFor5) << " and "
+            << Ratio(f.bankrollFor1, single.bankrollFor1) << " of that\n";
     }
     if (const std::string note = BonusRoundsLeftOut(game.rules->payTable); !note.empty()) {
         out << note << '\n';

@@ -51,6 +51,7 @@ void PlaceInstalledFiles(const fs::path& program, const fs::path& user) {
     const PokerGame& game = machine.View();
     machine.UseFiles(&store, files.settingsFile, "");
     Migrate(game, files);
+    PlaceShippedCards(files);
 }
 
 }  // namespace

@@ -10,12 +10,14 @@
 
 #include <unistd.h>
 
+#include "analysis/round_distribution.h"
 #include "cli/analyze_game_command.h"
 #include "cli/analyze_hand_command.h"
 #include "cli/arguments.h"
 #include "cli/autoplay_command.h"
 #include "cli/bankroll_command.h"
 #include "cli/breakeven_command.h"
+#include "cli/skill_command.h"
 #include "cli/data_dir.h"
 #include "cli/games_command.h"
 #include "cli/strategy_command.h"
@@ -59,9 +61,15 @@ int main(int argc, char** argv) {
     autoplayCommand->add_option("--game", autoplay.game, "game name")->required();
     autoplayCommand->add_option("--table", autoplay.table, "pay table index (default 0)")
         ->check(kTable);
-    autoplayCommand->add_option("--hands", autoplay.hands, "number of hands")
+    autoplayCommand
+        ->add_option("--hands", autoplay.hands,
+                     "number of hands (of rounds with --hands-per-round)")
         ->required()
         ->check(quintor::cli::WholeNumber(1, 1000000000000LL));
+    autoplayCommand
+        ->add_option("--hands-per-round", autoplay.handsPerRound,
+                     "hands dealt from each hold: 1, 3, 5 or 10 (default 1)")
+        ->check(quintor::cli::HandsPerRoundChoice());
     CLI::Option* seed =
         autoplayCommand->add_option("--seed", autoplay.seed, "seed for a run that repeats exactly")
             ->check(quintor::cli::WholeNumber(0, UINT32_MAX));
@@ -88,6 +96,10 @@ int main(int argc, char** argv) {
                      "a progressive royal meter in dollars: at five coins the royal flush pays "
                      "its whole credits at the coin (writes no file)")
         ->check(quintor::cli::DollarAmount());
+    analyzeCommand
+        ->add_option("--hands-per-round", analyze.handsPerRound,
+                     "also the variance of a round of N hands played from one hold (default 1)")
+        ->check(quintor::cli::WholeNumber(1, quintor::kMaxHandsPerRound));
 
     quintor::cli::AnalyzeHandOptions hand;
     CLI::App* handCommand = app.add_subcommand(
@@ -122,6 +134,11 @@ int main(int argc, char** argv) {
         ->add_option("--coin", bankroll.coin,
                      "coin value in dollars: 0.05, 0.25, 0.50 or 1.00 (default 0.25)")
         ->check(quintor::cli::CoinValue());
+    bankrollCommand
+        ->add_option("--hands-per-round", bankroll.handsPerRound,
+                     "plan rounds of N hands played from one hold; --hands counts rounds "
+                     "(default 1)")
+        ->check(quintor::cli::WholeNumber(1, quintor::kMaxHandsPerRound));
 
     quintor::cli::StrategyCommandOptions strategy;
     CLI::App* strategyCommand = app.add_subcommand(
@@ -151,6 +168,17 @@ int main(int argc, char** argv) {
     breakEvenCommand->add_flag(
         "--steps", breakEven.allSteps,
         "every strategy step up to twice the break-even, with the return at each");
+
+    quintor::cli::SkillCommandOptions skill;
+    CLI::App* skillCommand = app.add_subcommand(
+        "skill", "the player's misses by strategy-card rule and luck against skill, from a game file");
+    skillCommand->add_option("--game", skill.game, "game name")->required();
+    skillCommand
+        ->add_option("--table", skill.table,
+                     "pay table index (default the table the game file played last)")
+        ->check(kTable);
+    skillCommand->add_option("--file", skill.gameFile,
+                             "game file (default the current game file of the settings)");
 
     try {
         app.parse(argc, argv);
@@ -198,6 +226,9 @@ int main(int argc, char** argv) {
         }
         if (*breakEvenCommand) {
             return quintor::cli::RunBreakEvenCommand(settings, breakEven, std::cout, std::cerr);
+        }
+        if (*skillCommand) {
+            return quintor::cli::RunSkillCommand(settings, skill, std::cout, std::cerr);
         }
         if (*bankrollCommand) {
             return quintor::cli::RunBankrollCommand(settings, bankroll, std::cout, std::cerr);

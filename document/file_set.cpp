@@ -14,6 +14,7 @@
 #include "document/command_ids.h"
 #include "document/game_tables.h"
 #include "game/game_catalogue.h"
+#include "game_analysis/strategy_cache.h"
 #include "play/game_names.h"
 #include "play/poker_game.h"
 #include "store/profile_file.h"
@@ -360,6 +361,27 @@ bool ReleaseStoreCache(ProfileFile& store) {
     const bool written = store.Flush();
     store.Release();
     return written;
+}
+
+void PlaceShippedCards(const FileSet& files) {
+    if (!files.copyShipped) return;
+    const std::string from = files.InProgramDir(kShippedCardsName);
+    const std::string to = files.InDataDir(kShippedCardsName);
+    if (!IsReadableFile(from)) return;
+    const auto contents = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    std::error_code ec;
+    if (Exists(to) && fs::file_size(from, ec) == fs::file_size(to, ec) &&
+        contents(from) == contents(to)) {
+        return;
+    }
+    // Through a temporary name, so a half-copied file is never read as the shipped cards.
+    const std::string part = to + ".part";
+    if (fs::copy_file(from, part, fs::copy_options::overwrite_existing, ec) && !Rename(part, to)) {
+        Remove(part);
+    }
 }
 
 int RefreshBuiltInTables(const PokerGame& game, const FileSet& files) {

@@ -102,6 +102,11 @@ MigrateResult Migrate(const PokerGame& game, const FileSet& files);
 // replaced or added.
 int RefreshBuiltInTables(const PokerGame& game, const FileSet& files);
 
+// The shipped strategy cards ("Strategy Cards.114") are read where they are, in the data directory:
+// a data directory apart from the program takes a copy at each start when the program's differs
+// (a new version ships new cards). The player's own cards are in another file, never touched here.
+void PlaceShippedCards(const FileSet& files);
+
 // The game files (".qgm", any letter case) of a directory, in name order.
 std::vector<std::string> GameFilesIn(const std::string& dir);
 

@@ -74,6 +74,23 @@ std::string Row(std::string text) {
     return text;
 }
 
+// The variance of a round of several hands from one hold, when the run stored its parts.
+std::string RoundLines(const PokerGame& game, const std::string& section) {
+    AnalysisFigures figures;
+    if (!ReadRoundsSection(*game.files.store, ResultsFileOf(game.files.settingsFile), section,
+                           game.settings.bet, figures)) {
+        return "";
+    }
+    std::string t;
+    for (const int hands : {3, 5, 10, 50, 100}) {
+        t += CFormat("Variance, %i Hands\t", hands) +
+             NumberText("%.4f", RoundVariance(figures, hands)) +
+             "\t(a round from one hold, in "
+             "bets of one hand)\r\n";
+    }
+    return t;
+}
+
 int LineCount(const PokerGame& game) {
     return std::clamp(std::min<int>(game.rules->payTable.payLineCount,
                                     static_cast<int>(game.rules->payTable.lines.size())),
@@ -103,8 +120,9 @@ std::string ResultsReport(Machine& machine) {
     t += "Exp Ret ($)\t" + get("ER") + "\r\n";
     t += "Break Even ($)\t" + get("Cost") + "\r\n";
     t += "Game Payout\t" + get("Payout%") + "%\r\n";
-    t += "Variance\t" + get("Var") + "\r\n\r\n";
-    t += BonusLines(game.rules->payTable);
+    t += "Variance\t" + get("Var") + "\r\n";
+    t += RoundLines(game, section);
+    t += "\r\n" + BonusLines(game.rules->payTable);
     t += "\tPayout\tDraw 0\tDraw 1\tDraw 2\tDraw 3\tDraw 4\tDraw 5\tTotal Best Play\tTotal All "
          "Possible\tOdds\t% of Return\tVariance\r\n";
     t += "Starting Hands\t\t" + Row(get("InitHands")) + "\r\n";

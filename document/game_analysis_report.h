@@ -26,7 +26,9 @@ bool TableAnalysed(Machine& machine);
 // Loads the shown game and table (ident.gameName, ident.activeTable) and builds its report at the
 // game's bet: the stored results when the table has been analysed at that bet, otherwise its pay
 // lines with a hint. Below five coins a "Bet" line names the bet. The bonus rounds of the table,
-// which the figures leave out, follow the variance (BonusRoundValues). Lines end with "\r\n".
+// which the figures leave out, follow the variance (BonusRoundValues), after the variances of
+// rounds of 3, 5, 10, 50 and 100 hands from one hold when the run stored them for that variance
+// (ReadRoundsSection). Lines end with "\r\n".
 std::string GameAnalysisReport(Machine& machine);
 
 // A bonus round of a table, which the whole-game figures leave out. Spin and Target start on a

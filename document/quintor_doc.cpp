@@ -118,6 +118,7 @@ CQuintorDoc::CQuintorDoc(Machine& play, Machine& analysis, ProfileFile& store, F
         if (store_.GetInt(kMain, "Ver", 0, files_.settingsFile) == 0) Migrate(play_, files_);
         RefreshBuiltInTables(play_, files_);
     }
+    PlaceShippedCards(files_);
     settingsDamage_ = FindSettingsDamage();
     if (const std::string why = store_.NotOwnReason(ini); settingsDamage_.empty() && !why.empty()) {
         notices_.push_back("Quintor reads its settings file \"" + ini +

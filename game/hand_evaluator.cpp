@@ -222,8 +222,9 @@ void StraightSpan(int r1, int r2, int r3, int r4, int& low, int& high) {
     }
 }
 
-void ComputeHandStats(const Rules& rules, HandStatsWork& work, bool useMask, int mask,
+void ComputeHandStats(const Rules& rules, HandStatsWork& work, std::optional<HoldMask> held,
                       bool countWilds, WildView wilds, std::optional<int> secondPileRank) {
+    const bool useMask = held.has_value();
     HandStats& s = work.handStats;
     {
         const int heldWilds = s.heldWilds;
@@ -241,7 +242,7 @@ void ComputeHandStats(const Rules& rules, HandStatsWork& work, bool useMask, int
 
     if (useMask) {
         for (int p = 0; p < 5; ++p) {
-            if ((mask & HoldBit(p)) == 0) {
+            if (!held->Holds(p)) {
                 rank[p] = -1;
                 continue;
             }
@@ -353,16 +354,16 @@ void ComputeHandStats(const Rules& rules, HandStatsWork& work, bool useMask, int
     if (useMask) s.wildCards = s.savedWilds;
 }
 
-void ComputeHoldStats(const Rules& rules, HandStatsWork& work, int mask, bool countWilds,
+void ComputeHoldStats(const Rules& rules, HandStatsWork& work, HoldMask hold, bool countWilds,
                       WildView wilds) {
-    ComputeHandStats(rules, work, true, mask, countWilds, wilds);
-    work.holdMask = mask;
+    ComputeHandStats(rules, work, hold, countWilds, wilds);
+    work.holdMask = hold;
     HandStats& s = work.handStats;
     RankTable& held = work.heldByRank;
     RankTable& left = work.deckLeft;
     for (auto& row : held) row.fill(0);
     for (int p = 0; p < 5; ++p) {
-        if ((mask & HoldBit(p)) == 0) continue;
+        if (!hold.Holds(p)) continue;
         const int r = work.cards.rank[p];
         const int su = work.cards.suit[p];
         if (r >= 0 && r < kRankRows) {
@@ -433,7 +434,7 @@ int MatchLines(const Rules& rules, HandStatsWork& work) {
         // whole hand comes back from the saved copy for the next line.
         const bool natural = gameWild && line.wildsOk == 0;
         if (natural) {
-            ComputeHoldStats(rules, work, 31, false, WildView::kNatural);
+            ComputeHoldStats(rules, work, HoldMask::All(), false, WildView::kNatural);
             work.handStats.heldWilds = 0;
         }
         const bool fits = LineFits(work, line);
@@ -446,7 +447,7 @@ int MatchLines(const Rules& rules, HandStatsWork& work) {
 int FindPayLine(const Rules& rules, const HandCards& hand, HandStatsWork& work,
                 std::optional<int> secondPileRank) {
     work.cards = hand;
-    ComputeHandStats(rules, work, false, 31, rules.payTable.usesWilds != 0, WildView::kTable,
+    ComputeHandStats(rules, work, std::nullopt, rules.payTable.usesWilds != 0, WildView::kTable,
                      secondPileRank);
     SaveHandStats(work);
     return MatchLines(rules, work);

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "game/hand_stats.h"
+#include "game/hold_mask.h"
 #include "game/rules.h"
 
 namespace quintor {
@@ -21,24 +22,24 @@ namespace quintor {
 int FindPayLine(const Rules& rules, const HandCards& hand, HandStatsWork& work,
                 std::optional<int> secondPileRank = std::nullopt);
 
-// The first pay line of the hand work.cards already described by ComputeHandStats(false, 31,
+// The first pay line of the hand work.cards already described by ComputeHandStats(nullopt,
 // UsesWilds) and SaveHandStats(): the step the enumerations repeat for millions of hands.
 int MatchLines(const Rules& rules, HandStatsWork& work);
 
-// Fills work.handStats and work.sortedRanks from work.cards. useMask false describes the whole
-// hand (to pay it); true only the positions of `mask` (to value a hold). countWilds says whether
-// wild cards are wild. Leaves heldWilds, deckWilds and jokerWild alone (they belong to
-// ComputeHoldStats). secondPileRank as for FindPayLine (whole hands only).
-void ComputeHandStats(const Rules& rules, HandStatsWork& work, bool useMask, int mask,
+// Fills work.handStats and work.sortedRanks from work.cards. Without `held` it describes the
+// whole hand (to pay it); with it only the positions the hold keeps (to value the hold).
+// countWilds says whether wild cards are wild. Leaves heldWilds, deckWilds and jokerWild alone
+// (they belong to ComputeHoldStats). secondPileRank as for FindPayLine (whole hands only).
+void ComputeHandStats(const Rules& rules, HandStatsWork& work, std::optional<HoldMask> held,
                       bool countWilds, WildView wilds = WildView::kTable,
                       std::optional<int> secondPileRank = std::nullopt);
 
-// ComputeHandStats(true, mask, countWilds), then work.heldByRank and the wild counts heldWilds,
+// ComputeHandStats(held, countWilds), then work.heldByRank and the wild counts heldWilds,
 // deckWilds, jokerWild, heldNaturals. With countWilds clear the held cards' wild flags in
 // work.cards are cleared (RestoreHandStats brings them back). In a one-eyed jacks game with
 // countWilds set, the wild jacks still in the deck are taken out of work.deckLeft row 11
 // (spadeJackWild, heartJackWild say which).
-void ComputeHoldStats(const Rules& rules, HandStatsWork& work, int mask, bool countWilds,
+void ComputeHoldStats(const Rules& rules, HandStatsWork& work, HoldMask held, bool countWilds,
                       WildView wilds = WildView::kTable);
 
 // Copy the live record, the cards, sortedRanks and heldByRank into work.heldStats, and back.

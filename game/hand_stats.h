@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "cards/hand_cards.h"
 #include "game/hold_mask.h"
 #include "game/pay_table.h"
 
@@ -13,14 +14,6 @@ namespace quintor {
 inline constexpr int kRankRows = 15;
 inline constexpr int kRankColumns = 6;
 using RankTable = std::array<std::array<int, kRankColumns>, kRankRows>;
-
-// The five cards the evaluator reads, by position: rank and suit codes (cards/card.h), rank -1
-// for an empty place, and whether the card is wild in this game.
-struct HandCards {
-    std::array<int, 5> rank{-1, -1, -1, -1, -1};
-    std::array<int, 5> suit{};
-    std::array<std::uint8_t, 5> wild{};
-};
 
 // Which cards are wild while a hand is described: the table's wild ranks, or only the jokers (a
 // line made only naturally is being matched or counted, and the wild ranks play as the natural
@@ -118,7 +111,7 @@ struct HandStatsWork {
     std::array<std::array<int, 14>, 14> rankKickerCounts{};
     std::array<StraightWindow, 11> straightWindows{};
     HoldAccumulators accum;
-    int holdMask = 31;  // the mask ComputeHoldStats described last
+    HoldMask holdMask = HoldMask::All();  // the hold ComputeHoldStats described last
     // The counting's view of the wild cards while it counts the lines of a hold: kNatural while
     // a line made only naturally is counted (the evaluator takes it as an argument instead).
     WildView countingWilds = WildView::kTable;

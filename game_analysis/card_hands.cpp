@@ -96,11 +96,7 @@ void CardHandCollector::Add(const WalkedHand& w) {
             c_.value.push_back(w.value[i]);
             if (anyAgain_) c_.again.push_back(w.again[i]);
         }
-        ExceptionCards first;
-        first.bestMask = static_cast<std::uint8_t>(w.bestMask);
-        first.rank = w.rank;
-        first.suit = w.suit;
-        c_.firstOf.push_back(first);
+        c_.firstOf.push_back(ExceptionCards::Of(w));
     }
     // The merged hand's sums, as ranking::MergeAlike adds them up.
     const auto g = static_cast<std::size_t>(group);

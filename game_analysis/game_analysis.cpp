@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -63,18 +64,22 @@ void EvaluatePiece(WalkWorker& worker, const SuitClassCatalogue& catalogue, cons
 class Merger {
   public:
     Merger(AnalysisTotals& totals, ProgressSink& progress, std::ostream* detail, double total,
-           int lineCount)
+           int lineCount, std::vector<double> roundPays, bool collectDeals)
         : totals_(totals),
           progress_(progress),
           detail_(detail),
           total_(total),
-          lineCount_(lineCount) {}
+          lineCount_(lineCount),
+          roundPays_(std::move(roundPays)),
+          collectDeals_(collectDeals) {}
 
     // False when Cancel was seen: the rest of the piece and of the walk is left out.
     bool Add(const PieceResult& piece) {
         for (std::size_t i = 0; i < piece.records.size(); ++i) {
             const HandRecord& r = piece.records[i];
             AddToTotals(totals_, r, lineCount_);
+            if (!roundPays_.empty()) AddToRoundMoments(totals_, r, roundPays_);
+            if (collectDeals_) Collect(r);
             ++evaluations;
             last = r;
             done_ += r.weight;
@@ -94,11 +99,32 @@ class Merger {
         return true;
     }
 
+    // The collected deals, grouped by their draws, in the order each group was first met.
+    std::vector<DealDraws> Deals() const {
+        std::vector<DealDraws> deals(groups_.size());
+        for (const auto& [key, group] : groups_) deals[group.first] = group.second;
+        return deals;
+    }
+
     bool stopped = false;
     long evaluations = 0;
     HandRecord last;
 
   private:
+    void Collect(const HandRecord& r) {
+        DrawKey key{};
+        for (int line = 0; line < lineCount_; ++line) key[line] = r.lineCounts[line];
+        key[kMaxPayLines] = r.losers;
+        auto [it, added] = groups_.try_emplace(key, groups_.size(), DealDraws{});
+        DealDraws& d = it->second.second;
+        if (added) {
+            for (int line = 0; line < lineCount_; ++line) d.lineCounts[line] = r.lineCounts[line];
+            d.losers = r.losers;
+        }
+        d.weight += r.weight;
+    }
+
+    using DrawKey = std::array<int, kMaxPayLines + 1>;
     void WriteDetail(const PieceResult& piece, std::size_t records) {
         if (detail_ == nullptr || records == 0 || piece.detailEnds.empty()) return;
         detail_->write(piece.detail.data(),
@@ -112,6 +138,9 @@ class Merger {
     int lineCount_;
     double done_ = 0.0;
     int lastPercent_ = 0;
+    std::vector<double> roundPays_;  // empty: no round moments
+    bool collectDeals_;
+    std::map<DrawKey, std::pair<std::size_t, DealDraws>> groups_;
 };
 
 void RunOnOneThread(const GameAnalysisInput& input, const HoldTables* tables,
@@ -257,7 +286,7 @@ HandRecord EvaluatePlacedHand(WalkWorker& w, long weight) {
     }
     if (!choice) choice = AnalyzeHand(rules, input, w.work, w.holds);
     w.bestHold = choice->bestHold;
-    const int best = w.bestHold.Bits() & 31;
+    const int best = w.bestHold.Bits();
     const HoldResults& holds = w.holds;
     HandRecord r;
     r.weight = static_cast<double>(weight);
@@ -268,7 +297,7 @@ HandRecord EvaluatePlacedHand(WalkWorker& w, long weight) {
     if (rules.variant.doubleDraw) {
         r.doubleDrawGame = true;
         if (best != 31 && holds.heldAces[best] >= 2) {
-            const DrawAgainLines again = LinesToDrawAgainOn(rules, holds, best);
+            const DrawAgainLines again = LinesToDrawAgainOn(rules, holds, w.bestHold);
             for (int l = 0; l < again.lines && l <= again.top; ++l) {
                 if (again.reachable[l]) r.drawAgainLines |= static_cast<std::uint16_t>(1u << l);
             }
@@ -277,11 +306,7 @@ HandRecord EvaluatePlacedHand(WalkWorker& w, long weight) {
             }
         }
     }
-    for (int p = 0; p < 5; ++p) {
-        r.rank[p] = static_cast<std::int8_t>(w.placed.cards.rank[p]);
-        r.suit[p] = static_cast<std::int8_t>(w.placed.cards.suit[p]);
-        r.wild[p] = w.placed.cards.wild[p];
-    }
+    r.cards = w.placed.cards;
     return r;
 }
 
@@ -304,6 +329,36 @@ void AddToTotals(AnalysisTotals& t, const HandRecord& r, int lineCount) {
     t.initHands[d] += w;
     t.initHands[6] += w;
     if (r.doubleDrawGame) AddSecondDraw(t, r, lineCount);
+}
+
+bool RoundFiguresApply(const Rules& rules) {
+    const VariantFacts& v = rules.variant;
+    return v.wholeGameAnalysis && !v.pickEmPiles && !v.doubleDraw && !v.acesBonusOrder;
+}
+
+std::vector<double> LinePaysInBets(const Rules& rules, int bet) {
+    const PayTable& table = rules.payTable;
+    std::vector<double> pays;
+    for (int line = 0; line < ResultLineCount(table); ++line) {
+        const PayLine& l = table.lines[line];
+        pays.push_back(bet == 5 ? l.maxPayout / 5.0 : static_cast<double>(l.payout));
+    }
+    return pays;
+}
+
+void AddToRoundMoments(AnalysisTotals& t, const HandRecord& r, std::span<const double> pays) {
+    double draws = r.losers, sum = 0.0, squares = 0.0;
+    for (std::size_t line = 0; line < pays.size(); ++line) {
+        const double c = r.lineCounts[line];
+        draws += c;
+        sum += c * pays[line];
+        squares += c * pays[line] * pays[line];
+    }
+    if (draws <= 0.0) return;
+    const double m = sum / draws;
+    t.dealMean += r.weight * m;
+    t.dealMeanSquare += r.weight * m * m;
+    t.drawSquare += r.weight * squares / draws;
 }
 
 AnalysisFigures ComputeSummaryFigures(const Rules& rules, int bet, double coinValue,
@@ -370,6 +425,14 @@ AnalysisFigures ComputeSummaryFigures(const Rules& rules, int bet, double coinVa
         }
         f.secondDrawNothing = k * t.secondDrawNothingChance;
     }
+    const double deals = t.initHands[6];
+    if (RoundFiguresApply(rules) && deals > 0.0) {
+        f.rounds = true;
+        const double mean = t.dealMean / deals;
+        const double meanSquare = t.dealMeanSquare / deals;
+        f.drawVariance = std::max(0.0, (t.drawSquare - t.dealMeanSquare) / deals);
+        f.dealVariance = std::max(0.0, meanSquare - mean * mean);
+    }
     return f;
 }
 
@@ -390,6 +453,7 @@ GameAnalysisOutcome GameAnalysis::Run(const GameAnalysisInput& input, ProgressSi
     figures = AnalysisFigures{};
     texts = ResultTexts{};
     summaryLines.clear();
+    deals.clear();
     cancelled = false;
     evaluations = 0;
     failedFiles.clear();
@@ -428,7 +492,10 @@ GameAnalysisOutcome GameAnalysis::Run(const GameAnalysisInput& input, ProgressSi
     const bool withDetail = detail.IsOpen();
 
     const int lineCount = ResultLineCount(rules.payTable);
-    Merger merger(totals, progress, withDetail ? &detail.Stream() : nullptr, plan.total, lineCount);
+    Merger merger(
+        totals, progress, withDetail ? &detail.Stream() : nullptr, plan.total, lineCount,
+        RoundFiguresApply(rules) ? LinePaysInBets(rules, input.bet) : std::vector<double>{},
+        input.collectDeals && RoundFiguresApply(rules));
     progress.Show("Analyzing game...0%", 0);
     threadsUsed = std::max(1, std::min<int>(cores, static_cast<int>(plan.pieces.size())));
     if (threadsUsed == 1)
@@ -437,6 +504,7 @@ GameAnalysisOutcome GameAnalysis::Run(const GameAnalysisInput& input, ProgressSi
         RunOnWorkers(input, tables, catalogue, plan, withDetail, threadsUsed, progress, merger);
     cancelled = merger.stopped;
     evaluations = merger.evaluations;
+    deals = merger.Deals();
     if (withDetail && !detail.Commit()) failedFiles.push_back(detail.Path());
 
     figures = ComputeSummaryFigures(rules, input.bet, input.coinValue, totals);
@@ -452,6 +520,9 @@ GameAnalysisOutcome GameAnalysis::Run(const GameAnalysisInput& input, ProgressSi
         input.store->StartFile(results);
         const std::string section = name + "(" + std::to_string(tableIndex) + ")";
         WriteResultsSection(*input.store, results, section, texts);
+        if (figures.rounds) {
+            WriteRoundsSection(*input.store, results, section, input.bet, figures, texts.variance);
+        }
         if (!input.store->Flush()) {
             failedFiles.push_back(input.store->FailedFile());
             failedReason = input.store->FailedReason();
@@ -468,11 +539,7 @@ GameAnalysisOutcome GameAnalysis::Run(const GameAnalysisInput& input, ProgressSi
 
     if (evaluations > 0) {
         outcome.handEvaluated = true;
-        for (int p = 0; p < 5; ++p) {
-            outcome.lastHand.rank[p] = merger.last.rank[p];
-            outcome.lastHand.suit[p] = merger.last.suit[p];
-            outcome.lastHand.wild[p] = merger.last.wild[p];
-        }
+        outcome.lastHand = merger.last.cards;
     }
     return outcome;
 }

@@ -20,6 +20,7 @@
 #include "analysis/analysis_files.h"
 #include "analysis/analysis_totals.h"
 #include "analysis/progress_sink.h"
+#include "analysis/round_distribution.h"
 #include "cards/card.h"
 #include "game/hand_stats.h"
 #include "game/hold_mask.h"
@@ -46,11 +47,14 @@ struct GameAnalysisInput {
     ProfileFile* store = nullptr;  // null: the results file is left alone
     bool writeSummaryFile = false;
     bool writeDetailFile = false;
+    // Keep the best hold's draws of every evaluated hand, grouped (GameAnalysis::deals), for the
+    // distribution of a round of hands.
+    bool collectDeals = false;
 };
 
 // What a run leaves for the game it analysed: the hold tables it used (null when none fit; the
 // game's own for a table the walk does not value by tables, such as the double draw's), and
-// the last hand evaluated, for the game to show as after a walk on its own hand arrays.
+// the last hand evaluated, for the game to show as after a walk on its own hand.
 struct GameAnalysisOutcome {
     std::shared_ptr<const HoldTables> tables;
     bool handEvaluated = false;
@@ -86,9 +90,7 @@ struct HandRecord {
     bool doubleDrawGame = false;
     std::int8_t drawAgainFrom = -1;
     std::uint16_t drawAgainLines = 0;
-    std::array<std::int8_t, 5> rank{};
-    std::array<std::int8_t, 5> suit{};
-    std::array<std::uint8_t, 5> wild{};
+    HandCards cards;
 };
 
 // Runs the hold engine on the worker's placed hand, keeps its results and best hold in the worker
@@ -96,6 +98,15 @@ struct HandRecord {
 HandRecord EvaluatePlacedHand(WalkWorker& worker, long weight);
 // Adds one evaluated hand, weight times, to the totals.
 void AddToTotals(AnalysisTotals& totals, const HandRecord& record, int lineCount);
+
+// Whether a round of several hands from one hold has figures: games whose hand is one hold and
+// one draw (not Pick 'Em's piles, the double draw or the aces' order bonus).
+bool RoundFiguresApply(const Rules& rules);
+// The pay of each result line in bets of one hand at `bet` coins, as the machine pays it.
+std::vector<double> LinePaysInBets(const Rules& rules, int bet);
+// Adds one evaluated hand's round moments, weight times (AnalysisTotals::dealMean...).
+void AddToRoundMoments(AnalysisTotals& totals, const HandRecord& record,
+                       std::span<const double> pays);
 
 // The summary figures from the totals at `bet` coins (the cost, the payout percentage and the
 // variance are those of that bet): sets totals.payoutPct and the All Possible counts.
@@ -125,6 +136,9 @@ class GameAnalysis {
     AnalysisFigures figures;
     ResultTexts texts;
     std::vector<std::string> summaryLines;
+    // With input.collectDeals: the best hold's draws of the hands evaluated, grouped, in the
+    // order each group was first met.
+    std::vector<DealDraws> deals;
     bool cancelled = false;
     std::string refusal;
     long evaluations = 0;

@@ -412,12 +412,7 @@ void PlaceInOrder(PlacedHand& placed, const std::array<int, 5>& ranks,
 }
 
 void PlaceCards(PlacedHand& placed, const std::array<int, 5>& indices) {
-    for (int p = 0; p < 5; ++p) {
-        const Card& card = placed.deck[indices[p]];
-        placed.cards.rank[p] = card.rank;
-        placed.cards.suit[p] = card.suit;
-        placed.cards.wild[p] = card.wild;
-    }
+    placed.cards = HandCardsOf(placed.deck, indices);
 }
 
 bool NextCombination(std::array<int, 5>& c, int n) {

@@ -4,10 +4,10 @@
 // each, the suit-class table of its pattern, weighting each evaluated hand by the real deals it
 // stands for. One-eyed jacks games, whose wild cards depend on suit, walk every set of five cards.
 //
-// The walk places each hand to evaluate in the game's hand arrays (cards.rank, suit,
-// wild) and hands its weight to a visitor; what is done with the hand is the caller's business
-// (the analysis runs the hold engine on it, the tests count). The walk is cut into pieces that can
-// be evaluated on different copies of the game and put together again in walk order.
+// The walk places each hand to evaluate in PlacedHand::cards and hands its weight to a visitor;
+// what is done with the hand is the caller's business (the analysis runs the hold engine on it, the
+// tests count). The walk is cut into pieces that can be evaluated on different copies of the game
+// and put together again in walk order.
 
 #include <array>
 #include <cstdint>

@@ -45,6 +45,10 @@ std::string StrategyCacheFile(const GameAnalysisInput& game) {
     return DataDirectoryOf(game.settingsFile) + "/Strategy Cards.ini";
 }
 
+std::string ShippedCardsFile(const GameAnalysisInput& game) {
+    return DataDirectoryOf(game.settingsFile) + "/" + kShippedCardsName;
+}
+
 namespace {
 
 std::string SectionOf(const GameAnalysisInput& game, int tableIndex) {
@@ -164,8 +168,13 @@ bool SaveCachedCard(const GameAnalysisInput& game, int tableIndex, const Strateg
 }
 
 bool LoadCachedCard(const GameAnalysisInput& game, int tableIndex, StrategyCard& out) {
+    return LoadCardFrom(game, tableIndex, StrategyCacheFile(game), out) ||
+           LoadCardFrom(game, tableIndex, ShippedCardsFile(game), out);
+}
+
+bool LoadCardFrom(const GameAnalysisInput& game, int tableIndex, const std::string& file,
+                  StrategyCard& out) {
     if (game.store == nullptr) return false;
-    const std::string file = StrategyCacheFile(game);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) return false;
     const std::string text = game.store->GetSection(SectionOf(game, tableIndex), file);

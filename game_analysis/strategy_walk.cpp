@@ -258,7 +258,7 @@ bool DoubleDrawValues(WalkWorker& game, const Valuing& v, std::array<std::int64_
             continue;
         }
         if (v.againScale[drawn] == 0) return false;
-        const DrawAgainLines lines = LinesToDrawAgainOn(rules, h, m);
+        const DrawAgainLines lines = LinesToDrawAgainOn(rules, h, HoldMask(m));
         std::array<std::int64_t, kMaxPayLines> pay{};
         std::int64_t once = 0;  // A: the pay of one draw over its D draws
         for (int l = 0; l < lines.lines; ++l) {
@@ -296,28 +296,19 @@ bool WalkPiles(WalkWorker& game, const Valuing& v, std::int64_t weight, WalkedHa
     out.again.fill(-1);  // no second draw
     const Rules& rules = *game.placed.rules;
     AnalyzeHand(rules, InputOf(game), game.work, game.holds, v.closedFormTrusted);
-    DealtCards dealt;
-    for (int p = 0; p < 5; ++p) {
-        const auto i = static_cast<std::size_t>(p);
-        dealt.rank[i] = game.placed.cards.rank[i];
-        dealt.suit[i] = game.placed.cards.suit[i];
-        dealt.wild[i] = game.placed.cards.wild[i];
-        out.rank[i] = static_cast<std::int8_t>(dealt.rank[i]);
-        out.suit[i] = static_cast<std::int8_t>(dealt.suit[i]);
-        out.wild[i] = dealt.wild[i];
-    }
+    out.cards = game.placed.cards;
     std::array<HoldFacts, 2> facts;
     std::array<std::int64_t, 2> values{};
     for (std::size_t k = 0; k < kWalkedPiles.size(); ++k) {
         const auto m = static_cast<std::size_t>(kWalkedPiles[k]);
         if (game.holds.holdDraws[m] != v.draws[2]) return false;
         values[k] = PayOf(rules, game.holds, static_cast<int>(m), game.bet) * v.scale[2];
-        facts[k] = DescribeHold(v.context, dealt, kWalkedPiles[k]);
+        facts[k] = DescribeHold(v.context, out.cards, -1, HoldMask(kWalkedPiles[k]));
     }
     out.weight = weight;
     const bool secondBest = values[1] > values[0];
     out.best = values[secondBest ? 1 : 0];
-    out.bestMask = kWalkedPiles[secondBest ? 1 : 0];
+    out.bestHold = HoldMask(kWalkedPiles[secondBest ? 1 : 0]);
     const std::size_t first = SecondPilePicked(facts[0], facts[1]) ? 1 : 0;
     out.count = 0;
     for (const std::size_t k : {first, 1 - first}) {
@@ -350,8 +341,8 @@ std::uint64_t PickKey(const HoldFacts& f, int mask) {
 }
 
 // The facts of all 32 holds of the placed hand, from the cache when it holds the same cards.
-void FactsOfHolds(const RuleContext& context, const DealtCards& dealt, HandFactsCache& cache,
-                  std::array<HoldFacts, 32>& facts) {
+void FactsOfHolds(const RuleContext& context, const HandCards& dealt, int dealtLine,
+                  HandFactsCache& cache, std::array<HoldFacts, 32>& facts) {
     std::array<int, 5> code{};
     std::array<int, 5> byOrder{0, 1, 2, 3, 4};
     for (std::size_t p = 0; p < 5; ++p)
@@ -362,7 +353,7 @@ void FactsOfHolds(const RuleContext& context, const DealtCards& dealt, HandFacts
     std::array<int, 5> cards{};
     for (std::size_t q = 0; q < 5; ++q) cards[q] = code[static_cast<std::size_t>(byOrder[q])];
     if (!cache.valid || cache.cards != cards) {
-        DealtCards fixed;
+        HandCards fixed;
         for (std::size_t q = 0; q < 5; ++q) {
             const auto p = static_cast<std::size_t>(byOrder[q]);
             fixed.rank[q] = dealt.rank[p];
@@ -370,7 +361,8 @@ void FactsOfHolds(const RuleContext& context, const DealtCards& dealt, HandFacts
             fixed.wild[q] = dealt.wild[p];
         }
         for (int m = 0; m < 31; ++m)
-            cache.facts[static_cast<std::size_t>(m)] = DescribeHold(context, fixed, m);
+            cache.facts[static_cast<std::size_t>(m)] =
+                DescribeHold(context, fixed, -1, HoldMask(m));
         cache.cards = cards;
         cache.valid = true;
     }
@@ -385,7 +377,7 @@ void FactsOfHolds(const RuleContext& context, const DealtCards& dealt, HandFacts
         facts[static_cast<std::size_t>(m)] = cache.facts[static_cast<std::size_t>(fixedMask)];
     }
     // Keeping all five reads the dealt hand's line, which may depend on the order.
-    facts[31] = DescribeHold(context, dealt, 31);
+    facts[31] = DescribeHold(context, dealt, dealtLine, HoldMask::All());
 }
 
 bool WalkHand(WalkWorker& game, const Valuing& v, std::int64_t weight, HandFactsCache& cache,
@@ -414,27 +406,15 @@ bool WalkHand(WalkWorker& game, const Valuing& v, std::int64_t weight, HandFacts
                 sums.pay[static_cast<std::size_t>(m)] * v.scale[static_cast<std::size_t>(5 - held)];
         }
     }
-    DealtCards dealt;
-    for (int p = 0; p < 5; ++p) {
-        dealt.rank[static_cast<std::size_t>(p)] =
-            game.placed.cards.rank[static_cast<std::size_t>(p)];
-        dealt.suit[static_cast<std::size_t>(p)] =
-            game.placed.cards.suit[static_cast<std::size_t>(p)];
-        dealt.wild[static_cast<std::size_t>(p)] =
-            game.placed.cards.wild[static_cast<std::size_t>(p)];
-        out.rank[static_cast<std::size_t>(p)] = static_cast<std::int8_t>(dealt.rank[p]);
-        out.suit[static_cast<std::size_t>(p)] = static_cast<std::int8_t>(dealt.suit[p]);
-        out.wild[static_cast<std::size_t>(p)] = dealt.wild[p];
-    }
-    dealt.dealtLine = dealtLine;
+    out.cards = game.placed.cards;
     std::array<HoldFacts, 32> facts;
-    FactsOfHolds(v.context, dealt, cache, facts);
+    FactsOfHolds(v.context, out.cards, dealtLine, cache, facts);
     std::array<std::uint64_t, 32> keys{};
     out.best = std::numeric_limits<std::int64_t>::min();
     for (int m = 0; m < 32; ++m) {
         if (values[static_cast<std::size_t>(m)] > out.best) {
             out.best = values[static_cast<std::size_t>(m)];
-            out.bestMask = m;
+            out.bestHold = HoldMask(m);
         }
         keys[static_cast<std::size_t>(m)] = PickKey(facts[static_cast<std::size_t>(m)], m);
     }
@@ -468,7 +448,7 @@ struct WalkedPiece {
     struct Hand {
         std::int64_t weight = 0;
         std::int64_t best = 0;
-        std::uint8_t bestMask = 0;
+        HoldMask bestHold;
         std::uint8_t count = 0;
         std::array<std::int8_t, 5> rank{};
         std::array<std::int8_t, 5> suit{};
@@ -486,11 +466,13 @@ struct WalkedPiece {
         Hand h;
         h.weight = w.weight;
         h.best = w.best;
-        h.bestMask = static_cast<std::uint8_t>(w.bestMask);
+        h.bestHold = w.bestHold;
         h.count = static_cast<std::uint8_t>(w.count);
-        h.rank = w.rank;
-        h.suit = w.suit;
-        h.wild = w.wild;
+        for (std::size_t p = 0; p < 5; ++p) {
+            h.rank[p] = static_cast<std::int8_t>(w.cards.rank[p]);
+            h.suit[p] = static_cast<std::int8_t>(w.cards.suit[p]);
+        }
+        h.wild = w.cards.wild;
         hands.push_back(h);
         for (std::size_t i = 0; i < static_cast<std::size_t>(w.count); ++i) {
             code.push_back(w.code[i]);
@@ -510,11 +492,13 @@ struct WalkedPiece {
         for (const Hand& h : hands) {
             w.weight = h.weight;
             w.best = h.best;
-            w.bestMask = h.bestMask;
+            w.bestHold = h.bestHold;
             w.count = h.count;
-            w.rank = h.rank;
-            w.suit = h.suit;
-            w.wild = h.wild;
+            for (std::size_t p = 0; p < 5; ++p) {
+                w.cards.rank[p] = h.rank[p];
+                w.cards.suit[p] = h.suit[p];
+            }
+            w.cards.wild = h.wild;
             for (std::size_t i = 0; i < h.count; ++i, ++e) {
                 w.code[i] = code[e];
                 w.value[i] = value[e];

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "cards/card.h"
+#include "cards/hand_cards.h"
+#include "game/hold_mask.h"
 #include "game/pay_table.h"
 
 namespace quintor {
@@ -14,10 +16,10 @@ namespace {
 using ranking::Percent;
 using ranking::Wide;
 
-std::string CardText(const ExceptionCards& h, int mask) {
+std::string CardText(const HandCards& h, HoldMask hold) {
     std::string text;
     for (int p = 0; p < 5; ++p) {
-        if (mask >= 0 && (mask & (16 >> p)) == 0) continue;
+        if (!hold.Holds(p)) continue;
         if (!text.empty()) text += ' ';
         const int rank = h.rank[static_cast<std::size_t>(p)];
         const int suit = h.suit[static_cast<std::size_t>(p)];
@@ -34,9 +36,10 @@ std::string CardText(const ExceptionCards& h, int mask) {
 
 // A dealt hand as the exceptions list it; in Pick 'Em the two cards kept and the piles' top cards
 // ("KS QS, piles JS or TH").
-std::string DealtText(const ExceptionCards& h, const RuleContext& context) {
-    if (!context.piles) return CardText(h, -1);
-    return CardText(h, 16 | 8) + ", piles " + CardText(h, 2) + " or " + CardText(h, 1);
+std::string DealtText(const HandCards& h, const RuleContext& context) {
+    if (!context.piles) return CardText(h, HoldMask::All());
+    return CardText(h, HoldMask(HoldBit(0) | HoldBit(1))) + ", piles " +
+           CardText(h, HoldMask(HoldBit(3))) + " or " + CardText(h, HoldMask(HoldBit(4)));
 }
 
 }  // namespace
@@ -122,10 +125,11 @@ void FillTier(const CardHands& c, const ranking::RuleSet& rules, const std::vect
         });
         tier.exceptions.clear();
         for (std::size_t i = 0; i < misses.size() && i < kMaxListedExceptions; ++i) {
-            const ExceptionCards& h = c.firstOf[static_cast<std::size_t>(misses[i].hand)];
+            const ExceptionCards& first = c.firstOf[static_cast<std::size_t>(misses[i].hand)];
+            const HandCards h = first.Cards();
             CardException e;
             e.hand = DealtText(h, card.context);
-            e.bestHold = CardText(h, h.bestMask);
+            e.bestHold = CardText(h, first.bestHold);
             // Places on the card as printed (rules that never decide are left off).
             const HoldRule& followed =
                 defs[static_cast<std::size_t>(order[static_cast<std::size_t>(misses[i].place)])];

@@ -9,6 +9,7 @@
 #include "play/game_settings.h"
 #include "play/hand_sequence.h"
 #include "play/money.h"
+#include "play/multi_hand_round.h"
 #include "play/play_check.h"
 #include "play/play_sequence.h"
 #include "play/stages.h"
@@ -30,6 +31,9 @@ bool SetUp(PokerGame& game, const AutoplayOptions& options, std::uint32_t& seed)
     }
     if (game.rules->payTable.payLineCount <= 0) return false;
     LoadSettings(game);
+    const int hands = options.handsPerRound;
+    if (!IsHandsChoice(hands) || (hands > 1 && !MultiPlayAllowed(game))) return false;
+    game.settings.handsPerRound = options.handsPerRound;
     ResetStatistics(game, false);
     game.settings.credits.Empty();
     UpdateSessionTime(game, true);
@@ -52,8 +56,11 @@ bool SetUp(PokerGame& game, const AutoplayOptions& options, std::uint32_t& seed)
 }
 
 void PutInMoneyIfShort(PokerGame& game) {
-    if (game.settings.credits >= game.settings.bet) return;
-    PutInDollars(game, kDollarsPutIn);
+    // A round of many hands at a big coin may cost more than one top-up.
+    while (game.settings.credits < RoundBet(game)) {
+        const std::int64_t before = game.settings.credits;
+        if (!PutInDollars(game, kDollarsPutIn) || game.settings.credits == before) return;
+    }
 }
 
 // Autoplay plays the window's hand with best play's answers: the deck shuffled before each deal
@@ -63,6 +70,7 @@ class AutoplayDriver final : public HandDriver {
   public:
     AutoplayDriver(PokerGame& game, int passes) : game_(game), passes_(passes) {}
     void DealStarting() override { game_.deck.Shuffle(passes_); }
+    bool RecordsPlay() override { return false; }
 
   private:
     PokerGame& game_;
@@ -119,7 +127,8 @@ void DrawHand(PokerGame& game, AutoplayDriver& driver, AutoplayResult& result,
         DrawStandardHand(game, prompter, driver);
         result.errorsSeen += prompter.asked - asked;
     }
-    ++result.handsPlayed;
+    ++result.roundsPlayed;
+    result.handsPlayed += game.round.hands;
 }
 
 }  // namespace

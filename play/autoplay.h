@@ -30,7 +30,9 @@ struct DoubleUpPolicy {
 struct AutoplayOptions {
     std::string gameName;
     int table = -1;  // -1: the game's active table in the game file
+    // Rounds to play: deals, each of handsPerRound hands from the one hold.
     long hands = 0;
+    int handsPerRound = 1;
     // The analysis game's deck is seeded with the seed (without one, with a seed drawn from the
     // system's random device) and shuffled exactly passesBetweenHands passes before each deal (in
     // place of the shuffling the program does while it waits), so a run repeats exactly from its
@@ -42,9 +44,10 @@ struct AutoplayOptions {
 };
 
 struct AutoplayResult {
-    bool started = false;  // false: the game has no such table (nothing was played)
+    bool started = false;  // false: no such table or hand count (nothing was played)
     bool cancelled = false;
-    long handsPlayed = 0;    // hands completed by this run
+    long roundsPlayed = 0;   // rounds (deals) completed by this run
+    long handsPlayed = 0;    // hands completed by this run, every hand of each round
     long errorsSeen = 0;     // play-error checks that found the held cards worse than best play
     long bonusStages = 0;    // bonus stages played (Spin, Target, Red and Black)
     long doubleUps = 0;      // double-up stages played
@@ -54,7 +57,9 @@ struct AutoplayResult {
 // Sets up the analysis game for the named game and table (its identifier from PlayableGameId; its
 // bet and coin from the game file), resets its statistics (the file keeps its counters until a
 // save; only ElapsedTime of that table is zeroed in the store, as every reset does), empties the
-// credits, starts a new session in AutoHold mode and plays options.hands hands. Deals from the deck
+// credits, starts a new session in AutoHold mode and plays options.hands rounds of
+// options.handsPerRound hands (a count that is no Hands choice, or more than one in a game that
+// plays single hands, is refused: nothing is played). Deals from the deck
 // only (preset cards are switched off on the analysis game). Double-draw games play their first
 // draw only. In Pick 'Em the pile with the higher expected return is taken (the first on equal
 // values). Every bonus stage a hand starts is played by its rules (one spin; three shots; black

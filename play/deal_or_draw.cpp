@@ -7,6 +7,7 @@
 #include "game/hand_evaluator.h"
 #include "play/hold_tables.h"
 #include "play/match_pay_line.h"
+#include "play/multi_hand_round.h"
 #include "store/list_split.h"
 #include "store/profile_file.h"
 #include "strategy/hold_analysis.h"
@@ -41,27 +42,6 @@ int RandomFreshDrawCard(PokerGame& game, int place) {
         }
         if (!taken) return c;
     }
-}
-
-void LoadHandCard(PokerGame& game, int i) {
-    const Card& card = game.deck.cards[game.cards.hand[i]];
-    game.cards.cardRank[i] = card.rank;
-    game.cards.cardSuit[i] = card.suit;
-    game.cards.cardWild[i] = card.wild;
-}
-
-void LoadDrawCard(PokerGame& game, int i) {
-    const int index = game.cards.drawCards[i];
-    if (!IsCardOf(game, index)) {
-        game.cards.drawRank[i] = -1;
-        game.cards.drawSuit[i] = 0;
-        game.cards.drawWild[i] = 0;
-        return;
-    }
-    const Card& card = game.deck.cards[index];
-    game.cards.drawRank[i] = card.rank;
-    game.cards.drawSuit[i] = card.suit;
-    game.cards.drawWild[i] = card.wild;
 }
 
 void DealPresetCards(PokerGame& game) {
@@ -102,8 +82,9 @@ void DealPresetCards(PokerGame& game) {
 void DealFromTheOrder(PokerGame& game) {
     HandState& h = game.cards;
     game.deck.ShuffleForDeal();
-    game.stats.session.creditsPlayed += game.settings.bet;
-    game.stats.game.creditsPlayed += game.settings.bet;
+    const long bet = static_cast<long>(game.settings.bet) * game.round.hands;
+    game.stats.session.creditsPlayed += bet;
+    game.stats.game.creditsPlayed += bet;
     for (int i = 0; i < 5; ++i) {
         h.hand[i] = game.deck.order[i];
         h.setCards[i] = h.hand[i];
@@ -114,16 +95,15 @@ void DealFromTheOrder(PokerGame& game) {
 
 int Deal(PokerGame& game) {
     HandState& h = game.cards;
-    h.holdMask = 0;
+    h.holdMask = HoldMask();
     for (int i = 0; i < 5; ++i) {
         h.held[i] = 0;
         h.hand[i] = -1;
         h.drawCards[i] = -1;
-        h.cardRank[i] = -1;
-        h.cardSuit[i] = 0;
-        h.cardWild[i] = 0;
     }
+    h.faces = HandCards{};
     h.charlie21Dealt = false;
+    StartRound(game);
 
     if (game.settings.mode == kModeErrorLog) ReadReplayEntry(game);
     if (game.flow.dealPresetCards) {
@@ -132,11 +112,10 @@ int Deal(PokerGame& game) {
         DealFromTheOrder(game);
     }
     h.dealtHand = h.hand;
-    for (int i = 0; i < 5; ++i) {
-        LoadHandCard(game, i);
-        LoadDrawCard(game, i);
-    }
-    assert(ShowsDeckCards(game.deck.CardsInUse(), h.hand, DealtCardsOf(h)));
+    h.faces = HandCardsOf(game.deck.CardsInUse(), h.hand);
+    h.drawFaces = HandCardsOf(game.deck.CardsInUse(), h.drawCards);
+    assert(ShowsDeckCards(game.deck.CardsInUse(), h.hand, h.faces));
+    assert(IsConsistentHand(*game.rules, h.faces));
 
     AnalyzeDealtHand(game);
     MatchPayLine(game);  // no hand is held yet: records dealtPayLine, counts nothing
@@ -150,18 +129,20 @@ int Draw(PokerGame& game) {
     int k = 0;
     for (int i = 0; i < 5; ++i) {
         if (h.held[i]) {
-            h.holdMask = static_cast<std::uint8_t>(h.holdMask | HoldBit(i));
+            h.holdMask = HoldMask(h.holdMask.Bits() | HoldBit(i));
             continue;
         }
         // Only a caller that skipped the deal can leave a place without a card; the draw still
         // takes a real one.
         if (!IsCardOf(game, h.drawCards[k])) h.drawCards[k] = RandomFreshDrawCard(game, k);
         h.hand[i] = h.drawCards[k];
-        LoadHandCard(game, i);
+        PlaceCard(h.faces, i, game.deck.CardsInUse(), h.hand[i]);
         ++k;
     }
-    assert(ShowsDeckCards(game.deck.CardsInUse(), h.hand, DealtCardsOf(h)));
+    assert(ShowsDeckCards(game.deck.CardsInUse(), h.hand, h.faces));
+    assert(IsConsistentHand(*game.rules, h.faces));
     h.lastWin = MatchPayLine(game);
+    DrawExtraHands(game);
     PhaseDrawn(game);
     return h.lastWin;
 }
@@ -240,6 +221,8 @@ void UndoDrawStatistics(PokerGame& game) {
         Statistics& s = game.stats;
         s.session.handsPlayed -= 1;
         s.game.handsPlayed -= 1;
+        s.session.roundsPlayed -= 1;
+        s.game.roundsPlayed -= 1;
         const int line = h.finalPayLine;
         if (line >= 0 && line < static_cast<int>(game.rules->payTable.lines.size())) {
             s.session.handsWon -= 1;
@@ -251,6 +234,7 @@ void UndoDrawStatistics(PokerGame& game) {
             // The first draw's pay, booked moments ago, is still on the meter.
             [[maybe_unused]] const bool taken = game.settings.credits.Take(h.lastWin);
             assert(taken);
+            UndoMeterReset(game);
         }
     }
     h.lastWin = 0;

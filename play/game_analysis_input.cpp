@@ -23,9 +23,7 @@ GameAnalysisInput AnalysisInputOf(const PokerGame& game) {
 void TakeAnalysisOutcome(PokerGame& game, const GameAnalysisOutcome& outcome) {
     game.holdTables = outcome.tables;
     if (!outcome.handEvaluated) return;
-    game.cards.cardRank = outcome.lastHand.rank;
-    game.cards.cardSuit = outcome.lastHand.suit;
-    game.cards.cardWild = outcome.lastHand.wild;
+    game.cards.faces = outcome.lastHand;
     TakeHoldChoice(game, true,
                    AnalyzeHand(*game.rules, HoldInputOf(game, true), game.eval, game.holds));
 }

@@ -11,7 +11,7 @@ namespace quintor {
 // The game's rules, deck, bet and coin, hold tables, id and name, files and file flags.
 GameAnalysisInput AnalysisInputOf(const PokerGame& game);
 
-// The game keeps the tables the run used; its hand arrays and hold results then describe the last
+// The game keeps the tables the run used; its cards.faces and hold results then describe the last
 // hand evaluated, as after a walk on the game itself. The dealt hand's card indices stay.
 void TakeAnalysisOutcome(PokerGame& game, const GameAnalysisOutcome& outcome);
 

@@ -7,6 +7,7 @@
 
 #include "play/error_log_text.h"
 #include "play/record_codec.h"
+#include "play/skill_rows.h"
 #include "store/profile_file.h"
 
 namespace quintor {
@@ -105,6 +106,7 @@ void LoadSettings(PokerGame& game) {
     game.stats.sessionStart = game.files.clock->NowSeconds();
     game.stats.sessionHours = 0.0;
     CountStatisticsAtCoin(game);
+    SyncRulesToMeter(game);  // the meter's credits are those of the coin read
 }
 
 void UpdateSessionTime(PokerGame& game, bool newSession) {
@@ -129,6 +131,9 @@ bool SaveSettings(PokerGame& game, bool newSession) {
     CountStatisticsAtCoin(game);
     WriteRecords(game, SettingsRows(game));
     WriteRecords(game, StatisticsRows(game));
+    // A file that never had a meter gets no keys for one (SetMeter writes them when it is set).
+    if (game.progressive.meter.on) WriteRecords(game, ProgressiveRows(game));
+    WriteRecords(game, SkillRows(game));
     UpdateSessionTime(game, newSession);
     return FlushRecords(game);
 }
@@ -183,6 +188,7 @@ bool ConvertCoin(PokerGame& game, double newValue) {
     if (!p.credits.ChangeCoin(oldCents, newCents)) return false;
     p.coinValue = newValue;
     CountStatisticsAtCoin(game);
+    SyncRulesToMeter(game);
     // The money is written with the coin, so that a file never pairs the new coin with the credits
     // of the old one.
     WriteRecords(game, MoneyRows());

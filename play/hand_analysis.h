@@ -6,14 +6,15 @@
 
 namespace quintor {
 
-// The machine's analysis of its hand: handIsSet false loads the hand arrays (cards.cardRank ...
-// and cards.drawRank ...) from the deck records of cards.hand and cards.drawCards first (play,
-// hand analysis); true takes the hand arrays as the caller placed them (whole-game analysis) and
-// resets cards.dealtPayLine. Results to game.holds and cards.bestHold, the work area game.eval;
-// sets cards.lineMatched and, on a fresh deal, cards.dealtPayLine from the hand held whole.
+// The machine's analysis of its hand: handIsSet false loads cards.faces and cards.drawFaces from
+// the deck's cards of cards.hand and cards.drawCards first (play, hand analysis); true takes
+// them as the caller placed them (whole-game analysis) and resets cards.dealtPayLine. Results to
+// game.holds and cards.bestHold, the work area game.eval; sets cards.lineMatched and, on a fresh
+// deal, cards.dealtPayLine from the hand held whole.
 void AnalyzeHand(PokerGame& game, bool handIsSet);
 
-// Ranks, suits and wild flags of cards.hand and cards.drawCards from the deck records.
+// cards.faces and cards.drawFaces: HandCardsOf the deck's cards of cards.hand and
+// cards.drawCards.
 void LoadHandFromDeck(PokerGame& game);
 
 }  // namespace quintor

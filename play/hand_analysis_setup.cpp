@@ -32,6 +32,12 @@ void PrepareHandAnalysis(PokerGame& analysis, const PokerGame& source) {
     LoadSettings(analysis);
     analysis.settings.bet = source.settings.bet;
     analysis.settings.coinValue = source.settings.coinValue;
+    // The meter as the machine has it now, which its game file may not hold yet.
+    if (source.ident.gameName == analysis.ident.gameName &&
+        source.ident.activeTable == analysis.ident.activeTable) {
+        analysis.progressive.meter = source.progressive.meter;
+    }
+    SyncRulesToMeter(analysis);
 
     HandState& c = analysis.cards;
     c.hand = source.cards.dealtHand;

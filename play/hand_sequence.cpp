@@ -1,9 +1,23 @@
 #include "play/hand_sequence.h"
 
 #include "play/deal_or_draw.h"
+#include "play/multi_hand_round.h"
 #include "play/play_sequence.h"
+#include "play/skill_record.h"
 
 namespace quintor {
+
+namespace {
+
+// The hold the first check of a hand weighs (or the one drawn, where nothing checks it) is the
+// hand's grade; a hold the player takes back and changes counts no more, as in the error log.
+// Error Log mode replays hands the log holds already.
+void GradeFirstHold(PokerGame& game, HandDriver& driver, HoldMask mask) {
+    if (!game.flow.firstDrawCheck || game.settings.mode == kModeErrorLog) return;
+    RecordGrade(game.skill, GradeHold(game, driver.CardAtHand(), mask));
+}
+
+}  // namespace
 
 bool DealStandardHand(PokerGame& game, HandDriver& driver) {
     if (!StartHand(game)) return false;
@@ -18,10 +32,16 @@ bool DealStandardHand(PokerGame& game, HandDriver& driver) {
 bool DrawStandardHand(PokerGame& game, Prompter& checks, HandDriver& driver) {
     // A second draw whose hold check refused it is still the second draw.
     bool secondDraw = game.flow.Phase() == MachinePhase::kSecondDraw;
+    const bool records = driver.RecordsPlay();
+    std::optional<int> bestWin;
     for (;;) {
+        if (records && !secondDraw) GradeFirstHold(game, driver, PlayerHoldMask(game));
         if (ChecksHold(game) && !CheckHold(game, checks, driver.CardAtHand())) return false;
+        if (records && !secondDraw) bestWin = BestPlayWin(game);
+        const HoldMask held = PlayerHoldMask(game);
         driver.DrawStarting();
         DealOrDraw(game);
+        if (bestWin && !secondDraw) RecordLuck(game, *bestWin, held);
         driver.CardsDrawn(secondDraw);
         if (!game.cards.lineMatched || secondDraw || !SecondDrawOffered(game)) break;
         const std::optional<bool> again = driver.AskDrawAgain();
@@ -29,7 +49,7 @@ bool DrawStandardHand(PokerGame& game, Prompter& checks, HandDriver& driver) {
         driver.SecondDrawStarting();
         secondDraw = true;
     }
-    if (game.cards.lineMatched) driver.HandWon(OfferDoubleUp(game));
+    if (game.cards.lineMatched || RoundWin(game) > 0) driver.HandWon(OfferDoubleUp(game));
     driver.BonusStagesStarted(StartBonusStages(game));
     EndHand(game);
     return true;
@@ -40,6 +60,9 @@ bool DealPresetHand(PokerGame& game, Prompter& checks, HandDriver& driver) {
     if (again) {
         // Preset hands book no money and have no end of their own: the check of the hand held
         // ends it, and is a save point whatever the player answers.
+        if (ChecksPresetHold(game) && driver.RecordsPlay()) {
+            GradeFirstHold(game, driver, PlayerHoldMask(game));
+        }
         const bool passed = !ChecksPresetHold(game) || CheckHold(game, checks, driver.CardAtHand());
         SavePoint(game);
         if (!passed) return false;
@@ -95,6 +118,9 @@ bool DealPickEm(PokerGame& game, HandDriver& driver) {
 
 bool PickPile(PokerGame& game, bool firstPile, Prompter* checks, HandDriver& driver) {
     if (!game.flow.Holding()) return false;
+    const HoldMask pile(firstPile ? pick_em::kFirstPileMask : pick_em::kSecondPileMask);
+    const bool records = driver.RecordsPlay();
+    if (records) GradeFirstHold(game, driver, pile);
     if (checks != nullptr && ChecksHold(game)) {
         HoldPileForCheck(game, firstPile);
         if (!CheckHold(game, *checks, driver.CardAtHand())) {
@@ -102,9 +128,11 @@ bool PickPile(PokerGame& game, bool firstPile, Prompter* checks, HandDriver& dri
             return false;
         }
     }
+    const int bestWin = records ? BestPlayWin(game) : 0;
     HoldPileForDraw(game, firstPile);
     driver.DrawStarting();
     DealOrDraw(game);
+    if (records) RecordLuck(game, bestWin, pile);
     driver.CardsDrawn(false);
     if (game.cards.lineMatched) driver.HandWon(OfferDoubleUp(game));
     EndHand(game);

@@ -40,6 +40,8 @@ class HandDriver {
     // The strategy card of the game's table when one is at hand (never made on the spot): with it
     // the hold check names the rules of the player's hold and of best play.
     virtual const StrategyCard* CardAtHand() { return nullptr; }
+    // Whether the hands are the player's own, graded into the skill records (autoplay's are not).
+    virtual bool RecordsPlay() { return true; }
 };
 
 // Deals a standard hand (not Pick 'Em, not preset cards): StartHand, the deal, FinishDeal. False,

@@ -19,7 +19,7 @@ void StartHoldTables(PokerGame& game);
 // Values the 32 holds of the machine's hand from game.holdTables when they fit (the table engine's
 // AnalyzeHandByTables): results to game.holds and cards.bestHold, cards.lineMatched and, on a
 // fresh deal, cards.dealtPayLine from the hand held whole; handIsSet as for AnalyzeHand(game,
-// handIsSet). False when the tables do not fit or a card is not in their deck (the hand arrays may
+// handIsSet). False when the tables do not fit or a card is not in their deck (cards.faces may
 // then be loaded).
 bool AnalyzeHandByTables(PokerGame& game, bool handIsSet, bool bestLines);
 

@@ -42,6 +42,10 @@ void Machine::SetDoubleUpCards(DoubleUpStage::CardSource cards) {
     game_.stages.doubleUp.cards = std::move(cards);
 }
 
+void Machine::SetMeter(const ProgressiveMeter& meter) {
+    quintor::SetMeter(game_, meter);
+}
+
 bool Machine::ChangeCoin(double newValue) {
     return ConvertCoin(game_, newValue);
 }
@@ -175,7 +179,8 @@ void Machine::ReloadPayTable() {
     PayTable table;
     table.Load(PayTableSource{game_.files.store, game_.files.settingsFile, game_.files.gameFile},
                game_.ident.gameName, game_.ident.activeTable);
-    game_.rules = WithPayTable(*game_.rules, std::move(table));
+    game_.rules = WithPayTable(TableRulesOf(game_), std::move(table));
+    SyncRulesToMeter(game_);
     ReadLineWins(game_);
     if (game_.flow.HandOver()) {
         game_.deck.Bind(game_.rules->Deck());

@@ -79,6 +79,8 @@ class Machine {
     CashOutResult CashOut() { return quintor::CashOut(game_); }
     // False, and nothing changes, when the credits would not fit at the new coin.
     bool ChangeCoin(double newValue);
+    // The progressive meter of the loaded table (play/progressive_meter.h), kept in the game file.
+    void SetMeter(const ProgressiveMeter& meter);
     // A new game file: no money, the fresh settings the file starts with.
     void StartNewGameFile();
 

@@ -71,6 +71,7 @@ void ToggleShowDollar(PokerGame& game) {
 void SetBetAndCoin(PokerGame& game, int bet, double coin, int maxBet) {
     game.settings.bet = bet >= 1 && bet <= maxBet ? bet : maxBet;
     game.settings.coinValue = coin;
+    SyncRulesToMeter(game);
 }
 
 void StartNewGameFile(PokerGame& game) {

@@ -14,8 +14,8 @@ int MatchPayLine(PokerGame& game) {
     hand.charlie21 = false;
     // A fresh deal of Pick 'Em is paid on the pairs its two piles can show.
     const std::optional<int> secondPile =
-        dealing ? std::optional<int>(game.cards.drawRank[0]) : std::nullopt;
-    const int i = FindPayLine(*game.rules, DealtCardsOf(game.cards), game.eval, secondPile);
+        dealing ? std::optional<int>(game.cards.drawFaces.rank[0]) : std::nullopt;
+    const int i = FindPayLine(*game.rules, game.cards.faces, game.eval, secondPile);
     if (i < 0) {
         if (dealing) {
             game.cards.dealtPayLine = -1;
@@ -30,7 +30,7 @@ int MatchPayLine(PokerGame& game) {
     int pay = LinePay(game, i);
     const bool charlie = game.rules->payTable.charlieBonus != 0;
     if (charlie) {
-        const std::array<int, 5>& r = game.cards.cardRank;
+        const std::array<int, 5>& r = game.cards.faces.rank;
         if (IsTwentyOne(r[0], r[1], r[2], r[3], r[4])) hand.charlie21 = true;
     }
     if (dealing) {
@@ -50,6 +50,7 @@ int MatchPayLine(PokerGame& game) {
             // The deal took place only because the hand's largest pay fits (HandPayFits).
             [[maybe_unused]] const bool paid = game.settings.credits.Add(pay);
             assert(paid);
+            ResetMeterAfterRoyal(game, i);
             if (charlie && hand.charlie21) {
                 const int bonus = 4 * pay;
                 st.bonusWon = bonus;

@@ -6,6 +6,7 @@
 #include "game/number_text.h"
 #include "play/bonus_rounds.h"
 #include "play/game_settings.h"
+#include "play/multi_hand_round.h"
 #include "play/play_sequence.h"
 
 namespace quintor {
@@ -71,8 +72,9 @@ std::int64_t LargestHandPay(const PokerGame& game) {
 
 bool HandPayFits(const PokerGame& game) {
     const CreditMeter& meter = game.settings.credits;
-    const std::int64_t bet = game.settings.bet;
-    return meter >= bet && meter.CanAdd(LargestHandPay(game) - bet);
+    const std::int64_t hands = HandsPerRound(game);
+    const std::int64_t bet = RoundBet(game);
+    return meter >= bet && meter.CanAdd(hands * LargestHandPay(game) - bet);
 }
 
 std::string CreditLimitText(CreditLimit what) {

@@ -3,6 +3,7 @@
 #include "cards/card.h"
 #include "game/number_text.h"
 #include "store/profile_file.h"
+#include "strategy/hand_text.h"
 
 namespace quintor {
 
@@ -32,19 +33,16 @@ std::string BestPlayPicture(const PokerGame& game) {
     const HandState& h = game.cards;
     std::string picture(5, '_');
     if (game.rules->variant.pickEmPiles) {
-        picture[0] = RankChar(h.cardRank[0])[0];
-        picture[1] = RankChar(h.cardRank[1])[0];
-        if (h.bestHold == pick_em::kFirstPileMask) {
-            picture[3] = RankChar(h.cardRank[2])[0];
+        picture[0] = RankChar(h.faces.rank[0])[0];
+        picture[1] = RankChar(h.faces.rank[1])[0];
+        if (h.bestHold == HoldMask(pick_em::kFirstPileMask)) {
+            picture[3] = RankChar(h.faces.rank[2])[0];
         } else {
-            picture[4] = RankChar(h.drawRank[0])[0];
+            picture[4] = RankChar(h.drawFaces.rank[0])[0];
         }
         return picture;
     }
-    for (int i = 0; i < 5; ++i) {
-        if (h.bestHold & HoldBit(i)) picture[i] = RankChar(h.cardRank[i])[0];
-    }
-    return picture;
+    return HoldPicture(h.faces, h.bestHold);
 }
 
 bool StandardCheck(PokerGame& game, bool countIt, Prompter& prompter, const StrategyCard* card) {
@@ -111,7 +109,7 @@ std::string ErrorLogEntry(const PokerGame& game, HoldMask playerMask) {
     std::string entry =
         CFormat("%i,%i,%i,%i,%i", h.hand[0], h.hand[1], h.hand[2], h.hand[3], h.hand[4]);
     for (const int c : h.drawCards) entry += CFormat(",%i", c);
-    entry += CFormat(",%i,%i,%.4f,%.4f", h.bestHold, playerMask.Bits(), game.holds.bestValue,
+    entry += CFormat(",%i,%i,%.4f,%.4f", h.bestHold.Bits(), playerMask.Bits(), game.holds.bestValue,
                      game.holds.holdValue[playerMask.Bits()]);
     return entry;
 }
@@ -121,24 +119,19 @@ bool ExplainError(const PokerGame& game, const StrategyCard* card, HoldMask play
     reasons = ErrorReasons{};
     if (card == nullptr || card->status != CardStatus::kReady) return false;
     const HandState& h = game.cards;
-    DealtCards dealt;
-    for (std::size_t i = 0; i < 5; ++i) {
-        dealt.rank[i] = h.cardRank[i];
-        dealt.suit[i] = h.cardSuit[i];
-        dealt.wild[i] = h.cardWild[i];
-    }
-    dealt.dealtLine = h.dealtPayLine;
+    HandCards dealt = h.faces;
+    int dealtLine = h.dealtPayLine;
     if (game.rules->variant.pickEmPiles) {
         // The card sees the piles as the player does: the second pile's top card in position 4
         // (the cards under the first pile are not in either hold), and no five cards held.
-        dealt.rank[4] = h.drawRank[0];
-        dealt.suit[4] = h.drawSuit[0];
-        dealt.wild[4] = h.drawWild[0];
-        dealt.dealtLine = -1;
+        dealt.rank[4] = h.drawFaces.rank[0];
+        dealt.suit[4] = h.drawFaces.suit[0];
+        dealt.wild[4] = h.drawFaces.wild[0];
+        dealtLine = -1;
     }
-    reasons.why = ExplainHold(*card, CardTier::kFull, dealt, playerMask.Bits(), h.bestHold & 31);
+    reasons.why = ExplainHold(*card, CardTier::kFull, dealt, dealtLine, playerMask, h.bestHold);
     reasons.rules = static_cast<int>(card->Tier(CardTier::kFull).rules.size());
-    reasons.exception = game.holds.holdValue[reasons.why.cardHold & 31] < game.holds.bestValue;
+    reasons.exception = game.holds.holdValue[reasons.why.cardHold.Bits()] < game.holds.bestValue;
     return true;
 }
 

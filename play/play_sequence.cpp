@@ -6,15 +6,10 @@
 #include "play/deal_or_draw.h"
 #include "play/game_settings.h"
 #include "play/money.h"
+#include "play/multi_hand_round.h"
 #include "store/profile_file.h"
 
 namespace quintor {
-
-namespace {
-
-constexpr int kAllHeld = 31;
-
-}  // namespace
 
 bool StageActive(const PokerGame& game) {
     return game.flow.InStage();
@@ -65,14 +60,15 @@ bool ToggleHold(PokerGame& game, int i) {
 }
 
 bool NeedsMoney(const PokerGame& game) {
-    return game.flow.HandOver() && game.settings.credits < game.settings.bet;
+    return game.flow.HandOver() && game.settings.credits < RoundBet(game);
 }
 
 bool StartHand(PokerGame& game) {
     if (!HandPayFits(game)) return false;
     CountStatisticsAtCoin(game);  // the bet and the pays are counted in credits of this coin
     PhaseBeginHand(game);
-    game.settings.credits.Take(game.settings.bet);
+    game.settings.credits.Take(RoundBet(game));
+    FeedMeter(game);
     game.flow.firstDrawCheck = true;
     game.stages.bonusMessage = false;
     return true;
@@ -105,13 +101,13 @@ bool CheckHold(PokerGame& game, Prompter& prompter, const StrategyCard* card) {
 void FinishDeal(PokerGame& game) {
     if (game.settings.mode == kModeAutoHold) {
         for (int i = 0; i < 5; ++i) {
-            game.cards.held[i] = (game.cards.bestHold & HoldBit(i)) != 0 ? 1 : 0;
+            game.cards.held[i] = game.cards.bestHold.Holds(i) ? 1 : 0;
         }
     }
 }
 
 bool SecondDrawOffered(const PokerGame& game) {
-    if (!game.rules->variant.doubleDraw || game.cards.holdMask == kAllHeld) return false;
+    if (!game.rules->variant.doubleDraw || game.cards.holdMask == HoldMask::All()) return false;
     int aces = 0;
     for (const int card : game.cards.dealtHand) {
         if (card >= 0 && card < kDeckSlots && game.deck.cards[card].rank == kAce) ++aces;
@@ -143,7 +139,8 @@ void HoldNothing(PokerGame& game) {
 }
 
 bool OfferDoubleUp(PokerGame& game) {
-    if (game.settings.doubleUpEnabled == 0) return false;
+    // As on the machines, a round of several hands has no double up.
+    if (game.settings.doubleUpEnabled == 0 || MultiHandRound(game)) return false;
     PhaseOfferDoubleUp(game);
     return true;
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "play/record_codec.h"
+#include "play/skill_rows.h"
 
 namespace quintor {
 
@@ -34,6 +35,7 @@ void LoadGame(PokerGame& game) {
                game.ident.gameName, game.ident.activeTable);
     game.rules =
         MakeRules(game.ident.gameId, game.ident.gameName, game.ident.activeTable, std::move(table));
+    game.progressive = ProgressiveState{};
     game.stats.lineSessionWins.fill(0);
 
     game.deck.clock = game.files.clock;
@@ -44,8 +46,10 @@ void LoadGame(PokerGame& game) {
     game.stats.sessionCreditsEntered = 0;
     game.stats.bonusWon = 0;
 
+    game.skill = SkillRecords{};
     if (game.files.store != nullptr) {
         ReadRecords(game, StatisticsRows(game));
+        ReadRecords(game, SkillRows(game));
     } else {
         game.stats.game = Counters{};
         game.stats.lineWins.fill(0);
@@ -55,6 +59,9 @@ void LoadGame(PokerGame& game) {
             game.cards.setDraws[i] = 5 + i;
         }
     }
+    if (game.files.store != nullptr) ReadRecords(game, ProgressiveRows(game));
+    SyncRulesToMeter(game);
+    StartSkillSession(game.skill, game.files.clock->NowSeconds());
     game.errorLog.replayError = 0;
     game.cards.dealtHand = game.cards.setCards;
 }
@@ -80,8 +87,8 @@ int TakeRandomCard(PokerGame& game, int c0, int c1, int c2, int c3, int c4, int 
 HoldInput HoldInputOf(const PokerGame& game, bool placed) {
     const HandState& c = game.cards;
     HoldInput input;
-    input.hand = DealtCardsOf(c);
-    input.draw = DrawCardsOf(c);
+    input.hand = c.faces;
+    input.draw = c.drawFaces;
     input.bet = game.settings.bet;
     input.coinValue = game.settings.coinValue;
     input.placed = placed;
@@ -90,7 +97,7 @@ HoldInput HoldInputOf(const PokerGame& game, bool placed) {
 
 void TakeHoldChoice(PokerGame& game, bool handIsSet, const HoldChoice& choice) {
     if (handIsSet) game.cards.dealtPayLine = -1;
-    game.cards.bestHold = static_cast<std::uint8_t>(choice.bestHold.Bits());
+    game.cards.bestHold = choice.bestHold;
     if (choice.patLineKnown) {
         game.cards.lineMatched = choice.patLine >= 0;
         if (game.flow.HandOver()) game.cards.dealtPayLine = choice.patLine;

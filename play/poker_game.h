@@ -18,6 +18,9 @@
 #include "play/credit_meter.h"
 #include "play/machine_phase.h"
 #include "play/machine_stages.h"
+#include "play/progressive_meter.h"
+#include "play/round_hands.h"
+#include "play/skill_record.h"
 
 namespace quintor {
 
@@ -67,15 +70,13 @@ struct GameIdentity {
 struct HandState {
     std::array<int, 5> hand{-1, -1, -1, -1, -1};
     std::array<int, 5> drawCards{-1, -1, -1, -1, -1};
-    std::array<int, 5> cardRank{-1, -1, -1, -1, -1};
-    std::array<int, 5> cardSuit{};
-    std::array<int, 5> drawRank{-1, -1, -1, -1, -1};
-    std::array<int, 5> drawSuit{};
-    std::array<std::uint8_t, 5> cardWild{};
-    std::array<std::uint8_t, 5> drawWild{};
+    // The cards of `hand` and of `drawCards` as the evaluator and the engines read them
+    // (HandCardsOf the deck's cards; LoadHandFromDeck).
+    HandCards faces;
+    HandCards drawFaces;
     std::array<std::uint8_t, 5> held{};
-    std::uint8_t holdMask = 0;
-    std::uint8_t bestHold = 0;
+    HoldMask holdMask;  // the hold the last draw kept
+    HoldMask bestHold;
     std::array<int, 5> dealtHand{-1, -1, -1, -1, -1};
     std::array<int, 5> setCards{0, 1, 2, 3, 4};
     std::array<int, 5> setDraws{0, 1, 2, 3, 4};
@@ -88,14 +89,6 @@ struct HandState {
     bool charlie21 = false;
     bool charlie21Dealt = false;
 };
-
-// The cards of the hand, and the replacement cards, as the evaluator reads them.
-inline HandCards DealtCardsOf(const HandState& h) {
-    return HandCards{h.cardRank, h.cardSuit, h.cardWild};
-}
-inline HandCards DrawCardsOf(const HandState& h) {
-    return HandCards{h.drawRank, h.drawSuit, h.drawWild};
-}
 
 // Settings and money, stored in section "main" of the game file.
 struct PlayerSettings {
@@ -114,6 +107,8 @@ struct PlayerSettings {
     int speed = 2;
     int delayLong = 250;
     int delayShort = 100;
+    // Hands a round deals (1, 3, 5 or 10; play/multi_hand_round.h), each at the bet.
+    int handsPerRound = 1;
 };
 
 struct Counters {
@@ -129,6 +124,8 @@ struct Counters {
     long dblUpsLost = 0;
     long dblUpsTied = 0;
     long playErrors = 0;
+    // Deals drawn: one per round, however many hands it had (handsPlayed counts every hand).
+    long roundsPlayed = 0;
 };
 
 struct Statistics {
@@ -171,8 +168,13 @@ struct PokerGame {
     // The rules of the loaded game and table, shared with the copies of the machine; replaced,
     // never changed, when another game or table is loaded.
     std::shared_ptr<const Rules> rules = EmptyRules();
+    // The table's progressive meter; while it is on, `rules` are the table's with the royal paying
+    // the meter (play/progressive_meter.h).
+    ProgressiveState progressive;
     Deck deck;
     HandState cards;
+    // The round's hands beside the dealt one (play/multi_hand_round.h).
+    RoundHands round;
     // Where the machine is: its phase (changed only by the transitions of play/machine_phase.h)
     // and the switches beside it.
     MachineFlow flow;
@@ -181,6 +183,8 @@ struct PokerGame {
     PlayerSettings settings;
     Statistics stats;
     ErrorLogState errorLog;
+    // The player's hands graded against the strategy card, and luck against skill.
+    SkillRecords skill;
     HandStatsWork eval;
     HoldResults holds;
     // The table engine's tables for this table, deck and bet (strategy/table_engine.h); shared,
@@ -203,7 +207,7 @@ inline int LinePay(const PokerGame& game, int line) {
     return game.rules->LinePay(line, game.settings.bet);
 }
 
-// The hold engines' input from the machine's hand arrays, bet and coin.
+// The hold engines' input from the machine's hand (cards.faces, cards.drawFaces), bet and coin.
 HoldInput HoldInputOf(const PokerGame& game, bool placed);
 
 // Books an engine's choice on the machine as AnalyzeHand(game, handIsSet) does (play/

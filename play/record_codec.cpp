@@ -11,6 +11,8 @@
 #include <utility>
 
 #include "play/game_settings.h"
+#include "play/multi_hand_round.h"
+#include "play/progressive_meter.h"
 #include "store/profile_file.h"
 
 namespace quintor {
@@ -237,6 +239,15 @@ RecordRows SettingsRows(const PokerGame& game) {
     rows.push_back(
         Row(kMain, "Sounds", "%i", Integer(1, 0, 1, [](auto& g) { return &g.settings.sounds; })));
     rows.push_back(Row(kMain, "Speed", "%i", std::move(speed)));
+    // Hands a round deals; files from before the choice have no key and play one.
+    IntegerField hands =
+        Integer(1, 1, kMaxMachineHands, [](auto& g) { return &g.settings.handsPerRound; });
+    hands.set = [](PokerGame& g, std::int64_t v) {
+        if (!IsHandsChoice(static_cast<int>(v))) return false;
+        g.settings.handsPerRound = static_cast<int>(v);
+        return true;
+    };
+    rows.push_back(Row(kMain, "Hands", "%i", std::move(hands)));
     return rows;
 }
 
@@ -271,6 +282,17 @@ RecordRows StatisticsRows(const PokerGame& game) {
         {"PlayErrors", &Counters::playErrors},
     };
     for (const auto& [key, member] : counts) rows.push_back(Row(s, key, "%li", Count(member)));
+    // Files from before multi-hand rounds have no key: every hand was a round of its own, so
+    // they read as the hands played (as does a damaged value).
+    IntegerField rounds = Count(&Counters::roundsPlayed);
+    rounds.def = -1;
+    rounds.fallback = -1;
+    rounds.set = [](PokerGame& g, std::int64_t v) {
+        Counters& c = g.stats.game;
+        c.roundsPlayed = v < 0 ? c.handsPlayed : static_cast<long>(v);
+        return true;
+    };
+    rows.push_back(Row(s, "RoundsPlayed", "%li", std::move(rounds)));
     // The coin the credit counters are counted in; anything but a coin (or no key, in files from
     // before it) reads as 0, the machine's coin.
     rows.push_back(
@@ -312,14 +334,74 @@ RecordRow ElapsedTimeRow(const PokerGame& game) {
     return Row(game.ident.statsSection, "ElapsedTime", "%.2f", std::move(hours));
 }
 
+RecordRows ProgressiveRows(const PokerGame& game) {
+    const std::string& s = game.ident.statsSection;
+    // A decimal key of the meter, in dollars (or percent) as written, held in `unit`s.
+    auto scaled = [](double max, double unit, std::int64_t ProgressiveMeter::*member) {
+        return DecimalField{
+            .def = 0.0,
+            .min = 0.0,
+            .max = max,
+            .get =
+                [unit, member](const PokerGame& g) {
+                    return static_cast<double>(g.progressive.meter.*member) / unit;
+                },
+            .set =
+                [unit, member](PokerGame& g, double v) {
+                    g.progressive.meter.*member = std::llround(v * unit);
+                    return true;
+                },
+        };
+    };
+    constexpr double kMicros = static_cast<double>(kMeterMicrosPerDollar);
+    RecordRows rows;
+    rows.push_back(Row(s, "Progressive", "%i",
+                       IntegerField{
+                           .def = 0,
+                           .min = 0,
+                           .max = 1,
+                           .fallback = 0,
+                           .get = [](const PokerGame& g) { return g.progressive.meter.on ? 1 : 0; },
+                           .set =
+                               [](PokerGame& g, std::int64_t v) {
+                                   g.progressive.meter.on = v != 0;
+                                   return true;
+                               },
+                       }));
+    rows.push_back(
+        Row(s, "ProgMeter", "%.6f", scaled(kMaxMeterDollars, kMicros, &ProgressiveMeter::micros)));
+    rows.push_back(Row(s, "ProgReset", "%.2f",
+                       scaled(kMaxMeterDollars, kMicros, &ProgressiveMeter::resetMicros)));
+    rows.push_back(
+        Row(s, "ProgShare", "%.2f",
+            DecimalField{
+                .def = 0.0,
+                .min = 0.0,
+                .max = kMaxMeterShare / 100.0,
+                .get = [](const PokerGame& g) { return g.progressive.meter.share / 100.0; },
+                .set =
+                    [](PokerGame& g, double v) {
+                        g.progressive.meter.share = static_cast<int>(std::lround(v * 100.0));
+                        return true;
+                    },
+            }));
+    return rows;
+}
+
 void ReadRecord(PokerGame& game, const RecordRow& row) {
     if (game.files.store == nullptr) return;
-    const std::string text = game.files.store->GetString(row.section, row.key, kMissing,
-                                                         kValueChars, game.files.gameFile);
+    const auto* t = std::get_if<TextField>(&row.field);
+    const int chars = t != nullptr ? std::max(t->maxChars + 1, kValueChars) : kValueChars;
+    const std::string text =
+        game.files.store->GetString(row.section, row.key, kMissing, chars, game.files.gameFile);
     if (const auto* f = std::get_if<IntegerField>(&row.field)) {
         ReadInteger(game, *f, text);
     } else if (const auto* d = std::get_if<DecimalField>(&row.field)) {
         ReadDecimalField(game, *d, text);
+    } else if (t != nullptr && t->set) {
+        if (text != kMissing && t->set(game, text)) return;
+        [[maybe_unused]] const bool taken = t->set(game, std::string());
+        assert(taken);
     }
 }
 
@@ -341,7 +423,10 @@ void WriteRecord(const PokerGame& game, const RecordRow& row) {
     } else if (const auto* d = std::get_if<DecimalField>(&row.field)) {
         store.WriteDouble(row.section, row.key, d->get(game), row.format, file);
     } else if (const auto* t = std::get_if<TextField>(&row.field)) {
-        store.WriteString(row.section.c_str(), row.key.c_str(), t->get(game).c_str(), file);
+        const std::string text = t->get(game);
+        const bool deletes = t->set && text.empty();
+        store.WriteString(row.section.c_str(), row.key.c_str(), deletes ? nullptr : text.c_str(),
+                          file);
     }
 }
 

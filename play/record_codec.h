@@ -41,9 +41,13 @@ struct DecimalField {
     std::function<bool(PokerGame&, double)> set;
 };
 
-// A key written as it is (GameName).
+// A key written as it is (GameName). With a setter it is read back too: a missing key, or a text
+// the setter refuses, reads as the empty text (which the setter must take); such a row deletes its
+// key when it writes the empty text, so a list of records keeps no stale entries past its end.
 struct TextField {
     std::function<std::string(const PokerGame&)> get;
+    std::function<bool(PokerGame&, const std::string&)> set = nullptr;
+    int maxChars = 256;  // the longest text read
 };
 
 struct RecordRow {
@@ -75,6 +79,10 @@ RecordRows LineWinRows(const PokerGame& game);
 // (elapsedHours + sessionHours) written, elapsedHours read. It has save points of its own
 // (UpdateSessionTime, ResetStatistics), so it is in neither table above.
 RecordRow ElapsedTimeRow(const PokerGame& game);
+// The progressive meter of the loaded table, in the statistics section (play/progressive_meter.h):
+// Progressive (0 or 1), ProgMeter and ProgReset in dollars, ProgShare in percent of each bet.
+// Missing keys read as no meter.
+RecordRows ProgressiveRows(const PokerGame& game);
 
 // Reads every row but those read when a game is chosen into the machine, from its game file.
 // Nothing happens without a file store.

@@ -80,6 +80,11 @@ std::string HandsPaneText(const PokerGame& game) {
     std::string text = "\tSession\tGame\r\n\r\n";
     Line(text, "Hands Won:", Count(s.handsWon), Count(g.handsWon));
     Line(text, "Hands Played:", Count(s.handsPlayed), Count(g.handsPlayed));
+    // Rounds of several hands from one hold: the deals beside the hands. Where every round was a
+    // single hand the two are the same and the pane keeps its one line.
+    if (s.roundsPlayed != s.handsPlayed || g.roundsPlayed != g.handsPlayed) {
+        Line(text, "Rounds Played:", Count(s.roundsPlayed), Count(g.roundsPlayed));
+    }
     Line(text, "Pct Hands Won:", Ratio("%6.2f", s.handsWon, s.handsPlayed, 100.0),
          Ratio("%6.2f", g.handsWon, g.handsPlayed, 100.0));
     Line(text, "Total Playing Time (hh:mm):", HoursText(sessionHours), HoursText(gameHours));

@@ -4,7 +4,8 @@
 
 namespace quintor {
 
-double WinningFraction(const HoldResults& h, int mask) {
+double WinningFraction(const HoldResults& h, HoldMask hold) {
+    const int mask = hold.Bits();
     const int draws = h.holdDraws[mask];
     if (draws <= 0) return 0.0;
     return static_cast<double>(draws - h.holdLosers[mask]) / static_cast<double>(draws);
@@ -14,8 +15,7 @@ void UpdateBestHold(HoldResults& h, HoldMask& bestHold, HoldMask mask) {
     const double v = h.holdValue[mask.Bits()];
     bool better = v > h.bestValue;
     if (!better && v == h.bestValue) {
-        better = mask == HoldMask::All() ||
-                 WinningFraction(h, mask.Bits()) > WinningFraction(h, bestHold.Bits());
+        better = mask == HoldMask::All() || WinningFraction(h, mask) > WinningFraction(h, bestHold);
     }
     if (better) {
         h.bestValue = v;
@@ -23,7 +23,8 @@ void UpdateBestHold(HoldResults& h, HoldMask& bestHold, HoldMask mask) {
     }
 }
 
-DrawAgainLines LinesToDrawAgainOn(const Rules& rules, const HoldResults& h, int m) {
+DrawAgainLines LinesToDrawAgainOn(const Rules& rules, const HoldResults& h, HoldMask hold) {
+    const int m = hold.Bits();
     const PayTable& table = rules.payTable;
     DrawAgainLines out;
     out.lines = std::min<int>(table.payLineCount, kMaxPayLines);
@@ -49,7 +50,7 @@ namespace {
 
 // The value of drawing once more on threshold T or worse, for one hold with two aces or more.
 void RevalueTwoAces(const Rules& rules, int bet, double coin, HoldResults& h, int m) {
-    const DrawAgainLines lines = LinesToDrawAgainOn(rules, h, m);
+    const DrawAgainLines lines = LinesToDrawAgainOn(rules, h, HoldMask(m));
     const int n = lines.lines;
     const int top = lines.top;
     const std::array<bool, kMaxPayLines>& reachable = lines.reachable;
@@ -112,7 +113,7 @@ void DoubleDrawPass(const Rules& rules, const HandCards& hand, int bet, double c
     const bool countWilds = rules.payTable.usesWilds != 0;
     for (int m = 0; m < kHoldMasks; ++m) {
         work.cards = hand;
-        ComputeHandStats(rules, work, true, m, countWilds);
+        ComputeHandStats(rules, work, HoldMask(m), countWilds);
         SaveHandStats(work);
         h.heldPayLine[m] = MatchLines(rules, work);
         h.heldAces[m] = work.handStats.aces;

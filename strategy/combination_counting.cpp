@@ -803,7 +803,7 @@ int LineCounter::FourAcesBonus() {
             for (int k = 0; k < 4 && possible; ++k) {
                 const int p = first + k;
                 const int aceSuit = kSpades + k;
-                if ((e_.holdMask & HoldBit(p)) != 0) {
+                if (e_.holdMask.Holds(p)) {
                     possible = rank[p] == kAce && suit[p] == aceSuit;
                 } else {
                     possible = Left(kAce, aceSuit) == 1;

@@ -76,7 +76,8 @@ struct DrawCard {
 // drawCount! times. Each final hand is a copy of `hand` with the draw placed: the hand itself is
 // never changed.
 double EnumeratedHoldValue(const Rules& rules, const HoldInput& input, const HandCards& hand,
-                           int mask, HandStatsWork& work, HoldResults& h) {
+                           HoldMask hold, HandStatsWork& work, HoldResults& h) {
+    const int mask = hold.Bits();
     std::array<DrawCard, kMaxDeckSize> pool{};
     int poolSize = 0;
     {
@@ -95,7 +96,7 @@ double EnumeratedHoldValue(const Rules& rules, const HoldInput& input, const Han
     // The hold's own record, which the caller reads after (its draw count above all).
     const bool countWilds = rules.payTable.usesWilds != 0;
     work.cards = hand;
-    ComputeHoldStats(rules, work, mask, countWilds);
+    ComputeHoldStats(rules, work, hold, countWilds);
     const HandStats held = work.handStats;
     const int d = std::clamp(held.drawCount, 0, 5);
 
@@ -385,11 +386,11 @@ double HoldValue(const Rules& rules, const HoldInput& input, const HandCards& ha
         h.holdLineCounts[31][line] = 1;
         return LineValue(rules, input.bet, line, 1, 1) * input.coinValue;
     }
-    if (h.exactEnumeration) return EnumeratedHoldValue(rules, input, hand, mask, work, h);
+    if (h.exactEnumeration) return EnumeratedHoldValue(rules, input, hand, hold, work, h);
 
     work.cards = hand;
     work.countingWilds = WildView::kTable;
-    ComputeHoldStats(rules, work, mask, countWilds);
+    ComputeHoldStats(rules, work, hold, countWilds);
     SaveHandStats(work);
     for (auto& row : work.lineWildBreakdown) row.fill(0);
     for (auto& row : work.rankKickerCounts) row.fill(0);
@@ -412,7 +413,7 @@ double HoldValue(const Rules& rules, const HoldInput& input, const HandCards& ha
         if (natural) {
             work.countingWilds = WildView::kNatural;
             if (oneEyed) PutBackWildJacks(work, held, +1);
-            ComputeHoldStats(rules, work, mask, false, WildView::kNatural);
+            ComputeHoldStats(rules, work, hold, false, WildView::kNatural);
             work.handStats.heldWilds = 0;
             work.handStats.deckWilds = 0;
             BuildPatternCounts(rules, work);

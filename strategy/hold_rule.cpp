@@ -260,7 +260,8 @@ bool RuleFits(const HoldRule& rule, const HoldFacts& facts) {
     return false;
 }
 
-HoldFacts DescribeHold(const RuleContext& context, const DealtCards& dealt, int mask) {
+HoldFacts DescribeHold(const RuleContext& context, const HandCards& dealt, int dealtLine,
+                       HoldMask hold) {
     HoldFacts f;
     std::array<int, 5> ranks{};
     std::array<int, 5> suits{};
@@ -268,7 +269,7 @@ HoldFacts DescribeHold(const RuleContext& context, const DealtCards& dealt, int 
     int naturals = 0;
     std::array<std::int8_t, 5> pick{};
     for (int p = 0; p < 5; ++p) {
-        if ((mask & (16 >> p)) == 0) continue;
+        if (!hold.Holds(p)) continue;
         ++held;
         const int rank = dealt.rank[p];
         if (dealt.wild[p] != 0 || rank == 0) {
@@ -285,9 +286,9 @@ HoldFacts DescribeHold(const RuleContext& context, const DealtCards& dealt, int 
     std::sort(pick.begin(), pick.end(), std::greater<>());
     f.pickOrder = pick;
     f.naturals = static_cast<std::int8_t>(naturals);
-    if (held == 5 && dealt.dealtLine >= 0) {
+    if (held == 5 && dealtLine >= 0) {
         f.kind = HoldKind::kPat;
-        f.line = static_cast<std::int8_t>(dealt.dealtLine);
+        f.line = static_cast<std::int8_t>(dealtLine);
         f.madeLine = f.line;
         return f;
     }
@@ -350,7 +351,7 @@ HoldFacts DescribeHold(const RuleContext& context, const DealtCards& dealt, int 
     // The penalty cards among the natural discards.
     for (int p = 0; p < 5; ++p) {
         const int rank = dealt.rank[p];
-        if ((mask & (16 >> p)) != 0 || dealt.wild[p] != 0 || rank == 0) continue;
+        if (hold.Holds(p) || dealt.wild[p] != 0 || rank <= 0) continue;
         const int r = rank == 1 ? kRuleAce : rank;
         if (oneSuit && dealt.suit[p] == suits[0]) ++f.suitPenalty;
         if (f.windows == 0 || count[static_cast<std::size_t>(r)] != 0) continue;
@@ -371,7 +372,7 @@ HoldFacts DescribeHold(const RuleContext& context, const DealtCards& dealt, int 
     return f;
 }
 
-bool PicksBefore(const HoldFacts& a, int maskA, const HoldFacts& b, int maskB) {
+bool PicksBefore(const HoldFacts& a, HoldMask holdA, const HoldFacts& b, HoldMask holdB) {
     // Made hands: the one that pays more (the earlier line) first, so a full house is kept whole.
     const int madeA = a.madeLine >= 0 ? a.madeLine : 99, madeB = b.madeLine >= 0 ? b.madeLine : 99;
     if (madeA != madeB) return madeA < madeB;
@@ -379,7 +380,7 @@ bool PicksBefore(const HoldFacts& a, int maskA, const HoldFacts& b, int maskB) {
     if (a.wilds != b.wilds) return a.wilds > b.wilds;
 
     if (a.pickOrder != b.pickOrder) return a.pickOrder < b.pickOrder;
-    return maskA < maskB;
+    return holdA.Bits() < holdB.Bits();
 }
 
 bool SecondPilePicked(const HoldFacts& first, const HoldFacts& second) {

@@ -39,12 +39,15 @@
 // its straights), and the first pile when it cannot tell them apart.
 //
 // These are plain values with no reference to a game: the facts of a hold are computed from the
-// dealt hand's ranks, suits and wild flags and the RuleContext of its table.
+// dealt hand's cards (cards/hand_cards.h) and the RuleContext of its table.
 
 #include <array>
 #include <cstdint>
 #include <span>
 #include <string>
+
+#include "cards/hand_cards.h"
+#include "game/hold_mask.h"
 
 namespace quintor {
 
@@ -160,20 +163,14 @@ bool NamesPenalties(const HoldRule& rule);
 std::string EncodeRule(const HoldRule& rule);
 bool DecodeRule(const std::string& text, HoldRule& rule);
 
-// The facts of hold `mask` (bit 16 = position 0 ... 1 = position 4, as everywhere) of a dealt
-// hand given by rank (1..13, 0 a joker), suit (1..5) and wild flag per position; dealtLine is the
-// pay line the five dealt cards make (-1 none).
-struct DealtCards {
-    std::array<int, 5> rank{};
-    std::array<int, 5> suit{};
-    std::array<std::uint8_t, 5> wild{};
-    int dealtLine = -1;
-};
-HoldFacts DescribeHold(const RuleContext& context, const DealtCards& dealt, int mask);
+// The facts of hold `hold` of a dealt hand (ranks 1..13, 0 a joker, suits 1..5 and wild flags by
+// position); dealtLine is the pay line the five dealt cards make (-1 none).
+HoldFacts DescribeHold(const RuleContext& context, const HandCards& dealt, int dealtLine,
+                       HoldMask hold);
 
-// The pick among several holds of one dealt hand that fit one rule: whether hold a (mask maskA)
-// comes before hold b. See the top of this file.
-bool PicksBefore(const HoldFacts& a, int maskA, const HoldFacts& b, int maskB);
+// The pick among several holds of one dealt hand that fit one rule: whether hold a comes before
+// hold b. See the top of this file.
+bool PicksBefore(const HoldFacts& a, HoldMask holdA, const HoldFacts& b, HoldMask holdB);
 
 // Pick 'Em: whether a rule fitting both piles keeps the second, described by `second`, rather
 // than the first (see the top of this file): only when it comes strictly first.

@@ -102,58 +102,60 @@ bool ParseTier(const std::string& text, CardTier& tier) {
     return false;
 }
 
-RulePlace RuleOfHold(const StrategyCard& card, CardTier tier, const DealtCards& dealt, int mask) {
-    if (card.status != CardStatus::kReady || mask < 0 || mask > 31) return {};
+RulePlace RuleOfHold(const StrategyCard& card, CardTier tier, const HandCards& dealt, int dealtLine,
+                     HoldMask hold) {
+    if (card.status != CardStatus::kReady) return {};
     const CardTierResult& t = card.Tier(tier);
-    return PlaceOf(t, FirstFitting(t, DescribeHold(card.context, dealt, mask)));
+    return PlaceOf(t, FirstFitting(t, DescribeHold(card.context, dealt, dealtLine, hold)));
 }
 
-HoldExplanation ExplainHold(const StrategyCard& card, CardTier tier, const DealtCards& dealt,
-                            int playedMask, int bestMask) {
+HoldExplanation ExplainHold(const StrategyCard& card, CardTier tier, const HandCards& dealt,
+                            int dealtLine, HoldMask played, HoldMask best) {
     HoldExplanation out;
     if (card.status != CardStatus::kReady) return out;
     const CardTierResult& t = card.Tier(tier);
-    std::array<HoldFacts, 32> facts;
-    std::array<int, 32> first{};
+    std::array<HoldFacts, kHoldMasks> facts;
+    std::array<int, kHoldMasks> first{};
     first.fill(-1);
-    int chosen = -1, chosenMask = 0;
-    auto consider = [&](int m) {
-        facts[static_cast<std::size_t>(m)] = DescribeHold(card.context, dealt, m);
-        first[static_cast<std::size_t>(m)] = FirstFitting(t, facts[static_cast<std::size_t>(m)]);
+    int chosen = -1;
+    HoldMask chosenHold;
+    auto consider = [&](HoldMask m) {
+        const auto i = static_cast<std::size_t>(m.Bits());
+        facts[i] = DescribeHold(card.context, dealt, dealtLine, m);
+        first[i] = FirstFitting(t, facts[i]);
+    };
+    auto firstOf = [&](HoldMask m) { return first[static_cast<std::size_t>(m.Bits())]; };
+    auto factsOf = [&](HoldMask m) -> const HoldFacts& {
+        return facts[static_cast<std::size_t>(m.Bits())];
     };
     if (card.context.piles) {
         // Two holds only; a rule fitting both takes the second only when it picks it strictly.
-        const int a = pick_em::kFirstPileMask, b = pick_em::kSecondPileMask;
+        const HoldMask a(pick_em::kFirstPileMask), b(pick_em::kSecondPileMask);
         consider(a);
         consider(b);
-        const int atA = first[static_cast<std::size_t>(a)];
-        const int atB = first[static_cast<std::size_t>(b)];
-        const bool second =
-            atB >= 0 && (atA < 0 || atB < atA ||
-                         (atB == atA && SecondPilePicked(facts[static_cast<std::size_t>(a)],
-                                                         facts[static_cast<std::size_t>(b)])));
-        chosenMask = second ? b : a;
-        chosen = first[static_cast<std::size_t>(chosenMask)];
+        const int atA = firstOf(a);
+        const int atB = firstOf(b);
+        const bool second = atB >= 0 && (atA < 0 || atB < atA ||
+                                         (atB == atA && SecondPilePicked(factsOf(a), factsOf(b))));
+        chosenHold = second ? b : a;
+        chosen = firstOf(chosenHold);
     } else {
-        for (int m = 0; m < 32; ++m) {
+        for (int bits = 0; bits < kHoldMasks; ++bits) {
+            const HoldMask m(bits);
             consider(m);
-            const int at = first[static_cast<std::size_t>(m)];
+            const int at = firstOf(m);
             if (at < 0) continue;
             if (chosen < 0 || at < chosen ||
-                (at == chosen &&
-                 PicksBefore(facts[static_cast<std::size_t>(m)], m,
-                             facts[static_cast<std::size_t>(chosenMask)], chosenMask))) {
+                (at == chosen && PicksBefore(factsOf(m), m, factsOf(chosenHold), chosenHold))) {
                 chosen = at;
-                chosenMask = m;
+                chosenHold = m;
             }
         }
     }
-    if (playedMask >= 0 && playedMask < 32)
-        out.played = PlaceOf(t, first[static_cast<std::size_t>(playedMask)]);
-    if (bestMask >= 0 && bestMask < 32)
-        out.best = PlaceOf(t, first[static_cast<std::size_t>(bestMask)]);
+    out.played = PlaceOf(t, firstOf(played));
+    out.best = PlaceOf(t, firstOf(best));
     out.cardPlay = PlaceOf(t, chosen);
-    out.cardHold = chosenMask;
+    out.cardHold = chosenHold;
     return out;
 }
 

@@ -116,17 +116,18 @@ struct HoldExplanation {
     RulePlace played;
     RulePlace best;
     RulePlace cardPlay;
-    int cardHold = 0;  // the mask the tier keeps
+    HoldMask cardHold;  // the hold the tier keeps
 };
 
 // Cheap (32 hold descriptions and a scan of the tier): fit to call after every deal. The dealt
-// cards as in hold_rule.h; masks as everywhere (bit 16 = position 0). On a card that is not
-// kReady everything is left empty.
-HoldExplanation ExplainHold(const StrategyCard& card, CardTier tier, const DealtCards& dealt,
-                            int playedMask, int bestMask);
+// cards and their line as DescribeHold (hold_rule.h) takes them. On a card that is not kReady
+// everything is left empty.
+HoldExplanation ExplainHold(const StrategyCard& card, CardTier tier, const HandCards& dealt,
+                            int dealtLine, HoldMask played, HoldMask best);
 
-// The place of the first rule of `tier` that fits hold `mask` (0 and "" for none).
-RulePlace RuleOfHold(const StrategyCard& card, CardTier tier, const DealtCards& dealt, int mask);
+// The place of the first rule of `tier` that fits hold `hold` (0 and "" for none).
+RulePlace RuleOfHold(const StrategyCard& card, CardTier tier, const HandCards& dealt, int dealtLine,
+                     HoldMask hold);
 
 // What a rule's drawAgain says: "2 pair or less", and when its hands differ, "full house or less
 // (3 of a kind or less on 12.5% of them)".

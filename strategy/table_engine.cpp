@@ -578,7 +578,7 @@ TableHand HoldTables::HandOf(const std::array<int, 5>& hand) {
         const unsigned top = 1u << h;
         for (unsigned rest = 0; rest < top; ++rest) {
             s.rank[top | rest] = s.rank[rest] + choose[kSetSize[rest] + 1];
-            s.mask[top | rest] = s.mask[rest] | bit;
+            s.hold[top | rest] = HoldMask(s.hold[rest].Bits() | bit);
         }
     }
     return s;
@@ -618,7 +618,7 @@ void HoldTables::Sums(const TableHand& s, HoldSums& out) const {
     }
     const int left = t.deckSize - 5;
     for (unsigned b = 0; b < kHoldMasks; ++b) {
-        const int m = s.mask[b];
+        const int m = s.hold[b].Bits();
         out.pay[m] = pay[b];
         out.winners[m] = win[b];
         out.draws[m] = kBinomial[left][5 - kSetSize[b]];
@@ -648,7 +648,7 @@ void HoldTables::AllLineCounts(const TableHand& s, HoldSums& out, LineCountsByHo
     }
     const int left = t.deckSize - 5;
     for (unsigned b = 0; b < kHoldMasks; ++b) {
-        const int m = s.mask[b];
+        const int m = s.hold[b].Bits();
         std::int64_t pay = 0;
         int winners = 0;
         for (int l = 0; l < kMaxPayLines; ++l) {
@@ -674,7 +674,7 @@ void HoldTables::LineCounts(const TableHand& s, HoldMask hold,
     const int lines = std::max(t.lines, 1);
     unsigned held = 0;
     for (unsigned b = 1; b < kHoldMasks; ++b) {
-        if (kSetSize[b] == 1 && (s.mask[b] & mask) != 0) held |= b;
+        if (kSetSize[b] == 1 && (s.hold[b].Bits() & mask) != 0) held |= b;
     }
     counts.fill(0);
     const int heldCount = kSetSize[held];

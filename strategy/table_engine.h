@@ -76,12 +76,13 @@ struct TableKey {
     bool operator==(const TableKey&) const = default;
 };
 
-// A hand of five distinct deck indices as the tables look it up: its cards in ascending order, and
-// per subset b of them (bit j the j-th smallest card) its colex rank and its hold mask.
+// Not a hand of its own but the tables' index into one: a hand of five distinct deck indices
+// (HandOf), its cards in ascending order, and per subset b of them (bit j the j-th smallest card)
+// its colex rank and the hold that keeps it.
 struct TableHand {
     std::array<int, 5> sorted{};
     std::array<int, kHoldMasks> rank{};
-    std::array<int, kHoldMasks> mask{};
+    std::array<HoldMask, kHoldMasks> hold{};
 };
 
 using LineCountsByHold = std::array<std::array<int, kMaxPayLines>, kHoldMasks>;

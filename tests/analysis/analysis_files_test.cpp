@@ -145,46 +145,43 @@ TEST(AnalysisFiles, DetailHeaderListsTheLinesFromLastToFirst) {
 
 TEST(AnalysisFiles, DetailLinesWriteCardsHoldAndCounts) {
     PokerGame game = ConstructedGame();
-    game.cards.cardRank = {1, 10, 11, 12, 13};
-    game.cards.cardSuit = {1, 1, 1, 1, 1};
-    game.cards.bestHold = 31;
+    game.cards.faces.rank = {1, 10, 11, 12, 13};
+    game.cards.faces.suit = {1, 1, 1, 1, 1};
+    game.cards.bestHold = HoldMask(31);
     game.holds.holdCardsDrawn[31] = 0;
     game.holds.holdValue[31] = 1000.0;
     game.holds.holdDraws[31] = 1;
     game.holds.holdLosers[31] = 0;
     game.holds.holdLineCounts[31] = {1, 0, 0};
     std::string line;
-    AppendDetailLine(line, *game.rules, DealtCardsOf(game.cards), HoldMask(game.cards.bestHold),
-                     game.holds, 2);
+    AppendDetailLine(line, *game.rules, game.cards.faces, game.cards.bestHold, game.holds, 2);
     EXPECT_EQ(line, "AS TS JS QS KS;ATJQK;0;1000;2;1;0;0;0;1");
 
     // A joker has no suit letter; the value prints with six significant digits.
-    game.cards.cardRank = {0, 1, 1, 7, 7};
-    game.cards.cardSuit = {0, 5, 2, 3, 4};
-    game.cards.bestHold = 16 + 8 + 4;
+    game.cards.faces.rank = {0, 1, 1, 7, 7};
+    game.cards.faces.suit = {0, 5, 2, 3, 4};
+    game.cards.bestHold = HoldMask(16 + 8 + 4);
     game.holds.holdCardsDrawn[28] = 2;
     game.holds.holdValue[28] = 2.0 / 3.0;
     game.holds.holdDraws[28] = 1128;
     game.holds.holdLosers[28] = 0;
     game.holds.holdLineCounts[28] = {0, 1128, 0};
     line.clear();
-    AppendDetailLine(line, *game.rules, DealtCardsOf(game.cards), HoldMask(game.cards.bestHold),
-                     game.holds, 24);
+    AppendDetailLine(line, *game.rules, game.cards.faces, game.cards.bestHold, game.holds, 24);
     EXPECT_EQ(line, "W A$ AH 7C 7D;WAA__;2;0.666667;24;1128;0;0;1128;0");
 
     // Pick 'Em's hidden card.
     EditPayTable(game, [](PayTable& t) { t.type = kTypePickEm; });
-    game.cards.cardRank = {13, 13, 0, 2, 9};
-    game.cards.cardSuit = {1, 2, 0, 3, 4};
-    game.cards.bestHold = 26;
+    game.cards.faces.rank = {13, 13, 0, 2, 9};
+    game.cards.faces.suit = {1, 2, 0, 3, 4};
+    game.cards.bestHold = HoldMask(26);
     game.holds.holdCardsDrawn[26] = 2;
     game.holds.holdValue[26] = 1.5;
     game.holds.holdDraws[26] = 1128;
     game.holds.holdLosers[26] = 100;
     game.holds.holdLineCounts[26] = {0, 1028, 0};
     line.clear();
-    AppendDetailLine(line, *game.rules, DealtCardsOf(game.cards), HoldMask(game.cards.bestHold),
-                     game.holds, 6);
+    AppendDetailLine(line, *game.rules, game.cards.faces, game.cards.bestHold, game.holds, 6);
     EXPECT_EQ(line, "KS KH __ 2C 9D;KK_2_;2;1.5;6;1128;100;0;1028;0");
 }
 

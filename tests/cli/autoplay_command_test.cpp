@@ -38,8 +38,9 @@ class InterruptingTerminal final : public std::stringbuf {
 };
 
 CommandRun Autoplay(const std::string& game, long hands, std::optional<std::uint32_t> seed,
-                    int table = -1, std::streambuf* terminal = nullptr) {
+                    int table = -1, std::streambuf* terminal = nullptr, int handsPerRound = 1) {
     AutoplayCommandOptions options;
+    options.handsPerRound = handsPerRound;
     options.game = game;
     options.table = table;
     options.hands = hands;
@@ -94,6 +95,22 @@ TEST(AutoplayCommand, ColumnsStayApartAndTimesReadAsHoursAndMinutes) {
         << run.out;
 }
 
+// Rounds of ten hands: the title counts rounds, the Hands pane both hands and rounds, and the run
+// repeats from its seed.
+TEST(AutoplayCommand, RoundsOfSeveralHandsAreNamedAndCounted) {
+    const CommandRun r = Autoplay("Jacks or Better", 200, 5u, -1, nullptr, 10);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(FirstLine(r.out),
+              "Jacks or Better (table 0), 200 rounds of 10 hands of 5 coins at $1.00, seed 5");
+    EXPECT_NE(r.out.find("Hands Played:                            2,000           2,000\n"
+                         "Rounds Played:                             200             200\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_EQ(Autoplay("Jacks or Better", 200, 5u, -1, nullptr, 10).out, r.out);
+    // One hand a round keeps the pane as it always was.
+    EXPECT_EQ(Autoplay("Jacks or Better", 20, 5u).out.find("Rounds Played:"), std::string::npos);
+}
+
 TEST(AutoplayCommand, BadInputIsOneClearMessage) {
     struct Case {
         const char* game;
@@ -108,6 +125,10 @@ TEST(AutoplayCommand, BadInputIsOneClearMessage) {
         EXPECT_EQ(r.err, c.message);
         EXPECT_TRUE(r.out.empty());
     }
+    const CommandRun single = Autoplay("Pick Em Poker", 10, 1u, -1, nullptr, 3);
+    EXPECT_EQ(single.status, 1);
+    EXPECT_EQ(single.err, "quintor-cli: Pick Em Poker plays one hand a round\n");
+    EXPECT_TRUE(single.out.empty());
 }
 
 TEST(AutoplayCommand, CtrlCStopsAfterTheHandInProgressAndPrintsItsStatistics) {

@@ -32,6 +32,12 @@ expect 105 "quintor-cli: --hands must be a whole number of at least 1" autoplay 
 expect 105 "quintor-cli: --hands must be a whole number from 1 to 1,000,000,000,000" \
     autoplay --game "$J" --hands 99999999999999999999999
 expect 105 "quintor-cli: --seed must be a whole number of at least 0" autoplay --game "$J" --hands 1 --seed -1
+for bad in 0 2 4 11 x; do
+    expect 105 "quintor-cli: --hands-per-round must be one of the hand counts 1, 3, 5 or 10" \
+        autoplay --game "$J" --hands 1 --hands-per-round "$bad"
+done
+expect 1 "quintor-cli: Pick Em Poker plays one hand a round" \
+    autoplay --game "Pick Em Poker" --hands 1 --hands-per-round 3
 expect 105 "quintor-cli: --table must be a whole number of at least 0" autoplay --game "$J" --hands 1 --table -1
 expect 105 "quintor-cli: --threads must be a whole number of at least 1" analyze-game --game "$J" --threads 0
 expect 105 "quintor-cli: --table must be a whole number of at least 0" analyze-game --game "$J" --table -1

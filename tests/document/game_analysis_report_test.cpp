@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "analysis/analysis_files.h"
 #include "strategy/strategy_card.h"
 #include "tests/document/app_fixture.h"
 
@@ -83,6 +84,32 @@ TEST_F(GameAnalysisTexts, ShowsTheStoredResultsOrThePayLinesOfATableNotAnalysed)
                         "table. **\r\n** Click \"Run Analysis\" button to run analysis. **"));
     Store().WriteInt("Jacks or Better(2)", "MaxPayout0", 4000, Ini());
     EXPECT_NE(GameAnalysisReport(m).find("ROYAL FLUSH\t800\r\n"), std::string::npos);
+}
+
+// The variances of rounds of several hands follow the single-hand variance when the run stored
+// their parts for it; parts stored beside another variance (the table analysed again, or another
+// table now at that index) are stale and not shown.
+TEST_F(GameAnalysisTexts, ShowsRoundVariancesOnlyBesideTheVarianceTheyBelongTo) {
+    Machine& m = *run->analysisMachine;
+    m.SetGameName("Jacks or Better");
+    m.SetActiveTable(0);
+    const std::string results = files.analysesFile;
+    AnalysisFigures parts;
+    parts.drawVariance = 17.5;
+    parts.dealVariance = 2.0147;
+    WriteRoundsSection(Store(), results, "Jacks or Better(0)", 5, parts, "19.5147");
+    const std::string report = GameAnalysisReport(m);
+    for (const char* part : {"Variance\t19.5147\r\nVariance, 3 Hands\t70.6323\t(a round from one "
+                             "hold, in bets of one hand)\r\nVariance, 5 Hands\t137.8675\t",
+                             "Variance, 10 Hands\t376.4700\t",
+                             "Variance, 100 Hands\t21,897.0000\t(a round from one hold, in bets "
+                             "of one hand)\r\n\r\n\tPayout\t"}) {
+        EXPECT_NE(report.find(part), std::string::npos) << part << "\n" << report;
+    }
+    Store().WriteString("Jacks or Better(0)", "Var", "19.6000", results);
+    const std::string stale = GameAnalysisReport(m);
+    EXPECT_EQ(stale.find("Variance, "), std::string::npos) << stale;
+    EXPECT_NE(stale.find("Variance\t19.6000\r\n\r\n\tPayout\t"), std::string::npos);
 }
 
 // The report is that of the machine's bet: below five coins the pays, the best play and so every

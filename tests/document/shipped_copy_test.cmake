@@ -45,4 +45,14 @@ foreach(file IN LISTS shipped)
         message(FATAL_ERROR "${file} was copied again beside the settings file")
     endif()
 endforeach()
+
+# The shipped strategy cards are read where they lie, never renamed: after the first run too, a
+# changed one replaces the copy.
+file(WRITE "${dir}/Strategy Cards.114" "stale")
+build_step()
+file(SHA256 "${SOURCE_DIR}/Strategy Cards.114" want)
+file(SHA256 "${dir}/Strategy Cards.114" got)
+if(NOT got STREQUAL want)
+    message(FATAL_ERROR "the shipped strategy cards were not copied again after the first run")
+endif()
 file(REMOVE_RECURSE "${dir}")

@@ -91,7 +91,7 @@ void CheckHolds(const PokerGame& game) {
         }
         FUZZ_CHECK(paid + h.holdLosers[mask] == h.holdDraws[mask]);
     }
-    FUZZ_CHECK(game.cards.bestHold < kHoldMasks);
+    FUZZ_CHECK(game.cards.bestHold.Bits() < kHoldMasks);
     FUZZ_CHECK(std::isfinite(h.bestValue));
 }
 
@@ -167,7 +167,7 @@ void Draw(PokerGame& game, int mask) {
     for (int i = 0; i < 5; ++i) game.cards.held[i] = (mask & HoldBit(i)) != 0 ? 1 : 0;
     const int won = DealOrDraw(game);
     FUZZ_CHECK(won >= 0 && won == game.cards.lastWin);
-    FUZZ_CHECK(game.cards.holdMask == mask);
+    FUZZ_CHECK(game.cards.holdMask.Bits() == mask);
     FUZZ_CHECK(game.flow.HandOver() && PhaseConsistent(game));
     CheckDistinctCards(game, game.cards.hand);
     for (int i = 0; i < 5; ++i) {
@@ -253,7 +253,8 @@ void PlayHands(PokerGame& game, std::uint32_t holds) {
     Deal(game);
     const std::array<int, 5> dealt = game.cards.hand;
     const std::array<int, 5> draws = game.cards.drawCards;
-    const int mask = (holds & 1) != 0 ? game.cards.bestHold : static_cast<int>(holds >> 1) & 31;
+    const int mask =
+        (holds & 1) != 0 ? game.cards.bestHold.Bits() : static_cast<int>(holds >> 1) & 31;
     Draw(game, mask);
     if (game.rules->variant.doubleDraw) {
         // The second draw of a double-draw game: the first draw's win taken back, new

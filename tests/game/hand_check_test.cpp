@@ -59,7 +59,7 @@ TEST(HandCheck, PassesTheDecksCardsAndFailsWhatNoDeckDealt) {
         PokerGame game;
         ASSERT_TRUE(LoadBuiltInGame(game, store, c.game));
         ASSERT_TRUE(SetHandText(game, c.hand)) << c.hand;
-        HandCards hand = DealtCardsOf(game.cards);
+        HandCards hand = game.cards.faces;
         c.edit(hand);
         EXPECT_EQ(IsConsistentHand(*game.rules, hand), c.consistent) << c.game << " " << c.hand;
     }
@@ -70,7 +70,7 @@ TEST(HandCheck, SkipsThePlacesOutsideItsPositions) {
     PokerGame game;
     ASSERT_TRUE(LoadBuiltInGame(game, store, 350));
     ASSERT_TRUE(SetHandText(game, "9S 9H 4C 5D 6S"));
-    HandCards hand = DealtCardsOf(game.cards);
+    HandCards hand = game.cards.faces;
     hand.rank[2] = 0;  // a placed Pick 'Em hand's hidden place: no card of this deck
     hand.suit[2] = 0;
     EXPECT_FALSE(IsConsistentHand(*game.rules, hand));
@@ -83,7 +83,7 @@ TEST(HandCheck, TheHandShowsTheCardsAtItsIndices) {
     ASSERT_TRUE(LoadBuiltInGame(game, store, 300));
     ASSERT_TRUE(SetHandText(game, "AS KH QC JD TS"));
     const std::span<const Card> deck = game.deck.CardsInUse();
-    const HandCards shown = DealtCardsOf(game.cards);
+    const HandCards shown = game.cards.faces;
     EXPECT_TRUE(ShowsDeckCards(deck, game.cards.hand, shown));
 
     std::array<int, 5> swapped = game.cards.hand;

@@ -23,8 +23,8 @@ class Evaluator : public ::testing::Test {
     // Whole-hand statistics of a hand, as the deal computes them.
     const HandStats& Stats(const std::string& hand) {
         EXPECT_TRUE(SetHandText(game, hand)) << hand;
-        game.eval.cards = DealtCardsOf(game.cards);
-        ComputeHandStats(*game.rules, game.eval, false, 31, game.rules->payTable.usesWilds != 0);
+        game.eval.cards = game.cards.faces;
+        ComputeHandStats(*game.rules, game.eval, std::nullopt, game.rules->payTable.usesWilds != 0);
         SaveHandStats(game.eval);
         return game.eval.handStats;
     }
@@ -32,7 +32,7 @@ class Evaluator : public ::testing::Test {
     // The description of the line a final hand is paid on, "" for none.
     std::string Line(const std::string& hand) {
         EXPECT_TRUE(SetHandText(game, hand)) << hand;
-        const int l = FindPayLine(*game.rules, DealtCardsOf(game.cards), game.eval);
+        const int l = FindPayLine(*game.rules, game.cards.faces, game.eval);
         return l < 0 ? "" : game.rules->payTable.lines[l].descr;
     }
 
@@ -125,15 +125,15 @@ TEST_F(Evaluator, NaturalRoyalFlushOnlyWithoutADeuce) {
 TEST_F(Evaluator, PickEmDealtHandCountsOnlyThePilesPairs) {
     Load(350);
     ASSERT_TRUE(SetHandText(game, "9S 9H 4C 5D 6S", "KC"));
-    game.eval.cards = DealtCardsOf(game.cards);
-    ComputeHandStats(*game.rules, game.eval, false, 31, false, WildView::kTable,
-                     game.cards.drawRank[0]);
+    game.eval.cards = game.cards.faces;
+    ComputeHandStats(*game.rules, game.eval, std::nullopt, false, WildView::kTable,
+                     game.cards.drawFaces.rank[0]);
     EXPECT_EQ(game.eval.handStats.pairMatches, 1);
     // Positions 0 and 2 alike, position 1 and the first replacement alike: still one pair.
     ASSERT_TRUE(SetHandText(game, "9S KH 9C 5D 6S", "KC"));
-    game.eval.cards = DealtCardsOf(game.cards);
-    ComputeHandStats(*game.rules, game.eval, false, 31, false, WildView::kTable,
-                     game.cards.drawRank[0]);
+    game.eval.cards = game.cards.faces;
+    ComputeHandStats(*game.rules, game.eval, std::nullopt, false, WildView::kTable,
+                     game.cards.drawFaces.rank[0]);
     EXPECT_EQ(game.eval.handStats.pairMatches, 1);
     EXPECT_EQ(game.eval.handStats.highPairs, 2);
 }
@@ -196,8 +196,8 @@ TEST_F(Evaluator, TwentyOne) {
 TEST_F(Evaluator, HoldStatisticsOfAHeldPart) {
     Load(330);
     ASSERT_TRUE(SetHandText(game, "2S 5H 6H KC 2D"));
-    game.eval.cards = DealtCardsOf(game.cards);
-    ComputeHoldStats(*game.rules, game.eval, 16 | 8 | 4 | 1,
+    game.eval.cards = game.cards.faces;
+    ComputeHoldStats(*game.rules, game.eval, HoldMask(16 | 8 | 4 | 1),
                      true);  // the deuces, 5 and 6 of hearts
     const HandStats& s = game.eval.handStats;
     EXPECT_EQ(s.heldCount, 4);
@@ -223,8 +223,8 @@ TEST_F(Evaluator, OneEyedJacksAreWildOnlyWhileCounted) {
     ASSERT_TRUE(SetHandText(game, "JS JH JC 4D 9S"));
     game.eval.deckLeft = {};
     game.eval.deckLeft[kJack][0] = 0;
-    game.eval.cards = DealtCardsOf(game.cards);
-    ComputeHoldStats(*game.rules, game.eval, 31, true);
+    game.eval.cards = game.cards.faces;
+    ComputeHoldStats(*game.rules, game.eval, HoldMask::All(), true);
     EXPECT_EQ(game.eval.handStats.heldWilds, 2);
     EXPECT_EQ(game.eval.heldByRank[kJack][0], 1);
     EXPECT_TRUE(IsWildRank(*game.rules, kJokerRank));

@@ -7,6 +7,7 @@
 #include "game_analysis/block_array.h"
 #include "game_analysis/strategy_ranking.h"
 #include "game_analysis/walked_hands.h"
+#include "tests/support/walked_hands_reference.h"
 
 namespace quintor {
 namespace {
@@ -16,7 +17,7 @@ WalkedHand Hand(std::int64_t weight, std::int64_t best, std::vector<std::uint64_
     WalkedHand w;
     w.weight = weight;
     w.best = best;
-    w.bestMask = static_cast<int>(codes.size());
+    w.bestHold = HoldMask(static_cast<int>(codes.size()));
     w.count = static_cast<int>(codes.size());
     w.again.fill(-1);
     for (std::size_t i = 0; i < codes.size(); ++i) {
@@ -25,7 +26,7 @@ WalkedHand Hand(std::int64_t weight, std::int64_t best, std::vector<std::uint64_
         w.facts[i].topRank = static_cast<std::int8_t>(codes[i]);
         if (i < again.size()) w.again[i] = again[i];
     }
-    w.rank[0] = static_cast<std::int8_t>(weight);
+    w.cards.rank[0] = static_cast<int>(weight);
     return w;
 }
 
@@ -36,7 +37,7 @@ std::vector<T> Whole(BlockArray<T>& values) {
     return out;
 }
 
-// The card's hands are the walked hands added up as the collector of walked_hands.h adds them,
+// The card's hands are the walked hands added up as the reference collector adds them,
 // merged as ranking::MergeAlike merges those: equal hands add up; the same holds with other
 // values or another best value stay apart as hands but share one merged hand; holds in another
 // order or fewer holds make merged hands of their own; a second draw met late leaves the
@@ -90,7 +91,7 @@ TEST(CardHands, AgreeWithTheWalkedHandsAndTheirMerge) {
             hands.merged.fine.begin() + hands.merged.begin[g + 1]);
         EXPECT_EQ(own, shared) << "hand " << h;
         EXPECT_EQ(hands.firstOf[h].rank, expected.firstOf[h].rank);
-        EXPECT_EQ(hands.firstOf[h].bestMask, expected.firstOf[h].bestMask);
+        EXPECT_EQ(hands.firstOf[h].bestHold, expected.firstOf[h].bestHold);
     }
     ASSERT_EQ(hands.fineFacts.size(), expected.fineFacts.size());
     for (std::size_t f = 0; f < hands.fineFacts.size(); ++f)

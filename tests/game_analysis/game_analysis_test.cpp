@@ -427,17 +427,17 @@ TEST_F(GameAnalysisRun, PlacedHandsAreValuedLikeDealtCards) {
         PlacedHand placed{game.rules.get(), game.deck.CardsInUse(), {}};
         for (std::size_t p = 0; p < patterns.size(); p += 37) {
             WalkPattern(placed, catalogue, patterns[p], [&](long) {
-                game.cards.cardRank = placed.cards.rank;
-                game.cards.cardSuit = placed.cards.suit;
-                game.cards.cardWild = placed.cards.wild;
+                game.cards.faces.rank = placed.cards.rank;
+                game.cards.faces.suit = placed.cards.suit;
+                game.cards.faces.wild = placed.cards.wild;
                 AnalyzeHand(game, true);
                 std::array<int, 5> hand{};
                 int jokers = 0;
                 for (int i = 0; i < 5; ++i) {
-                    const int rank = game.cards.cardRank[i];
+                    const int rank = game.cards.faces.rank[i];
                     hand[i] = rank == kJokerRank
                                   ? dealt.deck.FindCard(0, 0) + jokers++
-                                  : dealt.deck.FindCard(rank, game.cards.cardSuit[i]);
+                                  : dealt.deck.FindCard(rank, game.cards.faces.suit[i]);
                 }
                 int next = 0;
                 for (int i = 0; i < 5; ++i) {
@@ -447,7 +447,7 @@ TEST_F(GameAnalysisRun, PlacedHandsAreValuedLikeDealtCards) {
                 dealt.cards.hand = hand;
                 AnalyzeHand(dealt, false);
                 EXPECT_EQ(dealt.holds.bestValue, game.holds.bestValue);
-                EXPECT_EQ(dealt.cards.bestHold, game.cards.bestHold);
+                EXPECT_EQ(dealt.cards.bestHold.Bits(), game.cards.bestHold.Bits());
                 ++compared;
                 return true;
             });
@@ -478,18 +478,18 @@ TEST_F(GameAnalysisRun, PickEmJokerHandsAreValuedLikeDealtCardsAndEveryDraw) {
         PlacedHand placed{game.rules.get(), game.deck.CardsInUse(), {}};
         for (std::size_t p = 0; p < patterns.size(); p += 7) {
             WalkPattern(placed, catalogue, patterns[p], [&](long) {
-                game.cards.cardRank = placed.cards.rank;
-                game.cards.cardSuit = placed.cards.suit;
-                game.cards.cardWild = placed.cards.wild;
+                game.cards.faces.rank = placed.cards.rank;
+                game.cards.faces.suit = placed.cards.suit;
+                game.cards.faces.wild = placed.cards.wild;
                 AnalyzeHand(game, true);
                 std::array<int, 4> shown{};
                 int jokers = 0;
                 const std::array<int, 4> from{0, 1, 3, 4};
                 for (int i = 0; i < 4; ++i) {
-                    const int rank = game.cards.cardRank[from[i]];
+                    const int rank = game.cards.faces.rank[from[i]];
                     shown[i] = rank == kJokerRank
                                    ? jokerCards[jokers++]
-                                   : dealt.deck.FindCard(rank, game.cards.cardSuit[from[i]]);
+                                   : dealt.deck.FindCard(rank, game.cards.faces.suit[from[i]]);
                 }
                 std::array<int, 5> hand{shown[0], shown[1], shown[2], -1, -1};
                 dealt.cards.drawCards[0] = shown[3];
@@ -513,8 +513,8 @@ TEST_F(GameAnalysisRun, PickEmJokerHandsAreValuedLikeDealtCardsAndEveryDraw) {
                 }
                 AnalyzeHand(dealt, false);
                 EXPECT_DOUBLE_EQ(dealt.holds.bestValue, game.holds.bestValue);
-                const bool firstPile = game.cards.bestHold == pick_em::kPlacedFirstPileMask;
-                EXPECT_EQ(dealt.cards.bestHold,
+                const bool firstPile = game.cards.bestHold.Bits() == pick_em::kPlacedFirstPileMask;
+                EXPECT_EQ(dealt.cards.bestHold.Bits(),
                           firstPile ? pick_em::kFirstPileMask : pick_em::kSecondPileMask);
                 ++compared;
                 return true;

@@ -33,9 +33,9 @@ WalkCount Walk(PokerGame& game, OnHand&& onHand) {
     PlacedHand placed{game.rules.get(), game.deck.CardsInUse(), {}};
     for (const WalkPiece& piece : plan.pieces) {
         WalkPieceOf(placed, catalogue, plan, piece, [&](long weight) {
-            game.cards.cardRank = placed.cards.rank;
-            game.cards.cardSuit = placed.cards.suit;
-            game.cards.cardWild = placed.cards.wild;
+            game.cards.faces.rank = placed.cards.rank;
+            game.cards.faces.suit = placed.cards.suit;
+            game.cards.faces.wild = placed.cards.wild;
             ++count.evaluations;
             count.weight += weight;
             onHand(weight);
@@ -87,7 +87,7 @@ TEST(HandWalk, FiveAcesComeOnceWithWeightOne) {
     long weight = 0;
     int fiveOfOtherRank = 0;
     Walk(game, [&](long w) {
-        const auto& r = game.cards.cardRank;
+        const auto& r = game.cards.faces.rank;
         if (std::all_of(r.begin(), r.end(), [&](int x) { return x == r[0]; })) {
             if (r[0] == kAce) {
                 ++fiveAces;
@@ -125,21 +125,21 @@ TEST(HandWalk, AcesBonusPlacementsStandForEveryOrder) {
     for (const char* hand : kHands) {
         SCOPED_TRACE(hand);
         ASSERT_TRUE(testing_support::SetHandText(game, hand));
-        const std::array<int, 5> ranks = game.cards.cardRank;
-        const std::array<int, 5> suits = game.cards.cardSuit;
-        const std::array<std::uint8_t, 5> wild = game.cards.cardWild;
+        const std::array<int, 5> ranks = game.cards.faces.rank;
+        const std::array<int, 5> suits = game.cards.faces.suit;
+        const std::array<std::uint8_t, 5> wild = game.cards.faces.wild;
         double value = 0.0;
         long aceHands = 0;
         auto add = [&](const walk_detail::AcesBonusPlacement& placement) {
             PlacedHand shown{game.rules.get(), game.deck.CardsInUse(), {}};
             walk_detail::PlaceInOrder(shown, ranks, suits, wild, placement);
-            game.cards.cardRank = shown.cards.rank;
-            game.cards.cardSuit = shown.cards.suit;
-            game.cards.cardWild = shown.cards.wild;
+            game.cards.faces.rank = shown.cards.rank;
+            game.cards.faces.suit = shown.cards.suit;
+            game.cards.faces.wild = shown.cards.wild;
             AnalyzeHand(game, true);
             value += static_cast<double>(placement.orders) * game.holds.bestValue;
             aceHands +=
-                placement.orders * game.holds.holdLineCounts[game.cards.bestHold & 31][acesLine];
+                placement.orders * game.holds.holdLineCounts[game.cards.bestHold.Bits()][acesLine];
         };
 
         std::array<walk_detail::AcesBonusPlacement, walk_detail::kMaxAcesBonusPlacements> placed;
@@ -216,7 +216,7 @@ TEST(HandWalk, WeightsMatchEveryDealUpToSuitRenaming) {
         ASSERT_TRUE(LoadBuiltInGame(game, store, g.id));
         std::vector<std::pair<std::uint64_t, long>> walked;
         Walk(game, [&](long w) {
-            walked.push_back({HandKey(game.cards.cardRank, game.cards.cardSuit), w});
+            walked.push_back({HandKey(game.cards.faces.rank, game.cards.faces.suit), w});
         });
         const auto walkedTally = Tally(std::move(walked));
         ASSERT_FALSE(walkedTally.empty());
@@ -272,8 +272,8 @@ TEST(HandWalk, PickEmWeightsMatchEveryDealAndKeptPair) {
         ASSERT_EQ(n, 52 + jokers);
         std::vector<std::pair<PickEmKey, long>> walked;
         const WalkCount count = Walk(game, [&](long w) {
-            const auto& r = game.cards.cardRank;
-            const auto& s = game.cards.cardSuit;
+            const auto& r = game.cards.faces.rank;
+            const auto& s = game.cards.faces.suit;
             walked.push_back(
                 {PickEmHandKey({r[0], r[1], r[3], r[4]}, {s[0], s[1], s[3], s[4]}), w});
         });

@@ -1,4 +1,4 @@
-#include "game_analysis/walked_hands.h"
+#include "tests/support/walked_hands_reference.h"
 
 #include <gtest/gtest.h>
 

@@ -35,7 +35,7 @@ class AutoplayRun : public ::testing::Test {
   protected:
     AutoplayResult Run(PokerGame& game, ProfileFile& store, const std::string& name, long hands,
                        ProgressSink& progress, std::optional<std::uint32_t> seed = 11,
-                       DoubleUpPolicy doubleUp = {}) {
+                       DoubleUpPolicy doubleUp = {}, int handsPerRound = 1) {
         game.files.store = &store;
         game.files.settingsFile = testing_files::ShippedSettingsFile();
         game.files.gameFile = gameFile;
@@ -46,6 +46,7 @@ class AutoplayRun : public ::testing::Test {
         options.seeded = seed.has_value();
         options.seed = seed.value_or(0);
         options.doubleUp = doubleUp;
+        options.handsPerRound = handsPerRound;
         return Autoplay(game, options, progress);
     }
 
@@ -160,6 +161,42 @@ TEST_F(AutoplayRun, CancelStopsAfterTheHandInProgress) {
     EXPECT_TRUE(result.cancelled);
     EXPECT_EQ(result.handsPlayed, 4);
     ExpectConsistent(game, 4);
+}
+
+// Rounds of several hands: each round one deal and one best-play hold, every hand counted and
+// paid, never a double up (even with a policy that would take one). A game that plays single
+// hands, or a count that is no choice, is refused before anything is played.
+TEST_F(AutoplayRun, RoundsOfSeveralHandsAreCountedHandByHand) {
+    struct Case {
+        const char* name;
+        int handsPerRound;
+        bool started;
+    };
+    for (const Case& c : {Case{"Jacks or Better", 10, true}, Case{"Deuces Wild", 5, true},
+                          Case{"Joker Poker - Kings or Better", 3, true},
+                          Case{"One-Eyed Jacks", 3, true}, Case{"Pick Em Poker", 3, false},
+                          Case{"Spin Bonus Poker", 5, false}, Case{"Jacks or Better", 4, false}}) {
+        SCOPED_TRACE(std::string(c.name) + " x" + std::to_string(c.handsPerRound));
+        ProfileFile store;
+        PokerGame game;
+        SilentProgress quiet;
+        const AutoplayResult result =
+            Run(game, store, c.name, 300, quiet, 4, DoubleUpPolicy{1}, c.handsPerRound);
+        EXPECT_EQ(result.started, c.started);
+        if (!c.started) {
+            EXPECT_EQ(result.roundsPlayed, 0);
+            EXPECT_EQ(game.stats.session.handsPlayed, 0);
+            continue;
+        }
+        EXPECT_EQ(result.roundsPlayed, 300);
+        EXPECT_EQ(result.handsPlayed, 300L * c.handsPerRound);
+        EXPECT_EQ(game.stats.game.roundsPlayed, 300);
+        EXPECT_EQ(game.stats.session.roundsPlayed, 300);
+        ExpectConsistent(game, 300L * c.handsPerRound);
+        EXPECT_EQ(result.errorsSeen, 0);
+        EXPECT_EQ(result.doubleUps, 0);
+        EXPECT_EQ(game.stats.game.dblUpTrys, 0);
+    }
 }
 
 TEST_F(AutoplayRun, PickEmAndOtherTypesPlayWhole) {

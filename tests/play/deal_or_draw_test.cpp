@@ -106,10 +106,10 @@ TEST_F(Dealing, TheDrawFillsThePositionsNotHeldInOrder) {
     const auto draws = game.cards.drawCards;
     game.cards.held = {0, 1, 0, 1, 0};
     const int won = DealOrDraw(game);
-    EXPECT_EQ(game.cards.holdMask, 10);
+    EXPECT_EQ(game.cards.holdMask.Bits(), 10);
     EXPECT_EQ(game.cards.hand,
               (std::array<int, 5>{draws[0], hand[1], draws[1], hand[3], draws[2]}));
-    EXPECT_EQ(game.cards.cardRank, (std::array<int, 5>{3, 2, 4, 7, 5}));
+    EXPECT_EQ(game.cards.faces.rank, (std::array<int, 5>{3, 2, 4, 7, 5}));
     EXPECT_EQ(won, 0);
     EXPECT_EQ(game.cards.finalPayLine, -1);
     EXPECT_EQ(game.flow.Phase(), MachinePhase::kBetweenHands);
@@ -123,7 +123,7 @@ TEST_F(Dealing, TheDrawFillsThePositionsNotHeldInOrder) {
     DealOrDraw(game);
     game.cards.held = {1, 1, 1, 1, 1};
     EXPECT_EQ(DealOrDraw(game), 5);
-    EXPECT_EQ(game.cards.holdMask, 31);
+    EXPECT_EQ(game.cards.holdMask.Bits(), 31);
     EXPECT_EQ(game.cards.hand, hand);
     EXPECT_EQ(game.cards.lastWin, 5);
     EXPECT_EQ(game.stats.game.handsPlayed, 2);
@@ -180,7 +180,7 @@ TEST_F(Dealing, BrokenPresetCardsAreReplacedByFreshRandomCards) {
             }
             game.cards.held = {0, 0, 0, 0, 0};
             DealOrDraw(game);  // draws all five: none of them may be -1
-            for (const int r : game.cards.cardRank) EXPECT_TRUE(r >= 1 && r <= 13) << r;
+            for (const int r : game.cards.faces.rank) EXPECT_TRUE(r >= 1 && r <= 13) << r;
         }
     }
 }

@@ -28,7 +28,7 @@ TEST(TableEngineAhead, TheDealTakesTheTablesBuiltAheadAndDropsStaleOnes) {
     EXPECT_FALSE(game.pendingTables.valid());
     ASSERT_NE(game.holdTables, nullptr);
     EXPECT_TRUE(TablesFit(game));
-    EXPECT_EQ(game.cards.bestHold, 30);  // four to the royal
+    EXPECT_EQ(game.cards.bestHold.Bits(), 30);  // four to the royal
 
     // Another bet needs no build, only new prices.
     game.settings.bet = 1;
@@ -44,7 +44,7 @@ TEST(TableEngineAhead, TheDealTakesTheTablesBuiltAheadAndDropsStaleOnes) {
     AnalyzeDealtHand(game);
     ASSERT_NE(game.holdTables, nullptr);
     EXPECT_TRUE(TablesFit(game));
-    EXPECT_EQ(game.cards.bestHold, 24);  // the pair of deuces is only a pair here
+    EXPECT_EQ(game.cards.bestHold.Bits(), 24);  // the pair of deuces is only a pair here
 }
 
 }  // namespace

@@ -23,8 +23,8 @@ class Booking : public ::testing::Test {
     // Whole-hand statistics of a hand, as the deal computes them.
     const HandStats& Stats(const std::string& hand) {
         EXPECT_TRUE(SetHandText(game, hand)) << hand;
-        game.eval.cards = DealtCardsOf(game.cards);
-        ComputeHandStats(*game.rules, game.eval, false, 31, game.rules->payTable.usesWilds != 0);
+        game.eval.cards = game.cards.faces;
+        ComputeHandStats(*game.rules, game.eval, std::nullopt, game.rules->payTable.usesWilds != 0);
         SaveHandStats(game.eval);
         return game.eval.handStats;
     }

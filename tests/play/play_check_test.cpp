@@ -42,8 +42,8 @@ class PlayCheck : public ::testing::Test {
         game.settings.coinValue = 1.0;
         game.cards.hand = {3, 17, 29, 41, 50};
         game.cards.drawCards = {8, 12, 22, 35, 47};
-        game.cards.cardRank = {4, 5, 4, 3, 12};
-        game.cards.bestHold = 24;
+        game.cards.faces.rank = {4, 5, 4, 3, 12};
+        game.cards.bestHold = HoldMask(24);
         game.holds.bestValue = 1.25;
         game.holds.holdValue.fill(0.5);
         game.holds.holdValue[24] = 1.25;
@@ -124,7 +124,7 @@ TEST_F(PlayCheck, ErrorLogModeAsksButCountsNothing) {
 
 TEST_F(PlayCheck, TheMessageText) {
     game.settings.coinValue = 0.25;
-    game.cards.cardRank = {13, 12, 11, 10, 1};
+    game.cards.faces.rank = {13, 12, 11, 10, 1};
     game.holds.holdValue[16] = 0.9375;  // an error costing 0.3125 dollars
     Hold(16);
     prompter.answers = {true};
@@ -139,11 +139,11 @@ TEST_F(PlayCheck, TheMessageText) {
 
     // Pick 'Em: the kept cards, then the chosen pile's face card in place 4 or 5.
     EditPayTable(game, [](PayTable& t) { t.type = kTypePickEm; });
-    game.cards.cardRank = {13, 12, 11, 4, 6};
-    game.cards.drawRank = {9, 2, 3, 4, 5};
-    game.cards.bestHold = 28;
+    game.cards.faces.rank = {13, 12, 11, 4, 6};
+    game.cards.drawFaces.rank = {9, 2, 3, 4, 5};
+    game.cards.bestHold = HoldMask(28);
     EXPECT_EQ(BestPlayMessage(game, HoldMask(25)).substr(0, 5), "KQ_J_");
-    game.cards.bestHold = 25;
+    game.cards.bestHold = HoldMask(25);
     EXPECT_EQ(BestPlayMessage(game, HoldMask(28)).substr(0, 5), "KQ__9");
 }
 
@@ -262,7 +262,7 @@ class PlayCheckRules : public ::testing::Test {
         // A high pair beside four to a flush: best play keeps the pair (positions 0 and 1).
         ASSERT_TRUE(testing_support::SetHandText(game, "JS JH 5S 8S 2S"));
         AnalyzeHand(game, false);
-        ASSERT_EQ(game.cards.bestHold, 24);
+        ASSERT_EQ(game.cards.bestHold.Bits(), 24);
     }
     void Hold(int mask) {
         for (int i = 0; i < 5; ++i) game.cards.held[i] = (mask & HoldBit(i)) != 0;
@@ -392,7 +392,7 @@ TEST(PlayCheckPiles, TheQuestionNamesTheRulesOfBothPiles) {
         SCOPED_TRACE(c.hand);
         ASSERT_TRUE(testing_support::SetHandText(game, c.hand, c.secondPile));
         AnalyzeHand(game, false);
-        ASSERT_EQ(game.cards.bestHold, c.bestHold);
+        ASSERT_EQ(game.cards.bestHold.Bits(), c.bestHold);
         for (int i = 0; i < 5; ++i) game.cards.held[i] = (c.taken & HoldBit(i)) != 0;
         ScriptedPrompter prompter;
         prompter.answers = {true};

@@ -63,6 +63,8 @@ void MakeDistinct(PokerGame& game) {
     c.dblUpsTied = 110;
     c.bonusTrys = 111;
     c.playErrors = 12;
+    c.roundsPlayed = 60001;
+    p.handsPerRound = 10;
     game.stats.countedCoinCents = 25;
     game.stats.bestER = 12.3456;
     game.stats.errCost = 7.0625;
@@ -91,6 +93,7 @@ void ExpectSameRecords(const PokerGame& a, const PokerGame& b) {
     EXPECT_EQ(p.speed, q.speed);
     EXPECT_EQ(p.delayLong, q.delayLong);
     EXPECT_EQ(p.delayShort, q.delayShort);
+    EXPECT_EQ(p.handsPerRound, q.handsPerRound);
     const Counters& c = a.stats.game;
     const Counters& d = b.stats.game;
     EXPECT_EQ(c.creditsPlayed, d.creditsPlayed);
@@ -105,6 +108,7 @@ void ExpectSameRecords(const PokerGame& a, const PokerGame& b) {
     EXPECT_EQ(c.dblUpsTied, d.dblUpsTied);
     EXPECT_EQ(c.bonusTrys, d.bonusTrys);
     EXPECT_EQ(c.playErrors, d.playErrors);
+    EXPECT_EQ(c.roundsPlayed, d.roundsPlayed);
     EXPECT_EQ(a.stats.countedCoinCents, b.stats.countedCoinCents);
     EXPECT_EQ(a.stats.bestER, b.stats.bestER);
     EXPECT_EQ(a.stats.errCost, b.stats.errCost);
@@ -143,6 +147,7 @@ TEST(RecordCodec, SaveWritesTheRecordedFileAndReloadsIt) {
          "ShowDollar=0\n"
          "Sounds=0\n"
          "Speed=3\n"
+         "Hands=10\n"
          "\n"
          "[ActiveTbl]\n"
          "Jacks or Better=0\n"
@@ -160,6 +165,7 @@ TEST(RecordCodec, SaveWritesTheRecordedFileAndReloadsIt) {
          "DblUpsTied=110\n"
          "BonusTrys=111\n"
          "PlayErrors=12\n"
+         "RoundsPlayed=60001\n"
          "StatsCoin=0.25\n"
          "BestER=12.3456     \n"
          "ErrCost=7.0625      \n"
@@ -211,6 +217,7 @@ TEST(RecordCodec, SaveWritesTheRecordedFileAndReloadsIt) {
          "DblUpsTied=110\n"
          "BonusTrys=111\n"
          "PlayErrors=12\n"
+         "RoundsPlayed=60001\n"
          "StatsCoin=0.25\n"
          "BestER=12.3456     \n"
          "ErrCost=7.0625      \n"
@@ -254,6 +261,7 @@ TEST(RecordCodec, SaveWritesTheRecordedFileAndReloadsIt) {
          "DoubleUp=0\n"
          "ShowDollar=0\n"
          "Sounds=0\n"
+         "Hands=10\n"
          "\n"},
         {305, "Super Double Double Bonus", "",
          "[main]\n"
@@ -270,6 +278,7 @@ TEST(RecordCodec, SaveWritesTheRecordedFileAndReloadsIt) {
          "ShowDollar=0\n"
          "Sounds=0\n"
          "Speed=3\n"
+         "Hands=10\n"
          "\n"
          "[ActiveTbl]\n"
          "Super Double Double Bonus=0\n"
@@ -287,6 +296,7 @@ TEST(RecordCodec, SaveWritesTheRecordedFileAndReloadsIt) {
          "DblUpsTied=110\n"
          "BonusTrys=111\n"
          "PlayErrors=12\n"
+         "RoundsPlayed=60001\n"
          "StatsCoin=0.25\n"
          "BestER=12.3456     \n"
          "ErrCost=7.0625      \n"
@@ -418,6 +428,12 @@ TEST(RecordCodec, DamagedValuesLoadAsTheDefaults) {
         {stats, "DblUpsTied", count, 0, [](auto& g) { return g.stats.game.dblUpsTied; }},
         {stats, "BonusTrys", count, 0, [](auto& g) { return g.stats.game.bonusTrys; }},
         {stats, "PlayErrors", count, 0, [](auto& g) { return g.stats.game.playErrors; }},
+        // A damaged value (or none, as in the files from before multi-hand rounds) reads as the
+        // hands played, one hand a round.
+        {stats, "RoundsPlayed", count, 200003,
+         [](auto& g) { return g.stats.game.roundsPlayed; }},
+        {"main", "Hands", {"0", "2", "11", "-3", "x", ""}, 1,
+         [](auto& g) { return g.settings.handsPerRound; }},
         // No coin: the counters are credits of the machine's coin and stay as saved (taken as
         // credits of the dollar coin the machine counted in before the load, they would be 4
         // times as many).

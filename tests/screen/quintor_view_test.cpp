@@ -416,7 +416,7 @@ TEST_F(PlayFlow, AutoHoldSetsBestPlayAfterTheDealAndItCanBeChanged) {
     game.settings.mode = kModeAutoHold;
     Stack({"AS", "AH", "7C", "4D", "9S", "2C", "3D", "5S", "8H", "TC"});
     view->PressDealDraw();
-    EXPECT_EQ(game.cards.bestHold, 24);
+    EXPECT_EQ(game.cards.bestHold.Bits(), 24);
     EXPECT_TRUE(game.cards.held[0]);
     EXPECT_TRUE(game.cards.held[1]);
     EXPECT_FALSE(game.cards.held[2]);

@@ -51,7 +51,7 @@ TEST_F(Analysis, HoldAllAndDiscardAll) {
     EXPECT_EQ(H().holdLosers[31], 0);
     EXPECT_EQ(H().holdLineCounts[31][0], 1);
     EXPECT_DOUBLE_EQ(H().holdValue[31], 4000.0);
-    EXPECT_EQ(game.cards.bestHold, 31);
+    EXPECT_EQ(game.cards.bestHold.Bits(), 31);
 
     Load(340);  // one joker in the deck
     Analyze("2S 5H 8C JD KS");
@@ -69,7 +69,7 @@ TEST_F(Analysis, FourToARoyalByHand) {
     EXPECT_DOUBLE_EQ(H().holdValue[30], (4000.0 + 8 * 30 + 3 * 20 + 12 * 5) / 47.0);
     EXPECT_EQ(H().holdLineCounts[30][0], 1);
     EXPECT_EQ(H().holdLosers[30], 47 - 1 - 8 - 3 - 12);
-    EXPECT_EQ(game.cards.bestHold, 30);
+    EXPECT_EQ(game.cards.bestHold.Bits(), 30);
     // Quarter coins make every value a quarter; four coins pay Payout x 4 (royal 1000, not 4000
     // x 4 / 5).
     game.settings.coinValue = 0.25;
@@ -112,7 +112,7 @@ TEST_F(Analysis, BestPlayTies) {
     // A pat straight flush stays best play; a hand worth nothing held is best discarded whole
     // when mask 0 is worth strictly more than anything else.
     Analyze("5H 6H 7H 8H 9H");
-    EXPECT_EQ(game.cards.bestHold, 31);
+    EXPECT_EQ(game.cards.bestHold.Bits(), 31);
     Analyze("2S 3H 7C 8D TS");
     double best = -1;
     int arg = -1;
@@ -122,7 +122,7 @@ TEST_F(Analysis, BestPlayTies) {
             arg = m;
         }
     }
-    EXPECT_EQ(game.cards.bestHold, arg);
+    EXPECT_EQ(game.cards.bestHold.Bits(), arg);
     EXPECT_DOUBLE_EQ(H().bestValue, best);
 }
 
@@ -135,7 +135,7 @@ TEST_F(Analysis, EveryHoldWorthTheSameMakesStandingPatBest) {
         }
     });
     Analyze("AH KH QH JH 2C");
-    EXPECT_EQ(game.cards.bestHold, 31);
+    EXPECT_EQ(game.cards.bestHold.Bits(), 31);
     EXPECT_EQ(H().bestValue, 0.0);
 }
 
@@ -150,22 +150,22 @@ TEST_F(Analysis, PickEmValuesTwoPiles) {
     EXPECT_EQ(H().holdDraws[28], 1128);  // C(48, 2)
     EXPECT_EQ(H().holdDraws[25], 1128);
     EXPECT_GT(H().holdValue[25], H().holdValue[28]);  // the second pile shows a third nine
-    EXPECT_EQ(game.cards.bestHold, 25);
+    EXPECT_EQ(game.cards.bestHold.Bits(), 25);
     EXPECT_TRUE(CompareWithOracle(game).empty());
     // The hand arrays come back as dealt.
-    EXPECT_EQ(game.cards.cardRank[4], 6);
+    EXPECT_EQ(game.cards.faces.rank[4], 6);
 
     // A given hand (whole-game analysis): the piles show positions 3 and 4.
-    game.cards.cardRank = {9, 9, 0, 4, 9};
-    game.cards.cardSuit = {1, 2, 0, 3, 3};
-    game.cards.cardWild = {};
+    game.cards.faces.rank = {9, 9, 0, 4, 9};
+    game.cards.faces.suit = {1, 2, 0, 3, 3};
+    game.cards.faces.wild = {};
     AnalyzeHand(game, true);
     for (int m = 0; m < kHoldMasks; ++m) {
         if (m != 26 && m != 25) {
             EXPECT_EQ(H().holdValue[m], 0.0) << m;
         }
     }
-    EXPECT_EQ(game.cards.bestHold, 25);
+    EXPECT_EQ(game.cards.bestHold.Bits(), 25);
 }
 
 TEST_F(Analysis, SneakPeakFilesThePeekPosition) {
@@ -183,7 +183,7 @@ TEST_F(Analysis, SneakPeakFilesThePeekPosition) {
     Analyze("TS TH TC TD 9S", "AH");  // a pat four of a kind: hold-all is its payout
     EXPECT_DOUBLE_EQ(H().holdValue[31], 100.0);
     EXPECT_EQ(H().holdDraws[31], 1);
-    EXPECT_EQ(game.cards.bestHold, 31);
+    EXPECT_EQ(game.cards.bestHold.Bits(), 31);
 }
 
 TEST_F(Analysis, DoubleDrawThresholdByHand) {
@@ -212,7 +212,7 @@ TEST_F(Analysis, DoubleDrawThresholdByHand) {
     double total = 0;
     for (int l = 0; l < 11; ++l) total += H().drawAgainLineValue[m][l];
     EXPECT_NEAR(total, H().holdValue[m], 1e-9);
-    EXPECT_EQ(game.cards.bestHold, m);
+    EXPECT_EQ(game.cards.bestHold.Bits(), m);
 }
 
 TEST_F(Analysis, ClosedFormBoundary) {

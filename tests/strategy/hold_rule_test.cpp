@@ -12,8 +12,8 @@ namespace quintor {
 namespace {
 
 // "KH QH JH TH 2S" as dealt cards; "W" a joker, a 2 wild when deucesWild.
-DealtCards Cards(const std::string& text, bool deucesWild = false, int line = -1) {
-    DealtCards d;
+HandCards Cards(const std::string& text, bool deucesWild = false) {
+    HandCards d;
     for (int p = 0; p < 5; ++p) {
         const char r = text[static_cast<std::size_t>(p * 3)];
         const char s = r == 'W' ? ' ' : text[static_cast<std::size_t>(p * 3 + 1)];
@@ -24,7 +24,6 @@ DealtCards Cards(const std::string& text, bool deucesWild = false, int line = -1
         d.wild[static_cast<std::size_t>(p)] =
             r == 'W' || (deucesWild && r == '2') ? std::uint8_t{1} : std::uint8_t{0};
     }
-    d.dealtLine = line;
     return d;
 }
 
@@ -82,8 +81,8 @@ TEST(HoldRule, DescribesHoldsByTheRolesOfTheirCards) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.hand) + " mask " + std::to_string(c.mask));
-        const HoldFacts f =
-            DescribeHold(c.deuces ? Deuces() : Jacks(), Cards(c.hand, c.deuces), c.mask);
+        const HoldFacts f = DescribeHold(c.deuces ? Deuces() : Jacks(), Cards(c.hand, c.deuces), -1,
+                                         HoldMask(c.mask));
         EXPECT_EQ(f.kind, c.kind);
         if (c.kind != HoldKind::kDraw) continue;
         EXPECT_EQ(f.draw, c.draw);
@@ -100,15 +99,15 @@ TEST(HoldRule, DescribesHoldsByTheRolesOfTheirCards) {
         EXPECT_FALSE(RuleFits(ExactRule(f), other));
     }
 
-    const HoldFacts twoPair = DescribeHold(Jacks(), Cards("JH JS 4C 4D 9S"), 30);
+    const HoldFacts twoPair = DescribeHold(Jacks(), Cards("JH JS 4C 4D 9S"), -1, HoldMask(30));
     EXPECT_EQ(twoPair.kind, HoldKind::kGroups);
     EXPECT_EQ(twoPair.groups, GroupShape::kTwoPair);
     EXPECT_EQ(twoPair.groupRank, 11);
     EXPECT_EQ(twoPair.madeLine, 7);
-    const HoldFacts lowPair = DescribeHold(Jacks(), Cards("4C 4D 9S JH 2S"), 24);
+    const HoldFacts lowPair = DescribeHold(Jacks(), Cards("4C 4D 9S JH 2S"), -1, HoldMask(24));
     EXPECT_EQ(lowPair.groups, GroupShape::kPair);
     EXPECT_EQ(lowPair.madeLine, -1);  // a low pair pays nothing
-    const HoldFacts pat = DescribeHold(Jacks(), Cards("9S TS JS QS KS", false, 1), 31);
+    const HoldFacts pat = DescribeHold(Jacks(), Cards("9S TS JS QS KS"), 1, HoldMask(31));
     EXPECT_EQ(pat.kind, HoldKind::kPat);
     EXPECT_EQ(pat.line, 1);
 }
@@ -121,7 +120,7 @@ TEST(HoldRule, ExactRulesFitAndReadBack) {
          {"KH QH JH TH 2S", "JH JS 4C 4D 9S", "W  2D 6D 7D 9C", "AS AD AC 2H 2D"}) {
         for (int mask = 0; mask < 32; ++mask) {
             const HoldFacts f =
-                DescribeHold(Deuces(), Cards(hand, true, mask == 31 ? 3 : -1), mask);
+                DescribeHold(Deuces(), Cards(hand, true), mask == 31 ? 3 : -1, HoldMask(mask));
             const HoldRule exact = ExactRule(f);
             EXPECT_TRUE(RuleFits(exact, f)) << hand << " " << mask;
             HoldRule back;
@@ -134,16 +133,16 @@ TEST(HoldRule, ExactRulesFitAndReadBack) {
     made.line = 7;
     made.orBetter = true;
     made.made = true;
-    EXPECT_TRUE(RuleFits(made, DescribeHold(Jacks(), Cards("JH JS 4C 4D 9S"), 30)));
-    EXPECT_TRUE(RuleFits(made, DescribeHold(Jacks(), Cards("9S TS JS QS KS", false, 1), 31)));
-    EXPECT_TRUE(RuleFits(made, DescribeHold(Jacks(), Cards("4C 4D 4S JH 2S"), 28)));
-    EXPECT_FALSE(RuleFits(made, DescribeHold(Jacks(), Cards("4C 4D 9S JH 2S"), 24)));
-    EXPECT_FALSE(RuleFits(made, DescribeHold(Jacks(), Cards("JH JS 4C 4D 9S"), 31)));
+    EXPECT_TRUE(RuleFits(made, DescribeHold(Jacks(), Cards("JH JS 4C 4D 9S"), -1, HoldMask(30))));
+    EXPECT_TRUE(RuleFits(made, DescribeHold(Jacks(), Cards("9S TS JS QS KS"), 1, HoldMask(31))));
+    EXPECT_TRUE(RuleFits(made, DescribeHold(Jacks(), Cards("4C 4D 4S JH 2S"), -1, HoldMask(28))));
+    EXPECT_FALSE(RuleFits(made, DescribeHold(Jacks(), Cards("4C 4D 9S JH 2S"), -1, HoldMask(24))));
+    EXPECT_FALSE(RuleFits(made, DescribeHold(Jacks(), Cards("JH JS 4C 4D 9S"), -1, HoldMask(31))));
     EXPECT_EQ(RuleName(made, Jacks(), {"", "", "", "", "", "", "", "two pair"}),
               "Made hand paying at least two pair");
 
     // A rule written before the penalty ranges (20 fields) reads back with them open.
-    HoldRule draw = ExactRule(DescribeHold(Jacks(), Cards("QS TS 9C AH 4S"), 24));
+    HoldRule draw = ExactRule(DescribeHold(Jacks(), Cards("QS TS 9C AH 4S"), -1, HoldMask(24)));
     draw.suitPenaltyMin = draw.straightPenaltyMin = 0;
     draw.suitPenaltyMax = draw.straightPenaltyMax = kOpenPenalty;
     std::string older = EncodeRule(draw);
@@ -173,20 +172,20 @@ TEST(HoldRule, NamesSayWhatIsKept) {
     };
     HoldRule r;
     EXPECT_EQ(RuleName(r, Jacks(), lines), "Discard everything");
-    r = ExactRule(DescribeHold(Jacks(), Cards("KH QH JH TH 2S"), 30));
+    r = ExactRule(DescribeHold(Jacks(), Cards("KH QH JH TH 2S"), -1, HoldMask(30)));
     r.windowsMin = 0, r.windowsMax = 5, r.highMin = 0, r.highMax = 5, r.topMin = 0, r.topMax = 14;
     anyDiscards(r);
     EXPECT_EQ(RuleName(r, Jacks(), lines), "4 to a royal flush");
-    r = ExactRule(DescribeHold(Jacks(), Cards("KH KS JH TH 2S"), 24));
+    r = ExactRule(DescribeHold(Jacks(), Cards("KH KS JH TH 2S"), -1, HoldMask(24)));
     r.rankMin = 11;
     r.rankMax = 14;
     EXPECT_EQ(RuleName(r, Jacks(), lines), "High pair (J-A)");
-    r = ExactRule(DescribeHold(Deuces(), Cards("W  2D 6D 7D 9C", true), 30));
+    r = ExactRule(DescribeHold(Deuces(), Cards("W  2D 6D 7D 9C", true), -1, HoldMask(30)));
     r.windowsMin = 4;
     r.topMin = 0, r.topMax = 14;
     anyDiscards(r);
     EXPECT_EQ(RuleName(r, Deuces(), lines), "2 deuces: 2 to a straight flush, open");
-    r = ExactRule(DescribeHold(Jacks(), Cards("QS TS 9C AH 4S"), 24));
+    r = ExactRule(DescribeHold(Jacks(), Cards("QS TS 9C AH 4S"), -1, HoldMask(24)));
     r.windowsMin = 0, r.windowsMax = 5, r.highMin = 0, r.highMax = 5, r.topMin = 0, r.topMax = 14;
     r.suitPenaltyMin = 0, r.suitPenaltyMax = 0;
     r.straightPenaltyMin = 1, r.straightPenaltyMax = kOpenPenalty;
@@ -217,7 +216,7 @@ TEST(HoldRule, NarrowedRulesStateOnlyWhatTheirHoldsHave) {
             for (int c = b + 1; c < n; ++c)
                 for (int d = c + 1; d < n; ++d)
                     for (int e = d + 1; e < n; ++e) {
-                        DealtCards dealt;
+                        HandCards dealt;
                         const std::array<int, 5> at{a, b, c, d, e};
                         for (std::size_t p = 0; p < 5; ++p) {
                             const auto& card = deck[static_cast<std::size_t>(at[p])];
@@ -226,7 +225,7 @@ TEST(HoldRule, NarrowedRulesStateOnlyWhatTheirHoldsHave) {
                             dealt.wild[p] = card[0] == 2 ? 1 : 0;
                         }
                         for (int mask = 0; mask < 32; ++mask)
-                            fines.push_back(DescribeHold(Deuces(), dealt, mask));
+                            fines.push_back(DescribeHold(Deuces(), dealt, -1, HoldMask(mask)));
                     }
 
     HoldRule trips;
@@ -291,26 +290,29 @@ TEST(HoldRule, ExplainsAHoldByTheCard) {
     card.status = CardStatus::kReady;
     card.context = Jacks();
     CardTierResult& tier = card.tiers[static_cast<int>(CardTier::k15)];
-    HoldRule royal = ExactRule(DescribeHold(Jacks(), Cards("KH QH JH TH 2S"), 30));
+    HoldRule royal = ExactRule(DescribeHold(Jacks(), Cards("KH QH JH TH 2S"), -1, HoldMask(30)));
     royal.windowsMin = 0, royal.windowsMax = 5, royal.highMin = 0, royal.highMax = 5;
     royal.topMin = 0, royal.topMax = 14;
-    HoldRule pair = ExactRule(DescribeHold(Jacks(), Cards("KH KS JH TH 2S"), 24));
+    HoldRule pair = ExactRule(DescribeHold(Jacks(), Cards("KH KS JH TH 2S"), -1, HoldMask(24)));
     pair.rankMin = 11;
     pair.rankMax = 14;
     tier.rules = {{royal, "4 to a royal flush"},
                   {pair, "High pair (J-A)"},
                   {HoldRule{}, "Discard everything"}};
-    const DealtCards dealt = Cards("KH QH JH TH KS");
-    const HoldExplanation why = ExplainHold(card, CardTier::k15, dealt, 16 | 1, 30);
+    const HandCards dealt = Cards("KH QH JH TH KS");
+    const HoldExplanation why =
+        ExplainHold(card, CardTier::k15, dealt, -1, HoldMask(16 | 1), HoldMask(30));
     EXPECT_EQ(why.played.place, 2);
     EXPECT_EQ(why.played.name, "High pair (J-A)");
     EXPECT_EQ(why.best.place, 1);
     EXPECT_EQ(why.cardPlay.place, 1);
-    EXPECT_EQ(why.cardHold, 30);
-    EXPECT_EQ(RuleOfHold(card, CardTier::k15, dealt, 4).place, 0);  // one jack: no rule
-    EXPECT_EQ(RuleOfHold(card, CardTier::k15, dealt, 0).name, "Discard everything");
+    EXPECT_EQ(why.cardHold, HoldMask(30));
+    EXPECT_EQ(RuleOfHold(card, CardTier::k15, dealt, -1, HoldMask(4)).place, 0);  // one jack
+    EXPECT_EQ(RuleOfHold(card, CardTier::k15, dealt, -1, HoldMask(0)).name, "Discard everything");
     card.status = CardStatus::kCancelled;
-    EXPECT_EQ(ExplainHold(card, CardTier::k15, dealt, 16 | 1, 30).played.place, 0);
+    EXPECT_EQ(
+        ExplainHold(card, CardTier::k15, dealt, -1, HoldMask(16 | 1), HoldMask(30)).played.place,
+        0);
 }
 
 // Pick 'Em: the card chooses between the two piles only (kept cards in positions 0 and 1, the
@@ -338,16 +340,19 @@ TEST(HoldRule, ExplainsAPileChoiceByTheCard) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cards);
-        const HoldExplanation why = ExplainHold(card, CardTier::k15, Cards(c.cards), 28, 25);
-        EXPECT_EQ(why.cardHold, c.cardHold);
+        const HandCards dealt = Cards(c.cards);
+        const HoldExplanation why =
+            ExplainHold(card, CardTier::k15, dealt, -1, HoldMask(28), HoldMask(25));
+        EXPECT_EQ(why.cardHold, HoldMask(c.cardHold));
         EXPECT_EQ(why.cardPlay.place, c.place);
-        EXPECT_EQ(why.played.place, RuleOfHold(card, CardTier::k15, Cards(c.cards), 28).place);
-        EXPECT_EQ(why.best.place, RuleOfHold(card, CardTier::k15, Cards(c.cards), 25).place);
+        EXPECT_EQ(why.played.place, RuleOfHold(card, CardTier::k15, dealt, -1, HoldMask(28)).place);
+        EXPECT_EQ(why.best.place, RuleOfHold(card, CardTier::k15, dealt, -1, HoldMask(25)).place);
     }
     // Either pile fits every pile and reads as such; its rule text reads back.
     HoldRule any = card.Tier(CardTier::k15).rules.back().rule;
     EXPECT_EQ(RuleName(any, card.context, {}), "Either pile");
-    EXPECT_TRUE(RuleFits(any, DescribeHold(card.context, Cards("KS 9D KH 3D 2C"), 25)));
+    EXPECT_TRUE(
+        RuleFits(any, DescribeHold(card.context, Cards("KS 9D KH 3D 2C"), -1, HoldMask(25))));
     HoldRule back;
     ASSERT_TRUE(DecodeRule(EncodeRule(any), back));
     EXPECT_EQ(back, any);

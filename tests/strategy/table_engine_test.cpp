@@ -72,7 +72,7 @@ void ExpectTheEngineAloneGivesTheSame(const PokerGame& game) {
         AnalyzeHandByTables(*game.holdTables, *game.rules, input, *work, *out, false);
     EXPECT_EQ(testing_support::AllocationCount() - before, 0) << HandText(game);
     ASSERT_TRUE(choice.has_value()) << HandText(game);
-    EXPECT_EQ(choice->bestHold.Bits(), game.cards.bestHold) << HandText(game);
+    EXPECT_EQ(choice->bestHold.Bits(), game.cards.bestHold.Bits()) << HandText(game);
     EXPECT_EQ(out->holdValue, game.holds.holdValue) << HandText(game);
     EXPECT_EQ(out->holdLosers, game.holds.holdLosers) << HandText(game);
     EXPECT_EQ(out->holdDraws, game.holds.holdDraws) << HandText(game);
@@ -90,7 +90,7 @@ void ExpectTheEngineAloneGivesTheSame(const PokerGame& game) {
     const std::optional<HoldChoice> all =
         AnalyzeHandByTables(*game.holdTables, *game.rules, input, *work, *every, false, true);
     ASSERT_TRUE(all.has_value()) << HandText(game);
-    EXPECT_EQ(all->bestHold.Bits(), game.cards.bestHold) << HandText(game);
+    EXPECT_EQ(all->bestHold.Bits(), game.cards.bestHold.Bits()) << HandText(game);
     EXPECT_EQ(every->holdValue, game.holds.holdValue) << HandText(game);
     EXPECT_EQ(every->holdLosers, game.holds.holdLosers) << HandText(game);
     EXPECT_EQ(every->holdDraws, game.holds.holdDraws) << HandText(game);
@@ -290,7 +290,7 @@ TEST(TableEngineHostile, UntrustedDoubleDrawAndAcesInOrderAreValuedInPlayByTheTa
                 if (doubleDraw) {
                     int aces = 0;
                     for (int p = 0; p < 5; ++p)
-                        aces += (m & HoldBit(p)) != 0 && game.cards.cardRank[p] == kAce ? 1 : 0;
+                        aces += (m & HoldBit(p)) != 0 && game.cards.faces.rank[p] == kAce ? 1 : 0;
                     EXPECT_EQ(play.heldAces[m], aces) << where;
                 }
                 if (__builtin_popcount(static_cast<unsigned>(m)) < 3) continue;
@@ -331,13 +331,13 @@ TEST(TableEngineHostile, UntrustedSneakPeakIsValuedInPlayByTheTables) {
     ASSERT_GE(game.cards.drawCards[0], 0);
     AnalyzeHand(game, false);  // every draw dealt out
     const HoldResults closed = game.holds;
-    const int closedBest = game.cards.bestHold;
+    const int closedBest = game.cards.bestHold.Bits();
     ASSERT_TRUE(closed.exactEnumeration);
     AnalyzeDealtHand(game);
     ASSERT_NE(game.holdTables, nullptr);
     const HoldResults& play = game.holds;
     EXPECT_FALSE(play.exactEnumeration);
-    EXPECT_EQ(game.cards.bestHold, closedBest);
+    EXPECT_EQ(game.cards.bestHold.Bits(), closedBest);
     for (int m = 0; m < kHoldMasks; ++m) {
         EXPECT_EQ(play.holdLineCounts[m], closed.holdLineCounts[m]) << "mask " << m;
         EXPECT_EQ(play.holdDraws[m], closed.holdDraws[m]) << "mask " << m;

@@ -10,8 +10,8 @@ OracleCounts EnumerateDraws(const PokerGame& source, int mask, const std::vector
     PokerGame game = source;
     // Each final hand paid by the naive classifier, which shares nothing with the evaluator the
     // closed form builds on.
-    std::array<int, 5> finalRanks = game.cards.cardRank;
-    std::array<int, 5> finalSuits = game.cards.cardSuit;
+    std::array<int, 5> finalRanks = game.cards.faces.rank;
+    std::array<int, 5> finalSuits = game.cards.faces.suit;
 
     std::vector<int> pool;
     for (int i = 0; i < game.deck.Size(); ++i) {
@@ -54,7 +54,7 @@ OracleCounts EnumerateDraws(const PokerGame& source, int mask, const std::vector
         for (int k = 0; k < d; ++k) cards[k] = pool[pick[k]];
         int aces = 0;
         for (int p = 0; p < 5; ++p) {
-            if ((mask & HoldBit(p)) != 0 && game.cards.cardRank[p] == kAce) ++aces;
+            if ((mask & HoldBit(p)) != 0 && game.cards.faces.rank[p] == kAce) ++aces;
         }
         for (int k = 0; k < d; ++k) aces += game.deck.cards[cards[k]].rank == kAce;
         if (ordered && positional && aces >= 4) {

@@ -58,9 +58,9 @@ std::vector<HoldMismatch> CompareWithOracle(PokerGame& game, const std::vector<i
         if (Wanted(masks, kSecond)) {
             PokerGame pileB = snapshot;
             pileB.cards.hand[4] = c.drawCards[0];
-            pileB.cards.cardRank[4] = c.drawRank[0];
-            pileB.cards.cardSuit[4] = c.drawSuit[0];
-            pileB.cards.cardWild[4] = c.drawWild[0];
+            pileB.cards.faces.rank[4] = c.drawFaces.rank[0];
+            pileB.cards.faces.suit[4] = c.drawFaces.suit[0];
+            pileB.cards.faces.wild[4] = c.drawFaces.wild[0];
             Report(out, snapshot, kSecond, EnumerateDraws(pileB, kSecond, seen), kSecond);
         }
         for (int m = 0; m < kHoldMasks; ++m) {
@@ -86,9 +86,9 @@ std::vector<HoldMismatch> CompareWithOracle(PokerGame& game, const std::vector<i
             }
             PokerGame changed = snapshot;
             changed.cards.hand[p] = c.drawCards[0];
-            changed.cards.cardRank[p] = c.drawRank[0];
-            changed.cards.cardSuit[p] = c.drawSuit[0];
-            changed.cards.cardWild[p] = c.drawWild[0];
+            changed.cards.faces.rank[p] = c.drawFaces.rank[0];
+            changed.cards.faces.suit[p] = c.drawFaces.suit[0];
+            changed.cards.faces.wild[p] = c.drawFaces.wild[0];
             std::vector<int> seen(changed.cards.hand.begin(), changed.cards.hand.end());
             seen.push_back(c.hand[p]);
             const int m = k | b;
@@ -107,7 +107,7 @@ std::vector<HoldMismatch> CompareTablesWithClosedForm(PokerGame& game) {
     std::vector<HoldMismatch> out;
     AnalyzeHand(game, false);
     const HoldResults closed = game.holds;
-    const int closedBest = game.cards.bestHold;
+    const int closedBest = game.cards.bestHold.Bits();
     const HoldTables& tables = *game.holdTables;
     HoldSums sums;
     tables.Sums(game.cards.hand, sums);
@@ -144,7 +144,7 @@ std::vector<HoldMismatch> CompareTablesWithClosedForm(PokerGame& game) {
     }
     // Holds of equal value may be chosen differently: the closed form's sums differ in the last
     // bits where the tables' quotients are equal, and then the rules for equal values decide.
-    const int best = game.cards.bestHold;
+    const int best = game.cards.bestHold.Bits();
     const double bestClosed = closed.holdValue[closedBest];
     if (best != closedBest &&
         (std::abs(closed.holdValue[best] - bestClosed) > 1e-12 * std::max(1.0, bestClosed) ||
@@ -159,8 +159,8 @@ std::string HandText(const PokerGame& game) {
     std::string text;
     for (int p = 0; p < 5; ++p) {
         if (p > 0) text += ' ';
-        const int r = game.cards.cardRank[p];
-        const int s = game.cards.cardSuit[p];
+        const int r = game.cards.faces.rank[p];
+        const int s = game.cards.faces.suit[p];
         text += RankChar(r);
         if (r != 0) text += kSuits[s >= 0 && s <= 5 ? s : 0];
     }

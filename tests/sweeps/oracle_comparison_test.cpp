@@ -104,7 +104,7 @@ std::vector<int> MasksDrawingAtMost(int draws) {
 }
 
 bool HoldsAWildCard(const PokerGame& game) {
-    for (const auto w : game.cards.cardWild) {
+    for (const auto w : game.cards.faces.wild) {
         if (w != 0) return true;
     }
     return false;

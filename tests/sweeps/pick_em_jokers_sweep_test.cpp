@@ -54,7 +54,7 @@ DealTotals DealEvery(PokerGame game, const std::vector<int>& firsts) {
                                                 spare[5]};
                         AnalyzeHand(game, false);
                         t.value += game.holds.bestValue;
-                        const int best = game.cards.bestHold & 31;
+                        const int best = game.cards.bestHold.Bits();
                         for (int l = 0; l < lines; ++l) {
                             t.lines[l] += game.holds.holdLineCounts[best][l];
                         }

@@ -73,18 +73,18 @@ TEST_F(StrategyCards, JacksOrBetterCardAgreesWithTheWholeGameAnalysis) {
     EXPECT_EQ(FormatCard(loaded, CardTier::k15), FormatCard(card, CardTier::k15));
     EXPECT_EQ(FormatCard(loaded, CardTier::kFull), FormatCard(card, CardTier::kFull));
     // The trainer's answers too: three of a kind is a made hand on the card.
-    DealtCards trips;
+    HandCards trips;
     trips.rank = {7, 7, 7, 13, 2};
     trips.suit = {1, 2, 3, 4, 1};
     for (int tier = 0; tier < kCardTiers; ++tier) {
         const auto t = static_cast<CardTier>(tier);
-        const HoldExplanation a = ExplainHold(card, t, trips, 28, 28);
-        const HoldExplanation b = ExplainHold(loaded, t, trips, 28, 28);
+        const HoldExplanation a = ExplainHold(card, t, trips, -1, HoldMask(28), HoldMask(28));
+        const HoldExplanation b = ExplainHold(loaded, t, trips, -1, HoldMask(28), HoldMask(28));
         EXPECT_GT(a.played.place, 0);
         EXPECT_EQ(a.played.place, b.played.place);
         EXPECT_EQ(a.played.name, b.played.name);
-        EXPECT_EQ(a.cardHold, 28);
-        EXPECT_EQ(b.cardHold, 28);
+        EXPECT_EQ(a.cardHold, HoldMask(28));
+        EXPECT_EQ(b.cardHold, HoldMask(28));
     }
     PokerGame changed = game;
     EditPayTable(changed, [](PayTable& t) { t.lines[1].maxPayout += 5; });
@@ -161,16 +161,11 @@ TEST_F(StrategyCards, DoubleDrawCardDrawsAgainWhereTheHandAnalysisDoes) {
         SCOPED_TRACE(hand);
         ASSERT_TRUE(testing_support::SetHandText(game, hand));
         AnalyzeHand(game, false);
-        DealtCards dealt;
-        for (std::size_t i = 0; i < 5; ++i) {
-            dealt.rank[i] = game.cards.cardRank[i];
-            dealt.suit[i] = game.cards.cardSuit[i];
-            dealt.wild[i] = game.cards.cardWild[i];
-        }
-        dealt.dealtLine = game.cards.dealtPayLine;
-        const int best = game.cards.bestHold & 31;
-        const HoldExplanation why = ExplainHold(card, CardTier::kFull, dealt, best, best);
-        ASSERT_EQ(why.cardHold, best);
+        const HoldMask bestHold = game.cards.bestHold;
+        const int best = bestHold.Bits();
+        const HoldExplanation why = ExplainHold(card, CardTier::kFull, game.cards.faces,
+                                                game.cards.dealtPayLine, bestHold, bestHold);
+        ASSERT_EQ(why.cardHold, bestHold);
         ASSERT_GE(game.holds.heldAces[best], 2);
         ASSERT_GT(why.cardPlay.place, 0);
         const CardRule& rule =

@@ -1,4 +1,4 @@
-#include "game_analysis/walked_hands.h"
+#include "tests/support/walked_hands_reference.h"
 
 namespace quintor {
 
@@ -47,11 +47,7 @@ void Collector::Add(const WalkedHand& w) {
         c_.entryAgain.push_back(w.again[static_cast<std::size_t>(i)]);
     }
     c_.hands.begin.push_back(static_cast<std::int32_t>(c_.hands.fine.size()));
-    ExceptionCards first;
-    first.bestMask = static_cast<std::uint8_t>(w.bestMask);
-    first.rank = w.rank;
-    first.suit = w.suit;
-    c_.firstOf.push_back(first);
+    c_.firstOf.push_back(ExceptionCards::Of(w));
 }
 
 }  // namespace quintor

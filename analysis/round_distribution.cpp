@@ -1,0 +1,154 @@
+#include "analysis/round_distribution.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include "analysis/analysis_files.h"
+#include "game/number_text.h"
+
+namespace quintor {
+
+namespace {
+
+constexpr double kNegligible = 1e-30;
+
+struct Atom {
+    long units = 0;  // pay in units of g credits
+    double p = 0.0;
+};
+
+// dist * atoms into out (sized to hold every sum), dropping bins under kNegligible.
+void Convolve(const std::vector<double>& dist, const std::vector<Atom>& atoms,
+              std::vector<double>& out, double& dropped) {
+    long top = 0;
+    for (const Atom& a : atoms) top = std::max(top, a.units);
+    out.assign(dist.size() + static_cast<std::size_t>(top), 0.0);
+    for (const Atom& a : atoms) {
+        const double p = a.p;
+        double* to = out.data() + a.units;
+        for (std::size_t k = 0; k < dist.size(); ++k) to[k] += p * dist[k];
+    }
+    for (double& x : out) {
+        if (x != 0.0 && x < kNegligible) {
+            dropped += x;
+            x = 0.0;
+        }
+    }
+    while (!out.empty() && out.back() == 0.0) out.pop_back();
+}
+
+double Binomial(int n, int k) {
+    double c = 1.0;
+    for (int i = 1; i <= k; ++i) c = c * (n - k + i) / i;
+    return c;
+}
+
+}  // namespace
+
+bool MakeRoundDistribution(const PayTable& table, int bet, double coin,
+                           const std::vector<DealDraws>& deals, int hands, HandDistribution& out,
+                           RoundMethod& method, std::string& error) {
+    if (hands < 1 || hands > kMaxHandsPerRound) {
+        error = "The number of hands a round must be from 1 to " +
+                std::to_string(kMaxHandsPerRound) + ".";
+        return false;
+    }
+    const int lineCount = ResultLineCount(table);
+    std::vector<long> pays;
+    long g = bet;
+    for (int line = 0; line < lineCount; ++line) {
+        const PayLine& l = table.lines[line];
+        pays.push_back(bet == 5 ? l.maxPayout : static_cast<long>(l.payout) * bet);
+        if (pays.back() < 0 || bet < 1) {
+            error = "The pay table does not fit a round.";
+            return false;
+        }
+        g = std::gcd(g, pays.back());
+    }
+    double totalWeight = 0.0;
+    for (const DealDraws& d : deals) totalWeight += d.weight;
+    if (deals.empty() || totalWeight <= 0.0 || g < 1) {
+        error = "The game has no analysed deals to make a round of.";
+        return false;
+    }
+    method = RoundMethod{};
+    method.hands = hands;
+
+    // The round's pay in units of g: rounds without a top-line hand, and rounds with one or more.
+    std::vector<double> noTop, withTop;
+    std::vector<double> power, next;
+    std::vector<std::vector<double>> powers(static_cast<std::size_t>(hands) + 1);
+    const long topUnits = lineCount > 0 ? pays[0] / g : 0;
+    for (const DealDraws& d : deals) {
+        if (d.weight <= 0.0) continue;
+        double draws = static_cast<double>(d.losers);
+        for (int line = 0; line < lineCount; ++line)
+            draws += static_cast<double>(d.lineCounts[line]);
+        if (draws <= 0.0) continue;
+        const double share = d.weight / totalWeight;
+        // One hand of the round is a top-line hit with chance p, else it pays by q: the number of
+        // hits k is binomial, and the other hands' pays are q convolved hands - k times.
+        const double top = lineCount > 0 ? static_cast<double>(d.lineCounts[0]) : 0.0;
+        const double p = top / draws;
+        std::vector<Atom> q;
+        if (d.losers > 0) q.push_back({0, static_cast<double>(d.losers) / (draws - top)});
+        for (int line = 1; line < lineCount; ++line) {
+            if (d.lineCounts[line] > 0) {
+                q.push_back(
+                    {pays[line] / g, static_cast<double>(d.lineCounts[line]) / (draws - top)});
+            }
+        }
+        std::vector<double> chance(static_cast<std::size_t>(hands) + 1, 0.0);
+        int fewestOthers = hands + 1;  // the fewest non-top hands any kept k leaves
+        for (int k = 0; k <= hands; ++k) {
+            const double b =
+                p == 0.0   ? (k == 0 ? 1.0 : 0.0)
+                : p == 1.0 ? (k == hands ? 1.0 : 0.0)
+                           : Binomial(hands, k) * std::pow(p, k) * std::pow(1.0 - p, hands - k);
+            if (b * share < kNegligible) {
+                method.dropped += b * share;
+                continue;
+            }
+            chance[k] = b;
+            fewestOthers = std::min(fewestOthers, hands - k);
+        }
+        power.assign(1, 1.0);
+        for (int j = 0; j <= hands; ++j) {
+            if (j > 0) {
+                Convolve(power, q, next, method.dropped);
+                power.swap(next);
+            }
+            if (j < fewestOthers) continue;
+            const int k = hands - j;
+            if (chance[k] == 0.0) continue;
+            std::vector<double>& into = k == 0 ? noTop : withTop;
+            const std::size_t shift = static_cast<std::size_t>(k * topUnits);
+            if (into.size() < shift + power.size()) into.resize(shift + power.size(), 0.0);
+            const double w = share * chance[k];
+            for (std::size_t s = 0; s < power.size(); ++s) into[shift + s] += w * power[s];
+        }
+    }
+
+    out = HandDistribution{};
+    out.bet = hands * bet;
+    out.coin = coin;
+    const long roundBet = static_cast<long>(hands) * bet;
+    const auto add = [&](const std::vector<double>& dist, bool top) {
+        for (std::size_t s = 0; s < dist.size(); ++s) {
+            if (dist[s] == 0.0) continue;
+            if (dist[s] < kNegligible) {
+                method.dropped += dist[s];
+                continue;
+            }
+            out.outcomes.push_back({static_cast<long>(s) * g - roundBet, dist[s], top});
+        }
+    };
+    add(noTop, false);
+    add(withTop, true);
+    std::stable_sort(out.outcomes.begin(), out.outcomes.end(),
+                     [](const HandOutcome& a, const HandOutcome& b) { return a.net < b.net; });
+    return true;
+}
+
+}  // namespace quintor
