@@ -2,11 +2,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <vector>
 
 #include "dialogs/dialog_units.h"
@@ -74,7 +76,28 @@ GameAnalysisDialog::GameAnalysisDialog(Machine& analysis, QWidget* parent)
     connect(prev_, &QPushButton::clicked, this, [this] {
         if (StepTable(analysis_, false)) ShowReport();
     });
-    SizeDialog(*this, units, 486, 268);
+    // Qt layouts over the controls: the report grows with the window, the rows stay centred.
+    games_->setMinimumWidth(units.X(140));
+    index_->setFixedWidth(units.X(16));
+    report_->setMinimumSize(units.Size(300, 150));
+    auto* top = new QHBoxLayout;
+    top->addStretch(1);
+    top->addWidget(gameLabel);
+    top->addWidget(games_);
+    top->addWidget(indexLabel);
+    top->addWidget(index_);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    for (QPushButton* b : {ok_, run_, next_, prev_}) {
+        b->setMinimumSize(units.Size(50, 14));
+        buttons->addWidget(b);
+    }
+    buttons->addStretch(1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(report_, 1);
+    layout->addLayout(buttons);
+    resize(units.Size(486, 268).expandedTo(minimumSizeHint()));
 
     // Twelve stops: the label column, then one per figure column.
     const QFont& font = report_->font();
