@@ -65,7 +65,8 @@ enum class Does {
     kShowCash,
     kCashOut,
     kZeroStats,
-    kDialog,  // opens the modal window titled `title`
+    kMoreHands,  // the next Hands choice, back to one after ten
+    kDialog,     // opens the modal window titled `title`
 };
 
 struct Outcome {
@@ -281,7 +282,7 @@ QString CommandTableTest::Check(const Outcome& outcome, const Snapshot& b,
             const bool same = a.phase == b.phase && a.hand == b.hand && a.held == b.held &&
                               a.bet == b.bet && a.credits == b.credits &&
                               a.showDollar == b.showDollar && a.handsPlayed == b.handsPlayed &&
-                              a.message == b.message && ui->messages.empty();
+                              a.message == b.message && a.hands == b.hands && ui->messages.empty();
             return expect(same, "something changed");
         }
         case Does::kDeal:
@@ -311,6 +312,10 @@ QString CommandTableTest::Check(const Outcome& outcome, const Snapshot& b,
             return expect(a.credits == 0 && a.message.rfind("Paid $", 0) == 0, "not paid out");
         case Does::kZeroStats:
             return expect(b.handsPlayed != 0 && a.handsPlayed == 0, "the statistics stand");
+        case Does::kMoreHands: {
+            const int next = b.hands == 1 ? 3 : b.hands == 3 ? 5 : b.hands == 5 ? 10 : 1;
+            return expect(a.hands == next, "the hands did not step on");
+        }
         case Does::kDialog:
             break;
     }
@@ -534,6 +539,7 @@ void CommandTableTest::everyKeyAndClickActsInEveryState() {
     const Outcome deal = Act(Does::kDeal), draw = Act(Does::kDraw), again = Act(Does::kRedeal);
     const Outcome one = Act(Does::kBetOne), max = Act(Does::kBetMax), dbl = Act(Does::kDoubleUp);
     const Outcome cash = Act(Does::kShowCash), out = Act(Does::kCashOut);
+    const Outcome more = Act(Does::kMoreHands);
     // The 0 key asks before it zeroes the statistics (the question is closed: No).
     const Outcome reset = Dialog("Reset Statistics");
     const Outcome fixed = Dialog("Assign Fixed Hand"), manager = Dialog("Pay Table Manager");
@@ -599,6 +605,8 @@ void CommandTableTest::everyKeyAndClickActsInEveryState() {
         {"H", key(Qt::Key_H),                        {hand, hand, hand, hand, hand, n}},
         {"S", key(Qt::Key_S),                        {stats, stats, stats, stats, stats, n}},
         {"F1", key(Qt::Key_F1),                      {help, help, help, help, help, n}},
+        // Pick 'Em plays single hands.
+        {"N", key(Qt::Key_N),                        {more, n, more, more, n, n}},
         {"X (no key of the machine)", key(Qt::Key_X), {n, n, n, n, n, n}},
         {"Ctrl+S", chord(Qt::Key_S, ctrl, ctrl),     {n, n, n, n, n, n}},
         {"Ctrl+S, Ctrl up first", chord(Qt::Key_S, ctrl, none), {n, n, n, n, n, n}},

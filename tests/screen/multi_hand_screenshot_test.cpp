@@ -86,6 +86,39 @@ TEST_P(MultiHandScreenshots, HeldThenDrawn) {
     EXPECT_EQ(view->MessageText(), "WON " + std::to_string(win));
 }
 
+class MultiHandView : public ViewTest {};
+
+// A round whose dealt hand loses while other hands win is a won round: the message and the
+// count-up give the round's pay, the meter ends with it, and no DBL UP is offered; a round where
+// no hand wins says GAME OVER.
+TEST_F(MultiHandView, TheRoundsPayIsShownWhateverTheDealtHandMade) {
+    Load(300, "Jacks or Better", 100000);
+    ASSERT_TRUE(machine.SetHandsPerRound(10));
+    view->OnResize(1024, 768);
+    game.deck.SeedWith(424242);
+    bool sawOthersWin = false, sawNoneWin = false;
+    for (int r = 0; r < 300 && !(sawOthersWin && sawNoneWin); ++r) {
+        const long before = game.settings.credits;
+        view->PressDealDraw();
+        HoldPositions({1});
+        view->PressDealDraw();
+        ASSERT_TRUE(game.flow.HandOver());
+        const long win = game.round.win;
+        EXPECT_EQ(game.settings.credits, before - 50 + win);
+        EXPECT_NE(game.flow.Phase(), MachinePhase::kDoubleUpOffer);
+        if (!game.cards.lineMatched && win > 0) {
+            sawOthersWin = true;
+            EXPECT_EQ(view->MessageText(), "PAID " + std::to_string(win));
+        }
+        if (win == 0) {
+            sawNoneWin = true;
+            EXPECT_EQ(view->MessageText(), "GAME OVER");
+        }
+    }
+    EXPECT_TRUE(sawOthersWin);
+    EXPECT_TRUE(sawNoneWin);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Sizes, MultiHandScreenshots,
     ::testing::Combine(::testing::Values(WindowSize{640, 480}, WindowSize{800, 600},
