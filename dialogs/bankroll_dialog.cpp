@@ -13,8 +13,10 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <vector>
 
 #include "analysis/analysis_files.h"
+#include "dialogs/chart_labels.h"
 #include "dialogs/dialog_units.h"
 #include "game/number_text.h"
 #include "play/game_analysis_input.h"
@@ -124,36 +126,55 @@ void TripChart::PaintFinal(QPainter& painter, const QRect& plot) const {
     const auto xOf = [&](long credits) {
         return plot.left() + barWidth * (1.0 + static_cast<double>(credits) / width);
     };
-    const auto mark = [&](long credits, const QString& label, const QColor& colour, int row) {
+    // The marks' labels where they overlap nothing; the start, the median and the broke share
+    // come first, the 5% and 95% points take what room is left.
+    LabelPlaces labels(metrics, plot);
+    const auto mark = [&](long credits, const QString& label, const QColor& colour) {
         const double x = xOf(credits);
         if (x > plot.right()) return;
         painter.setPen(QPen(colour, 1, Qt::DashLine));
         painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+        const QRectF box = labels.Place(x, label, 0, 4);
+        if (box.isEmpty()) return;
+        painter.fillRect(box, QColor(255, 255, 255, 210));
         painter.setPen(colour);
-        const int w = metrics.horizontalAdvance(label);
-        const double left = std::clamp(x - w / 2.0, 0.0, static_cast<double>(plot.right() - w));
-        const double y = plot.top() + 2 + row * metrics.height();
-        painter.fillRect(QRectF(left - 1, y, w + 2, metrics.height()), QColor(255, 255, 255, 210));
-        painter.drawText(QPointF(left, y + metrics.ascent()), label);
+        painter.drawText(box, Qt::AlignCenter, label);
     };
-    mark(f.bankroll, "start " + Dollars(f.bankroll, coin_), QColor(0, 0, 0), 0);
-    if (f.low5.exact) mark(f.low5.credits, "5%", QColor(150, 60, 0), 1);
-    if (f.median.exact) mark(f.median.credits, "median", QColor(150, 60, 0), 2);
-    if (f.high95.exact) mark(f.high95.credits, "95%", QColor(150, 60, 0), 1);
+    mark(f.bankroll, "start " + Dollars(f.bankroll, coin_), QColor(0, 0, 0));
+    if (f.median.exact) mark(f.median.credits, "median", QColor(150, 60, 0));
+    if (f.brokeChance > 0.0) {
+        const QString broke = "broke " + Percent(f.brokeChance);
+        const QRectF box = labels.Place(
+            plot.left() + barWidth + 3 + metrics.horizontalAdvance(broke) / 2.0, broke, 1, 5);
+        if (!box.isEmpty()) {
+            painter.fillRect(box, QColor(255, 255, 255, 210));
+            painter.setPen(QColor(200, 60, 50));
+            painter.drawText(box, Qt::AlignCenter, broke);
+        }
+    }
+    if (f.low5.exact) mark(f.low5.credits, "5%", QColor(150, 60, 0));
+    if (f.high95.exact) mark(f.high95.credits, "95%", QColor(150, 60, 0));
+
+    // The dollar axis: "broke" under the red bar, round amounts under their places, the last bar
+    // for everything beyond; a tick's label that would run into another is left out.
     painter.setPen(Qt::black);
     const int baseline = plot.bottom() + metrics.ascent() + 3;
     painter.drawText(QPointF(plot.left(), baseline), "broke");
-    if (f.brokeChance > 0.0) {
-        const QString broke = "broke " + Percent(f.brokeChance);
-        const QRectF box(plot.left() + barWidth + 3, plot.top() + 2 + 3 * metrics.height(),
-                         metrics.horizontalAdvance(broke) + 2, metrics.height());
-        painter.fillRect(box, QColor(255, 255, 255, 210));
-        painter.setPen(QColor(200, 60, 50));
-        painter.drawText(box, Qt::AlignCenter, broke);
-        painter.setPen(Qt::black);
-    }
     const QString right = Dollars(width * kBars, coin_) + " and more";
-    painter.drawText(QPointF(plot.right() - metrics.horizontalAdvance(right), baseline), right);
+    const double rightLeft = plot.right() - metrics.horizontalAdvance(right);
+    painter.drawText(QPointF(rightLeft, baseline), right);
+    double usedTo = plot.left() + metrics.horizontalAdvance("broke") + 6;
+    const double dollarsAcross = static_cast<double>(width * kBars) * coin_;
+    const double step = NiceStep(dollarsAcross, std::max(1, plot.width() / 70));
+    for (double dollars = step; coin_ > 0.0 && dollars < dollarsAcross; dollars += step) {
+        const double x = xOf(std::lround(dollars / coin_));
+        const QString tick = QString::fromStdString(NumberText("%.0f", dollars, true));
+        const double left = x - metrics.horizontalAdvance(tick) / 2.0;
+        painter.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + 3));
+        if (left < usedTo || left + metrics.horizontalAdvance(tick) + 6 > rightLeft) continue;
+        painter.drawText(QPointF(left, baseline), tick);
+        usedTo = left + metrics.horizontalAdvance(tick) + 6;
+    }
     const QString peak = NumberText("%.2f", most * 100.0).c_str() + QString("%");
     painter.drawText(QPointF(2, plot.top() + metrics.ascent()), peak);
 }
@@ -174,13 +195,39 @@ void TripChart::PaintBroke(QPainter& painter, const QRect& plot) const {
     painter.drawPolyline(curve);
     const QFontMetrics metrics(painter.font());
     painter.setPen(Qt::black);
+    // The hands axis: 0, round counts of hands, and the last hand with its word.
     const int baseline = plot.bottom() + metrics.ascent() + 3;
     painter.drawText(QPointF(plot.left(), baseline), "0");
     const QString hands = QString::fromStdString(CountText(n)) + " " + unit_;
-    painter.drawText(QPointF(plot.right() - metrics.horizontalAdvance(hands), baseline), hands);
-    const QString top = NumberText("%.2f", most * 100.0).c_str() + QString("%");
-    painter.drawText(QPointF(2, plot.top() + metrics.ascent()), top);
+    const double handsLeft = plot.right() - metrics.horizontalAdvance(hands);
+    painter.drawText(QPointF(handsLeft, baseline), hands);
+    double usedTo = plot.left() + metrics.horizontalAdvance("0") + 6;
+    const double handStep = std::max(1.0, NiceStep(n, std::max(1, plot.width() / 70)));
+    for (double hand = handStep; hand < n; hand += handStep) {
+        const double x = plot.left() + plot.width() * hand / n;
+        const QString tick = QString::fromStdString(CountText(std::lround(hand)));
+        const double left = x - metrics.horizontalAdvance(tick) / 2.0;
+        painter.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + 3));
+        if (left < usedTo || left + metrics.horizontalAdvance(tick) + 6 > handsLeft) continue;
+        painter.drawText(QPointF(left, baseline), tick);
+        usedTo = left + metrics.horizontalAdvance(tick) + 6;
+    }
+    // The chance axis: 0% and round percentages up to the top, with light grid lines.
+    const double pctStep =
+        NiceStep(most * 100.0, std::max(1, plot.height() / (2 * metrics.height())));
     painter.drawText(QPointF(2, plot.bottom()), "0%");
+    for (double pct = pctStep; pct <= most * 100.0 + 1e-9; pct += pctStep) {
+        const double y = plot.bottom() - plot.height() * pct / (most * 100.0);
+        if (y - metrics.height() < plot.top() - metrics.height() / 2.0) break;
+        painter.setPen(QColor(225, 225, 225));
+        painter.drawLine(QPointF(plot.left() + 1, y), QPointF(plot.right() - 1, y));
+        painter.setPen(Qt::black);
+        const int decimals = pctStep >= 1.0 ? 0 : pctStep >= 0.1 ? 1 : 2;
+        const QString tick = QString::number(pct, 'f', decimals) + QLatin1Char('%');
+        painter.drawText(
+            QPointF(plot.left() - 4 - metrics.horizontalAdvance(tick), y + metrics.ascent() / 2.0),
+            tick);
+    }
 }
 
 BankrollDialog::BankrollDialog(const HandDistribution& hand, const QString& title, QWidget* parent,

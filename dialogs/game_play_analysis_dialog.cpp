@@ -11,6 +11,7 @@
 #include "dialogs/report_pane.h"
 #include "play/error_log_text.h"
 #include "play/poker_game.h"
+#include "play/skill_text.h"
 
 namespace quintor {
 
@@ -99,6 +100,12 @@ GamePlayAnalysisDialog::GamePlayAnalysisDialog(const PokerGame& game, QWidget* p
         SetTabStops(*pane, units, stops);
     }
 
+    errors_->setToolTip(QStringLiteral(
+        "Play errors: the hands held worse than best play (checked in Warning and AutoHold "
+        "modes). Best Play Return: what best play returns on average over the hands checked, "
+        "summed, in dollars; Your Return: the same for your holds. Cost of Play Errors: the "
+        "difference. Pct Return: your return in percent of best play's. Cost in Coins: the cost "
+        "in coins of the machine's coin value."));
     SetReportText(*hands_, HandsPaneText(game_));
     SetReportText(*credits_, CreditsPaneText(game_));
     SetReportText(*errors_, ErrorsPaneText(game_));
@@ -106,7 +113,8 @@ GamePlayAnalysisDialog::GamePlayAnalysisDialog(const PokerGame& game, QWidget* p
         // The rule's place and name take most of the line; errors and cost stand at the right.
         const int rulesWidth = units.UnitsFromPixels(ReportTextWidth(*rules_));
         SetTabStops(*rules_, units, {rulesWidth * 70 / 100, rulesWidth * 84 / 100});
-        SetReportText(*rules_, ErrorsPerRuleText(game_));
+        SetReportText(*rules_, ErrorsPerRuleText(game_) + "\r\n\r\n" +
+                                   LuckPaneText(game_.skill.sessionLuck, game_.skill.luck));
     }
     ShowPayTable(PayTablePaneMode::kHands);
     ok_->setFocus();

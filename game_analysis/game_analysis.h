@@ -47,6 +47,9 @@ struct GameAnalysisInput {
     ProfileFile* store = nullptr;  // null: the results file is left alone
     bool writeSummaryFile = false;
     bool writeDetailFile = false;
+    // The royal's pay at five coins when the rules carry a progressive meter's (play/
+    // progressive_meter.h), 0 for the table's own royal: cards made at a meter are kept apart.
+    std::int64_t meterRoyal = 0;
     // Keep the best hold's draws of every evaluated hand, grouped (GameAnalysis::deals), for the
     // distribution of a round of hands.
     bool collectDeals = false;

@@ -17,6 +17,15 @@ GameAnalysisInput AnalysisInputOf(const PokerGame& game) {
     input.store = game.files.store;
     input.writeSummaryFile = game.writeSummaryFile;
     input.writeDetailFile = game.writeDetailFile;
+    input.meterRoyal = MeterRoyalOf(game);
+    return input;
+}
+
+GameAnalysisInput UnsavedAnalysisInputOf(const PokerGame& game) {
+    GameAnalysisInput input = AnalysisInputOf(game);
+    input.store = nullptr;
+    input.writeSummaryFile = false;
+    input.writeDetailFile = false;
     return input;
 }
 

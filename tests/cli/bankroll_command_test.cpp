@@ -20,8 +20,9 @@ struct CommandRun {
 CommandRun Bankroll(const std::string& game, double dollars, int hands, int bet = 5,
                     double coin = 0.25, int table = 0, int handsPerRound = 1) {
     std::ostringstream out, err;
-    const int status = RunBankrollCommand(
-        kSettings, {game, table, dollars, hands, bet, coin, handsPerRound}, out, err);
+    BankrollOptions options{game, table, dollars, hands, bet, coin};
+    options.handsPerRound = handsPerRound;
+    const int status = RunBankrollCommand(kSettings, options, out, err);
     return {status, out.str(), err.str()};
 }
 
