@@ -601,7 +601,17 @@ void MainFrameTest::theTrainerPanelStandsBesideAWideMachine() {
     const struct {
         int cx, cy;
         bool shown;
-    } sizes[] = {{1920, 1080, true}, {1366, 768, true}, {1024, 768, false}, {640, 480, false}};
+    } sizes[] = {{1920, 1080, true},
+                 {1366, 768, true},
+                 {1024, 768, false},
+                 {640, 480, false},
+                 // Straight down from the widest: the shown panel holds the window no wider.
+                 {1920, 1080, true},
+                 {1024, 768, false},
+                 {1920, 1080, true},
+                 {640, 480, false},
+                 {1366, 768, true},
+                 {640, 480, false}};
     for (const auto& size : sizes) {
         frame.resize(size.cx, size.cy);
         QTRY_COMPARE(frame.width(), size.cx);
