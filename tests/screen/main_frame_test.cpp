@@ -696,7 +696,8 @@ void MainFrameTest::thePanelLightsTheRuleAndHints() {
     QCOMPARE(frame.Panel().Figures().litRule, 0);
     QVERIFY(!frame.Panel().HintButton()->isEnabled());
 
-    play.stats.session.handsPlayed = 200;
+    play.stats.session.handsPlayed = 200;  // single hands: a round each
+    play.stats.session.roundsPlayed = 200;
     play.stats.session.playErrors = 10;
     play.stats.sessionErrCost = 3.0;
     frame.RunCommand(cmd::kModeWarning);
@@ -705,6 +706,11 @@ void MainFrameTest::thePanelLightsTheRuleAndHints() {
     QCOMPARE(f.costPer100, 1.5);
     QVERIFY(f.checked);
     QVERIFY(frame.Panel().Session()->text().contains(QLatin1String("$3.00 ($1.50 per 100 hands)")));
+    // The same hands played in rounds of ten: one hold a round, so ten errors in twenty holds.
+    play.stats.session.roundsPlayed = 20;
+    frame.RunCommand(cmd::kModeWarning);
+    QCOMPARE(f.correctPct, 50.0);
+    QCOMPARE(f.costPer100, 1.5);
 }
 
 void MainFrameTest::helpPageDescribesTheMachine() {
