@@ -49,6 +49,7 @@ void AnalysisCommands::AnalyzeGame() {
             return;
         }
         analysis.TakeAnalysisOutcome(outcome);
+        backgroundCard_.StartFor(analysis.View());
         for (const std::string& file : run.failedFiles) {
             prompter_.Message("Could not write \"" + file + "\"." +
                                   (run.failedReason.empty() ||
