@@ -5,6 +5,7 @@
 #include "dialogs/hand_analysis_dialog.h"
 #include "document/command_ids.h"
 #include "document/quintor_doc.h"
+#include "play/progressive_meter.h"
 #include "screen/main_frame.h"
 #include "screen/quintor_view.h"
 
@@ -42,6 +43,13 @@ bool AnalysisCommands::Run(int id) {
             return true;
         case cmd::kAnalyzeStrategy:
             Strategy();
+            return true;
+        case cmd::kAnalyzeBankroll:
+            if (!ShowsMeter(doc_.Play())) return false;
+            BankrollAtMeter();
+            return true;
+        case cmd::kProgressiveMeter:
+            SetProgressiveMeter();
             return true;
         default:
             return false;

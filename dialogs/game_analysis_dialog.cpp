@@ -13,6 +13,7 @@
 
 #include "dialogs/dialog_units.h"
 #include "document/game_analysis_report.h"
+#include "play/progressive_meter.h"
 
 namespace quintor {
 
@@ -61,10 +62,14 @@ GameAnalysisDialog::GameAnalysisDialog(Machine& analysis, QWidget* parent)
     run_ = Button(this, units, "Run Analysis", 2119, 190, 250);
     next_ = Button(this, units, "Next Table", 2098, 244, 250);
     prev_ = Button(this, units, "Prev Table", 2099, 299, 250);
+    breakEven_ = Button(this, units, "Break-Even Meter", 2200, 354, 250);
+    PlaceControl(*breakEven_, units, 354, 250, 70, 14);
     ok_->setDefault(true);
     connect(ok_, &QPushButton::clicked, this, [this] { done(1); });
     connect(run_, &QPushButton::clicked, this,
             [this] { done(kRunAnalysisBase + analysis_.View().ident.activeTable); });
+    connect(breakEven_, &QPushButton::clicked, this,
+            [this] { done(kBreakEvenBase + analysis_.View().ident.activeTable); });
     connect(next_, &QPushButton::clicked, this, [this] {
         if (StepTable(analysis_, true)) ShowReport();
     });
@@ -83,7 +88,7 @@ GameAnalysisDialog::GameAnalysisDialog(Machine& analysis, QWidget* parent)
     top->addWidget(index_);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    for (QPushButton* b : {ok_, run_, next_, prev_}) {
+    for (QPushButton* b : {ok_, run_, next_, prev_, breakEven_}) {
         b->setMinimumSize(units.Size(50, 14));
         buttons->addWidget(b);
     }
@@ -126,6 +131,7 @@ void GameAnalysisDialog::ShowReport() {
     index_->setText(QString::number(analysis_.View().ident.activeTable));
     next_->setEnabled(HasNextTable(analysis_.View()));
     prev_->setEnabled(HasPrevTable(analysis_.View()));
+    breakEven_->setEnabled(MeterLine(TableRulesOf(analysis_.View())) >= 0);
 }
 
 void GameAnalysisDialog::GamePicked(int entry) {

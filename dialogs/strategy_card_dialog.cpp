@@ -70,6 +70,7 @@ QString FiguresTable(const StrategyCard& card, const CardTierResult& t) {
     row(QStringLiteral("Return of best play"), Pct(card.optimalReturnPct), false);
     row(QStringLiteral("Cost against best play"), Pct(t.costPct), true);
     html += QStringLiteral("</table>");
+    if (!card.meter.empty()) html += QStringLiteral("<p><b>%1</b></p>").arg(Text(card.meter));
     if (!card.leftOut.empty()) html += QStringLiteral("<p><i>%1</i></p>").arg(Text(card.leftOut));
     return html;
 }
@@ -230,6 +231,8 @@ QString StrategyCardHtml(const StrategyCard& card, CardTier tier) {
                 .arg(card.context.wildGame ? QStringLiteral("the one with more wild cards, else ")
                                            : QString());
     }
+    if (const std::string note = PenaltyNote(t); !note.empty())
+        html += QStringLiteral("<p>%1</p>").arg(Text(note));
     html += RulesTable(t, card.context.piles);
     html += QStringLiteral(
                 "<p><small><i>Decides</i>: the share of dealt hands on which the rule picks the "

@@ -5,11 +5,11 @@
 #include <numeric>
 #include <thread>
 
+#include "game/combinatorics.h"
+#include "game/hand_rank.h"
 #include "game_analysis/hand_walk.h"
 #include "game_analysis/suit_classes.h"
 #include "game_analysis/usable_cores.h"
-#include "game/combinatorics.h"
-#include "game/hand_rank.h"
 #include "strategy/table_engine.h"
 
 namespace quintor {
@@ -113,7 +113,7 @@ bool BreakEvenAnalysis::Run(const GameAnalysisInput& input, int threads) {
                 // The hold best play picks at the fixed table, ties as the analysis breaks them.
                 EvaluatePlacedHand(worker, weight);
                 std::array<int, 5> cards{};
-                if (!tables->IndicesOf(worker.placed.cards.rank, worker.placed.cards.suit, cards)) {
+                if (!tables->IndicesOf(worker.placed.cards, cards)) {
                     out.failed = true;
                     return false;
                 }

@@ -17,7 +17,21 @@ GameAnalysisInput AnalysisInputOf(const PokerGame& game) {
     input.store = game.files.store;
     input.writeSummaryFile = game.writeSummaryFile;
     input.writeDetailFile = game.writeDetailFile;
+    input.meterRoyal = MeterRoyalOf(game);
     return input;
+}
+
+GameAnalysisInput UnsavedAnalysisInputOf(const PokerGame& game) {
+    GameAnalysisInput input = AnalysisInputOf(game);
+    input.store = nullptr;
+    input.writeSummaryFile = false;
+    input.writeDetailFile = false;
+    return input;
+}
+
+bool CollectRoundDealsOf(const PokerGame& game, ProgressSink& progress,
+                         std::vector<DealDraws>& deals, std::string& error) {
+    return CollectRoundDeals(AnalysisInputOf(game), progress, deals, error);
 }
 
 void TakeAnalysisOutcome(PokerGame& game, const GameAnalysisOutcome& outcome) {

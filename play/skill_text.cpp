@@ -45,13 +45,12 @@ std::vector<LuckLine> LuckLines(const LuckTally& luck) {
 
 std::string RuleTableText(const std::map<std::string, RuleTally>& rules) {
     if (rules.empty()) return "No hands graded yet\n";
-    std::string text =
-        CFormat("%-*s %7s %7s %10s %10s\n", kRuleWidth, "Rule", "Faced", "Missed", "Miss rate",
-                "Cost ($)");
+    std::string text = CFormat("%-*s %7s %7s %10s %10s\n", kRuleWidth, "Rule", "Faced", "Missed",
+                               "Miss rate", "Cost ($)");
     for (const RuleRow& row : CostliestFirst(rules)) {
-        text += CFormat("%-*s %7ld %7ld %9.1f%% %10.4f\n", kRuleWidth, Fitted(row.rule).c_str(),
-                        row.tally.faced, row.tally.missed, 100.0 * MissRate(row.tally),
-                        row.tally.cost);
+        text +=
+            CFormat("%-*s %7ld %7ld %9.1f%% %10.4f\n", kRuleWidth, Fitted(row.rule).c_str(),
+                    row.tally.faced, row.tally.missed, 100.0 * MissRate(row.tally), row.tally.cost);
     }
     const RuleTally total = TotalOf(rules);
     text += CFormat("%-*s %7ld %7ld %9.1f%% %10.4f\n", kRuleWidth, "All rules", total.faced,
@@ -73,8 +72,8 @@ std::string SessionsText(const std::vector<SessionSkill>& sessions) {
         gmtime_r(&start, &utc);
         char when[32];
         std::strftime(when, sizeof when, "%Y-%m-%d %H:%M", &utc);
-        text += CFormat("%s  %6ld hands  %8.4f per 100 hands\n", when, s.hands,
-                        CostPerHundredHands(s));
+        text +=
+            CFormat("%s  %6ld hands  %8.4f per 100 hands\n", when, s.hands, CostPerHundredHands(s));
     }
     return text;
 }

@@ -19,6 +19,7 @@
 #include "dialogs/view_error_log_dialog.h"
 #include "document/command_ids.h"
 #include "document/quintor_doc.h"
+#include "play/progressive_meter.h"
 #include "screen/artwork.h"
 #include "screen/quintor_view.h"
 #include "screen/trainer_panel.h"
@@ -224,6 +225,13 @@ void CMainFrame::RunEnabledCommand(int id) {
             ShowGamePlayAnalysis(doc_.Play(), this, true);
             return;
         case cmd::kAnalyzeBankroll:
+            // At a progressive meter the stored analysis does not apply: the program's analysis
+            // commands plan from a run at the meter.
+            if (ShowsMeter(doc_.Play())) {
+                for (const auto& handler : commandHandlers_) {
+                    if (handler(id)) return;
+                }
+            }
             ShowBankrollPlanner(doc_.Play(), this);
             return;
         case cmd::kViewErrorLog:

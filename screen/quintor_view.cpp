@@ -12,8 +12,11 @@
 
 #include "game/number_text.h"
 #include "game/variants.h"
+#include "play/multi_hand_round.h"
 #include "play/play_sequence.h"
+#include "play/progressive_meter.h"
 #include "screen/check_prompter.h"
+#include "screen/meter_layout.h"
 
 namespace quintor {
 
@@ -123,10 +126,13 @@ void CQuintorView::Beep() {
 
 void CQuintorView::OnResize(int cx, int cy) {
     ScreenLayout fresh;
-    if (!ComputeLayout(cx, cy, static_cast<int>(game_.rules->payTable.lines.size()), fonts_,
-                       fresh)) {
+    const bool meter = ShowsMeter(game_);
+    if (!ComputeLayout(cx, cy,
+                       static_cast<int>(game_.rules->payTable.lines.size()) + (meter ? 1 : 0),
+                       HandsPerRound(game_), fonts_, fresh)) {
         return;
     }
+    if (meter) MakeRoomForMeter(fresh);
     layout_ = std::move(fresh);
     if (canvas_.width() != cx || canvas_.height() != cy) {
         painter_.reset();
@@ -343,8 +349,8 @@ void CQuintorView::DrawPickCard(int card, int position) {
     DrawCard(card, r.left, r.top, true);
     if (game_.settings.mode != kModeAutoHold) return;
     // The hint compares keeping the first pile (positions 1-3) with the second (1, 2 and 5).
-    const double first = game_.holds.holdValue[pick_em::kFirstPileMask];
-    const double second = game_.holds.holdValue[pick_em::kSecondPileMask];
+    const double first = game_.holds.holdValue[pick_em::kFirstPile.Bits()];
+    const double second = game_.holds.holdValue[pick_em::kSecondPile.Bits()];
     const char* hint = nullptr;
     if (first == second) {
         hint = "EITHER";
@@ -416,6 +422,7 @@ void CQuintorView::DrawCreditsMeter() {
     const std::string text = MoneyText(game_.settings.credits);
     DrawCreditsText(text);
     Log("credits " + text);
+    DrawProgressiveMeter();  // a bet feeds it, a royal resets it
 }
 
 // The credits box's value, right-aligned (the box itself is filled by the caller).
@@ -432,8 +439,8 @@ void CQuintorView::DrawBetMeter() {
     FillBox(L.betBox, kYellow, kBlack);
     const std::string text =
         game_.settings.showDollar
-            ? NumberText("%3.2f", game_.settings.bet * game_.settings.coinValue, true)
-            : std::to_string(game_.settings.bet);
+            ? NumberText("%3.2f", RoundBet(game_) * game_.settings.coinValue, true)
+            : std::to_string(RoundBet(game_));
     DrawTextInArea(L.fontM, TextArea(L.betBox), text, kWhite, Align::kCentre);
     Log("bet " + text);
 }
@@ -556,6 +563,7 @@ void CQuintorView::DrawPayTable() {
             DrawAmount(line, coins - 1, coins == 5 ? lines[k].maxPayout : lines[k].payout * coins);
         }
     }
+    DrawProgressiveMeter();
 }
 
 // ---- The full repaint ----
@@ -609,6 +617,7 @@ void CQuintorView::Repaint() {
             if (!pickEm) DrawHeldLabel(i);
         }
     }
+    if (L.hands > 1) DrawExtraHands();
 
     DrawButton(ButtonKind::kDeal, L.deal, false);
     DrawButton(ButtonKind::kBet1, L.bet1, false);

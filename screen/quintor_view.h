@@ -205,6 +205,15 @@ class CQuintorView : public QWidget, public ScreenSink {
     void ErasePileArea(int i);
     void EraseHeldLabel(int i);
     void EraseSneakPeak();
+    // The hands of a multi-hand round beside the dealt one (screen/quintor_view_multi.cpp): all
+    // of them as the machine stands (card backs, the held cards while holding, the drawn hands
+    // with their lines after the draw), or one of them.
+    void DrawExtraHands();
+    void DrawExtraHand(int e);
+    void DrawMiniCard(int card, const Rect& r);
+    // What the round paid, as the message and the count-up show it: every hand's pay after a
+    // multi-hand round's draw, the hand's own otherwise.
+    long ShownWin() const;
     void DrawDoubleUpCard(int i, bool faceUp);
     void DrawDoubleUpAmounts();
     void DrawDoubleUpScreen();
@@ -239,6 +248,9 @@ class CQuintorView : public QWidget, public ScreenSink {
     void DrawCreditsText(const std::string& text);
     void DrawAmount(int line, int column, int amount);
     void DrawPayTable();
+    // The progressive meter above the pay table and the royal's five-coin amount beside it, when
+    // the table has a meter (screen/quintor_view_meter.cpp).
+    void DrawProgressiveMeter();
     void PaintPayLine(int line, bool lit);
     int LineAmount(int line) const;
     bool CharlieShown() const;

@@ -169,5 +169,32 @@ TEST(StrategyCardDialog, ACardThatIsNotReadyShowsWhy) {
     EXPECT_TRUE(dialog.CloseButton()->isEnabled());
 }
 
+// A tier whose rules speak of penalty cards says what they are, in the window and in the text;
+// a tier without such rules says nothing of them.
+TEST(StrategyCardDialog, SaysWhatPenaltyCardsAreWhereItsRulesNameThem) {
+    testing_dialogs::App();
+    StrategyCard card = testing_support::SmallJacksCard();
+    CardRule& flush = card.tiers[static_cast<std::size_t>(CardTier::k15)].rules[1];
+    flush.rule.suitPenaltyMax = 0;
+    flush.name = RuleName(flush.rule, card.context, card.lineNames);
+    EXPECT_EQ(flush.name, "4 to a flush, no flush penalty");
+    const std::string note =
+        "A flush penalty is a discarded card of the suit of the cards kept; a straight penalty is "
+        "a discarded card of another rank that could make a straight with them.";
+    EXPECT_EQ(PenaltyNote(card.Tier(CardTier::k15)), note);
+    EXPECT_EQ(PenaltyNote(card.Tier(CardTier::k30)), "");
+    StrategyCardDialog dialog(card, CardTier::k15, QString());
+    EXPECT_NE(Shown(dialog).find("|" + note + "|"), std::string::npos) << Shown(dialog);
+    EXPECT_NE(FormatCard(card, CardTier::k15)
+                  .find("lowest cards.\nA flush penalty is a discarded card of the suit of the "
+                        "cards kept; a straight penalty is\na discarded card of another rank that "
+                        "could make a straight with them.\n\n"),
+              std::string::npos)
+        << FormatCard(card, CardTier::k15);
+    dialog.TierButton(CardTier::k30)->click();
+    EXPECT_EQ(Shown(dialog).find("penalty"), std::string::npos);
+    EXPECT_EQ(FormatCard(card, CardTier::k30).find("penalty"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace quintor
