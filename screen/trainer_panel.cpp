@@ -119,7 +119,10 @@ TrainerPanel::TrainerPanel(const PokerGame& play, QWidget* parent) : QWidget(par
     rules_->setWordWrap(true);
     rules_->setToolTip(
         QStringLiteral("Play by the first rule, from the top, that fits the dealt hand; the lit "
-                       "rule is the one that fits this hand."));
+                       "rule is the one that fits this hand.\n1 way, 2 ways ...: in how many runs "
+                       "of five ranks in a row the kept cards can still make a straight (an "
+                       "inside draw has 1). Kicker: a single card kept beside a pair or three of "
+                       "a kind. High card: a card of a rank whose pair pays."));
     cardNote_ = new QLabel(cardBox);
     cardNote_->setWordWrap(true);
     cardLayout->addWidget(cardTitle_);
