@@ -64,6 +64,10 @@ int MachineWidthNeeded(int height) {
 
 TrainerPanel::TrainerPanel(const PokerGame& play, QWidget* parent) : QWidget(parent), play_(play) {
     setObjectName(QStringLiteral("trainerPanel"));
+    // Read from the distance the machine is played at: a little larger than the dialogs' text.
+    QFont larger = font();
+    if (larger.pointSizeF() > 0) larger.setPointSizeF(larger.pointSizeF() * 1.25);
+    setFont(larger);
     auto* layout = new QVBoxLayout(this);
 
     auto* tableBox = new QGroupBox(QStringLiteral("This table"), this);
@@ -128,6 +132,7 @@ TrainerPanel::TrainerPanel(const PokerGame& play, QWidget* parent) : QWidget(par
     cardLayout->addWidget(cardTitle_);
     cardLayout->addWidget(rules_, 1);
     cardLayout->addWidget(cardNote_);
+    cardLayout->addStretch(0);  // below the texts while there is no list
     layout->addWidget(cardBox, 1);
     // The machine keeps the keyboard: nothing here takes it from a click.
     setFocusPolicy(Qt::NoFocus);
@@ -142,6 +147,7 @@ void TrainerPanel::FillCard(const StrategyCard* card) {
     if (key == shownCard_ && rules_->count() > 0) return;
     shownCard_ = key;
     rules_->clear();
+    rules_->setVisible(card != nullptr);
     if (card == nullptr) {
         cardTitle_->setText(QStringLiteral(
             "No strategy card of this table yet: Analyze, Strategy makes it (about a minute)."));
