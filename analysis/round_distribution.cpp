@@ -78,7 +78,6 @@ bool MakeRoundDistribution(const PayTable& table, int bet, double coin,
     // The round's pay in units of g: rounds without a top-line hand, and rounds with one or more.
     std::vector<double> noTop, withTop;
     std::vector<double> power, next;
-    std::vector<std::vector<double>> powers(static_cast<std::size_t>(hands) + 1);
     const long topUnits = lineCount > 0 ? pays[0] / g : 0;
     for (const DealDraws& d : deals) {
         if (d.weight <= 0.0) continue;
@@ -113,10 +112,13 @@ bool MakeRoundDistribution(const PayTable& table, int bet, double coin,
             chance[k] = b;
             fewestOthers = std::min(fewestOthers, hands - k);
         }
+        // A chance dropped from q's powers is lost from every later power, each used with a
+        // weight of at most share: share x the sum dropped bounds what the round loses.
+        double droppedFromPowers = 0.0;
         power.assign(1, 1.0);
         for (int j = 0; j <= hands; ++j) {
             if (j > 0) {
-                Convolve(power, q, next, method.dropped);
+                Convolve(power, q, next, droppedFromPowers);
                 power.swap(next);
             }
             if (j < fewestOthers) continue;
@@ -128,6 +130,7 @@ bool MakeRoundDistribution(const PayTable& table, int bet, double coin,
             const double w = share * chance[k];
             for (std::size_t s = 0; s < power.size(); ++s) into[shift + s] += w * power[s];
         }
+        method.dropped += share * droppedFromPowers;
     }
 
     out = HandDistribution{};

@@ -44,9 +44,8 @@ std::string Ratio(long of, long to) {
 // best-hold draws, which MakeRoundDistribution mixes.
 bool RoundOf(const PokerGame& game, int hands, long bankroll, int rounds, HandDistribution& round,
              RoundMethod& method, std::string& error) {
-    SilentProgress progress;
     std::vector<DealDraws> deals;
-    return CollectRoundDealsOf(game, progress, deals, error) &&
+    return RoundDealsOf(game, deals, error) &&
            MakeRoundForTrip(game.rules->payTable, game.settings.bet, game.settings.coinValue, deals,
                             hands, bankroll, rounds, round, method, error);
 }

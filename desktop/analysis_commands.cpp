@@ -3,6 +3,7 @@
 #include "dialogs/assign_fixed_hand_dialog.h"
 #include "dialogs/combinations_dialog.h"
 #include "dialogs/hand_analysis_dialog.h"
+#include "dialogs/skill_dialog.h"
 #include "document/command_ids.h"
 #include "document/quintor_doc.h"
 #include "play/progressive_meter.h"
@@ -51,6 +52,11 @@ bool AnalysisCommands::Run(int id) {
         case cmd::kProgressiveMeter:
             SetProgressiveMeter();
             return true;
+        case cmd::kAnalyzeSkill: {
+            SkillDialog dialog(doc_.Play(), &frame_);
+            dialog.exec();
+            return true;
+        }
         default:
             return false;
     }

@@ -509,14 +509,13 @@ void ShowBankrollPlanner(const PokerGame& play, QWidget* parent) {
                               .arg(play.settings.bet)
                               .arg(Dollars(1, play.settings.coinValue));
     RoundSource rounds;
-    if (RoundFiguresApply(*play.rules)) {
+    if (MultiPlayAllowed(play)) {
         rounds.table = play.rules->payTable;
         rounds.bet = play.settings.bet;
         rounds.coin = play.settings.coinValue;
         rounds.handsPerRound = HandsPerRound(play);
         rounds.deals = [&play](std::vector<DealDraws>& deals, std::string& why) {
-            SilentProgress progress;
-            return CollectRoundDealsOf(play, progress, deals, why);
+            return RoundDealsOf(play, deals, why);
         };
     }
     BankrollDialog dialog(hand, title, parent, BonusRoundsLeftOut(play.rules->payTable),

@@ -14,6 +14,7 @@
 #include "dialogs/report_pane.h"
 #include "play/error_log_text.h"
 #include "play/poker_game.h"
+#include "play/skill_text.h"
 
 namespace quintor {
 
@@ -117,7 +118,8 @@ GamePlayAnalysisDialog::GamePlayAnalysisDialog(const PokerGame& game, QWidget* p
         // The rule's place and name take most of the line; errors and cost stand at the right.
         const int rulesWidth = units.UnitsFromPixels(ReportTextWidth(*rules_));
         SetTabStops(*rules_, units, {rulesWidth * 70 / 100, rulesWidth * 84 / 100});
-        SetReportText(*rules_, ErrorsPerRuleText(game_));
+        SetReportText(*rules_, ErrorsPerRuleText(game_) + "\r\n\r\n" +
+                                   LuckPaneText(game_.skill.sessionLuck, game_.skill.luck));
     }
     ShowPayTable(PayTablePaneMode::kHands);
 

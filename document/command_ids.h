@@ -73,6 +73,7 @@ inline constexpr int kAnalyzeHand = 701;
 inline constexpr int kAnalyzeGame = 702;
 inline constexpr int kAnalyzeBankroll = 703;
 inline constexpr int kAnalyzeStrategy = 704;
+inline constexpr int kAnalyzeSkill = 705;
 
 // Speed: Fast (3), Normal (2), Slow (1).
 inline constexpr int kSpeedFast = 800;

@@ -312,10 +312,11 @@ std::vector<Menu> MenuBarResource() {
     bar.push_back({"&Speed",
                    {Command(cmd::kSpeedFast, "Fast"), Command(cmd::kSpeedNormal, "Normal"),
                     Command(cmd::kSpeedSlow, "Slow")}});
-    bar.push_back({"&Analyze",
-                   {Command(cmd::kAnalyzeGamePlay, "Game Play"), Command(cmd::kAnalyzeHand, "Hand"),
-                    Command(cmd::kAnalyzeGame, "Game"), Command(cmd::kAnalyzeStrategy, "Strategy"),
-                    Command(cmd::kAnalyzeBankroll, "Bankroll")}});
+    bar.push_back(
+        {"&Analyze",
+         {Command(cmd::kAnalyzeGamePlay, "Game Play"), Command(cmd::kAnalyzeHand, "Hand"),
+          Command(cmd::kAnalyzeGame, "Game"), Command(cmd::kAnalyzeStrategy, "Strategy"),
+          Command(cmd::kAnalyzeSkill, "Skill"), Command(cmd::kAnalyzeBankroll, "Bankroll")}});
     bar.push_back(
         {"&Help",
          {Command(cmd::kHelpIndex, "Help Index"), Command(cmd::kAppAbout, "&About Quintor...")}});

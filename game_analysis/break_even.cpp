@@ -125,7 +125,7 @@ bool BreakEvenAnalysis::Run(const GameAnalysisInput& input, int threads) {
                     line[m] = {(sums.pay[m] - royals * royalPay) * scale, royals * scale};
                 }
                 out.weights.push_back(weight);
-                out.fixed.push_back(line[worker.bestHold.Bits() & 31]);
+                out.fixed.push_back(line[worker.bestHold.Bits()]);
                 // The upper envelope from R = 0 up: the best line at 0 (the steeper of equals),
                 // then each time the line that overtakes it first.
                 int current = 0;

@@ -29,17 +29,17 @@ GameAnalysisInput UnsavedAnalysisInputOf(const PokerGame& game) {
     return input;
 }
 
-bool CollectRoundDealsOf(const PokerGame& game, ProgressSink& progress,
-                         std::vector<DealDraws>& deals, std::string& error) {
-    return CollectRoundDeals(AnalysisInputOf(game), progress, deals, error);
-}
-
 void TakeAnalysisOutcome(PokerGame& game, const GameAnalysisOutcome& outcome) {
     game.holdTables = outcome.tables;
     if (!outcome.handEvaluated) return;
     game.cards.faces = outcome.lastHand;
     TakeHoldChoice(game, true,
                    AnalyzeHand(*game.rules, HoldInputOf(game, true), game.eval, game.holds));
+}
+
+bool RoundDealsOf(const PokerGame& game, std::vector<DealDraws>& deals, std::string& error) {
+    SilentProgress progress;
+    return CollectRoundDeals(AnalysisInputOf(game), progress, deals, error);
 }
 
 }  // namespace quintor

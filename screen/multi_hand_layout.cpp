@@ -59,10 +59,13 @@ void PlaceExtraHands(ScreenLayout& L, int hands, const TextMeasurer& m) {
     const int areaW = std::max(right - left, 5 * 6);
     const int areaH = std::max(bottom - top, 3 * (kMinFontHeight + 2));
 
+    // The most columns give the largest cards where the area is wide; a grid whose boxes are too
+    // narrow for the longest lines at the smallest font is not taken.
+    const int room = m.Measure(kMinFontHeight, kMiniLineRoom).width + 2 + 2 * kTextPad;
     Grid best = GridFor(count, 1, areaW, areaH);
     for (int columns = 2; columns <= kMaxColumns && columns <= count; ++columns) {
         const Grid g = GridFor(count, columns, areaW, areaH);
-        if (g.cardW > best.cardW) best = g;
+        if (g.cardW > best.cardW && g.boxW >= room) best = g;
     }
     const Grid& g = best;
     const int cardGap = std::max(2, g.boxW / 60);

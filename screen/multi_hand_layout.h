@@ -15,6 +15,10 @@ inline constexpr int kMultiHandPayTablePercent = 45;
 // description and a four-digit pay (a longer one may take a smaller font).
 inline constexpr const char* kMiniLineReference = "STRAIGHT FLUSH W/2  4000";
 
+// The widest line the small hands keep room for at the smallest font, so that every built-in
+// table's lines fit under them.
+inline constexpr const char* kMiniLineRoom = "NATURAL STRAIGHT FLUSH  4000";
+
 // The text under a small hand: its line's description and pay, or nothing for no line.
 std::string MiniLineText(const std::string& description, int pay);
 

@@ -9,7 +9,6 @@
 #include <QRadioButton>
 
 #include "game/game_catalogue.h"
-#include "game_analysis/game_analysis.h"
 #include "play/game_analysis_input.h"
 #include "play/poker_game.h"
 #include "qt_app.h"
@@ -95,8 +94,7 @@ TEST(BankrollDialog, PlansRoundsOfSeveralHandsFromOneWalk) {
     int walks = 0;
     rounds.deals = [&](std::vector<DealDraws>& deals, std::string& error) {
         ++walks;
-        SilentProgress progress;
-        return CollectRoundDealsOf(game, progress, deals, error);
+        return RoundDealsOf(game, deals, error);
     };
     BankrollDialog dialog(hand, "Jacks or Better(0), 5 coins of $0.25", nullptr, {}, rounds);
     dialog.show();

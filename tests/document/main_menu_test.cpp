@@ -47,7 +47,7 @@ TEST(MenuBar, HoldsEveryMenuAndItemInOrder) {
     EXPECT_EQ(Ids(bar[kCoinMenu].items),
               (std::vector<int>{600, 601, 602, 603, -1, 610, 611, 612, 613}));
     EXPECT_EQ(Ids(bar[kSpeedMenu].items), (std::vector<int>{800, 801, 802}));
-    EXPECT_EQ(Ids(bar[kAnalyzeMenu].items), (std::vector<int>{700, 701, 702, 704, 703}));
+    EXPECT_EQ(Ids(bar[kAnalyzeMenu].items), (std::vector<int>{700, 701, 702, 704, 705, 703}));
     EXPECT_EQ(Ids(bar[kHelpMenu].items), (std::vector<int>{57666, 57664}));
     for (const MenuItem& item : bar[kEditMenu].items) EXPECT_FALSE(item.enabled) << item.text;
 

@@ -462,6 +462,7 @@ void CommandTableTest::everyMenuItemActsUnlessTheMenuGreysIt() {
         {cmd::kAnalyzeGame, false, {}, opens("Game Analysis")},
         // No card is at hand yet: it is made under the meter (closed here, which cancels it).
         {cmd::kAnalyzeStrategy, false, {}, opens("Progress Meter")},
+        {cmd::kAnalyzeSkill, false, {}, opens("Skill")},
         {cmd::kAnalyzeBankroll, false, {}, opens("Bankroll")},
         {cmd::kHelpIndex, false, {}, opens("Quintor Help")},
         {cmd::kAppAbout, false, {}, opens("About Quintor")},
