@@ -28,6 +28,7 @@ you, and keep a log of your errors to practise them again.</p>
 <li><a href="#playing">Playing a hand</a></li>
 <li><a href="#games">The games</a></li>
 <li><a href="#modes">The four play modes (Play Mode menu)</a></li>
+<li><a href="#panel">The trainer panel</a></li>
 <li><a href="#hand-analysis">Reading the hand analysis</a></li>
 <li><a href="#game-analysis">Game analysis and statistics</a></li>
 <li><a href="#strategy-card">Reading the strategy card</a></li>
@@ -113,6 +114,15 @@ five cards in the Assign Fixed Hand box, A or a right click on DEAL; choose Fixe
 stop), and <b>Autoplay</b> plays any number of hands by best play on a second machine, with the
 game's bonus rounds (it never doubles up), and shows the statistics of the run, leaving the
 machine on the screen untouched.</p>
+
+<h3><a name="panel"></a>The trainer panel</h3>
+<p>When the window is wider than the machine needs, a panel stands at its right (Options, Trainer
+Panel turns it off and on). It shows the table you play and what it returns by best play (from
+its strategy card or its game analysis), the progressive meter when the table has one, your play
+this session (hands, play errors, the share of correct plays, and what the errors cost in dollars
+and per hundred hands; the holds are checked in Warning and AutoHold modes), and the table's
+strategy card once it is made (Analyze, Strategy), with the rule that fits the dealt hand lit.
+<i>Hint</i> (or the <b>?</b> key) outlines the cards best play holds, without holding them.</p>
 
 <h3><a name="hand-analysis"></a>Reading the hand analysis</h3>
 <p>Analyze, Hand (or H) lists every way to hold the hand on the screen, best first:</p>
@@ -223,6 +233,7 @@ pick a card</td></tr>
 <tr><td><b>A</b></td><td>assign a fixed hand</td></tr>
 <tr><td><b>E</b>, <b>T</b></td><td>edit any game's pay tables, this game's pay tables</td></tr>
 <tr><td><b>H</b>, <b>S</b></td><td>analysis of the hand, statistics of the play</td></tr>
+<tr><td><b>?</b></td><td>hint: outline the cards best play holds</td></tr>
 <tr><td><b>R</b>, <b>S</b>, <b>1</b> to <b>5</b></td><td>in the bonus rounds: red, spin,
 shoot a target</td></tr>
 <tr><td><b>Ctrl+N</b>, <b>Ctrl+O</b>, <b>Ctrl+S</b></td><td>new, open, save a game file</td></tr>
