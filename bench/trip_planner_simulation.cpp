@@ -107,9 +107,9 @@ int SimulateRounds(int argc, char** argv) {
     HandStatsWork work;
     const long roundBet = round.bet;
     long broke = 0, ahead = 0, top = 0, atMostLow = 0, atMostMedian = 0, atMostHigh = 0;
-    // Moments about the exact mean: the variance's estimate and its standard error.
+    // The variance is estimated about the exact mean.
     const double exactMean = round.MeanNet();
-    double played = 0.0, mean = 0.0, m2 = 0.0, squares = 0.0, fourths = 0.0;
+    double played = 0.0, mean = 0.0, squares = 0.0;
     for (long trip = 0; trip < trips; ++trip) {
         long credits = bankroll;
         bool hit = false;
@@ -142,12 +142,8 @@ int SimulateRounds(int argc, char** argv) {
             const double net = static_cast<double>(pay - roundBet);
             credits += pay - roundBet;
             played += 1.0;
-            const double delta = net - mean;
-            mean += delta / played;
-            m2 += delta * (net - mean);
-            const double d2 = (net - exactMean) * (net - exactMean);
-            squares += d2;
-            fourths += d2 * d2;
+            mean += (net - mean) / played;
+            squares += (net - exactMean) * (net - exactMean);
         }
         broke += credits < roundBet;
         ahead += credits > bankroll;
@@ -161,14 +157,22 @@ int SimulateRounds(int argc, char** argv) {
         "%lu, %.0f rounds played\n",
         g->name, trips, rounds, perRound, bankroll, roundBet, seed, played);
     std::printf("  round distribution: %s\n", RoundMethodText(method, round).c_str());
-    const double variance = m2 / (played - 1.0);  // for the mean's standard error
+    const double meanSe = std::sqrt(round.VarianceNet() / played);
     std::printf("  round net mean      exact %.4f  simulated %.4f  se %.4f  z %+.2f\n",
-                round.MeanNet(), mean, std::sqrt(variance / played),
-                (mean - round.MeanNet()) / std::sqrt(variance / played));
+                round.MeanNet(), mean, meanSe, (mean - round.MeanNet()) / meanSe);
+    // Under the exact distribution the estimate's standard error is sqrt((mu4 - sigma^4) / n); the
+    // sample's own fourth moment would understate it badly when a rare top prize dominates.
+    double mu2 = 0.0, mu4 = 0.0;
+    for (const HandOutcome& o : round.outcomes) {
+        const double d2 =
+            (static_cast<double>(o.net) - exactMean) * (static_cast<double>(o.net) - exactMean);
+        mu2 += o.probability * d2;
+        mu4 += o.probability * d2 * d2;
+    }
     const double v = squares / played;
-    const double vse = std::sqrt(std::max(fourths / played - v * v, 0.0) / played);
-    std::printf("  round net variance  exact %.1f  simulated %.1f  se %.1f  z %+.2f\n",
-                round.VarianceNet(), v, vse, (v - round.VarianceNet()) / vse);
+    const double vse = std::sqrt(std::max(mu4 - mu2 * mu2, 0.0) / played);
+    std::printf("  round net variance  exact %.1f  simulated %.1f  se %.1f  z %+.2f\n", mu2, v, vse,
+                (v - mu2) / vse);
     std::printf("  bankroll for under 5%% broke %ld credits, under 1%% %ld\n", f.bankrollFor5,
                 f.bankrollFor1);
     Compare("broke", f.brokeChance, broke, trips);

@@ -100,12 +100,11 @@ QString CardCodesHtml(const std::string& codes) {
     return html;
 }
 
-QString HoldHtml(const std::array<int, 5>& ranks, const std::array<int, 5>& suits, int mask) {
+QString HoldHtml(const HandCards& hand, HoldMask hold) {
     QString html;
-    for (std::size_t i = 0; i < 5; ++i) {
+    for (int i = 0; i < 5; ++i) {
         if (i > 0) html += QLatin1Char(' ');
-        const bool held = (mask & (16 >> i)) != 0;
-        html += held ? CardHtml(ranks[i], suits[i]) : QStringLiteral("_");
+        html += hold.Holds(i) ? CardHtml(hand.rank[i], hand.suit[i]) : QStringLiteral("_");
     }
     return html;
 }

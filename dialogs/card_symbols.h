@@ -8,6 +8,9 @@
 #include <array>
 #include <string>
 
+#include "cards/hand_cards.h"
+#include "game/hold_mask.h"
+
 namespace quintor {
 
 // A suit's symbol as plain text (1 spades .. 4 diamonds, 5 the star); empty for anything else.
@@ -21,7 +24,7 @@ QString CardHtml(int rank, int suit);
 // Stars), separated by blanks; what cannot be read is kept as it is, escaped.
 QString CardCodesHtml(const std::string& codes);
 
-// The held cards of a hand (bit 16 >> i for position i), "_" for each card thrown away.
-QString HoldHtml(const std::array<int, 5>& ranks, const std::array<int, 5>& suits, int mask);
+// The cards of a hand the hold keeps, "_" for each card thrown away.
+QString HoldHtml(const HandCards& hand, HoldMask hold);
 
 }  // namespace quintor

@@ -129,6 +129,8 @@ void ProgressiveMeterDialog::accept() {
         QMessageBox::warning(this, QStringLiteral("Progressive Meter"), why);
         return;
     }
+    // A meter left as shown keeps the shares of a cent its text leaves out.
+    if (meterEdit_->text() == Dollars(meter_.micros)) m.micros = meter_.micros;
     meter_ = m;
     QDialog::accept();
 }

@@ -111,6 +111,8 @@ class Merger {
     HandRecord last;
 
   private:
+    using DrawKey = std::array<int, kMaxPayLines + 1>;  // the lines' counts, then the losers
+
     void Collect(const HandRecord& r) {
         DrawKey key{};
         for (int line = 0; line < lineCount_; ++line) key[line] = r.lineCounts[line];
@@ -124,7 +126,6 @@ class Merger {
         d.weight += r.weight;
     }
 
-    using DrawKey = std::array<int, kMaxPayLines + 1>;
     void WriteDetail(const PieceResult& piece, std::size_t records) {
         if (detail_ == nullptr || records == 0 || piece.detailEnds.empty()) return;
         detail_->write(piece.detail.data(),

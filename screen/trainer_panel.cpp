@@ -43,7 +43,7 @@ TrainerFigures ComputeTrainerFigures(const PokerGame& game, const StrategyCard* 
     f.costPer100 = f.hands > 0 ? f.errorCost * 100.0 / static_cast<double>(f.hands) : 0.0;
     f.checked = game.settings.mode == kModeWarning || game.settings.mode == kModeAutoHold;
     if (!game.flow.Holding()) return f;
-    f.bestHold = game.cards.bestHold.Bits();
+    f.bestHold = game.cards.bestHold;
     ErrorReasons reasons;
     if (ExplainError(game, card, PlayerHoldMask(game), reasons)) {
         f.litRule = reasons.why.cardPlay.place;
@@ -64,6 +64,10 @@ int MachineWidthNeeded(int height) {
 
 TrainerPanel::TrainerPanel(const PokerGame& play, QWidget* parent) : QWidget(parent), play_(play) {
     setObjectName(QStringLiteral("trainerPanel"));
+    // Read from the distance the machine is played at: a little larger than the dialogs' text.
+    QFont larger = font();
+    if (larger.pointSizeF() > 0) larger.setPointSizeF(larger.pointSizeF() * 1.25);
+    setFont(larger);
     auto* layout = new QVBoxLayout(this);
 
     auto* tableBox = new QGroupBox(QStringLiteral("This table"), this);
@@ -98,12 +102,12 @@ TrainerPanel::TrainerPanel(const PokerGame& play, QWidget* parent) : QWidget(par
     connect(hintButton_, &QPushButton::clicked, this, [this] {
         if (!play_.flow.Holding()) return;
         if (play_.rules->variant.pickEmPiles) {
-            hint_->setText(figures_.bestHold == 25 ? QStringLiteral("Best play: the second pile")
-                                                   : QStringLiteral("Best play: the first pile"));
+            hint_->setText(figures_.bestHold == pick_em::kSecondPile
+                               ? QStringLiteral("Best play: the second pile")
+                               : QStringLiteral("Best play: the first pile"));
         } else {
-            hint_->setText(QStringLiteral("Best play: ") + HoldHtml(play_.cards.faces.rank,
-                                                                    play_.cards.faces.suit,
-                                                                    figures_.bestHold));
+            hint_->setText(QStringLiteral("Best play: ") +
+                           HoldHtml(play_.cards.faces, figures_.bestHold));
         }
         emit hintRequested();
     });
@@ -119,12 +123,16 @@ TrainerPanel::TrainerPanel(const PokerGame& play, QWidget* parent) : QWidget(par
     rules_->setWordWrap(true);
     rules_->setToolTip(
         QStringLiteral("Play by the first rule, from the top, that fits the dealt hand; the lit "
-                       "rule is the one that fits this hand."));
+                       "rule is the one that fits this hand.\n1 way, 2 ways ...: in how many runs "
+                       "of five ranks in a row the kept cards can still make a straight (an "
+                       "inside draw has 1). Kicker: a single card kept beside a pair or three of "
+                       "a kind. High card: a card of a rank whose pair pays."));
     cardNote_ = new QLabel(cardBox);
     cardNote_->setWordWrap(true);
     cardLayout->addWidget(cardTitle_);
     cardLayout->addWidget(rules_, 1);
     cardLayout->addWidget(cardNote_);
+    cardLayout->addStretch(0);  // below the texts while there is no list
     layout->addWidget(cardBox, 1);
     // The machine keeps the keyboard: nothing here takes it from a click.
     setFocusPolicy(Qt::NoFocus);
@@ -139,6 +147,7 @@ void TrainerPanel::FillCard(const StrategyCard* card) {
     if (key == shownCard_ && rules_->count() > 0) return;
     shownCard_ = key;
     rules_->clear();
+    rules_->setVisible(card != nullptr);
     if (card == nullptr) {
         cardTitle_->setText(QStringLiteral(
             "No strategy card of this table yet: Analyze, Strategy makes it (about a minute)."));

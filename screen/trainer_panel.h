@@ -29,7 +29,7 @@ struct TrainerFigures {
     bool checked = false;    // the mode checks the holds (Warning, AutoHold)
     int litRule = 0;         // the card's rule that fits the dealt hand (1-based), 0 for none
     bool exception = false;  // the hand is an exception of the card: best play is another hold
-    int bestHold = 0;        // best play's mask while holding, else 0
+    HoldMask bestHold;       // best play's hold while holding, else none
 };
 TrainerFigures ComputeTrainerFigures(const PokerGame& game, const StrategyCard* card);
 

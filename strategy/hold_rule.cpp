@@ -351,7 +351,7 @@ HoldFacts DescribeHold(const RuleContext& context, const HandCards& dealt, int d
     // The penalty cards among the natural discards.
     for (int p = 0; p < 5; ++p) {
         const int rank = dealt.rank[p];
-        if (hold.Holds(p) || dealt.wild[p] != 0 || rank == 0) continue;
+        if (hold.Holds(p) || dealt.wild[p] != 0 || rank <= 0) continue;
         const int r = rank == 1 ? kRuleAce : rank;
         if (oneSuit && dealt.suit[p] == suits[0]) ++f.suitPenalty;
         if (f.windows == 0 || count[static_cast<std::size_t>(r)] != 0) continue;

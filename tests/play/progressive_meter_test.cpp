@@ -13,6 +13,8 @@
 #include "play/autoplay.h"
 #include "play/game_analysis_input.h"
 #include "play/game_settings.h"
+#include "play/hand_analysis.h"
+#include "play/hand_analysis_setup.h"
 #include "play/hand_sequence.h"
 #include "play/hold_tables.h"
 #include "play/play_check.h"
@@ -118,6 +120,26 @@ TEST_F(Progressive, TheHoldValuesAfterADealAreThoseOfATableThatPaysTheMeter) {
         for (int m = 0; m < kHoldMasks; ++m) {
             EXPECT_DOUBLE_EQ(game.holds.holdValue[m], user.holds.holdValue[m]) << m;
         }
+    }
+}
+
+TEST_F(Progressive, HandAnalysisValuesTheDealtHandAtTheMachinesMeter) {
+    LoadAtMeter(Meter(5000.0, 0.0, 0.0));
+    Stack({"KS", "QS", "JS", "KD", "4C", "TS", "9H", "4D", "5C", "6S"});
+    HandDriver driver;
+    ASSERT_TRUE(DealStandardHand(game, driver));
+    // A meter the game file does not hold yet (set without writing it): the analysis takes the
+    // machine's own.
+    SetMeter(game, Meter(6000.0, 0.0, 0.0), false);
+    AnalyzeDealtHand(game);
+    PokerGame analysis;
+    analysis.files = game.files;
+    PrepareHandAnalysis(analysis, game);
+    AnalyzeHand(analysis, false);
+    EXPECT_EQ(MeterRoyalOf(analysis), 24000);
+    EXPECT_EQ(analysis.cards.bestHold, game.cards.bestHold);
+    for (int m = 0; m < kHoldMasks; ++m) {
+        EXPECT_DOUBLE_EQ(analysis.holds.holdValue[m], game.holds.holdValue[m]) << m;
     }
 }
 
