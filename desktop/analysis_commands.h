@@ -9,6 +9,7 @@
 
 #include <functional>
 
+#include "desktop/background_card.h"
 #include "strategy/strategy_card.h"
 
 class QWidget;
@@ -66,6 +67,8 @@ class AnalysisCommands {
     MessagePrompter& prompter_;
     StrategyCardShelf& strategyCards_;
     BackgroundRunner& runner_;
+    // A table analysed for the first time gets its strategy card made in the background.
+    BackgroundCard backgroundCard_{strategyCards_};
     CardTier strategyTier_ = CardTier::k15;  // the tier the card last showed
 };
 

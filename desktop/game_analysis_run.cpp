@@ -69,6 +69,7 @@ void AnalysisCommands::AnalyzeGame() {
             prompter_.Message(text, "Game Analysis at the Progressive Meter",
                               MessageIcon::kInformation);
         }
+        backgroundCard_.StartFor(analysis.View());
         for (const std::string& file : run.failedFiles) {
             prompter_.Message("Could not write \"" + file + "\"." +
                                   (run.failedReason.empty() ||

@@ -28,6 +28,7 @@ you, and keep a log of your errors to practise them again.</p>
 <li><a href="#playing">Playing a hand</a></li>
 <li><a href="#games">The games</a></li>
 <li><a href="#modes">The four play modes (Play Mode menu)</a></li>
+<li><a href="#panel">The trainer panel</a></li>
 <li><a href="#hand-analysis">Reading the hand analysis</a></li>
 <li><a href="#game-analysis">Game analysis and statistics</a></li>
 <li><a href="#strategy-card">Reading the strategy card</a></li>
@@ -79,7 +80,7 @@ each right guess adds to the bonus, the first wrong one ends the round and pays 
 Target now and then (S spins, 1 to 5 shoot a target). Each special game has a page of its own in
 Help, which also opens at the game's first deal.</p>
 
-<h3><a name="modes"></a>The four play modes (Play Mode menu)</h3>
+<h3><a name="modes"></a>The five play modes (Play Mode menu)</h3>
 <ul>
 <li><b>Casino</b>: the machine plays as a casino's does and says nothing about your holds.</li>
 <li><b>Warning</b>: when you draw with a hold that is not the best play, the Best Play Error box
@@ -90,14 +91,38 @@ and goes into the error log; a second try on the same hand counts nothing.</li>
 <li><b>AutoHold</b>: after each deal the machine holds the cards of the best play; you may still
 change them, and a worse hold is caught as in Warning mode.</li>
 <li><b>Error Log</b>: the hands of the error log are dealt again, one after another, so that you
-practise the hands you got wrong. No credits are taken or paid. Options, View Error Log pages
-through the log; Clear Error Log empties it.</li>
+practise the hands you got wrong. No credits are taken or paid. The message says which entry is
+dealt ("ERROR 2 OF 4"); once your hold passes the check the hand is over ("CORRECT" when it was
+the best play) and DEAL deals the next. Options, View Error Log pages through the log; Clear Error
+Log empties it.</li>
+<li><b>Drill</b>: 25 hands chosen for you, without credits: the hands of the error log and fresh
+hands of the strategy-card rules you miss most and at the greatest cost. A hand or rule you play
+right comes back later and later (ten minutes, then three times as long after each right answer);
+one you miss comes back within a few hands. Each miss is explained as in Warning mode, and the
+drill ends with its score: hands right and missed, their cost against best play, and the rules
+missed. The next drill starts where the schedule says.</li>
 </ul>
+<p>Every hand you play (not Autoplay's) is graded by the strategy card of the table: the rule that
+fits the dealt hand, whether your hold was best play and what a miss cost. <b>Analyze, Skill</b>
+shows these misses by rule for all time and for the session (the costliest first; click a column
+to sort), luck against skill (what you won, what best play would have won on the same replacement
+cards, and the expected return of your holds and of best play) and a chart of the cost per hundred
+hands over your sessions. The built-in tables' cards come with the program; a table of your own
+gets its card made in the background after its first whole-game analysis.</p>
 <p>Also in the menu: <b>Fixed Hand</b> deals a hand of your choice again and again (choose the
 five cards in the Assign Fixed Hand box, A or a right click on DEAL; choose Fixed Hand again to
 stop), and <b>Autoplay</b> plays any number of hands by best play on a second machine, with the
 game's bonus rounds (it never doubles up), and shows the statistics of the run, leaving the
 machine on the screen untouched.</p>
+
+<h3><a name="panel"></a>The trainer panel</h3>
+<p>When the window is wider than the machine needs, a panel stands at its right (Options, Trainer
+Panel turns it off and on). It shows the table you play and what it returns by best play (from
+its strategy card or its game analysis), the progressive meter when the table has one, your play
+this session (hands, play errors, the share of correct plays, and what the errors cost in dollars
+and per hundred hands; the holds are checked in Warning and AutoHold modes), and the table's
+strategy card once it is made (Analyze, Strategy), with the rule that fits the dealt hand lit.
+<i>Hint</i> (or the <b>?</b> key) outlines the cards best play holds, without holding them.</p>
 
 <h3><a name="hand-analysis"></a>Reading the hand analysis</h3>
 <p>Analyze, Hand (or H) lists every way to hold the hand on the screen, best first:</p>
@@ -208,6 +233,7 @@ pick a card</td></tr>
 <tr><td><b>A</b></td><td>assign a fixed hand</td></tr>
 <tr><td><b>E</b>, <b>T</b></td><td>edit any game's pay tables, this game's pay tables</td></tr>
 <tr><td><b>H</b>, <b>S</b></td><td>analysis of the hand, statistics of the play</td></tr>
+<tr><td><b>?</b></td><td>hint: outline the cards best play holds</td></tr>
 <tr><td><b>R</b>, <b>S</b>, <b>1</b> to <b>5</b></td><td>in the bonus rounds: red, spin,
 shoot a target</td></tr>
 <tr><td><b>Ctrl+N</b>, <b>Ctrl+O</b>, <b>Ctrl+S</b></td><td>new, open, save a game file</td></tr>

@@ -290,7 +290,13 @@ BankrollDialog::BankrollDialog(const HandDistribution& hand, const QString& titl
     }
     connect(roundHands_, &QComboBox::currentIndexChanged, this, [this] { ShowUnits(); });
     ShowUnits();
-    Compute();
+    // A plan of many rounds of many hands takes seconds: it waits for the player's Compute.
+    if (roundHands_->currentData().toInt() > 1) {
+        figuresText_->setText(QString("Press Compute to plan rounds of %1 hands.")
+                                  .arg(roundHands_->currentData().toInt()));
+    } else {
+        Compute();
+    }
 }
 
 void BankrollDialog::ShowUnits() {

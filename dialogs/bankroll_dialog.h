@@ -9,7 +9,8 @@
 // On a table the machine plays rounds of several hands on, "Hands a round" plans rounds instead:
 // the trip counts rounds, each the deal's best hold drawn once per hand (MakeRoundForTrip over
 // the deals of a walk of the table, run the first time a round is planned), and the figures end
-// with the one-hand bankrolls for the same risks.
+// with the one-hand bankrolls for the same risks. Opened at more than one hand a round, it waits
+// for Compute, since such a plan takes seconds.
 
 #include <QDialog>
 #include <QWidget>

@@ -88,7 +88,7 @@ GameAnalysisDialog::GameAnalysisDialog(Machine& analysis, QWidget* parent)
     top->addWidget(index_);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    for (QPushButton* b : {ok_, run_, next_, prev_}) {
+    for (QPushButton* b : {ok_, run_, next_, prev_, breakEven_}) {
         b->setMinimumSize(units.Size(50, 14));
         buttons->addWidget(b);
     }

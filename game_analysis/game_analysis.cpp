@@ -81,7 +81,7 @@ class Merger {
             if (!roundPays_.empty()) AddToRoundMoments(totals_, r, roundPays_);
             if (collectDeals_) Collect(r);
             ++evaluations;
-            last = r;
+            lastCards = r.cards;
             done_ += r.weight;
             const int percent = static_cast<int>(done_ / total_ * 100.0);
             if (percent != lastPercent_) {
@@ -108,7 +108,7 @@ class Merger {
 
     bool stopped = false;
     long evaluations = 0;
-    HandRecord last;
+    HandCards lastCards;  // the last hand added
 
   private:
     using DrawKey = std::array<int, kMaxPayLines + 1>;  // the lines' counts, then the losers
@@ -513,7 +513,7 @@ GameAnalysisOutcome GameAnalysis::Run(const GameAnalysisInput& input, ProgressSi
 
     if (evaluations > 0) {
         outcome.handEvaluated = true;
-        outcome.lastHand = merger.last.cards;
+        outcome.lastHand = merger.lastCards;
     }
     return outcome;
 }

@@ -512,8 +512,9 @@ struct WalkedPiece {
 bool WalkAll(const GameAnalysisInput& game, const Valuing& valuing, int threads,
              ProgressSink& progress, int progressTop, CardHands& out) {
     const SuitClassCatalogue catalogue;
-    // Pieces of a quarter of the usual hands: the pieces waiting to be merged hold every hold of
-    // their hands.
+    // Pieces of a quarter of the usual hands, and few of them ahead of the merge: the pieces
+    // waiting to be merged hold every hold of their hands (four per thread held more memory on
+    // every core and saved no time).
     const WalkPlan plan = PlanWalk(*game.rules, 16, 1024);
     std::atomic<bool> failed{false};
     // What one worker keeps from piece to piece.
@@ -528,7 +529,7 @@ bool WalkAll(const GameAnalysisInput& game, const Valuing& valuing, int threads,
     double done = 0.0;
     int lastPercent = -1;
     const bool completed = MakePiecesInOrder<WalkedPiece>(
-        plan.pieces.size(), threads, static_cast<std::size_t>(threads) * 4, progress,
+        plan.pieces.size(), threads, static_cast<std::size_t>(threads) + 4, progress,
         [&] {
             return Worker{WalkWorker(game, nullptr), {}, {}, {}, {}};
         },

@@ -294,7 +294,7 @@ RecordRows SkillRows(const PokerGame& game) {
                     g.drill.items.push_back(std::move(item));
                     return true;
                 },
-            .maxChars = 200,
+            .maxChars = 256,
         };
         rows.push_back(RecordRow{s, "DrillItem" + std::to_string(i), "%s", std::move(field)});
     }

@@ -374,7 +374,13 @@ void CQuintorView::DrawHeldLabel(int i) {
 }
 
 void CQuintorView::MarkBestPlay() {
-    if (!Holding() || busyDepth_ > 0) return;
+    // Not while a hand's sequence runs (the panel's button can be pressed in its pauses).
+    if (busyDepth_ > 0) return;
+    DrawBestPlayMarks();
+}
+
+void CQuintorView::DrawBestPlayMarks() {
+    if (!Holding()) return;
     PAINT_SCOPE;
     const int best = game_.cards.bestHold.Bits();
     p.setPen(QPen(QColor(0, 220, 255), 4));

@@ -199,6 +199,8 @@ class CQuintorView : public QWidget, public ScreenSink {
     void ShowDealFinished();
     void ShowPickPiles();
     void DrawPosition(int i);
+    // MarkBestPlay's outlines; the ? key's input runs here, between the hand's sequences.
+    void DrawBestPlayMarks();
     // Draws the cards MarkBestPlay outlined again, plain.
     void ClearBestPlayMarks();
     void DrawBackAt(int i);

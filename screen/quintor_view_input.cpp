@@ -363,7 +363,7 @@ void CQuintorView::KeyUp(int key) {
     }
     switch (key) {
         case Qt::Key_Question:
-            MarkBestPlay();
+            DrawBestPlayMarks();
             break;
         case Qt::Key_Space:
         case Qt::Key_D:

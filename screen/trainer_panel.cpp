@@ -67,6 +67,10 @@ int MachineWidthNeeded(int height) {
 
 TrainerPanel::TrainerPanel(const PokerGame& play, QWidget* parent) : QWidget(parent), play_(play) {
     setObjectName(QStringLiteral("trainerPanel"));
+    // Read from the distance the machine is played at: a little larger than the dialogs' text.
+    QFont larger = font();
+    if (larger.pointSizeF() > 0) larger.setPointSizeF(larger.pointSizeF() * 1.25);
+    setFont(larger);
     auto* layout = new QVBoxLayout(this);
 
     auto* tableBox = new QGroupBox(QStringLiteral("This table"), this);
@@ -122,12 +126,16 @@ TrainerPanel::TrainerPanel(const PokerGame& play, QWidget* parent) : QWidget(par
     rules_->setWordWrap(true);
     rules_->setToolTip(
         QStringLiteral("Play by the first rule, from the top, that fits the dealt hand; the lit "
-                       "rule is the one that fits this hand."));
+                       "rule is the one that fits this hand.\n1 way, 2 ways ...: in how many runs "
+                       "of five ranks in a row the kept cards can still make a straight (an "
+                       "inside draw has 1). Kicker: a single card kept beside a pair or three of "
+                       "a kind. High card: a card of a rank whose pair pays."));
     cardNote_ = new QLabel(cardBox);
     cardNote_->setWordWrap(true);
     cardLayout->addWidget(cardTitle_);
     cardLayout->addWidget(rules_, 1);
     cardLayout->addWidget(cardNote_);
+    cardLayout->addStretch(0);  // below the texts while there is no list
     layout->addWidget(cardBox, 1);
     // The machine keeps the keyboard: nothing here takes it from a click.
     setFocusPolicy(Qt::NoFocus);
@@ -142,6 +150,7 @@ void TrainerPanel::FillCard(const StrategyCard* card) {
     if (key == shownCard_ && rules_->count() > 0) return;
     shownCard_ = key;
     rules_->clear();
+    rules_->setVisible(card != nullptr);
     if (card == nullptr) {
         cardTitle_->setText(QStringLiteral(
             "No strategy card of this table yet: Analyze, Strategy makes it (about a minute)."));

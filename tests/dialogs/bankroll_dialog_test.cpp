@@ -100,6 +100,8 @@ TEST(BankrollDialog, PlansRoundsOfSeveralHandsFromOneWalk) {
     dialog.show();
     EXPECT_EQ(dialog.RoundHandsBox()->currentText(), "5");
     EXPECT_EQ(dialog.ByHandsButton()->text(), "&Rounds:");
+    EXPECT_EQ(dialog.FiguresLabel()->text(), "Press Compute to plan rounds of 5 hands.");
+    EXPECT_EQ(walks, 0);
     dialog.BankrollEdit()->setText("100");
     dialog.HandsEdit()->setText("100");
     dialog.ComputeButton()->click();

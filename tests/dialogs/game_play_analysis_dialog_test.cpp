@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextBlock>
@@ -269,6 +270,17 @@ TEST_F(GamePlayAnalysis, APlayedSessionFitsItsPanes) {
     dialog.ModeButton(PayTablePaneMode::kFrequency)->click();
     EXPECT_EQ(WrappedLines(*dialog.PayTablePane()), 0);
     EXPECT_TRUE(testing_dialogs::SaveScreenshot(dialog, "dialog_game_play_analysis_frequency.png"));
+
+    // Enlarged (within a 1366x768 screen), the panes grow with the dialog and show every line
+    // without scrolling, still without a wrapped line.
+    dialog.resize(1300, 720);
+    QApplication::processEvents();
+    for (QPlainTextEdit* pane :
+         {dialog.HandsPane(), dialog.CreditsPane(), dialog.ErrorsPane(), dialog.PayTablePane()}) {
+        EXPECT_EQ(pane->verticalScrollBar()->maximum(), 0) << pane->objectName().toStdString();
+        EXPECT_EQ(WrappedLines(*pane), 0) << pane->objectName().toStdString();
+    }
+    EXPECT_TRUE(testing_dialogs::SaveScreenshot(dialog, "dialog_game_play_analysis_enlarged.png"));
 
     // The longest line names of the shipped games, with long figures, still fit.
     SelectGame(game, 332, "Deuces Deluxe", 0);

@@ -444,6 +444,8 @@ void AnalysisCommandsTest::everyDialogFitsTheWindowAtTwoScreenSizes() {
         {cmd::kEnterCredits, "enter_credits"},
         {cmd::kAutoplay, "autoplay"},
         {cmd::kEditPayTable, "select_game"},
+        {cmd::kAnalyzeSkill, "skill"},
+        {cmd::kProgressiveMeter, "progressive_meter"},
         {cmd::kHelpIndex, "help"},
     };
     frame.showNormal();

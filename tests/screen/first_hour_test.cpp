@@ -179,7 +179,7 @@ void FirstHourTest::aNewPlayersFirstHour() {
         QVERIFY(script.Done());
     }
     for (const char* topic :
-         {"The four play modes", "Reading the hand analysis", "Reading the strategy card",
+         {"The five play modes", "Reading the hand analysis", "Reading the strategy card",
           "The trip planner", "Defining a pay table"}) {
         QVERIFY2(manual.contains(QLatin1String(topic)), topic);
     }

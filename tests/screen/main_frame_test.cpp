@@ -690,6 +690,11 @@ void MainFrameTest::thePanelLightsTheRuleAndHints() {
                 machine.DrawLog().end());
         QVERIFY(frame.Panel().Hint()->text().startsWith(QLatin1String("Best play:")));
         QCOMPARE(play.cards.held, (std::array<std::uint8_t, 5>{}));
+        // The ? key marks the same cards.
+        machine.DrawLog().clear();
+        QTest::keyClick(&machine, Qt::Key_Question);
+        QVERIFY(std::find(machine.DrawLog().begin(), machine.DrawLog().end(), h.hint) !=
+                machine.DrawLog().end());
     }
     QVERIFY(frame.grab().save(ScreenshotDir() + "/trainer_panel_lit_rule.png"));
     machine.PressDealDraw();
