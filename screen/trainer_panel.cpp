@@ -78,6 +78,8 @@ TrainerPanel::TrainerPanel(const PokerGame& play, QWidget* parent) : QWidget(par
     table_ = new QLabel(tableBox);
     table_->setWordWrap(true);
     meter_ = new QLabel(tableBox);
+    // Unwrapped, the meter's line would hold the box wider than the panel and cut both texts.
+    meter_->setWordWrap(true);
     meter_->setVisible(false);  // while the table has a progressive meter
     tableLayout->addWidget(table_);
     tableLayout->addWidget(meter_);
