@@ -6,6 +6,7 @@
 #include "dialogs/skill_dialog.h"
 #include "document/command_ids.h"
 #include "document/quintor_doc.h"
+#include "play/progressive_meter.h"
 #include "screen/main_frame.h"
 #include "screen/quintor_view.h"
 
@@ -43,6 +44,13 @@ bool AnalysisCommands::Run(int id) {
             return true;
         case cmd::kAnalyzeStrategy:
             Strategy();
+            return true;
+        case cmd::kAnalyzeBankroll:
+            if (!ShowsMeter(doc_.Play())) return false;
+            BankrollAtMeter();
+            return true;
+        case cmd::kProgressiveMeter:
+            SetProgressiveMeter();
             return true;
         case cmd::kAnalyzeSkill: {
             SkillDialog dialog(doc_.Play(), &frame_);

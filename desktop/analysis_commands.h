@@ -21,6 +21,7 @@ class CMainFrame;
 class CQuintorDoc;
 class MessagePrompter;
 class StrategyCardShelf;
+class Machine;
 struct PokerGame;
 
 class AnalysisCommands {
@@ -48,9 +49,18 @@ class AnalysisCommands {
     // is at hand, otherwise made off the window's thread under the progress meter (Cancel stops it)
     // and kept in the cache; a game the cards cannot describe is refused with the reason.
     void Strategy();
+    // Options > Progressive Meter: the meter of the play game's table; the screen is laid out
+    // again for it.
+    void SetProgressiveMeter();
+    // Analyze > Bankroll at a progressive meter: the trip planner from a whole-game run at the
+    // meter (no stored analysis is of it), made off the window's thread.
+    void BankrollAtMeter();
 
   private:
     StrategyCard MakeStrategyCard(const PokerGame& game);
+    // The break-even meter of the analysis game's table, found off the window's thread and shown
+    // with its chart.
+    void ShowBreakEven(Machine& analysis);
 
     CQuintorDoc& doc_;
     CMainFrame& frame_;

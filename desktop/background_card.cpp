@@ -39,12 +39,11 @@ bool BackgroundCard::StartFor(const PokerGame& game) {
     if (!StrategySupported(AnalysisInputOf(game), why)) return false;
     // The worker has a copy of its own and leaves the file store alone: the window's thread
     // writes the cache afterwards.
-    game_ = game;
+    game_ = std::make_shared<const PokerGame>(game);
     sink_ = std::make_unique<SilentProgress>();
-    pending_ = std::async(std::launch::async,
-                          [maker = maker_, copy = game_, sink = sink_.get()]() mutable {
-                              return maker(copy, *sink);
-                          });
+    pending_ = std::async(std::launch::async, [maker = maker_, copy = game_, sink = sink_.get()] {
+        return maker(*copy, *sink);
+    });
     poll_.start();
     return true;
 }
@@ -57,8 +56,8 @@ void BackgroundCard::Poll() {
     poll_.stop();
     StrategyCard card = pending_.get();
     if (card.status != CardStatus::kReady) return;
-    SaveCachedCard(AnalysisInputOf(game_), game_.ident.activeTable, card);
-    shelf_.Keep(game_, std::move(card));
+    SaveCachedCard(AnalysisInputOf(*game_), game_->ident.activeTable, card);
+    shelf_.Keep(*game_, std::move(card));
     emit cardKept();
 }
 

@@ -45,7 +45,7 @@ class BackgroundCard final : public QObject {
     QTimer poll_;
     std::unique_ptr<SilentProgress> sink_;
     std::future<StrategyCard> pending_;
-    PokerGame game_;  // the copy the card is made for
+    std::shared_ptr<const PokerGame> game_;  // the copy the card is made for
 };
 
 }  // namespace quintor

@@ -100,6 +100,12 @@ GamePlayAnalysisDialog::GamePlayAnalysisDialog(const PokerGame& game, QWidget* p
         SetTabStops(*pane, units, stops);
     }
 
+    errors_->setToolTip(QStringLiteral(
+        "Play errors: the hands held worse than best play (checked in Warning and AutoHold "
+        "modes). Best Play Return: what best play returns on average over the hands checked, "
+        "summed, in dollars; Your Return: the same for your holds. Cost of Play Errors: the "
+        "difference. Pct Return: your return in percent of best play's. Cost in Coins: the cost "
+        "in coins of the machine's coin value."));
     SetReportText(*hands_, HandsPaneText(game_));
     SetReportText(*credits_, CreditsPaneText(game_));
     SetReportText(*errors_, ErrorsPaneText(game_));

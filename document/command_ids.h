@@ -45,6 +45,7 @@ inline constexpr int kCreatePayTable = 409;
 inline constexpr int kAutoplay = 410;  // in the Play Mode menu
 inline constexpr int kCalculateCombinations = 411;
 inline constexpr int kEnterCredits = 412;
+inline constexpr int kProgressiveMeter = 413;
 
 // Play Mode: Casino, Warning, AutoHold and Error Log are 499 + mode.
 inline constexpr int kModeCasino = 500;
@@ -60,6 +61,11 @@ inline constexpr int kCoinNickel = 600;
 inline constexpr int kCoinQuarter = 601;
 inline constexpr int kCoinHalf = 602;
 inline constexpr int kCoinDollar = 603;
+// Hands a round, in the Coin menu: 1, 3, 5, 10 (play/round_hands.h kHandsPerRoundChoices).
+inline constexpr int kHandsOne = 610;
+inline constexpr int kHandsThree = 611;
+inline constexpr int kHandsFive = 612;
+inline constexpr int kHandsTen = 613;
 
 // Analyze
 inline constexpr int kAnalyzeGamePlay = 700;

@@ -10,6 +10,38 @@ namespace quintor {
 
 namespace {
 
+// A draw's generalisations say nothing of its discards; each also comes bounded by the penalty
+// cards the fine has, none or some, of its suit and in its windows ("2 to a royal flush, no
+// flush penalty"), where the draw can have them.
+void AddPenaltyVariants(const HoldFacts& f, std::vector<HoldRule>& out) {
+    const bool suitMatters = f.naturals == 1 || f.suited;
+    const bool straightMatters = f.windows > 0 && f.naturals < 5;
+    auto bound = [](std::int8_t& low, std::int8_t& high, int penalty) {
+        low = static_cast<std::int8_t>(penalty > 0 ? 1 : 0);
+        high = static_cast<std::int8_t>(penalty > 0 ? kOpenPenalty : 0);
+    };
+    const std::size_t n = out.size();
+    for (std::size_t k = 1; k < n; ++k) {
+        HoldRule& open = out[k];
+        open.suitPenaltyMin = open.straightPenaltyMin = 0;
+        open.suitPenaltyMax = open.straightPenaltyMax = kOpenPenalty;
+        if (suitMatters) {
+            HoldRule r = open;
+            bound(r.suitPenaltyMin, r.suitPenaltyMax, f.suitPenalty);
+            out.push_back(r);
+            if (straightMatters) {
+                bound(r.straightPenaltyMin, r.straightPenaltyMax, f.straightPenalty);
+                out.push_back(r);
+            }
+        }
+        if (straightMatters) {
+            HoldRule r = out[k];
+            bound(r.straightPenaltyMin, r.straightPenaltyMax, f.straightPenalty);
+            out.push_back(r);
+        }
+    }
+}
+
 // The rules the tiers are chosen from: for every fine its exact rule and its generalisations.
 std::vector<HoldRule> Generalisations(const HoldFacts& f, const RuleContext& context) {
     const HoldRule exact = ExactRule(f);
@@ -136,6 +168,7 @@ std::vector<HoldRule> Generalisations(const HoldFacts& f, const RuleContext& con
                     out.push_back(any);
                 }
             }
+            AddPenaltyVariants(f, out);
             break;
         }
     }
@@ -168,6 +201,8 @@ int Generality(const HoldRule& r) {
     open += r.highMin == 0 && r.highMax >= 5;
     open += r.topMin == 0 && r.topMax >= kRuleAce;
     open += r.draw == DrawShape::kHighCards;
+    open += r.suitPenaltyMin == 0 && r.suitPenaltyMax >= kOpenPenalty;
+    open += r.straightPenaltyMin == 0 && r.straightPenaltyMax >= kOpenPenalty;
     open += r.kind == HoldKind::kAny ? 10 : 0;  // fits every hold: nothing says less
     return open;
 }

@@ -4,15 +4,81 @@
 #include <numeric>
 #include <thread>
 
+#include "game/number_text.h"
 #include "game_analysis/rule_generalisation.h"
 #include "game_analysis/strategy_ranking.h"
 #include "game_analysis/strategy_search.h"
 #include "game_analysis/strategy_walk.h"
 #include "game_analysis/tier_filling.h"
+#include "game_analysis/tier_improvement.h"
 #include "game_analysis/usable_cores.h"
 #include "strategy/table_engine.h"
 
 namespace quintor {
+
+namespace {
+
+// The sink of one of the two searches: their 50 to 99 percent shown in that search's part of the
+// range, the cancel passed on whenever the search shows or pumps.
+class SearchPart final : public ProgressSink {
+  public:
+    SearchPart(ProgressSink& outer, int from, int to) : outer_(outer), from_(from), to_(to) {
+        Sync();
+    }
+    void Show(const std::string&, int percent) override {
+        const int shown = from_ + (std::clamp(percent, 50, 99) - 50) * (to_ - from_) / 49;
+        outer_.Show(CFormat("Building strategy card...%i%%", shown), shown);
+        Sync();
+    }
+    void Pump() override {
+        outer_.Pump();
+        Sync();
+    }
+
+  private:
+    void Sync() {
+        if (outer_.cancelled.load()) cancelled.store(true);
+    }
+
+    ProgressSink& outer_;
+    const int from_, to_;
+};
+
+// The tiers' lists searched twice: over every rule, and over the rules that say nothing of
+// penalty cards alone, since a search among fewer rules sometimes ends on a better list; each
+// tier keeps the list that returns more. False when cancelled.
+bool SearchBothLanguages(const ranking::HandSet& hands, const ranking::RuleSet& rules,
+                         const std::vector<HoldRule>& defs, int lastRule, int threads,
+                         ProgressSink& progress, std::vector<std::vector<int>>& lists) {
+    std::vector<int> plainIds;
+    ranking::RuleSet plain;
+    int plainLast = -1;
+    for (std::size_t r = 0; r < defs.size(); ++r) {
+        if (NamesPenalties(defs[r])) continue;
+        if (static_cast<int>(r) == lastRule) plainLast = static_cast<int>(plainIds.size());
+        plainIds.push_back(static_cast<int>(r));
+        plain.fitsOf.push_back(rules.fitsOf[r]);
+    }
+    std::vector<std::vector<int>> plainLists;
+    {
+        SearchPart first(progress, 50, 74);
+        if (!SearchTierLists(hands, rules, lastRule, threads, first, lists)) return false;
+    }
+    {
+        SearchPart second(progress, 75, 99);
+        if (!SearchTierLists(hands, plain, plainLast, threads, second, plainLists)) return false;
+    }
+    for (std::size_t t = 0; t < lists.size() && t < plainLists.size(); ++t) {
+        std::vector<int> mapped;
+        for (const int r : plainLists[t]) mapped.push_back(plainIds[static_cast<std::size_t>(r)]);
+        if (ranking::PlayList(hands, rules, mapped).total >
+            ranking::PlayList(hands, rules, lists[t]).total)
+            lists[t] = mapped;
+    }
+    return true;
+}
+
+}  // namespace
 
 bool StrategySupported(const GameAnalysisInput& game, std::string& why) {
     const VariantFacts v = game.rules->variant;
@@ -97,7 +163,11 @@ StrategyCard GenerateStrategyCard(const GameAnalysisInput& original, int tableIn
     // come out, faster); the figures below on the hands themselves, whose exceptions are real
     // hand classes.
     std::vector<std::vector<int>> lists;
-    if (!SearchTierLists(collected.merged, coarse, discardRule, threads, progress, lists)) {
+    // The tiers' lists as the searches chose them, then improved at their lengths.
+    const std::vector<int> limits(kTierLimits.begin(), kTierLimits.begin() + 3);
+    if (!SearchBothLanguages(collected.merged, coarse, defs, discardRule, threads, progress,
+                             lists) ||
+        !ranking::ImproveTierLists(collected.merged, coarse, limits, progress, lists)) {
         card.status = CardStatus::kCancelled;
         return card;
     }

@@ -136,7 +136,7 @@ bool DealPickEm(PokerGame& game, HandDriver& driver) {
 
 bool PickPile(PokerGame& game, bool firstPile, Prompter* checks, HandDriver& driver) {
     if (!game.flow.Holding()) return false;
-    const HoldMask pile(firstPile ? pick_em::kFirstPileMask : pick_em::kSecondPileMask);
+    const HoldMask pile = firstPile ? pick_em::kFirstPile : pick_em::kSecondPile;
     const bool records = driver.RecordsPlay();
     if (records) GradeFirstHold(game, driver, pile);
     if (checks != nullptr && ChecksHold(game)) {

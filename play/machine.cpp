@@ -11,6 +11,7 @@
 #include "play/hand_analysis_setup.h"
 #include "play/hold_tables.h"
 #include "play/machine_settings.h"
+#include "play/multi_hand_round.h"
 #include "play/play_sequence.h"
 
 namespace quintor {
@@ -31,6 +32,10 @@ void Machine::SetMaxBet() {
     quintor::SetMaxBet(game_);
 }
 
+bool Machine::SetHandsPerRound(int hands) {
+    return quintor::SetHandsPerRound(game_, hands);
+}
+
 void Machine::SeedBonusDraws(std::uint32_t seed) {
     quintor::SeedBonusDraws(game_, seed);
 }
@@ -43,8 +48,8 @@ void Machine::SetDoubleUpCards(DoubleUpStage::CardSource cards) {
     game_.stages.doubleUp.cards = std::move(cards);
 }
 
-void Machine::SetMeter(const ProgressiveMeter& meter) {
-    quintor::SetMeter(game_, meter);
+void Machine::SetMeter(const ProgressiveMeter& meter, bool keepInFile) {
+    quintor::SetMeter(game_, meter, keepInFile);
 }
 
 bool Machine::ChangeCoin(double newValue) {

@@ -91,6 +91,8 @@ bool PhaseConsistent(const PokerGame& game) {
 }
 
 void PhaseReset(PokerGame& game) {
+    // The hands of the last round go with it: the next screen shows the new game's.
+    game.round = RoundHands{};
     PhaseWriter::Set(game, P::kBetweenHands);
     PhaseWriter::SetAfterStages(game, P::kBetweenHands);
     assert(PhaseConsistent(game));

@@ -126,8 +126,8 @@ bool TakeSecondDraw(PokerGame& game, bool yes, Prompter& prompter) {
 }
 
 void HoldPileForCheck(PokerGame& game, bool firstPile) {
-    const int mask = firstPile ? pick_em::kFirstPileMask : pick_em::kSecondPileMask;
-    for (int i = 0; i < 5; ++i) game.cards.held[i] = (mask & HoldBit(i)) != 0 ? 1 : 0;
+    const HoldMask pile = firstPile ? pick_em::kFirstPile : pick_em::kSecondPile;
+    for (int i = 0; i < 5; ++i) game.cards.held[i] = pile.Holds(i) ? 1 : 0;
 }
 
 void HoldPileForDraw(PokerGame& game, bool firstPile) {

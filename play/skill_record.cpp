@@ -68,7 +68,7 @@ HandCards FinalHand(const HandState& h, const std::array<bool, 5>& held) {
 std::array<bool, 5> DrawnPlaces(const PokerGame& game, HoldMask hold) {
     std::array<bool, 5> held{};
     if (game.rules->variant.pickEmPiles) {
-        const bool first = hold.Bits() == pick_em::kFirstPileMask;
+        const bool first = hold == pick_em::kFirstPile;
         held = {true, true, first, first, first};
         return held;
     }

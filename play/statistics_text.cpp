@@ -4,6 +4,7 @@
 
 #include "game/number_text.h"
 #include "play/game_settings.h"
+#include "play/multi_hand_round.h"
 
 namespace quintor {
 
@@ -82,8 +83,8 @@ std::string HandsPaneText(const PokerGame& game) {
     Line(text, "Hands Played:", Count(s.handsPlayed), Count(g.handsPlayed));
     // Rounds of several hands from one hold: the deals beside the hands. Where every round was a
     // single hand the two are the same and the pane keeps its one line.
-    if (s.roundsPlayed != s.handsPlayed || g.roundsPlayed != g.handsPlayed) {
-        Line(text, "Rounds Played:", Count(s.roundsPlayed), Count(g.roundsPlayed));
+    if (RoundsOf(s) != s.handsPlayed || RoundsOf(g) != g.handsPlayed) {
+        Line(text, "Rounds Played:", Count(RoundsOf(s)), Count(RoundsOf(g)));
     }
     Line(text, "Pct Hands Won:", Ratio("%6.2f", s.handsWon, s.handsPlayed, 100.0),
          Ratio("%6.2f", g.handsWon, g.handsPlayed, 100.0));

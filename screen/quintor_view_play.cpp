@@ -8,6 +8,7 @@
 #include "play/drill_schedule.h"
 #include "play/hand_sequence.h"
 #include "play/money.h"
+#include "play/multi_hand_round.h"
 #include "play/play_check.h"
 #include "play/play_sequence.h"
 #include "screen/check_prompter.h"
@@ -32,6 +33,7 @@ CQuintorView::Sequence::~Sequence() {
         v_.Handle(in);
         --v_.busyDepth_;
     }
+    if (v_.busyDepth_ == 0) emit v_.sequenceEnded();
 }
 
 void CQuintorView::Pause(int ms, bool allowInput) {
@@ -74,14 +76,15 @@ void CQuintorView::UpdateStatus() {
         const long amount = game_.stats.bonusWon;
         text = (game_.settings.showDollar && amount != 0 ? MoneyText(amount) : CountText(amount)) +
                " Bonus Credits";
-    } else if (!game_.cards.lineMatched) {
+    } else if (!game_.cards.lineMatched && !(game_.round.hands > 1 && ShownWin() > 0)) {
         text = "GAME OVER";
     } else {
-        text = "WON " + MoneyText(game_.cards.lastWin);
+        text = "WON " + MoneyText(ShownWin());
     }
     messageText_ = text.substr(0, 24);
     statusComposed_ = true;
     DrawMessageBox();
+    DrawProgressiveMeter();  // a royal just paid has reset it
 }
 
 void CQuintorView::RedrawStatus() {
@@ -118,21 +121,24 @@ void CQuintorView::BetMax() {
 }
 
 void CQuintorView::ToggleHold(int i) {
-    if (machine_.ToggleHold(i)) DrawHeldLabel(i);
+    if (!machine_.ToggleHold(i)) return;
+    DrawHeldLabel(i);
+    // The held card goes into every other hand of the round at once.
+    if (layout_.hands > 1) DrawExtraHands();
 }
 
 // ---- Count-up ----
 
 void CQuintorView::CountUpPayout() {
     auto& s = game_.settings;
-    const int win = game_.cards.lastWin;
+    const long win = ShownWin();
     const Rect& box = layout_.creditsBox;
     FillBox(box, QColor(255, 255, 0), QColor(0, 0, 0));
     const long start = static_cast<long>(s.credits) - win;
     inputSeen_ = false;
     Alert(AlertSound::kDefault);
     int step = 0;
-    for (int i = 1; i <= win; ++i) {
+    for (long i = 1; i <= win; ++i) {
         messageText_ = ("PAID " + MoneyText(i)).substr(0, 24);
         statusComposed_ = false;
         DrawMessageBox();
@@ -173,6 +179,7 @@ class CQuintorView::HandScreen final : public HandDriver {
             v_.EraseHeldLabel(i);
             if (!Fast()) v_.DrawBackAt(i);
         }
+        if (v_.layout_.hands > 1) v_.DrawExtraHands();
         v_.DrawCreditsMeter();
         v_.Pause(s.delayLong);
     }
@@ -194,6 +201,11 @@ class CQuintorView::HandScreen final : public HandDriver {
     void CardsDrawn(bool secondDraw) override {
         const auto& c = v_.game_.cards;
         ShowNewCards();
+        // Then each other hand of the round, from the one nearest the dealt hand up.
+        for (int e = 0; e + 1 < v_.layout_.hands; ++e) {
+            v_.DrawExtraHand(e);
+            if (!Fast()) v_.Pause(v_.game_.settings.delayShort);
+        }
         if (!c.lineMatched) {
             if (c.dealtPayLine >= 0) v_.RestorePayLine(c.dealtPayLine);
             v_.UpdateStatus();
@@ -275,6 +287,7 @@ void CQuintorView::PressDealDraw() {
         PlayPickEm(0);
         return;
     }
+    ClearBestPlayMarks();
     HandScreen screen(*this);
     if (f.HandOver()) {
         machine_.Deal(screen);
@@ -289,6 +302,7 @@ void CQuintorView::ShowDealtLine() {
 
 void CQuintorView::ShowDealFinished() {
     UpdateStatus();
+    if (layout_.hands > 1) DrawExtraHands();
     if (game_.rules->variant.sneakPeak) DrawSneakPeak();
     if (game_.settings.mode == kModeAutoHold) {
         for (int i = 0; i < 5; ++i) DrawHeldLabel(i);

@@ -24,6 +24,10 @@ int WindowsHolding(const std::array<int, 5>& ranks, int n) {
     return windows;
 }
 
+// The fields of a rule's text, and of the texts written before the penalty ranges.
+constexpr std::size_t kRuleFields = 24;
+constexpr std::size_t kOldRuleFields = 20;
+
 bool InRange(int value, int low, int high) {
     return value >= low && value <= high;
 }
@@ -75,6 +79,20 @@ bool BoundsWindows(const HoldRule& rule) {
 
 bool BoundsHigh(const HoldRule& rule) {
     return rule.highMin > 0 || rule.highMax < rule.cards;
+}
+
+bool BoundsSuitPenalty(const HoldRule& rule) {
+    return rule.suitPenaltyMin > 0 || rule.suitPenaltyMax < kOpenPenalty;
+}
+
+bool BoundsStraightPenalty(const HoldRule& rule) {
+    return rule.straightPenaltyMin > 0 || rule.straightPenaltyMax < kOpenPenalty;
+}
+
+// ", no flush penalty", ", 1-2 straight penalties" for a bounded penalty range.
+std::string PenaltyText(int low, int high, const char* one, const char* many) {
+    if (high <= 0) return std::string("no ") + one;
+    return CountRange(low, std::min(high, 4), one, many);
 }
 
 std::string WildPrefix(const HoldRule& rule, const RuleContext& context) {
@@ -182,6 +200,12 @@ std::string DrawName(const HoldRule& rule, const RuleContext& context) {
     if (BoundsTop(rule)) {
         details.push_back(RankRange(std::max<int>(rule.topMin, 2), rule.topMax) + " high");
     }
+    if (BoundsSuitPenalty(rule))
+        details.push_back(PenaltyText(rule.suitPenaltyMin, rule.suitPenaltyMax, "flush penalty",
+                                      "flush penalties"));
+    if (BoundsStraightPenalty(rule))
+        details.push_back(PenaltyText(rule.straightPenaltyMin, rule.straightPenaltyMax,
+                                      "straight penalty", "straight penalties"));
     for (std::size_t i = 0; i < details.size(); ++i) name += (i == 0 ? ", " : ", ") + details[i];
     return name;
 }
@@ -229,7 +253,9 @@ bool RuleFits(const HoldRule& rule, const HoldFacts& facts) {
             if (rule.suited >= 0 && (rule.suited != 0) != facts.suited) return false;
             return InRange(facts.windows, rule.windowsMin, rule.windowsMax) &&
                    InRange(facts.high, rule.highMin, rule.highMax) &&
-                   InRange(facts.topRank, rule.topMin, rule.topMax);
+                   InRange(facts.topRank, rule.topMin, rule.topMax) &&
+                   InRange(facts.suitPenalty, rule.suitPenaltyMin, rule.suitPenaltyMax) &&
+                   InRange(facts.straightPenalty, rule.straightPenaltyMin, rule.straightPenaltyMax);
     }
     return false;
 }
@@ -318,8 +344,21 @@ HoldFacts DescribeHold(const RuleContext& context, const HandCards& dealt, int d
     for (int i = 0; i < naturals; ++i) royal = royal && ranks[static_cast<std::size_t>(i)] >= 10;
     f.windows = static_cast<std::int8_t>(WindowsHolding(ranks, naturals));
     bool suited = naturals >= 2;
-    for (int i = 1; i < naturals; ++i) suited = suited && suits[i] == suits[0];
+    bool oneSuit = true;
+    for (int i = 1; i < naturals; ++i) oneSuit = oneSuit && suits[i] == suits[0];
+    suited = suited && oneSuit;
     f.suited = suited;
+    // The penalty cards among the natural discards.
+    for (int p = 0; p < 5; ++p) {
+        const int rank = dealt.rank[p];
+        if (hold.Holds(p) || dealt.wild[p] != 0 || rank == 0) continue;
+        const int r = rank == 1 ? kRuleAce : rank;
+        if (oneSuit && dealt.suit[p] == suits[0]) ++f.suitPenalty;
+        if (f.windows == 0 || count[static_cast<std::size_t>(r)] != 0) continue;
+        std::array<int, 5> with = ranks;
+        with[static_cast<std::size_t>(naturals)] = r;
+        if (naturals < 5 && WindowsHolding(with, naturals + 1) > 0) ++f.straightPenalty;
+    }
     if (naturals >= 2 && suited && royal)
         f.draw = DrawShape::kRoyal;
     else if (naturals >= 2 && suited && f.windows > 0)
@@ -385,6 +424,8 @@ HoldRule ExactRule(const HoldFacts& f) {
             r.windowsMin = r.windowsMax = f.windows;
             r.highMin = r.highMax = f.high;
             r.topMin = r.topMax = f.topRank;
+            r.suitPenaltyMin = r.suitPenaltyMax = f.suitPenalty;
+            r.straightPenaltyMin = r.straightPenaltyMax = f.straightPenalty;
             break;
     }
     return r;
@@ -398,6 +439,8 @@ HoldRule NarrowedRule(const HoldRule& rule, std::span<const HoldFacts> fits) {
     r.wildsMax = r.kickersMax = r.windowsMax = r.highMax = 0;
     r.rankMin = r.topMin = kRuleAce;
     r.rankMax = r.topMax = 0;
+    r.suitPenaltyMin = r.straightPenaltyMin = kOpenPenalty;
+    r.suitPenaltyMax = r.straightPenaltyMax = 0;
     auto take = [](std::int8_t& low, std::int8_t& high, std::int8_t value) {
         low = std::min(low, value);
         high = std::max(high, value);
@@ -409,6 +452,8 @@ HoldRule NarrowedRule(const HoldRule& rule, std::span<const HoldFacts> fits) {
         take(r.highMin, r.highMax, f.high);
         take(r.rankMin, r.rankMax, f.groupRank);
         take(r.topMin, r.topMax, f.topRank);
+        take(r.suitPenaltyMin, r.suitPenaltyMax, f.suitPenalty);
+        take(r.straightPenaltyMin, r.straightPenaltyMax, f.straightPenalty);
     }
     HoldRule out = rule;
     out.wildsMin = r.wildsMin;
@@ -423,8 +468,17 @@ HoldRule NarrowedRule(const HoldRule& rule, std::span<const HoldFacts> fits) {
         if (BoundsWindows(rule)) out.windowsMin = r.windowsMin, out.windowsMax = r.windowsMax;
         if (BoundsHigh(rule)) out.highMin = r.highMin, out.highMax = r.highMax;
         if (BoundsTop(rule)) out.topMin = r.topMin, out.topMax = r.topMax;
+        if (BoundsSuitPenalty(rule))
+            out.suitPenaltyMin = r.suitPenaltyMin, out.suitPenaltyMax = r.suitPenaltyMax;
+        if (BoundsStraightPenalty(rule))
+            out.straightPenaltyMin = r.straightPenaltyMin,
+            out.straightPenaltyMax = r.straightPenaltyMax;
     }
     return out;
+}
+
+bool NamesPenalties(const HoldRule& rule) {
+    return rule.kind == HoldKind::kDraw && (BoundsSuitPenalty(rule) || BoundsStraightPenalty(rule));
 }
 
 std::string RuleName(const HoldRule& rule, const RuleContext& context,
@@ -462,26 +516,30 @@ std::string RuleName(const HoldRule& rule, const RuleContext& context,
 }
 
 std::string EncodeRule(const HoldRule& r) {
-    const std::array<int, 20> fields{static_cast<int>(r.kind),
-                                     r.wildsMin,
-                                     r.wildsMax,
-                                     r.line,
-                                     r.orBetter ? 1 : 0,
-                                     static_cast<int>(r.groups),
-                                     r.rankMin,
-                                     r.rankMax,
-                                     r.kickersMin,
-                                     r.kickersMax,
-                                     r.cards,
-                                     static_cast<int>(r.draw),
-                                     r.suited,
-                                     r.windowsMin,
-                                     r.windowsMax,
-                                     r.highMin,
-                                     r.highMax,
-                                     r.topMin,
-                                     r.topMax,
-                                     r.made ? 1 : 0};
+    const std::array<int, kRuleFields> fields{static_cast<int>(r.kind),
+                                              r.wildsMin,
+                                              r.wildsMax,
+                                              r.line,
+                                              r.orBetter ? 1 : 0,
+                                              static_cast<int>(r.groups),
+                                              r.rankMin,
+                                              r.rankMax,
+                                              r.kickersMin,
+                                              r.kickersMax,
+                                              r.cards,
+                                              static_cast<int>(r.draw),
+                                              r.suited,
+                                              r.windowsMin,
+                                              r.windowsMax,
+                                              r.highMin,
+                                              r.highMax,
+                                              r.topMin,
+                                              r.topMax,
+                                              r.made ? 1 : 0,
+                                              r.suitPenaltyMin,
+                                              r.suitPenaltyMax,
+                                              r.straightPenaltyMin,
+                                              r.straightPenaltyMax};
     std::string text;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i > 0) text += '.';
@@ -492,15 +550,21 @@ std::string EncodeRule(const HoldRule& r) {
 
 bool DecodeRule(const std::string& text, HoldRule& rule) {
     std::string_view rest(text);
-    std::array<int, 20> v{};
-    for (int& value : v) {
-        if (rest.empty() || !ReadInt(rest, value)) return false;
+    // The penalty ranges, open unless the text has them.
+    std::array<int, kRuleFields> v{};
+    v[20] = v[22] = 0;
+    v[21] = v[23] = kOpenPenalty;
+    std::size_t read = 0;
+    while (read < v.size() && !rest.empty()) {
+        if (!ReadInt(rest, v[read])) return false;
+        ++read;
     }
-    if (!rest.empty()) return false;
+    if (!rest.empty() || (read != kOldRuleFields && read != kRuleFields)) return false;
     auto small = [](int x, int low, int high) { return x >= low && x <= high; };
-    static constexpr std::array<std::array<int, 2>, 20> kRanges{
-        {{0, 4}, {0, 5}, {0, 5},  {-1, 14}, {0, 1}, {0, 5}, {0, 14}, {0, 14}, {0, 5},  {0, 5},
-         {0, 5}, {0, 4}, {-1, 1}, {0, 5},   {0, 5}, {0, 5}, {0, 5},  {0, 14}, {0, 14}, {0, 1}}};
+    static constexpr std::array<std::array<int, 2>, kRuleFields> kRanges{
+        {{0, 4}, {0, 5},  {0, 5},  {-1, 14}, {0, 1},  {0, 5}, {0, 14}, {0, 14},
+         {0, 5}, {0, 5},  {0, 5},  {0, 4},   {-1, 1}, {0, 5}, {0, 5},  {0, 5},
+         {0, 5}, {0, 14}, {0, 14}, {0, 1},   {0, 5},  {0, 5}, {0, 5},  {0, 5}}};
     for (std::size_t i = 0; i < v.size(); ++i) {
         if (!small(v[i], kRanges[i][0], kRanges[i][1])) return false;
     }
@@ -525,6 +589,10 @@ bool DecodeRule(const std::string& text, HoldRule& rule) {
     r.topMin = static_cast<std::int8_t>(v[17]);
     r.topMax = static_cast<std::int8_t>(v[18]);
     r.made = v[19] != 0;
+    r.suitPenaltyMin = static_cast<std::int8_t>(v[20]);
+    r.suitPenaltyMax = static_cast<std::int8_t>(v[21]);
+    r.straightPenaltyMin = static_cast<std::int8_t>(v[22]);
+    r.straightPenaltyMax = static_cast<std::int8_t>(v[23]);
     rule = r;
     return true;
 }

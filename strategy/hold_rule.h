@@ -87,6 +87,8 @@ struct RuleContext {
 
 // Ranks in this language count aces high: 2..14.
 inline constexpr int kRuleAce = 14;
+// The most of a penalty range: a rule of this many or fewer penalty cards does not bound them.
+inline constexpr int kOpenPenalty = 5;
 
 // The facts of one hold of one dealt hand.
 struct HoldFacts {
@@ -102,10 +104,12 @@ struct HoldFacts {
     std::int8_t kickers = 0;    // natural single cards kept beside the groups
     // kDraw
     DrawShape draw = DrawShape::kHighCards;
-    bool suited = false;      // two or more natural cards, all of one suit
-    std::int8_t windows = 0;  // runs of five ranks that hold every kept rank (0..5)
-    std::int8_t high = 0;     // high cards among the natural cards (groups: among the kickers)
-    std::int8_t topRank = 0;  // highest natural rank kept (2..14), 0 for none
+    bool suited = false;          // two or more natural cards, all of one suit
+    std::int8_t windows = 0;      // runs of five ranks that hold every kept rank (0..5)
+    std::int8_t high = 0;         // high cards among the natural cards (groups: among the kickers)
+    std::int8_t topRank = 0;      // highest natural rank kept (2..14), 0 for none
+    std::int8_t suitPenalty = 0;  // kDraw: discards of the kept cards' suit (0..4)
+    std::int8_t straightPenalty = 0;  // kDraw: discards in the draw's windows (0..4)
     // The cards kept, lowest first by rank as compared for the pick among holds (wild cards 15).
     std::array<std::int8_t, 5> pickOrder{};
 };
@@ -130,6 +134,9 @@ struct HoldRule {
     std::int8_t windowsMin = 0, windowsMax = 5;
     std::int8_t highMin = 0, highMax = 5;
     std::int8_t topMin = 0, topMax = kRuleAce;  // highest natural rank kept
+    // kDraw: the penalty cards among the discards (see the top of this file)
+    std::int8_t suitPenaltyMin = 0, suitPenaltyMax = kOpenPenalty;
+    std::int8_t straightPenaltyMin = 0, straightPenaltyMax = kOpenPenalty;
 
     bool operator==(const HoldRule&) const = default;
 };
@@ -142,12 +149,17 @@ bool RuleFits(const HoldRule& rule, const HoldFacts& facts);
 // (A made rule is a kPat rule; it fits kGroups holds through their madeLine.)
 
 // The rule's name on the card: "4 to a royal flush", "2 deuces + 3 to a straight flush",
-// "Pair of 2s to 10s", "Pat straight", "Discard everything". lineNames gives the pay lines' short
+// "Pair of 2s to 10s", "Pat straight", "Discard everything", "2 to a royal flush, 3 ways,
+// 1 high card, no flush penalty". lineNames gives the pay lines' short
 // names for kPat rules (may be empty: "Pat hand").
 std::string RuleName(const HoldRule& rule, const RuleContext& context,
                      const std::array<std::string, 15>& lineNames);
 
-// A compact text of a rule for the cache file, and its reading back (false on any damage).
+// Whether the rule's name speaks of penalty cards (a bounded penalty range of a draw).
+bool NamesPenalties(const HoldRule& rule);
+
+// A compact text of a rule for the cache file, and its reading back (false on any damage). Texts
+// of rules written before the penalty ranges existed read back with those ranges open.
 std::string EncodeRule(const HoldRule& rule);
 bool DecodeRule(const std::string& text, HoldRule& rule);
 

@@ -48,6 +48,25 @@ constexpr const char* kWildHoldPick =
     "Keep the hold of the first rule that fits the dealt hand. Where several holds fit one\n"
     "rule, keep the made hand that pays more, else the one with more wild cards, else the\n"
     "lowest cards.\n";
+// A sentence in lines of at most `width` characters, broken at spaces, each ending in "\n".
+std::string Wrapped(const std::string& text, std::size_t width) {
+    std::string out, line;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find(' ', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string word = text.substr(start, end - start);
+        if (!line.empty() && line.size() + 1 + word.size() > width) {
+            out += line + "\n";
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+        start = end + 1;
+    }
+    if (!line.empty()) out += line + "\n";
+    return out;
+}
+
 constexpr const char* kPilePick =
     "Take the pile whose top card, with the two cards kept, fits the first rule. Where both\n"
     "piles fit one rule, take the one that makes the hand that pays more, else the higher top\n"
@@ -111,7 +130,7 @@ HoldExplanation ExplainHold(const StrategyCard& card, CardTier tier, const HandC
     };
     if (card.context.piles) {
         // Two holds only; a rule fitting both takes the second only when it picks it strictly.
-        const HoldMask a(pick_em::kFirstPileMask), b(pick_em::kSecondPileMask);
+        const HoldMask a = pick_em::kFirstPile, b = pick_em::kSecondPile;
         consider(a);
         consider(b);
         const int atA = firstOf(a);
@@ -177,6 +196,16 @@ std::string BonusRoundsLeftOut(const PayTable& table) {
            " not in these returns, which are those of the pay table alone.";
 }
 
+std::string PenaltyNote(const CardTierResult& tier) {
+    for (const CardRule& r : tier.rules) {
+        if (NamesPenalties(r.rule))
+            return "A flush penalty is a discarded card of the suit of the cards kept; a straight "
+                   "penalty is a discarded card of another rank that could make a straight with "
+                   "them.";
+    }
+    return "";
+}
+
 std::string FormatCard(const StrategyCard& card, CardTier tier) {
     std::string out;
     out += "Strategy card: " + card.gameName + ", table " + std::to_string(card.tableIndex) + ", " +
@@ -193,11 +222,13 @@ std::string FormatCard(const StrategyCard& card, CardTier tier) {
     }
     const CardTierResult& t = card.Tier(tier);
     out += "Optimal play returns " + Fixed(card.optimalReturnPct, 4) + "%.\n";
+    if (!card.meter.empty()) out += card.meter + "\n";
     if (!card.leftOut.empty()) out += card.leftOut + "\n";
     if (card.context.piles)
         out += card.context.wildGame ? kWildPilePick : kPilePick;
     else
         out += card.context.wildGame ? kWildHoldPick : kHoldPick;
+    out += Wrapped(PenaltyNote(t), 88);
     out += "\n";
     std::size_t width = 4;
     for (const CardRule& r : t.rules) width = std::max(width, r.name.size());

@@ -94,6 +94,9 @@ struct StrategyCard {
     // What the returns leave out (the table's bonus rounds, BonusRoundsLeftOut), a sentence for
     // the player; set by whoever shows the card, empty when nothing is left out.
     std::string leftOut;
+    // The progressive meter the card was made for (MeterCardNote), a sentence for the player; set
+    // by whoever shows the card, empty for the table's own royal.
+    std::string meter;
 
     const CardTierResult& Tier(CardTier t) const { return tiers[static_cast<int>(t)]; }
 };
@@ -133,6 +136,10 @@ RulePlace RuleOfHold(const StrategyCard& card, CardTier tier, const HandCards& d
 // (3 of a kind or less on 12.5% of them)".
 std::string DrawAgainText(const std::vector<DrawAgain>& again,
                           const std::array<std::string, 15>& lineNames);
+
+// What the tier's rule names mean by penalty cards, a sentence for the player; "" when none of
+// its rules speaks of them.
+std::string PenaltyNote(const CardTierResult& tier);
 
 // The card as plain text: a title (game, table, tier), the optimal return, one line per rule
 // (place, name, use, cost), the tier's return and cost, and for the full list the exception

@@ -262,11 +262,9 @@ void CheckErrorLogEntries(PokerGame& game) {
         const bool whole = ParsePlayErrorEntry(game, ReadErrorLogText(game, slot), entry);
         if (!whole) {
             FUZZ_CHECK(entry.cards == PlayErrorEntry{}.cards);
-            FUZZ_CHECK(entry.bestMask == 0 && entry.playerMask == 0);
+            FUZZ_CHECK(entry.bestHold == HoldMask() && entry.playerHold == HoldMask());
             FUZZ_CHECK(entry.bestValue == 0.0 && entry.playerValue == 0.0);
         }
-        FUZZ_CHECK(entry.bestMask >= 0 && entry.bestMask <= 31);
-        FUZZ_CHECK(entry.playerMask >= 0 && entry.playerMask <= 31);
         FUZZ_CHECK(std::isfinite(entry.bestValue) && std::isfinite(entry.playerValue));
         for (int position = 0; position < 5; ++position) {
             const int card = ShownErrorCard(game, entry, position);
@@ -275,7 +273,7 @@ void CheckErrorLogEntries(PokerGame& game) {
                 FUZZ_CHECK(IsCard(game, card));
             }
         }
-        FUZZ_CHECK(ErrorHoldPicture(game, entry, entry.bestMask).size() == 5);
+        FUZZ_CHECK(ErrorHoldPicture(game, entry, entry.bestHold).size() == 5);
         FUZZ_CHECK(!ErrorEntryPaneText(game, entry).empty());
     }
     FUZZ_CHECK(!ErrorLogSummaryText(game).empty());

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game_analysis/tier_improvement.h"
+
 #include <algorithm>
 #include <atomic>
 #include <random>
@@ -106,6 +108,62 @@ TEST(StrategyRanking, TwoThreadsGiveTheSameListsAsOne) {
         for (const std::vector<int>& list : lists) {
             EXPECT_EQ(RefineList(fx.hands, fx.rules, index, list, 2, stop),
                       RefineList(fx.hands, fx.rules, index, list, 1, stop));
+        }
+    }
+}
+
+// A tier's last step: a swap of neighbours or a split of a rule (a narrower rule in its place, the
+// rule itself moved down) where the list gains, at its limit by dropping a rule that no longer
+// decides anything. Rules: 0 fits fines 0 and 1, 1 fits fine 2, 2 fine 0 alone (narrower than
+// rule 0), 3 every fine. Hand X (weight 2) is best kept by fine 0, hand Y by fine 2, so that
+// rule 0 must stay above rule 1 for X and below it for Y: only the split serves both.
+TEST(StrategyRanking, TiersGainBySwapsAndSplits) {
+    Fixture fx;
+    fx.hands.fines = 3;
+    fx.hands.begin = {0, 2, 4};
+    fx.hands.fine = {0, 2, 1, 2};
+    fx.hands.value = {10, 0, 0, 10};
+    fx.hands.weight = {2, 1};
+    fx.hands.best = {10, 10};
+    fx.rules.fitsOf = {{0, 1}, {2}, {0}, {0, 1, 2}};
+    const Index index = BuildIndex(fx.hands, fx.rules);
+    const std::atomic<bool> stop{false};
+    struct Case {
+        std::vector<int> order;
+        int limit;
+        std::vector<int> improved;
+    };
+    const Case cases[] = {
+        {{1, 0, 3}, 3, {2, 1, 3}},     // the swap, then the split at the limit
+        {{0, 1, 3}, 4, {2, 1, 0, 3}},  // the split below the limit keeps the rule it split
+        {{0, 1, 3}, 3, {2, 1, 3}},     // at the limit the rule left deciding nothing goes
+        {{2, 1, 3}, 3, {2, 1, 3}},     // nothing left to gain
+        {{3}, 3, {3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.order) + " at most " + std::to_string(c.limit));
+        const std::vector<int> improved =
+            ImproveList(fx.hands, fx.rules, index, c.order, c.limit, stop);
+        EXPECT_EQ(improved, c.improved);
+        EXPECT_GE(PlayList(fx.hands, fx.rules, improved).total,
+                  PlayList(fx.hands, fx.rules, c.order).total);
+    }
+    // On random hands and rules: never longer than the limit, never worse, the last rule last.
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+        SCOPED_TRACE(seed);
+        const Fixture random = RandomFixture(seed, 300, 20, 16);
+        const Index randomIndex = BuildIndex(random.hands, random.rules);
+        const int last = random.rules.Rules() - 1;
+        for (const std::vector<int>& list :
+             GreedyLists(random.hands, random.rules, randomIndex, {last}, {3, 6}, 1, stop, {})) {
+            const int limit = static_cast<int>(list.size());
+            const std::vector<int> improved =
+                ImproveList(random.hands, random.rules, randomIndex, list, limit, stop);
+            EXPECT_LE(static_cast<int>(improved.size()), limit);
+            ASSERT_FALSE(improved.empty());
+            EXPECT_EQ(improved.back(), last);
+            EXPECT_GE(PlayList(random.hands, random.rules, improved).total,
+                      PlayList(random.hands, random.rules, list).total);
         }
     }
 }

@@ -93,7 +93,7 @@ struct Snapshot {
     bool handOver, inDoubleUp, doubleUpOffered, showDollar;
     std::array<int, 5> hand;
     std::array<std::uint8_t, 5> held;
-    int bet, credits, sounds, doubleUpEnabled, mode, speed, gameId;
+    int bet, credits, sounds, doubleUpEnabled, mode, speed, gameId, hands;
     double coin;
     long handsPlayed, playErrors;
     std::uint8_t preset;
@@ -178,6 +178,7 @@ Snapshot CommandTableTest::Take() {
             p.settings.mode,
             p.settings.speed,
             p.ident.gameId,
+            p.settings.handsPerRound,
             p.settings.coinValue,
             p.stats.session.handsPlayed,
             p.stats.game.playErrors,
@@ -205,6 +206,8 @@ void CommandTableTest::Enter(State state) {
     s.delayLong = s.delayShort = 1;
     s.doubleUpEnabled = 1;
     s.showDollar = 0;
+    // The states are those of single hands (a round of several has no double up).
+    if (s.handsPerRound != 1) doc.OnCommand(cmd::kHandsOne);
     testing_phase::ReachPhase(play, MachinePhase::kBetweenHands);
     play.stats.game.playErrors = 0;
     Machine().Repaint();
@@ -369,6 +372,7 @@ void CommandTableTest::everyMenuItemActsUnlessTheMenuGreysIt() {
     const auto mode = [](const Snapshot& s) { return s.mode; };
     const auto coin = [](const Snapshot& s) { return static_cast<int>(s.coin * 100 + 0.5); };
     const auto speed = [](const Snapshot& s) { return s.speed; };
+    const auto hands = [](const Snapshot& s) { return s.hands; };
     PokerGame& play = Play();
     const std::string gameFile = app->Doc().CurrentGameFile();
 
@@ -410,6 +414,7 @@ void CommandTableTest::everyMenuItemActsUnlessTheMenuGreysIt() {
          }},
         {cmd::kEditPayTable, true, {}, opens("Select Game")},
         {cmd::kAssignFixedHand, false, {}, opens("Assign Fixed Hand")},
+        {cmd::kProgressiveMeter, true, {}, opens("Progressive Meter")},
         {cmd::kSoundEffects, true, {}, flag([](const Snapshot& s) { return s.sounds; })},
         {cmd::kDoubleUp, true, {}, flag([](const Snapshot& s) { return s.doubleUpEnabled; })},
         {cmd::kShowCash, true, {}, does(Does::kShowCash)},
@@ -444,6 +449,11 @@ void CommandTableTest::everyMenuItemActsUnlessTheMenuGreysIt() {
         {cmd::kCoinQuarter, false, [&] { app->Doc().ChangeCoin(1.0); }, setting(coin, 25)},
         {cmd::kCoinHalf, false, {}, setting(coin, 50)},
         {cmd::kCoinDollar, false, {}, setting(coin, 100)},
+        // Greyed like a game while a hand is held: the round's hands are dealt.
+        {cmd::kHandsOne, true, [&] { play.settings.handsPerRound = 10; }, setting(hands, 1)},
+        {cmd::kHandsThree, true, {}, setting(hands, 3)},
+        {cmd::kHandsFive, true, {}, setting(hands, 5)},
+        {cmd::kHandsTen, true, {}, setting(hands, 10)},
         {cmd::kSpeedFast, false, [&] { play.settings.speed = 1; }, setting(speed, 3)},
         {cmd::kSpeedNormal, false, {}, setting(speed, 2)},
         {cmd::kSpeedSlow, false, {}, setting(speed, 1)},

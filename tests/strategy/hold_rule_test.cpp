@@ -44,7 +44,8 @@ RuleContext Deuces() {
 }
 
 // The facts of holds: shapes, windows (runs of five ranks holding the cards), high cards, the
-// highest rank, wild cards, groups and the line they make.
+// highest rank, wild cards, the penalty cards among the discards (of the kept suit, in the
+// windows), groups and the line they make.
 TEST(HoldRule, DescribesHoldsByTheRolesOfTheirCards) {
     struct Case {
         const char* hand;
@@ -52,19 +53,31 @@ TEST(HoldRule, DescribesHoldsByTheRolesOfTheirCards) {
         bool deuces;
         HoldKind kind;
         DrawShape draw;
-        int naturals, wilds, windows, high, top;
+        int naturals, wilds, windows, high, top, suitPenalty, straightPenalty;
     };
     const Case cases[] = {
-        {"KH QH JH TH 2S", 30, false, HoldKind::kDraw, DrawShape::kRoyal, 4, 0, 2, 3, 13},
-        {"AS KC 5D 7C 9H", 16, false, HoldKind::kDraw, DrawShape::kHighCards, 1, 0, 2, 1, 14},
-        {"5H 6C 7D 8S KH", 30, false, HoldKind::kDraw, DrawShape::kStraight, 4, 0, 2, 0, 8},
-        {"AH 2C 3D 4S KH", 30, false, HoldKind::kDraw, DrawShape::kStraight, 4, 0, 1, 1, 14},
-        {"9H 7H 5H 3C KD", 28, false, HoldKind::kDraw, DrawShape::kStraightFlush, 3, 0, 1, 0, 9},
-        {"9H 7H 4H 3C KD", 28, false, HoldKind::kDraw, DrawShape::kFlush, 3, 0, 0, 0, 9},
-        {"QS JD 4C 8H 3S", 24, false, HoldKind::kDraw, DrawShape::kStraight, 2, 0, 3, 2, 12},
-        {"KS 2D 2C 8H 3S", 28, true, HoldKind::kDraw, DrawShape::kHighCards, 1, 2, 2, 0, 13},
-        {"W  2D 6D 7D 9C", 30, true, HoldKind::kDraw, DrawShape::kStraightFlush, 2, 2, 4, 0, 7},
-        {"KH QH JH TH 2S", 0, false, HoldKind::kDiscardAll, DrawShape::kHighCards, 0, 0, 0, 0, 0},
+        {"KH QH JH TH 2S", 30, false, HoldKind::kDraw, DrawShape::kRoyal, 4, 0, 2, 3, 13, 0, 0},
+        // The ace's windows A-5 and T-A hold the 5 and the king.
+        {"AS KC 5D 7C 9H", 16, false, HoldKind::kDraw, DrawShape::kHighCards, 1, 0, 2, 1, 14, 0, 2},
+        {"AS KS 5D 7C 9S", 16, false, HoldKind::kDraw, DrawShape::kHighCards, 1, 0, 2, 1, 14, 2, 2},
+        {"5H 6C 7D 8S KH", 30, false, HoldKind::kDraw, DrawShape::kStraight, 4, 0, 2, 0, 8, 0, 0},
+        {"AH 2C 3D 4S KH", 30, false, HoldKind::kDraw, DrawShape::kStraight, 4, 0, 1, 1, 14, 0, 0},
+        {"9H 7H 5H 3C KD", 28, false, HoldKind::kDraw, DrawShape::kStraightFlush, 3, 0, 1, 0, 9, 0,
+         0},
+        {"9H 7H 5H 6C KH", 28, false, HoldKind::kDraw, DrawShape::kStraightFlush, 3, 0, 1, 0, 9, 1,
+         1},
+        {"9H 7H 4H 3C KD", 28, false, HoldKind::kDraw, DrawShape::kFlush, 3, 0, 0, 0, 9, 0, 0},
+        {"QS JD 4C 8H 3S", 24, false, HoldKind::kDraw, DrawShape::kStraight, 2, 0, 3, 2, 12, 0, 1},
+        // Queen and ten of spades: the 4 of spades is a flush penalty, the 9 and the ace are
+        // straight penalties.
+        {"QS TS 9C AH 4S", 24, false, HoldKind::kDraw, DrawShape::kRoyal, 2, 0, 3, 1, 12, 1, 2},
+        // A discarded ten beside a kept one is no straight penalty.
+        {"QS TS TC 2H 4D", 24, false, HoldKind::kDraw, DrawShape::kRoyal, 2, 0, 3, 1, 12, 0, 0},
+        {"KS 2D 2C 8H 3S", 28, true, HoldKind::kDraw, DrawShape::kHighCards, 1, 2, 2, 0, 13, 1, 0},
+        {"W  2D 6D 7D 9C", 30, true, HoldKind::kDraw, DrawShape::kStraightFlush, 2, 2, 4, 0, 7, 0,
+         1},
+        {"KH QH JH TH 2S", 0, false, HoldKind::kDiscardAll, DrawShape::kHighCards, 0, 0, 0, 0, 0, 0,
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.hand) + " mask " + std::to_string(c.mask));
@@ -78,6 +91,12 @@ TEST(HoldRule, DescribesHoldsByTheRolesOfTheirCards) {
         EXPECT_EQ(f.windows, c.windows);
         EXPECT_EQ(f.high, c.high);
         EXPECT_EQ(f.topRank, c.top);
+        EXPECT_EQ(f.suitPenalty, c.suitPenalty);
+        EXPECT_EQ(f.straightPenalty, c.straightPenalty);
+        // The exact rule of a draw tells the penalties apart.
+        HoldFacts other = f;
+        other.straightPenalty = static_cast<std::int8_t>(f.straightPenalty + 1);
+        EXPECT_FALSE(RuleFits(ExactRule(f), other));
     }
 
     const HoldFacts twoPair = DescribeHold(Jacks(), Cards("JH JS 4C 4D 9S"), -1, HoldMask(30));
@@ -122,9 +141,23 @@ TEST(HoldRule, ExactRulesFitAndReadBack) {
     EXPECT_EQ(RuleName(made, Jacks(), {"", "", "", "", "", "", "", "two pair"}),
               "Made hand paying at least two pair");
 
+    // A rule written before the penalty ranges (20 fields) reads back with them open.
+    HoldRule draw = ExactRule(DescribeHold(Jacks(), Cards("QS TS 9C AH 4S"), -1, HoldMask(24)));
+    draw.suitPenaltyMin = draw.straightPenaltyMin = 0;
+    draw.suitPenaltyMax = draw.straightPenaltyMax = kOpenPenalty;
+    std::string older = EncodeRule(draw);
+    for (int field = 0; field < 4; ++field) older.erase(older.rfind('.'));
+    HoldRule back;
+    ASSERT_TRUE(DecodeRule(older, back)) << older;
+    EXPECT_EQ(back, draw);
+
     HoldRule rule;
-    for (const char* bad : {"", "1", "1.2.3", "9.0.0.-1.0.0.0.2.14.0.0.0.4.-1.0.5.0.5.0.14",
-                            "0.0.0.-1.0.0.0.2.14.0.0.0.4.-1.0.5.0.5.0.14.0.x"}) {
+    for (const char* bad :
+         {"", "1", "1.2.3", "9.0.0.-1.0.0.0.2.14.0.0.0.4.-1.0.5.0.5.0.14",
+          "0.0.0.-1.0.0.0.2.14.0.0.0.4.-1.0.5.0.5.0.14.0.x",
+          "3.0.0.-1.0.0.2.14.0.0.2.0.1.3.3.1.1.12.12.0.0.5",           // 22 fields
+          "3.0.0.-1.0.0.2.14.0.0.2.0.1.3.3.1.1.12.12.0.0.5.0.9",       // a penalty past its range
+          "3.0.0.-1.0.0.2.14.0.0.2.0.1.3.3.1.1.12.12.0.0.5.0.5.0"}) {  // 25 fields
         EXPECT_FALSE(DecodeRule(bad, rule)) << bad;
     }
 }
@@ -132,10 +165,16 @@ TEST(HoldRule, ExactRulesFitAndReadBack) {
 // The names a player reads.
 TEST(HoldRule, NamesSayWhatIsKept) {
     const std::array<std::string, 15> lines{};
+    // An exact rule says what its discards are; these names leave them open.
+    auto anyDiscards = [](HoldRule& rule) {
+        rule.suitPenaltyMin = rule.straightPenaltyMin = 0;
+        rule.suitPenaltyMax = rule.straightPenaltyMax = kOpenPenalty;
+    };
     HoldRule r;
     EXPECT_EQ(RuleName(r, Jacks(), lines), "Discard everything");
     r = ExactRule(DescribeHold(Jacks(), Cards("KH QH JH TH 2S"), -1, HoldMask(30)));
     r.windowsMin = 0, r.windowsMax = 5, r.highMin = 0, r.highMax = 5, r.topMin = 0, r.topMax = 14;
+    anyDiscards(r);
     EXPECT_EQ(RuleName(r, Jacks(), lines), "4 to a royal flush");
     r = ExactRule(DescribeHold(Jacks(), Cards("KH KS JH TH 2S"), -1, HoldMask(24)));
     r.rankMin = 11;
@@ -144,7 +183,21 @@ TEST(HoldRule, NamesSayWhatIsKept) {
     r = ExactRule(DescribeHold(Deuces(), Cards("W  2D 6D 7D 9C", true), -1, HoldMask(30)));
     r.windowsMin = 4;
     r.topMin = 0, r.topMax = 14;
+    anyDiscards(r);
     EXPECT_EQ(RuleName(r, Deuces(), lines), "2 deuces: 2 to a straight flush, open");
+    r = ExactRule(DescribeHold(Jacks(), Cards("QS TS 9C AH 4S"), -1, HoldMask(24)));
+    r.windowsMin = 0, r.windowsMax = 5, r.highMin = 0, r.highMax = 5, r.topMin = 0, r.topMax = 14;
+    r.suitPenaltyMin = 0, r.suitPenaltyMax = 0;
+    r.straightPenaltyMin = 1, r.straightPenaltyMax = kOpenPenalty;
+    EXPECT_EQ(RuleName(r, Jacks(), lines),
+              "2 to a royal flush, no flush penalty, 1-4 straight penalties");
+    EXPECT_TRUE(NamesPenalties(r));
+    r.straightPenaltyMin = r.straightPenaltyMax = 1;
+    r.suitPenaltyMax = kOpenPenalty;
+    EXPECT_EQ(RuleName(r, Jacks(), lines), "2 to a royal flush, 1 straight penalty");
+    r.straightPenaltyMin = 0, r.straightPenaltyMax = kOpenPenalty;
+    EXPECT_EQ(RuleName(r, Jacks(), lines), "2 to a royal flush");
+    EXPECT_FALSE(NamesPenalties(r));
 }
 
 // A rule narrowed to the holds it fits states only the counts they have, and fits exactly the
@@ -188,6 +241,10 @@ TEST(HoldRule, NarrowedRulesStateOnlyWhatTheirHoldsHave) {
     royal.cards = 3;
     royal.draw = DrawShape::kRoyal;
     royal.wildsMax = 4;
+    HoldRule penalised = royal;  // 2 cards kept, 3 discarded: at most 3 penalty cards
+    penalised.cards = 2;
+    penalised.wildsMax = 0;
+    penalised.straightPenaltyMin = 1;
     HoldRule flushTop = royal;  // a bounded highest rank narrows, open windows stay open
     flushTop.cards = 2;
     flushTop.draw = DrawShape::kStraightFlush;
@@ -202,6 +259,8 @@ TEST(HoldRule, NarrowedRulesStateOnlyWhatTheirHoldsHave) {
         {trips, "1 deuce: Three of a kind + 0-5 kickers", "1 deuce: Three of a kind + 0-1 kickers"},
         {pair, "0-4 deuces: Pair", "0-3 deuces: Pair"},
         {royal, "0-4 deuces: 3 to a royal flush", "0-2 deuces: 3 to a royal flush"},
+        {penalised, "No deuce: 2 to a royal flush, 1-4 straight penalties",
+         "No deuce: 2 to a royal flush, 1-3 straight penalties"},
         {flushTop, "1-4 deuces: 2 to a straight flush, 7-A high",
          "1-3 deuces: 2 to a straight flush, 9-A high"},
     };

@@ -20,6 +20,15 @@ using testing_support::ExpectTiersAddUp;
 using testing_support::ReadFile;
 using testing_support::StrategyCards;
 
+// Where thirty rules leave something to win, the sixty-rule tier uses more rules and wins some.
+void ExpectSixtyUseTheirBudget(const StrategyCard& card) {
+    const CardTierResult& thirty = card.Tier(CardTier::k30);
+    const CardTierResult& sixty = card.Tier(CardTier::k60);
+    ASSERT_GT(thirty.costPct, 0.0);
+    EXPECT_GT(sixty.rules.size(), thirty.rules.size());
+    EXPECT_LT(sixty.costPct, thirty.costPct);
+}
+
 // The card of 9/6 Jacks or Better: best play over its walk is the whole-game analysis's return;
 // the full list with its exceptions played best returns exactly that, its rules alone no more;
 // longer tiers never return less, every tier's figures add up, and a rule's costs sum to the
@@ -47,6 +56,10 @@ TEST_F(StrategyCards, JacksOrBetterCardAgreesWithTheWholeGameAnalysis) {
     // at least as well.
     EXPECT_GE(card.Tier(CardTier::k15).returnPct, 99.46);
     EXPECT_LT(card.Tier(CardTier::k30).costPct, 0.005);
+    // Sixty rules, which may tell draws apart by the penalty cards among their discards, come
+    // within 0.0005% of best play: more rules than thirty, at less cost.
+    EXPECT_LE(card.Tier(CardTier::k60).costPct, 0.0005);
+    ExpectSixtyUseTheirBudget(card);
 
     // The cache gives the same card back, and refuses it for a changed table or a damaged file.
     ASSERT_TRUE(SaveCachedCard(AnalysisInputOf(game), 0, card));
@@ -102,10 +115,29 @@ TEST_P(WildStrategyCards, FullListIsOptimalAndThirtyRulesComeClose) {
     EXPECT_EQ(card.Tier(CardTier::kFull).returnPct, card.optimalReturnPct);
     EXPECT_LE(card.Tier(CardTier::k30).costPct, 0.05);
     EXPECT_GE(card.Tier(CardTier::k30).costPct, 0.0);
+    ExpectSixtyUseTheirBudget(card);
 }
 
 INSTANTIATE_TEST_SUITE_P(FullPay, WildStrategyCards,
                          ::testing::Values("Deuces Wild", "Joker Poker - Kings or Better"));
+
+// The bonus games' first tables: every tier adds up, and sixty rules use their budget.
+class BonusStrategyCards : public StrategyCards,
+                           public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(BonusStrategyCards, SixtyRulesUseTheirBudget) {
+    PokerGame game;
+    Load(game, GetParam());
+    SilentProgress quiet;
+    const StrategyCard card = GenerateStrategyCard(AnalysisInputOf(game), 0, quiet, {3});
+    ASSERT_EQ(card.status, CardStatus::kReady) << card.reason;
+    ExpectTiersAddUp(card, "Discard everything");
+    ExpectSixtyUseTheirBudget(card);
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstTables, BonusStrategyCards,
+                         ::testing::Values("Bonus Poker", "Double Bonus Poker",
+                                           "Double Double Bonus Poker"));
 
 // Double draw: a first draw from two aces or more may be drawn again. Best play over the walk, the
 // second draw included, is the whole-game analysis's return; the tiers add up; and the card's
