@@ -41,7 +41,7 @@ bool BackgroundCard::StartFor(const PokerGame& game) {
     // writes the cache afterwards.
     game_ = std::make_shared<const PokerGame>(game);
     sink_ = std::make_unique<SilentProgress>();
-    pending_ = std::async(std::launch::async, [maker = maker_, copy = game_, sink = sink_.get()]() {
+    pending_ = std::async(std::launch::async, [maker = maker_, copy = game_, sink = sink_.get()] {
         return maker(*copy, *sink);
     });
     poll_.start();
