@@ -180,6 +180,20 @@ bool MakeHandDistribution(const PayTable& table, const StoredLineCounts& counts,
     return true;
 }
 
+bool HandDistributionOfTotals(const PayTable& table, const AnalysisTotals& totals, int bet,
+                              double coin, HandDistribution& out, std::string& error) {
+    const int lineCount = std::min(ResultLineCount(table), static_cast<int>(kMaxPayLines));
+    const bool secondDraw = table.type == kTypeDoubleDraw;
+    StoredLineCounts counts;
+    for (int line = 0; line < lineCount; ++line) {
+        counts.lines.push_back(secondDraw ? totals.secondDrawChance[line]
+                                          : totals.lineAllPossible[line]);
+        counts.pays.push_back(PayColumn(table.lines[line], bet));
+    }
+    counts.nothing = secondDraw ? totals.secondDrawNothingChance : totals.nothingAllPossible;
+    return MakeHandDistribution(table, counts, bet, coin, out, error);
+}
+
 bool ReadHandDistribution(ProfileFile& store, const std::string& resultsFile,
                           const std::string& gameName, int tableIndex, const PayTable& table,
                           int bet, double coin, HandDistribution& out, std::string& error) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/analysis_totals.h"
 #include "game/pay_table.h"
 
 namespace quintor {
@@ -65,5 +66,10 @@ bool MakeHandDistribution(const PayTable& table, const StoredLineCounts& counts,
 bool ReadHandDistribution(ProfileFile& store, const std::string& resultsFile,
                           const std::string& gameName, int tableIndex, const PayTable& table,
                           int bet, double coin, HandDistribution& out, std::string& error);
+
+// The same from the totals of a run just made (a run at a progressive meter, which stores none):
+// the final hands of best play per line, the second draw's chances in double-draw games.
+bool HandDistributionOfTotals(const PayTable& table, const AnalysisTotals& totals, int bet,
+                              double coin, HandDistribution& out, std::string& error);
 
 }  // namespace quintor

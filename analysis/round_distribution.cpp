@@ -78,7 +78,6 @@ bool MakeRoundDistribution(const PayTable& table, int bet, double coin,
     // The round's pay in units of g: rounds without a top-line hand, and rounds with one or more.
     std::vector<double> noTop, withTop;
     std::vector<double> power, next;
-    std::vector<std::vector<double>> powers(static_cast<std::size_t>(hands) + 1);
     const long topUnits = lineCount > 0 ? pays[0] / g : 0;
     for (const DealDraws& d : deals) {
         if (d.weight <= 0.0) continue;
@@ -113,10 +112,13 @@ bool MakeRoundDistribution(const PayTable& table, int bet, double coin,
             chance[k] = b;
             fewestOthers = std::min(fewestOthers, hands - k);
         }
+        // A chance dropped from q's powers is lost from every later power, each used with a
+        // weight of at most share: share x the sum dropped bounds what the round loses.
+        double droppedFromPowers = 0.0;
         power.assign(1, 1.0);
         for (int j = 0; j <= hands; ++j) {
             if (j > 0) {
-                Convolve(power, q, next, method.dropped);
+                Convolve(power, q, next, droppedFromPowers);
                 power.swap(next);
             }
             if (j < fewestOthers) continue;
@@ -128,6 +130,7 @@ bool MakeRoundDistribution(const PayTable& table, int bet, double coin,
             const double w = share * chance[k];
             for (std::size_t s = 0; s < power.size(); ++s) into[shift + s] += w * power[s];
         }
+        method.dropped += share * droppedFromPowers;
     }
 
     out = HandDistribution{};
@@ -149,6 +152,108 @@ bool MakeRoundDistribution(const PayTable& table, int bet, double coin,
     std::stable_sort(out.outcomes.begin(), out.outcomes.end(),
                      [](const HandOutcome& a, const HandOutcome& b) { return a.net < b.net; });
     return true;
+}
+
+namespace {
+
+long NetUnit(const HandDistribution& round) {
+    long g = round.bet;
+    for (const HandOutcome& o : round.outcomes) g = std::gcd(g, std::labs(o.net));
+    return std::max(g, 1L);
+}
+
+}  // namespace
+
+double PlanWork(const HandDistribution& round, long bankroll, int rounds, long grid) {
+    if (round.outcomes.empty() || grid < 1) return 0.0;
+    const double bet = round.bet;
+    const double lowest = static_cast<double>(round.outcomes.front().net);
+    const double highest = static_cast<double>(round.outcomes.back().net);
+    const double steps = std::min(static_cast<double>(round.outcomes.size()),
+                                  (highest - lowest) / static_cast<double>(grid) + 1.0);
+    // The planner's forward pass spans the bankroll, the trip's bets and an eighth of them more;
+    // its backward pass rounds x bets in units of the grid, once per round.
+    const double r = rounds;
+    const double span = (static_cast<double>(bankroll) + r * bet * 1.125 + 2.0 * highest) /
+                        static_cast<double>(grid);
+    const double backward = steps * (bet / static_cast<double>(grid)) * r * r / 2.0;
+    return r * steps * span + backward;
+}
+
+long PlanGrid(const HandDistribution& round, long bankroll, int rounds) {
+    const long unit = NetUnit(round);
+    const long units = std::max(1L, static_cast<long>(round.bet) / unit);
+    for (long m = 1; m < units; ++m) {
+        if (units % m != 0) continue;
+        if (PlanWork(round, bankroll, rounds, unit * m) <= kMaxPlanWork) return unit * m;
+    }
+    return unit * units;
+}
+
+bool CoarsenToGrid(HandDistribution& round, long grid, double& addedVariance) {
+    addedVariance = 0.0;
+    const long bet = round.bet;
+    if (grid < 1 || bet < 1 || bet % grid != 0) return false;
+    std::vector<HandOutcome> moved;
+    moved.reserve(round.outcomes.size() * 2);
+    for (const HandOutcome& o : round.outcomes) {
+        const long from = o.net + bet;  // >= 0: no round loses more than its bet
+        const long below = from >= 0 ? from / grid * grid : -((-from + grid - 1) / grid) * grid;
+        const double up = static_cast<double>(from - below) / static_cast<double>(grid);
+        // Splitting x between a and a + h with the mean kept adds (x - a)(a + h - x) of variance.
+        addedVariance += o.probability * static_cast<double>(from - below) *
+                         static_cast<double>(below + grid - from);
+        moved.push_back({below - bet, o.probability * (1.0 - up), o.topLine});
+        if (up > 0.0) moved.push_back({below + grid - bet, o.probability * up, o.topLine});
+    }
+    std::stable_sort(moved.begin(), moved.end(), [](const HandOutcome& a, const HandOutcome& b) {
+        return a.net != b.net ? a.net < b.net : a.topLine < b.topLine;
+    });
+    round.outcomes.clear();
+    for (const HandOutcome& o : moved) {
+        if (!round.outcomes.empty() && round.outcomes.back().net == o.net &&
+            round.outcomes.back().topLine == o.topLine) {
+            round.outcomes.back().probability += o.probability;
+        } else {
+            round.outcomes.push_back(o);
+        }
+    }
+    return true;
+}
+
+bool MakeRoundForTrip(const PayTable& table, int bet, double coin,
+                      const std::vector<DealDraws>& deals, int hands, long bankroll, int rounds,
+                      HandDistribution& out, RoundMethod& method, std::string& error) {
+    if (!MakeRoundDistribution(table, bet, coin, deals, hands, out, method, error)) return false;
+    method.grid = NetUnit(out);
+    const long grid = PlanGrid(out, bankroll, rounds);
+    // Even on the coarsest grid some trips would take the planner hours.
+    if (PlanWork(out, bankroll, rounds, grid) > 4.0 * kMaxPlanWork) {
+        error = "A trip of " + CountText(rounds) + " rounds of " + std::to_string(hands) +
+                " hands is too long to plan: plan fewer rounds or fewer hands a round.";
+        return false;
+    }
+    if (grid != method.grid) {
+        method.grid = grid;
+        method.coarsened = CoarsenToGrid(out, grid, method.addedVariance);
+    }
+    return true;
+}
+
+std::string RoundMethodText(const RoundMethod& method, const HandDistribution& round) {
+    const std::string dropped = CFormat("%.1e", method.dropped);
+    if (!method.coarsened) {
+        return "exact (chances dropped as negligible: " + dropped + ")";
+    }
+    const double variance = round.VarianceNet();
+    const double bound = static_cast<double>(method.grid) * static_cast<double>(method.grid) / 4.0;
+    return "nets on a grid of " + CountText(method.grid) +
+           " credits, each chance split between the two grid points around its net so that the "
+           "mean stays exact; this adds " +
+           CFormat("%.3f", method.addedVariance /
+                               std::max(variance - method.addedVariance, 1e-300) * 100.0) +
+           "% to the round's variance (at most " + CountText(static_cast<long>(bound)) +
+           " credits^2 a round; chances dropped as negligible: " + dropped + ")";
 }
 
 }  // namespace quintor

@@ -76,14 +76,8 @@ struct Setup {
 
 // Pays five deck cards in the given positions.
 int Pay(PokerGame& game, const std::array<int, 5>& cards) {
-    HandCards hand;
-    for (int p = 0; p < 5; ++p) {
-        const Card& c = game.deck.cards[cards[p]];
-        game.cards.hand[p] = cards[p];
-        hand.rank[p] = c.rank;
-        hand.suit[p] = c.suit;
-        hand.wild[p] = c.wild;
-    }
+    game.cards.hand = cards;
+    const HandCards hand = HandCardsOf(game.deck.CardsInUse(), cards);
     const int line = FindPayLine(*game.rules, hand, game.eval);
     return line < 0 ? 0 : LinePay(game, line);
 }

@@ -11,6 +11,7 @@
 #include "play/hand_analysis.h"
 #include "play/machine.h"
 #include "play/poker_game.h"
+#include "play/progressive_meter.h"
 #include "store/profile_file.h"
 #include "strategy/hand_analysis_text.h"
 #include "strategy/hand_text.h"
@@ -50,7 +51,8 @@ int RunAnalyzeHandCommand(const std::string& settingsFile, const AnalyzeHandOpti
     Machine machine;
     const PokerGame& game = machine.View();
     if (!LoadRequestedGame(settingsFile, {options.game, options.table, options.bet, options.coin},
-                           store, machine, err)) {
+                           store, machine, err) ||
+        !SetRoyalMeter(options.royal, machine, err)) {
         return 1;
     }
     const std::string& name = game.ident.gameName;
@@ -97,8 +99,9 @@ int RunAnalyzeHandCommand(const std::string& settingsFile, const AnalyzeHandOpti
             : options.coin < 0.3 ? "0.25"
             : options.coin < 0.6 ? "0.50"
                                  : "1.00")
-        << "\n\n"
-        << table;
+        << "\n";
+    if (options.royal >= 0.0) out << MeterLineText(game) << '\n';
+    out << '\n' << table;
     return 0;
 }
 

@@ -12,6 +12,7 @@ struct AnalyzeHandOptions {
     int bet = 0;  // 0: the table's most coins
     double coin = 0.25;
     std::vector<std::string> cards;  // five hand cards, then up to five replacement cards
+    double royal = -1.0;  // a progressive royal meter in dollars; below 0: the table's own royal
 };
 
 // Prints the hand analysis table of the hand: all 32 holds, best first, counts in the Hands view.

@@ -5,6 +5,7 @@
 
 #include "analysis/analysis_files.h"
 #include "analysis/hand_distribution.h"
+#include "analysis/progress_sink.h"
 #include "analysis/round_distribution.h"
 #include "analysis/trip_planner.h"
 #include "cli/game_setup.h"
@@ -12,6 +13,7 @@
 #include "game_analysis/game_analysis.h"
 #include "play/game_analysis_input.h"
 #include "play/machine.h"
+#include "play/progressive_meter.h"
 #include "store/profile_file.h"
 #include "strategy/strategy_card.h"
 
@@ -40,18 +42,12 @@ std::string Ratio(long of, long to) {
 
 // The distribution of a round of `hands` hands: a walk of the game's table keeps every deal's
 // best-hold draws, which MakeRoundDistribution mixes.
-bool RoundOf(const PokerGame& game, int hands, HandDistribution& round, RoundMethod& method,
-             std::string& error) {
-    GameAnalysisInput input = AnalysisInputOf(game);
-    input.store = nullptr;
-    input.writeSummaryFile = false;
-    input.writeDetailFile = false;
-    input.collectDeals = true;
-    SilentProgress progress;
-    GameAnalysis analysis;
-    analysis.Run(input, progress, game.ident.activeTable);
-    return MakeRoundDistribution(game.rules->payTable, game.settings.bet, game.settings.coinValue,
-                                 analysis.deals, hands, round, method, error);
+bool RoundOf(const PokerGame& game, int hands, long bankroll, int rounds, HandDistribution& round,
+             RoundMethod& method, std::string& error) {
+    std::vector<DealDraws> deals;
+    return RoundDealsOf(game, deals, error) &&
+           MakeRoundForTrip(game.rules->payTable, game.settings.bet, game.settings.coinValue, deals,
+                            hands, bankroll, rounds, round, method, error);
 }
 
 }  // namespace
@@ -62,7 +58,8 @@ int RunBankrollCommand(const std::string& settingsFile, const BankrollOptions& o
     Machine machine;
     const PokerGame& game = machine.View();
     if (!LoadRequestedGame(settingsFile, {options.game, options.table, options.bet, options.coin},
-                           store, machine, err)) {
+                           store, machine, err) ||
+        !SetRoyalMeter(options.royal, machine, err)) {
         return 1;
     }
     if (!std::isfinite(options.bankroll) || options.bankroll < 0.0) {
@@ -95,8 +92,27 @@ int RunBankrollCommand(const std::string& settingsFile, const BankrollOptions& o
     }
     HandDistribution hand;
     std::string error;
-    if (!ReadHandDistribution(store, results, game.ident.gameName, options.table,
-                              game.rules->payTable, game.settings.bet, options.coin, hand, error)) {
+    if (options.royal >= 0.0) {
+        // No stored analysis is of the meter: the hands are those of a run at it, which stores
+        // nothing.
+        GameAnalysisInput input = AnalysisInputOf(game);
+        input.store = nullptr;
+        GameAnalysis analysis;
+        analysis.threads = options.threads;
+        SilentProgress quiet;
+        analysis.Run(input, quiet, options.table);
+        if (!analysis.refusal.empty()) {
+            err << "quintor-cli: " << analysis.refusal << '\n';
+            return 1;
+        }
+        if (!HandDistributionOfTotals(game.rules->payTable, analysis.totals, game.settings.bet,
+                                      options.coin, hand, error)) {
+            err << "quintor-cli: " << error << '\n';
+            return 1;
+        }
+    } else if (!ReadHandDistribution(store, results, game.ident.gameName, options.table,
+                                     game.rules->payTable, game.settings.bet, options.coin, hand,
+                                     error)) {
         err << "quintor-cli: " << error << '\n';
         return 1;
     }
@@ -110,7 +126,8 @@ int RunBankrollCommand(const std::string& settingsFile, const BankrollOptions& o
             return 1;
         }
         HandDistribution round;
-        if (!RoundOf(game, perRound, round, method, error)) {
+        if (!RoundOf(game, perRound, static_cast<long>(credits), options.hands, round, method,
+                     error)) {
             err << "quintor-cli: " << error << '\n';
             return 1;
         }
@@ -131,14 +148,14 @@ int RunBankrollCommand(const std::string& settingsFile, const BankrollOptions& o
         << NumberText("%.4f", one.ReturnRatio() * 100.0) << "%, "
         << game.rules->payTable.lines[0].descr << " 1 hand in "
         << (top > 0.0 ? NumberText("%.0f", 1.0 / top) : std::string("never")) << '\n';
+    if (options.royal >= 0.0) out << MeterLineText(game) << '\n';
     out << "Bankroll " << Dollars(f.bankroll, coin) << " (" << CountText(f.bankroll)
         << (f.bankroll == 1 ? " credit), " : " credits), ") << CountText(f.hands);
     if (perRound > 1) {
         out << (f.hands == 1 ? " round of " : " rounds of ") << perRound << " hands ("
-            << Dollars(hand.bet, coin)
-            << " a round; the chances below are of rounds, a top-line hit "
-            << "is one in any hand of a round; chances dropped as negligible: "
-            << NumberText("%.1e", method.dropped + f.dropped) << ")\n";
+            << Dollars(hand.bet, coin) << " a round: the chances below are of rounds, a "
+            << "top-line hit is one in any hand of a round)\n";
+        out << "Round distribution: " << RoundMethodText(method, hand) << '\n';
     } else {
         out << (f.hands == 1 ? " hand\n" : " hands\n");
     }

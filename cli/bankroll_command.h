@@ -12,6 +12,8 @@ struct BankrollOptions {
     int hands = 0;
     int bet = 0;  // 0: the table's most coins
     double coin = 0.25;
+    double royal = -1.0;    // a progressive royal meter in dollars; below 0: the table's own royal
+    int threads = 0;        // of the analysis a meter needs; 0: every core
     int handsPerRound = 1;  // above 1: `hands` counts rounds of that many hands from one hold
 };
 

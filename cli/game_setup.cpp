@@ -4,8 +4,10 @@
 #include <filesystem>
 
 #include "game/game_catalogue.h"
+#include "game/number_text.h"
 #include "play/game_names.h"
 #include "play/game_settings.h"
+#include "play/progressive_meter.h"
 
 namespace quintor::cli {
 
@@ -76,6 +78,40 @@ bool LoadRequestedGame(const std::string& settingsFile, const GameRequest& reque
         return false;
     }
     machine.SetBetAndCoin(bet, request.coin, maxBet);
+    // The tool works on the table's own royal unless --royal names a meter: a meter the player
+    // set in the desktop program is left out.
+    machine.SetMeter(ProgressiveMeter{}, false);
+    return true;
+}
+
+std::string MeterLineText(const PokerGame& game) {
+    return "Royal flush at a meter of " + MeterText(game.progressive.meter.micros) + ": " +
+           CountText(static_cast<long>(MeterRoyalOf(game))) + " credits at five coins of " +
+           NumberText("%.2f", game.settings.coinValue, true);
+}
+
+bool SetRoyalMeter(double dollars, Machine& machine, std::ostream& err) {
+    if (dollars < 0.0) return true;
+    const PokerGame& game = machine.View();
+    if (!MeterApplies(*game.rules)) {
+        err << "quintor-cli: " << game.rules->gameName << "'s table " << game.ident.activeTable
+            << " has no royal flush line at five coins for --royal to pay\n";
+        return false;
+    }
+    if (game.settings.bet != kMaxBetCoins) {
+        err << "quintor-cli: the meter pays the royal flush at five coins only: bet 5 or leave "
+               "out --royal\n";
+        return false;
+    }
+    if (dollars > kMaxMeterDollars) {
+        err << "quintor-cli: a royal meter is at most "
+            << NumberText("%.2f", kMaxMeterDollars, true) << '\n';
+        return false;
+    }
+    ProgressiveMeter meter;
+    meter.on = true;
+    meter.micros = MeterMicrosOf(dollars);
+    machine.SetMeter(meter, false);
     return true;
 }
 

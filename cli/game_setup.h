@@ -29,7 +29,16 @@ struct GameRequest {
 // checking each choice, and sets its bet (the table's most coins when none was asked for) and
 // coin. On a bad one (no settings file, an unknown game, a missing table, a bet outside
 // 1..MaxBet, a coin that is none of the four) it writes a message to err and returns false.
+// A meter the player set for the table in the game file is left out (the table's own royal).
 bool LoadRequestedGame(const std::string& settingsFile, const GameRequest& request,
                        ProfileFile& store, Machine& machine, std::ostream& err);
+
+// --royal DOLLARS: the loaded machine's royal flush pays, at five coins, a progressive meter of
+// that many dollars (its whole credits at the machine's coin), nothing written to the game file.
+// Nothing for dollars below 0 (no --royal). False, with a message, when the table has no royal
+// flush line, the bet is not five coins or the meter is over kMaxMeterDollars.
+bool SetRoyalMeter(double dollars, Machine& machine, std::ostream& err);
+// "Royal flush at a meter of $1,220.00: 4,880 credits at five coins of $0.25".
+std::string MeterLineText(const PokerGame& game);
 
 }  // namespace quintor::cli

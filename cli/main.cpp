@@ -17,9 +17,9 @@
 #include "cli/autoplay_command.h"
 #include "cli/bankroll_command.h"
 #include "cli/breakeven_command.h"
-#include "cli/skill_command.h"
 #include "cli/data_dir.h"
 #include "cli/games_command.h"
+#include "cli/skill_command.h"
 #include "cli/strategy_command.h"
 
 namespace {
@@ -36,13 +36,50 @@ bool OutputWritten() {
     return false;
 }
 
+// The options several subcommands share, each written once: its name, help, check and whether it
+// must be given.
+enum class Shared { kGame, kTable, kBet, kCoin, kThreads };
+
+struct SharedRow {
+    Shared kind;
+    const char* name;
+    const char* help;
+    CLI::Validator check;
+    bool required;
+};
+
+const SharedRow& RowOf(Shared kind) {
+    static const std::vector<SharedRow> kRows{
+        {Shared::kGame, "--game", "game name", CLI::Validator(), true},
+        {Shared::kTable, "--table", "pay table index (default 0)",
+         quintor::cli::WholeNumber(0, INT_MAX), false},
+        {Shared::kBet, "--bet", "coins bet (default the table's most, 5 on the shipped tables)",
+         quintor::cli::WholeNumber(1, INT_MAX), false},
+        {Shared::kCoin, "--coin", "coin value in dollars: 0.05, 0.25, 0.50 or 1.00 (default 0.25)",
+         quintor::cli::CoinValue(), false},
+        {Shared::kThreads, "--threads", "worker threads (default every core)",
+         quintor::cli::WholeNumber(1, INT_MAX), false},
+    };
+    for (const SharedRow& row : kRows) {
+        if (row.kind == kind) return row;
+    }
+    return kRows.front();
+}
+
+// Declares the shared option `kind` on `command`, read into `value`; `help` replaces the row's
+// help where the command reads the option its own way.
+template <class T>
+void AddShared(CLI::App* command, Shared kind, T& value, const char* help = nullptr) {
+    const SharedRow& row = RowOf(kind);
+    CLI::Option* option = command->add_option(row.name, value, help != nullptr ? help : row.help);
+    if (row.required) option->required();
+    if (kind != Shared::kGame) option->check(row.check);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    const CLI::Validator kTable = quintor::cli::WholeNumber(0, INT_MAX);
-    const CLI::Validator kThreads = quintor::cli::WholeNumber(1, INT_MAX);
-    const CLI::Validator kBet = quintor::cli::WholeNumber(1, INT_MAX);
-    const char* const kBetHelp = "coins bet (default the table's most, 5 on the shipped tables)";
+    using Shared::kBet, Shared::kCoin, Shared::kGame, Shared::kTable, Shared::kThreads;
 
     CLI::App app{"Quintor video poker: games, hand and game analysis, autoplay"};
     app.require_subcommand(1);
@@ -58,9 +95,8 @@ int main(int argc, char** argv) {
     quintor::cli::AutoplayCommandOptions autoplay;
     CLI::App* autoplayCommand =
         app.add_subcommand("autoplay", "play hands by best play and print the statistics");
-    autoplayCommand->add_option("--game", autoplay.game, "game name")->required();
-    autoplayCommand->add_option("--table", autoplay.table, "pay table index (default 0)")
-        ->check(kTable);
+    AddShared(autoplayCommand, kGame, autoplay.game);
+    AddShared(autoplayCommand, kTable, autoplay.table);
     autoplayCommand
         ->add_option("--hands", autoplay.hands,
                      "number of hands (of rounds with --hands-per-round)")
@@ -77,16 +113,11 @@ int main(int argc, char** argv) {
     quintor::cli::AnalyzeGameOptions analyze;
     CLI::App* analyzeCommand = app.add_subcommand(
         "analyze-game", "payback, line odds and variance of a pay table over every starting hand");
-    analyzeCommand->add_option("--game", analyze.game, "game name")->required();
-    analyzeCommand->add_option("--table", analyze.table, "pay table index (default 0)")
-        ->check(kTable);
-    analyzeCommand->add_option("--bet", analyze.bet, kBetHelp)->check(kBet);
-    analyzeCommand
-        ->add_option("--coin", analyze.coin,
-                     "coin value in dollars: 0.05, 0.25, 0.50 or 1.00 (default 0.25)")
-        ->check(quintor::cli::CoinValue());
-    analyzeCommand->add_option("--threads", analyze.threads, "worker threads (default every core)")
-        ->check(kThreads);
+    AddShared(analyzeCommand, kGame, analyze.game);
+    AddShared(analyzeCommand, kTable, analyze.table);
+    AddShared(analyzeCommand, kBet, analyze.bet);
+    AddShared(analyzeCommand, kCoin, analyze.coin);
+    AddShared(analyzeCommand, kThreads, analyze.threads);
     analyzeCommand->add_flag("--summary", analyze.summary,
                              "also write \"NAME(T) Summary.txt\" in the data directory");
     analyzeCommand->add_flag("--detail", analyze.detail,
@@ -104,36 +135,41 @@ int main(int argc, char** argv) {
     quintor::cli::AnalyzeHandOptions hand;
     CLI::App* handCommand = app.add_subcommand(
         "analyze-hand", "the value, draws, winners and losers of every hold of a hand");
-    handCommand->add_option("--game", hand.game, "game name")->required();
-    handCommand->add_option("--table", hand.table, "pay table index (default 0)")->check(kTable);
-    handCommand->add_option("--bet", hand.bet, kBetHelp)->check(kBet);
-    handCommand
-        ->add_option("--coin", hand.coin,
-                     "coin value in dollars: 0.05, 0.25, 0.50 or 1.00 (default 0.25)")
-        ->check(quintor::cli::CoinValue());
+    AddShared(handCommand, kGame, hand.game);
+    AddShared(handCommand, kTable, hand.table);
+    AddShared(handCommand, kBet, hand.bet);
+    AddShared(handCommand, kCoin, hand.coin);
     handCommand
         ->add_option("cards", hand.cards,
                      "five cards (AH KH QH JH TH; W a joker, A$ the Ace of Stars), then up to five "
                      "replacement cards")
         ->required();
+    handCommand
+        ->add_option("--royal", hand.royal,
+                     "a progressive royal meter in dollars: at five coins the royal flush pays "
+                     "its whole credits at the coin")
+        ->check(quintor::cli::DollarAmount());
 
     quintor::cli::BankrollOptions bankroll;
     CLI::App* bankrollCommand = app.add_subcommand(
         "bankroll", "chance of going broke and final bankroll of a trip at best play");
-    bankrollCommand->add_option("--game", bankroll.game, "game name")->required();
-    bankrollCommand->add_option("--table", bankroll.table, "pay table index (default 0)")
-        ->check(kTable);
+    AddShared(bankrollCommand, kGame, bankroll.game);
+    AddShared(bankrollCommand, kTable, bankroll.table);
     bankrollCommand->add_option("--bankroll", bankroll.bankroll, "bankroll in dollars")
         ->required()
         ->check(quintor::cli::DollarAmount());
     bankrollCommand->add_option("--hands", bankroll.hands, "number of hands")
         ->required()
         ->check(quintor::cli::WholeNumber(1, INT_MAX));
-    bankrollCommand->add_option("--bet", bankroll.bet, kBetHelp)->check(kBet);
+    AddShared(bankrollCommand, kBet, bankroll.bet);
+    AddShared(bankrollCommand, kCoin, bankroll.coin);
     bankrollCommand
-        ->add_option("--coin", bankroll.coin,
-                     "coin value in dollars: 0.05, 0.25, 0.50 or 1.00 (default 0.25)")
-        ->check(quintor::cli::CoinValue());
+        ->add_option("--royal", bankroll.royal,
+                     "a progressive royal meter in dollars: at five coins the royal flush pays "
+                     "its whole credits at the coin (the trip is planned from a run at the meter)")
+        ->check(quintor::cli::DollarAmount());
+    AddShared(bankrollCommand, kThreads, bankroll.threads,
+              "worker threads of the run --royal needs (default every core)");
     bankrollCommand
         ->add_option("--hands-per-round", bankroll.handsPerRound,
                      "plan rounds of N hands played from one hold; --hands counts rounds "
@@ -143,40 +179,40 @@ int main(int argc, char** argv) {
     quintor::cli::StrategyCommandOptions strategy;
     CLI::App* strategyCommand = app.add_subcommand(
         "strategy", "the strategy card of a pay table: ranked hold rules and what they return");
-    strategyCommand->add_option("--game", strategy.game, "game name")->required();
-    strategyCommand->add_option("--table", strategy.table, "pay table index (default 0)")
-        ->check(kTable);
+    AddShared(strategyCommand, kGame, strategy.game);
+    AddShared(strategyCommand, kTable, strategy.table);
     strategyCommand->add_option("--tier", strategy.tier,
                                 "at most 15, 30 or 60 rules, or the full list (default 15)");
+    AddShared(strategyCommand, kThreads, strategy.threads);
     strategyCommand
-        ->add_option("--threads", strategy.threads, "worker threads (default every core)")
-        ->check(kThreads);
+        ->add_option("--coin", strategy.coin,
+                     "coin value in dollars of a --royal meter: 0.05, 0.25, 0.50 or 1.00 "
+                     "(default 0.25)")
+        ->check(quintor::cli::CoinValue());
+    strategyCommand
+        ->add_option("--royal", strategy.royal,
+                     "a progressive royal meter in dollars: at five coins the royal flush pays "
+                     "its whole credits at the coin")
+        ->check(quintor::cli::DollarAmount());
 
     quintor::cli::BreakEvenOptions breakEven;
     CLI::App* breakEvenCommand = app.add_subcommand(
         "breakeven", "the progressive royal meter at which best play returns 100%, and its steps");
-    breakEvenCommand->add_option("--game", breakEven.game, "game name")->required();
-    breakEvenCommand->add_option("--table", breakEven.table, "pay table index (default 0)")
-        ->check(kTable);
-    breakEvenCommand
-        ->add_option("--coin", breakEven.coin,
-                     "coin value in dollars: 0.05, 0.25, 0.50 or 1.00 (default 0.25)")
-        ->check(quintor::cli::CoinValue());
-    breakEvenCommand
-        ->add_option("--threads", breakEven.threads, "worker threads (default every core)")
-        ->check(kThreads);
+    AddShared(breakEvenCommand, kGame, breakEven.game);
+    AddShared(breakEvenCommand, kTable, breakEven.table);
+    AddShared(breakEvenCommand, kCoin, breakEven.coin);
+    AddShared(breakEvenCommand, kThreads, breakEven.threads);
     breakEvenCommand->add_flag(
         "--steps", breakEven.allSteps,
         "every strategy step up to twice the break-even, with the return at each");
 
     quintor::cli::SkillCommandOptions skill;
     CLI::App* skillCommand = app.add_subcommand(
-        "skill", "the player's misses by strategy-card rule and luck against skill, from a game file");
-    skillCommand->add_option("--game", skill.game, "game name")->required();
-    skillCommand
-        ->add_option("--table", skill.table,
-                     "pay table index (default the table the game file played last)")
-        ->check(kTable);
+        "skill",
+        "the player's misses by strategy-card rule and luck against skill, from a game file");
+    AddShared(skillCommand, kGame, skill.game);
+    AddShared(skillCommand, kTable, skill.table,
+              "pay table index (default the table the game file played last)");
     skillCommand->add_option("--file", skill.gameFile,
                              "game file (default the current game file of the settings)");
 

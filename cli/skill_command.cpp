@@ -36,8 +36,7 @@ int RunSkillCommand(const std::string& settingsFile, const SkillCommandOptions& 
         err << "quintor-cli: no game named \"" << options.game << "\"\n";
         return 1;
     }
-    const int table =
-        options.table >= 0 ? options.table : store.GetInt("ActiveTbl", name, 0, file);
+    const int table = options.table >= 0 ? options.table : store.GetInt("ActiveTbl", name, 0, file);
     machine.SelectGame(id, name, table);
     if (game.rules->payTable.payLineCount <= 0) {
         err << "quintor-cli: " << name << " has no pay table " << table << '\n';

@@ -7,6 +7,7 @@
 #include "game_analysis/strategy_generator.h"
 #include "play/game_analysis_input.h"
 #include "play/machine.h"
+#include "play/progressive_meter.h"
 #include "store/profile_file.h"
 
 namespace quintor::cli {
@@ -26,8 +27,9 @@ int RunStrategyCommand(const std::string& settingsFile, const StrategyCommandOpt
     ProfileFile store;
     Machine machine;
     const PokerGame& game = machine.View();
-    if (!LoadRequestedGame(settingsFile, {options.game, options.table, 0, 0.25}, store, machine,
-                           err)) {
+    if (!LoadRequestedGame(settingsFile, {options.game, options.table, 0, options.coin}, store,
+                           machine, err) ||
+        !SetRoyalMeter(options.royal, machine, err)) {
         return 1;
     }
     std::string why;
@@ -63,6 +65,7 @@ int RunStrategyCommand(const std::string& settingsFile, const StrategyCommandOpt
         }
     }
     card.leftOut = BonusRoundsLeftOut(game.rules->payTable);  // as the window's card says
+    card.meter = MeterCardNote(game);
     out << FormatCard(card, tier);
     return 0;
 }

@@ -10,6 +10,8 @@ struct StrategyCommandOptions {
     int table = 0;
     std::string tier = "15";  // 15, 30, 60 or full
     int threads = 0;          // 0: every core
+    double coin = 0.25;       // the coin a --royal meter's dollars are credits of
+    double royal = -1.0;  // a progressive royal meter in dollars; below 0: the table's own royal
 };
 
 // Prints the strategy card of one pay table of a game at the asked tier. The card comes from the

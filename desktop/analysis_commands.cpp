@@ -3,8 +3,10 @@
 #include "dialogs/assign_fixed_hand_dialog.h"
 #include "dialogs/combinations_dialog.h"
 #include "dialogs/hand_analysis_dialog.h"
+#include "dialogs/skill_dialog.h"
 #include "document/command_ids.h"
 #include "document/quintor_doc.h"
+#include "play/progressive_meter.h"
 #include "screen/main_frame.h"
 #include "screen/quintor_view.h"
 
@@ -43,6 +45,18 @@ bool AnalysisCommands::Run(int id) {
         case cmd::kAnalyzeStrategy:
             Strategy();
             return true;
+        case cmd::kAnalyzeBankroll:
+            if (!ShowsMeter(doc_.Play())) return false;
+            BankrollAtMeter();
+            return true;
+        case cmd::kProgressiveMeter:
+            SetProgressiveMeter();
+            return true;
+        case cmd::kAnalyzeSkill: {
+            SkillDialog dialog(doc_.Play(), &frame_);
+            dialog.exec();
+            return true;
+        }
         default:
             return false;
     }

@@ -9,6 +9,7 @@
 
 #include <functional>
 
+#include "desktop/background_card.h"
 #include "strategy/strategy_card.h"
 
 class QWidget;
@@ -20,6 +21,7 @@ class CMainFrame;
 class CQuintorDoc;
 class MessagePrompter;
 class StrategyCardShelf;
+class Machine;
 struct PokerGame;
 
 class AnalysisCommands {
@@ -47,15 +49,26 @@ class AnalysisCommands {
     // is at hand, otherwise made off the window's thread under the progress meter (Cancel stops it)
     // and kept in the cache; a game the cards cannot describe is refused with the reason.
     void Strategy();
+    // Options > Progressive Meter: the meter of the play game's table; the screen is laid out
+    // again for it.
+    void SetProgressiveMeter();
+    // Analyze > Bankroll at a progressive meter: the trip planner from a whole-game run at the
+    // meter (no stored analysis is of it), made off the window's thread.
+    void BankrollAtMeter();
 
   private:
     StrategyCard MakeStrategyCard(const PokerGame& game);
+    // The break-even meter of the analysis game's table, found off the window's thread and shown
+    // with its chart.
+    void ShowBreakEven(Machine& analysis);
 
     CQuintorDoc& doc_;
     CMainFrame& frame_;
     MessagePrompter& prompter_;
     StrategyCardShelf& strategyCards_;
     BackgroundRunner& runner_;
+    // A table analysed for the first time gets its strategy card made in the background.
+    BackgroundCard backgroundCard_{strategyCards_};
     CardTier strategyTier_ = CardTier::k15;  // the tier the card last showed
 };
 

@@ -11,8 +11,10 @@
 #include "dialogs/game_analysis_dialog.h"
 #include "document/game_analysis_report.h"
 #include "document/quintor_doc.h"
+#include "game/number_text.h"
 #include "game_analysis/game_analysis.h"
 #include "play/game_analysis_input.h"
+#include "play/progressive_meter.h"
 #include "screen/main_frame.h"
 
 namespace quintor {
@@ -32,6 +34,10 @@ void AnalysisCommands::AnalyzeGame() {
             GameAnalysisDialog dialog(analysis, &frame_);
             result = dialog.exec();
         }
+        if (result >= kBreakEvenBase) {
+            ShowBreakEven(analysis);
+            continue;
+        }
         if (result < kRunAnalysisBase) return;
         const int table = result - kRunAnalysisBase;
         {
@@ -41,7 +47,11 @@ void AnalysisCommands::AnalyzeGame() {
         SelectTableForAnalysis(analysis, table);
         // The run writes the results and export files through the store; nothing else touches
         // the store or the analysis game until it has ended. The game takes the outcome here.
-        const GameAnalysisInput input = AnalysisInputOf(analysis.View());
+        GameAnalysisInput input = AnalysisInputOf(analysis.View());
+        // The stored results are the table's own royal's: a run at a progressive meter writes
+        // none and tells its figures instead.
+        const bool atMeter = input.meterRoyal > 0;
+        if (atMeter) input.store = nullptr;
         GameAnalysis run;
         GameAnalysisOutcome outcome;
         if (!runner_.Run(&frame_, QStringLiteral("Analyzing game...0%"),
@@ -49,6 +59,17 @@ void AnalysisCommands::AnalyzeGame() {
             return;
         }
         analysis.TakeAnalysisOutcome(outcome);
+        if (atMeter && !run.cancelled) {
+            const PokerGame& game = analysis.View();
+            std::string text = "Royal flush at a meter of " +
+                               MeterText(game.progressive.meter.micros) + ": " +
+                               CountText(static_cast<long>(MeterRoyalOf(game))) +
+                               " credits at five coins (no results file written).\n";
+            for (const std::string& line : run.summaryLines) text += "\n" + line;
+            prompter_.Message(text, "Game Analysis at the Progressive Meter",
+                              MessageIcon::kInformation);
+        }
+        backgroundCard_.StartFor(analysis.View());
         for (const std::string& file : run.failedFiles) {
             prompter_.Message("Could not write \"" + file + "\"." +
                                   (run.failedReason.empty() ||

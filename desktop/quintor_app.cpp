@@ -8,18 +8,24 @@
 #include <QScreen>
 #include <QSessionManager>
 #include <csignal>
+#include <optional>
+#include <vector>
 
+#include "analysis/analysis_files.h"
 #include "desktop/analysis_commands.h"
+#include "desktop/game_help.h"
 #include "desktop/help_page.h"
 #include "desktop/program_icon.h"
 #include "desktop/qt_pay_table_editor.h"
 #include "desktop/qt_prompter.h"
 #include "document/command_ids.h"
+#include "document/game_tables.h"
 #include "document/quintor_doc.h"
 #include "play/machine.h"
 #include "play/poker_game.h"
 #include "screen/main_frame.h"
 #include "screen/quintor_view.h"
+#include "screen/trainer_panel.h"
 #include "store/profile_file.h"
 
 namespace quintor {
@@ -71,6 +77,11 @@ CQuintorApp::CQuintorApp(MessagePrompter* prompter, FileChooser* chooser)
     idleTimer_.setInterval(0);  // fires once the pending messages are handled
     connect(&idleTimer_, &QTimer::timeout, this, &CQuintorApp::IdleTick);
     connect(&runner_, &BackgroundRunner::ended, this, &CQuintorApp::StartIdle);
+    if (prompter == nullptr) {
+        gameHelp_ = [this](const GameHelpPage& page) {
+            return ShowGameHelpOnce(frame_.get(), page);
+        };
+    }
 }
 
 CQuintorApp::~CQuintorApp() {
@@ -137,6 +148,21 @@ bool CQuintorApp::InitInstance(const FileSet& files) {
     frame_->Machine().SetHandAnalysis(
         [this](QWidget* over) { analysisCommands_->HandAnalysis(over); });
     frame_->Machine().SetStrategyCards([this] { return strategyCards_.CardFor(play_->View()); });
+    frame_->Panel().SetStrategyCards([this] { return strategyCards_.CardFor(play_->View()); });
+    frame_->Panel().SetTableReturn([this]() -> std::optional<double> {
+        const PokerGame& play = play_->View();
+        std::vector<GameTableEntry> tables =
+            GameTableChain(*store_, doc_->Files().settingsFile, play.ident.gameName);
+        ReadTableReturns(*store_, ResultsFileOf(play.files.settingsFile), play.ident.gameName,
+                         tables);
+        for (const GameTableEntry& t : tables) {
+            if (t.index == play.ident.activeTable && t.analysed) return t.payoutPct;
+        }
+        return std::nullopt;
+    });
+    // Shown once the deal's sequence is over, from the event loop, not from inside it.
+    connect(&frame_->Machine(), &CQuintorView::sequenceEnded, this,
+            [this] { QTimer::singleShot(0, this, &CQuintorApp::OfferGameHelp); });
     qtPrompter_->SetOwner(frame_.get());
     doc_->Connect(*frame_, *prompter_, *chooser_);
     if (!doc_->OnStartUp()) return false;  // told why
@@ -212,7 +238,23 @@ void CQuintorApp::OnAppAbout() {
 }
 
 void CQuintorApp::OnHelpIndex() {
-    ShowHelpIndex(frame_.get());
+    const std::vector<const GameHelpPage*> pages = GameHelpPagesFor(*play_->View().rules);
+    ShowHelpIndex(frame_.get(), pages.empty() ? std::string() : std::string(pages.front()->key));
+}
+
+void CQuintorApp::OfferGameHelp() {
+    const PokerGame& play = play_->View();
+    if (!play.flow.Holding()) return;
+    if (play.ident.gameId == helpedGame_ && play.ident.activeTable == helpedTable_) return;
+    helpedGame_ = play.ident.gameId;
+    helpedTable_ = play.ident.activeTable;
+    if (!gameHelp_) return;
+    const std::string& settings = doc_->Files().settingsFile;
+    for (const GameHelpPage* page : GameHelpPagesFor(*play.rules)) {
+        if (store_->GetInt(kGameHelpSection, page->key, 1, settings) == 0) continue;
+        const bool again = gameHelp_(*page);
+        store_->WriteInt(kGameHelpSection, page->key, again ? 1 : 0, settings);
+    }
 }
 
 }  // namespace quintor

@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -31,6 +32,7 @@ class ProfileFile;
 class QtPrompter;
 class QtPayTableEditor;
 class Machine;
+struct GameHelpPage;
 
 // Where the program's files are, from the executable's directory and the user's application-data
 // directory: beside the program when that is writable, otherwise in the user's directory.
@@ -61,7 +63,14 @@ class CQuintorApp final : public QObject {
     void OnSessionEnd();
 
     void OnAppAbout();
+    // Help, on the page of the play game's special rule when it has one (F1 and Help Index).
     void OnHelpIndex();
+    // What shows a special game's Help page at its first deal: returns whether the page is to
+    // come again. The Qt window when message boxes are Qt's; none when they are scripted (tests
+    // set their own).
+    void SetGameHelpWindow(std::function<bool(const GameHelpPage&)> show) {
+        gameHelp_ = std::move(show);
+    }
 
     Machine& PlayMachine() { return *play_; }
     Machine& AnalysisMachine() { return *analysis_; }
@@ -81,6 +90,9 @@ class CQuintorApp final : public QObject {
   private:
     void StartIdle();
     void IdleTick();
+    // After a deal: the pages of the game's special rules not turned off, at the first deal of
+    // each game and table loaded.
+    void OfferGameHelp();
     void WatchTermination();
 
     // Held from the start to the end, so that a second copy cannot write the same files.
@@ -101,6 +113,9 @@ class CQuintorApp final : public QObject {
     std::unique_ptr<QtPayTableEditor> payTableEditor_;
 
     std::unique_ptr<QSocketNotifier> termination_;
+    std::function<bool(const GameHelpPage&)> gameHelp_;
+    // The game and table whose first deal offered its pages (-1: none yet).
+    int helpedGame_ = -1, helpedTable_ = -1;
     QTimer idleTimer_;
     int idleCount_ = 0;
     long idleSteps_ = 0;

@@ -21,6 +21,16 @@ class StrategyCardShelf {
     void Keep(const PokerGame& game, StrategyCard card);
 
   private:
+    // A table asked for without a card: not looked for again while the cache file stays as it
+    // was (every hand asks, and the files are large).
+    struct Miss {
+        std::string gameName;
+        int table = 0;
+        std::string tableKey;
+        std::string cacheStamp;
+    };
+    std::vector<Miss> misses_;
+
     struct Kept {
         std::string gameName;
         int table = 0;

@@ -13,6 +13,7 @@
 #include "document/quintor_doc.h"
 #include "game_analysis/strategy_generator.h"
 #include "play/game_analysis_input.h"
+#include "play/progressive_meter.h"
 #include "screen/main_frame.h"
 
 namespace quintor {
@@ -57,6 +58,7 @@ void AnalysisCommands::Strategy() {
         shelf.Keep(play, card);
     }
     card.leftOut = BonusRoundsLeftOut(play.rules->payTable);
+    card.meter = MeterCardNote(play);
     StrategyCardDialog dialog(std::move(card), strategyTier_,
                               QString::fromStdString(DataDirectoryOf(play.files.settingsFile)),
                               &frame_);

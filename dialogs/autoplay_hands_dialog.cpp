@@ -1,5 +1,6 @@
 #include "dialogs/autoplay_hands_dialog.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -10,10 +11,13 @@
 
 namespace quintor {
 
-AutoplayHandsDialog::AutoplayHandsDialog(QWidget* parent) : QDialog(parent) {
+AutoplayHandsDialog::AutoplayHandsDialog(QWidget* parent, int handsPerRound) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Autoplay Hands"));
     const DialogUnits units(*this);
-    auto* label = new QLabel(QStringLiteral("Enter number of hands"), this);
+    const bool rounds = handsPerRound > 0;
+    auto* label = new QLabel(
+        rounds ? QStringLiteral("Enter number of rounds") : QStringLiteral("Enter number of hands"),
+        this);
     PlaceControl(*label, units, 7, 7, 82, 8);
     edit_ = new QLineEdit(this);
     edit_->setObjectName(QStringLiteral("2102"));
@@ -28,8 +32,24 @@ AutoplayHandsDialog::AutoplayHandsDialog(QWidget* parent) : QDialog(parent) {
     cancel_->setAutoDefault(false);
     connect(ok_, &QPushButton::clicked, this, &AutoplayHandsDialog::accept);
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
-    SizeDialog(*this, units, 148, 46);
+    if (rounds) {
+        auto* perRoundLabel = new QLabel(QStringLiteral("Hands a round"), this);
+        PlaceControl(*perRoundLabel, units, 7, 40, 60, 8);
+        perRound_ = new QComboBox(this);
+        for (const int hands : {1, 3, 5, 10}) {
+            perRound_->addItem(QString::number(hands), hands);
+            if (hands == handsPerRound) perRound_->setCurrentIndex(perRound_->count() - 1);
+        }
+        PlaceControl(*perRound_, units, 70, 38, 40, 14);
+        SizeDialog(*this, units, 148, 58);
+    } else {
+        SizeDialog(*this, units, 148, 46);
+    }
     edit_->setFocus();
+}
+
+int AutoplayHandsDialog::HandsPerRound() const {
+    return perRound_ != nullptr ? perRound_->currentData().toInt() : 1;
 }
 
 void AutoplayHandsDialog::accept() {

@@ -1,6 +1,8 @@
 #include "dialogs/bankroll_dialog.h"
 
+#include <QApplication>
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -11,10 +13,14 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <vector>
 
 #include "analysis/analysis_files.h"
+#include "dialogs/chart_labels.h"
 #include "dialogs/dialog_units.h"
 #include "game/number_text.h"
+#include "play/game_analysis_input.h"
+#include "play/multi_hand_round.h"
 #include "play/poker_game.h"
 #include "store/profile_file.h"
 #include "strategy/strategy_card.h"
@@ -60,9 +66,10 @@ TripChart::TripChart(Kind kind, QWidget* parent) : QWidget(parent), kind_(kind) 
     setPalette(p);
 }
 
-void TripChart::SetFigures(const TripFigures* figures, double coin) {
+void TripChart::SetFigures(const TripFigures* figures, double coin, const QString& unit) {
     figures_ = figures;
     coin_ = coin;
+    unit_ = unit;
     update();
 }
 
@@ -73,8 +80,9 @@ void TripChart::paintEvent(QPaintEvent*) {
     const int line = metrics.height();
     painter.setPen(Qt::black);
     painter.drawText(QRect(0, 2, width(), line), Qt::AlignHCenter,
-                     kind_ == Kind::kFinalBankroll ? "Final bankroll: chance of each amount"
-                                                   : "Chance of being broke, by hands played");
+                     kind_ == Kind::kFinalBankroll
+                         ? QString("Final bankroll: chance of each amount")
+                         : "Chance of being broke, by " + unit_ + " played");
     const QRect plot(metrics.horizontalAdvance("100.00%") + 8, line + 8,
                      width() - metrics.horizontalAdvance("100.00%") - 20, height() - 2 * line - 16);
     painter.setPen(QColor(160, 160, 160));
@@ -118,36 +126,55 @@ void TripChart::PaintFinal(QPainter& painter, const QRect& plot) const {
     const auto xOf = [&](long credits) {
         return plot.left() + barWidth * (1.0 + static_cast<double>(credits) / width);
     };
-    const auto mark = [&](long credits, const QString& label, const QColor& colour, int row) {
+    // The marks' labels where they overlap nothing; the start, the median and the broke share
+    // come first, the 5% and 95% points take what room is left.
+    LabelPlaces labels(metrics, plot);
+    const auto mark = [&](long credits, const QString& label, const QColor& colour) {
         const double x = xOf(credits);
         if (x > plot.right()) return;
         painter.setPen(QPen(colour, 1, Qt::DashLine));
         painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+        const QRectF box = labels.Place(x, label, 0, 4);
+        if (box.isEmpty()) return;
+        painter.fillRect(box, QColor(255, 255, 255, 210));
         painter.setPen(colour);
-        const int w = metrics.horizontalAdvance(label);
-        const double left = std::clamp(x - w / 2.0, 0.0, static_cast<double>(plot.right() - w));
-        const double y = plot.top() + 2 + row * metrics.height();
-        painter.fillRect(QRectF(left - 1, y, w + 2, metrics.height()), QColor(255, 255, 255, 210));
-        painter.drawText(QPointF(left, y + metrics.ascent()), label);
+        painter.drawText(box, Qt::AlignCenter, label);
     };
-    mark(f.bankroll, "start " + Dollars(f.bankroll, coin_), QColor(0, 0, 0), 0);
-    if (f.low5.exact) mark(f.low5.credits, "5%", QColor(150, 60, 0), 1);
-    if (f.median.exact) mark(f.median.credits, "median", QColor(150, 60, 0), 2);
-    if (f.high95.exact) mark(f.high95.credits, "95%", QColor(150, 60, 0), 1);
+    mark(f.bankroll, "start " + Dollars(f.bankroll, coin_), QColor(0, 0, 0));
+    if (f.median.exact) mark(f.median.credits, "median", QColor(150, 60, 0));
+    if (f.brokeChance > 0.0) {
+        const QString broke = "broke " + Percent(f.brokeChance);
+        const QRectF box = labels.Place(
+            plot.left() + barWidth + 3 + metrics.horizontalAdvance(broke) / 2.0, broke, 1, 5);
+        if (!box.isEmpty()) {
+            painter.fillRect(box, QColor(255, 255, 255, 210));
+            painter.setPen(QColor(200, 60, 50));
+            painter.drawText(box, Qt::AlignCenter, broke);
+        }
+    }
+    if (f.low5.exact) mark(f.low5.credits, "5%", QColor(150, 60, 0));
+    if (f.high95.exact) mark(f.high95.credits, "95%", QColor(150, 60, 0));
+
+    // The dollar axis: "broke" under the red bar, round amounts under their places, the last bar
+    // for everything beyond; a tick's label that would run into another is left out.
     painter.setPen(Qt::black);
     const int baseline = plot.bottom() + metrics.ascent() + 3;
     painter.drawText(QPointF(plot.left(), baseline), "broke");
-    if (f.brokeChance > 0.0) {
-        const QString broke = "broke " + Percent(f.brokeChance);
-        const QRectF box(plot.left() + barWidth + 3, plot.top() + 2 + 3 * metrics.height(),
-                         metrics.horizontalAdvance(broke) + 2, metrics.height());
-        painter.fillRect(box, QColor(255, 255, 255, 210));
-        painter.setPen(QColor(200, 60, 50));
-        painter.drawText(box, Qt::AlignCenter, broke);
-        painter.setPen(Qt::black);
-    }
     const QString right = Dollars(width * kBars, coin_) + " and more";
-    painter.drawText(QPointF(plot.right() - metrics.horizontalAdvance(right), baseline), right);
+    const double rightLeft = plot.right() - metrics.horizontalAdvance(right);
+    painter.drawText(QPointF(rightLeft, baseline), right);
+    double usedTo = plot.left() + metrics.horizontalAdvance("broke") + 6;
+    const double dollarsAcross = static_cast<double>(width * kBars) * coin_;
+    const double step = NiceStep(dollarsAcross, std::max(1, plot.width() / 70));
+    for (double dollars = step; coin_ > 0.0 && dollars < dollarsAcross; dollars += step) {
+        const double x = xOf(std::lround(dollars / coin_));
+        const QString tick = QString::fromStdString(NumberText("%.0f", dollars, true));
+        const double left = x - metrics.horizontalAdvance(tick) / 2.0;
+        painter.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + 3));
+        if (left < usedTo || left + metrics.horizontalAdvance(tick) + 6 > rightLeft) continue;
+        painter.drawText(QPointF(left, baseline), tick);
+        usedTo = left + metrics.horizontalAdvance(tick) + 6;
+    }
     const QString peak = NumberText("%.2f", most * 100.0).c_str() + QString("%");
     painter.drawText(QPointF(2, plot.top() + metrics.ascent()), peak);
 }
@@ -168,18 +195,44 @@ void TripChart::PaintBroke(QPainter& painter, const QRect& plot) const {
     painter.drawPolyline(curve);
     const QFontMetrics metrics(painter.font());
     painter.setPen(Qt::black);
+    // The hands axis: 0, round counts of hands, and the last hand with its word.
     const int baseline = plot.bottom() + metrics.ascent() + 3;
     painter.drawText(QPointF(plot.left(), baseline), "0");
-    const QString hands = QString::fromStdString(CountText(n)) + " hands";
-    painter.drawText(QPointF(plot.right() - metrics.horizontalAdvance(hands), baseline), hands);
-    const QString top = NumberText("%.2f", most * 100.0).c_str() + QString("%");
-    painter.drawText(QPointF(2, plot.top() + metrics.ascent()), top);
+    const QString hands = QString::fromStdString(CountText(n)) + " " + unit_;
+    const double handsLeft = plot.right() - metrics.horizontalAdvance(hands);
+    painter.drawText(QPointF(handsLeft, baseline), hands);
+    double usedTo = plot.left() + metrics.horizontalAdvance("0") + 6;
+    const double handStep = std::max(1.0, NiceStep(n, std::max(1, plot.width() / 70)));
+    for (double hand = handStep; hand < n; hand += handStep) {
+        const double x = plot.left() + plot.width() * hand / n;
+        const QString tick = QString::fromStdString(CountText(std::lround(hand)));
+        const double left = x - metrics.horizontalAdvance(tick) / 2.0;
+        painter.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + 3));
+        if (left < usedTo || left + metrics.horizontalAdvance(tick) + 6 > handsLeft) continue;
+        painter.drawText(QPointF(left, baseline), tick);
+        usedTo = left + metrics.horizontalAdvance(tick) + 6;
+    }
+    // The chance axis: 0% and round percentages up to the top, with light grid lines.
+    const double pctStep =
+        NiceStep(most * 100.0, std::max(1, plot.height() / (2 * metrics.height())));
     painter.drawText(QPointF(2, plot.bottom()), "0%");
+    for (double pct = pctStep; pct <= most * 100.0 + 1e-9; pct += pctStep) {
+        const double y = plot.bottom() - plot.height() * pct / (most * 100.0);
+        if (y - metrics.height() < plot.top() - metrics.height() / 2.0) break;
+        painter.setPen(QColor(225, 225, 225));
+        painter.drawLine(QPointF(plot.left() + 1, y), QPointF(plot.right() - 1, y));
+        painter.setPen(Qt::black);
+        const int decimals = pctStep >= 1.0 ? 0 : pctStep >= 0.1 ? 1 : 2;
+        const QString tick = QString::number(pct, 'f', decimals) + QLatin1Char('%');
+        painter.drawText(
+            QPointF(plot.left() - 4 - metrics.horizontalAdvance(tick), y + metrics.ascent() / 2.0),
+            tick);
+    }
 }
 
 BankrollDialog::BankrollDialog(const HandDistribution& hand, const QString& title, QWidget* parent,
-                               std::string leftOut)
-    : QDialog(parent), hand_(hand), leftOut_(std::move(leftOut)) {
+                               std::string leftOut, RoundSource rounds)
+    : QDialog(parent), hand_(hand), leftOut_(std::move(leftOut)), rounds_(std::move(rounds)) {
     setWindowTitle("Bankroll - " + title);
     const DialogUnits u(*this);
     auto* bankrollLabel = new QLabel("&Bankroll ($):", this);
@@ -191,7 +244,14 @@ BankrollDialog::BankrollDialog(const HandDistribution& hand, const QString& titl
     hours_ = new QLineEdit("4", this);
     auto* at = new QLabel("at", this);
     speed_ = new QLineEdit(QString::number(kDefaultHandsPerHour), this);
-    auto* perHour = new QLabel("hands an hour", this);
+    perHour_ = new QLabel("hands an hour", this);
+    auto* roundLabel = new QLabel("Hands a ro&und:", this);
+    roundHands_ = new QComboBox(this);
+    for (const int n : kPlannerRoundChoices) roundHands_->addItem(QString::number(n), n);
+    roundLabel->setBuddy(roundHands_);
+    const int shown = roundHands_->findData(rounds_.handsPerRound);
+    roundHands_->setCurrentIndex(rounds_.deals ? std::max(shown, 0) : 0);
+    roundHands_->setEnabled(static_cast<bool>(rounds_.deals));
     auto* group = new QButtonGroup(this);
     group->addButton(byHands_);
     group->addButton(byHours_);
@@ -213,10 +273,12 @@ BankrollDialog::BankrollDialog(const HandDistribution& hand, const QString& titl
     PlaceControl(*hours_, u, 60, 41, 30, 13);
     PlaceControl(*at, u, 94, 43, 10, 10);
     PlaceControl(*speed_, u, 106, 41, 30, 13);
-    PlaceControl(*perHour, u, 140, 43, 55, 10);
-    PlaceControl(*compute_, u, 7, 60, 60, 14);
-    PlaceControl(*close, u, 72, 60, 60, 14);
-    PlaceControl(*figuresText_, u, 7, 82, 190, 176);
+    PlaceControl(*perHour_, u, 140, 43, 55, 10);
+    PlaceControl(*roundLabel, u, 7, 60, 50, 10);
+    PlaceControl(*roundHands_, u, 60, 58, 50, 13);
+    PlaceControl(*compute_, u, 7, 76, 60, 14);
+    PlaceControl(*close, u, 72, 76, 60, 14);
+    PlaceControl(*figuresText_, u, 7, 96, 190, 162);
     PlaceControl(*finalChart_, u, 202, 7, 250, 123);
     PlaceControl(*brokeChart_, u, 202, 135, 250, 123);
     SizeDialog(*this, u, 459, 265);
@@ -226,7 +288,38 @@ BankrollDialog::BankrollDialog(const HandDistribution& hand, const QString& titl
     for (QLineEdit* edit : {bankroll_, hands_, hours_, speed_}) {
         connect(edit, &QLineEdit::returnPressed, this, &BankrollDialog::Compute);
     }
-    Compute();
+    connect(roundHands_, &QComboBox::currentIndexChanged, this, [this] { ShowUnits(); });
+    ShowUnits();
+    // A plan of many rounds of many hands takes seconds: it waits for the player's Compute.
+    if (roundHands_->currentData().toInt() > 1) {
+        figuresText_->setText(QString("Press Compute to plan rounds of %1 hands.")
+                                  .arg(roundHands_->currentData().toInt()));
+    } else {
+        Compute();
+    }
+}
+
+void BankrollDialog::ShowUnits() {
+    const bool rounds = roundHands_->currentData().toInt() > 1;
+    byHands_->setText(rounds ? "&Rounds:" : "&Hands:");
+    perHour_->setText(rounds ? "rounds an hour" : "hands an hour");
+}
+
+bool BankrollDialog::RoundFor(int hands, long bankroll, int rounds, HandDistribution& round,
+                              RoundMethod& method, std::string& error) {
+    if (!dealsFetched_) {
+        // One walk of the table; the same deals serve every round size after it.
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const bool fetched = rounds_.deals(deals_, error);
+        QApplication::restoreOverrideCursor();
+        if (!fetched) return false;
+        dealsFetched_ = true;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool made = MakeRoundForTrip(rounds_.table, rounds_.bet, rounds_.coin, deals_, hands,
+                                       bankroll, rounds, round, method, error);
+    QApplication::restoreOverrideCursor();
+    return made;
 }
 
 void BankrollDialog::Compute() {
@@ -241,18 +334,22 @@ void BankrollDialog::Compute() {
     // The trip's hands are checked here, in the terms the player gave them (hands, or hours and
     // hands an hour), so the planner's own range never shows.
     const QString mostHands = QString::fromStdString(CountText(kMaxTripHands));
+    const int perRound = roundHands_->currentData().toInt();
+    const QString unit = perRound > 1 ? "rounds" : "hands";
     if (byHours_->isChecked()) {
         double hours = 0.0, speed = 0.0;
         if (!ReadNumber(*hours_, hours) || !ReadNumber(*speed_, speed)) {
-            figuresText_->setText("Enter the hours and the hands played an hour as numbers.");
+            figuresText_->setText(
+                QString("Enter the hours and the %1 played an hour as numbers.").arg(unit));
             return;
         }
         count = std::round(hours * speed);
         if (count < 1 || count > kMaxTripHands) {
             figuresText_->setText(
-                QString("The hours times the hands an hour come to %1 hands; the planner takes 1 "
-                        "to %2.")
+                QString("The hours times the %1 an hour come to %2 %1; the planner takes 1 to "
+                        "%3.")
                     .arg(
+                        unit,
                         QString::fromStdString(CountText(static_cast<long>(std::min(count, 1e15)))),
                         mostHands));
             return;
@@ -260,7 +357,7 @@ void BankrollDialog::Compute() {
     } else if (!ReadNumber(*hands_, count) || count != std::floor(count) || count < 1 ||
                count > kMaxTripHands) {
         figuresText_->setText(
-            QString("Enter the number of hands as a whole number from 1 to %1.").arg(mostHands));
+            QString("Enter the number of %1 as a whole number from 1 to %2.").arg(unit, mostHands));
         return;
     }
     const double credits = std::floor(dollars / hand_.coin + 1e-9);
@@ -270,22 +367,42 @@ void BankrollDialog::Compute() {
         return;
     }
     std::string error;
-    if (!PlanTrip(hand_, static_cast<long>(credits), static_cast<int>(count), figures_, error)) {
+    HandDistribution round;
+    RoundMethod method;
+    if (perRound > 1) {
+        if (!PlanTrip(hand_, static_cast<long>(credits), static_cast<int>(count), singleFigures_,
+                      error) ||
+            !RoundFor(perRound, static_cast<long>(credits), static_cast<int>(count), round, method,
+                      error)) {
+            figuresText_->setText(QString::fromStdString(error));
+            return;
+        }
+    }
+    const HandDistribution& planned = perRound > 1 ? round : hand_;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool planOk =
+        PlanTrip(planned, static_cast<long>(credits), static_cast<int>(count), figures_, error);
+    QApplication::restoreOverrideCursor();
+    if (!planOk) {
         figuresText_->setText(QString::fromStdString(error));
         return;
     }
     computed_ = true;
     const TripFigures& f = figures_;
     const double coin = hand_.coin;
-    const LongRunRuin longRun = ComputeLongRunRuin(hand_, f.bankroll);
+    const LongRunRuin longRun = ComputeLongRunRuin(planned, f.bankroll);
     const double top = hand_.TopLineProbability();
     const auto row = [](const QString& name, const QString& value) {
         return "<tr><td>" + name + "</td><td align=right>&nbsp;&nbsp;" + value + "</td></tr>";
     };
+    const QString trip = perRound > 1 ? QString("%1 rounds of %2 hands (%3 a round)")
+                                            .arg(QString::fromStdString(CountText(f.hands)))
+                                            .arg(perRound)
+                                            .arg(Dollars(planned.bet, coin))
+                                      : QString::fromStdString(CountText(f.hands)) + " hands";
     QString text =
-        QString("<p>%1 (%2 credits) for %3 hands. Return %4%, top line 1 hand in %5.</p>")
-            .arg(Dollars(f.bankroll, coin), QString::fromStdString(CountText(f.bankroll)),
-                 QString::fromStdString(CountText(f.hands)),
+        QString("<p>%1 (%2 credits) for %3. Return %4%, top line 1 hand in %5.</p>")
+            .arg(Dollars(f.bankroll, coin), QString::fromStdString(CountText(f.bankroll)), trip,
                  QString::fromStdString(NumberText("%.2f", hand_.ReturnRatio() * 100)),
                  top > 0.0 ? QString::fromStdString(NumberText("%.0f", 1.0 / top))
                            : QString("never"));
@@ -300,7 +417,27 @@ void BankrollDialog::Compute() {
     text += row("Bankroll for under 1% broke", WholeDollars(std::ceil(f.bankrollFor1 * coin)));
     text += row("Long-run risk of ruin",
                 longRun.certain ? QString("certain") : Percent(longRun.chance));
+    if (perRound > 1) {
+        const auto times = [](long of, long to) {
+            return to > 0
+                       ? QString::fromStdString(NumberText("%.2f", static_cast<double>(of) / to)) +
+                             " x"
+                       : QString("-");
+        };
+        text += row("One hand a round, under 5%",
+                    WholeDollars(std::ceil(singleFigures_.bankrollFor5 * coin)) + " (" +
+                        times(f.bankrollFor5, singleFigures_.bankrollFor5) + ")");
+        text += row("One hand a round, under 1%",
+                    WholeDollars(std::ceil(singleFigures_.bankrollFor1 * coin)) + " (" +
+                        times(f.bankrollFor1, singleFigures_.bankrollFor1) + ")");
+    }
     text += "</table>";
+    if (perRound > 1) {
+        text += "<p>" + QString::number(perRound) +
+                " hands a round need the bankrolls above, the one-hand ones times the factor; a "
+                "top-line hit is one in any hand of a round. Round distribution: " +
+                QString::fromStdString(RoundMethodText(method, round)).toHtmlEscaped() + ".</p>";
+    }
     if (longRun.certain) {
         text +=
             "<p>The return is not over 100%: played on without end, every bankroll goes "
@@ -313,8 +450,8 @@ void BankrollDialog::Compute() {
     if (!leftOut_.empty())
         text += "<p><i>" + QString::fromStdString(leftOut_).toHtmlEscaped() + "</i></p>";
     figuresText_->setText(text);
-    finalChart_->SetFigures(&figures_, coin);
-    brokeChart_->SetFigures(&figures_, coin);
+    finalChart_->SetFigures(&figures_, coin, unit);
+    brokeChart_->SetFigures(&figures_, coin, unit);
 }
 
 namespace {
@@ -377,7 +514,18 @@ void ShowBankrollPlanner(const PokerGame& play, QWidget* parent) {
                               .arg(play.ident.activeTable)
                               .arg(play.settings.bet)
                               .arg(Dollars(1, play.settings.coinValue));
-    BankrollDialog dialog(hand, title, parent, BonusRoundsLeftOut(play.rules->payTable));
+    RoundSource rounds;
+    if (MultiPlayAllowed(play)) {
+        rounds.table = play.rules->payTable;
+        rounds.bet = play.settings.bet;
+        rounds.coin = play.settings.coinValue;
+        rounds.handsPerRound = HandsPerRound(play);
+        rounds.deals = [&play](std::vector<DealDraws>& deals, std::string& why) {
+            return RoundDealsOf(play, deals, why);
+        };
+    }
+    BankrollDialog dialog(hand, title, parent, BonusRoundsLeftOut(play.rules->payTable),
+                          std::move(rounds));
     dialog.exec();
 }
 

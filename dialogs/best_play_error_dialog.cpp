@@ -42,6 +42,11 @@ BestPlayErrorDialog::BestPlayErrorDialog(std::string_view message, QWidget* pare
     const QFontMetrics fm(text_->font());
     text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     text_->setMinimumSize(fm.horizontalAdvance(QLatin1Char('x')) * 56, fm.lineSpacing() * 9);
+    text_->setToolTip(QStringLiteral(
+        "The best play: the ranks of the cards it keeps, \"_\" for each card it draws to. Best "
+        "Play Return and Your Play Return: what the best hold and yours return on average, in "
+        "dollars at your bet and coin. Cost of error: the difference. Cost in Coin: that "
+        "difference in coins of your coin value."));
 
     yes_ = new QPushButton(QStringLiteral("Yes"), this);
     no_ = new QPushButton(QStringLiteral("No"), this);

@@ -2,15 +2,18 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <vector>
 
 #include "dialogs/dialog_units.h"
 #include "document/game_analysis_report.h"
+#include "play/progressive_meter.h"
 
 namespace quintor {
 
@@ -59,17 +62,42 @@ GameAnalysisDialog::GameAnalysisDialog(Machine& analysis, QWidget* parent)
     run_ = Button(this, units, "Run Analysis", 2119, 190, 250);
     next_ = Button(this, units, "Next Table", 2098, 244, 250);
     prev_ = Button(this, units, "Prev Table", 2099, 299, 250);
+    breakEven_ = Button(this, units, "Break-Even Meter", 2200, 354, 250);
+    PlaceControl(*breakEven_, units, 354, 250, 70, 14);
     ok_->setDefault(true);
     connect(ok_, &QPushButton::clicked, this, [this] { done(1); });
     connect(run_, &QPushButton::clicked, this,
             [this] { done(kRunAnalysisBase + analysis_.View().ident.activeTable); });
+    connect(breakEven_, &QPushButton::clicked, this,
+            [this] { done(kBreakEvenBase + analysis_.View().ident.activeTable); });
     connect(next_, &QPushButton::clicked, this, [this] {
         if (StepTable(analysis_, true)) ShowReport();
     });
     connect(prev_, &QPushButton::clicked, this, [this] {
         if (StepTable(analysis_, false)) ShowReport();
     });
-    SizeDialog(*this, units, 486, 268);
+    // Qt layouts over the controls: the report grows with the window, the rows stay centred.
+    games_->setMinimumWidth(units.X(140));
+    index_->setFixedWidth(units.X(16));
+    report_->setMinimumSize(units.Size(300, 150));
+    auto* top = new QHBoxLayout;
+    top->addStretch(1);
+    top->addWidget(gameLabel);
+    top->addWidget(games_);
+    top->addWidget(indexLabel);
+    top->addWidget(index_);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    for (QPushButton* b : {ok_, run_, next_, prev_, breakEven_}) {
+        b->setMinimumSize(units.Size(50, 14));
+        buttons->addWidget(b);
+    }
+    buttons->addStretch(1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(report_, 1);
+    layout->addLayout(buttons);
+    resize(units.Size(486, 268).expandedTo(minimumSizeHint()));
 
     // Twelve stops: the label column, then one per figure column.
     const QFont& font = report_->font();
@@ -103,6 +131,7 @@ void GameAnalysisDialog::ShowReport() {
     index_->setText(QString::number(analysis_.View().ident.activeTable));
     next_->setEnabled(HasNextTable(analysis_.View()));
     prev_->setEnabled(HasPrevTable(analysis_.View()));
+    breakEven_->setEnabled(MeterLine(TableRulesOf(analysis_.View())) >= 0);
 }
 
 void GameAnalysisDialog::GamePicked(int entry) {

@@ -18,6 +18,9 @@ class QPushButton;
 
 namespace quintor {
 
+// Break-Even Meter ends the dialog with this + the shown table.
+inline constexpr int kBreakEvenBase = 1000;
+
 class GameAnalysisDialog final : public QDialog {
     Q_OBJECT
   public:
@@ -30,6 +33,7 @@ class GameAnalysisDialog final : public QDialog {
     QPushButton* RunButton() const { return run_; }
     QPushButton* NextButton() const { return next_; }
     QPushButton* PrevButton() const { return prev_; }
+    QPushButton* BreakEvenButton() const { return breakEven_; }
 
   public slots:
     // Closing the dialog ends it with 2, as its Cancel would.
@@ -47,6 +51,7 @@ class GameAnalysisDialog final : public QDialog {
     QPushButton* run_;
     QPushButton* next_;
     QPushButton* prev_;
+    QPushButton* breakEven_;
     int shownEntry_ = -1;
 };
 

@@ -1,16 +1,20 @@
 #include "dialogs/game_play_analysis_dialog.h"
 
+#include <QFontMetrics>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 #include "dialogs/bankroll_dialog.h"
 #include "dialogs/dialog_units.h"
 #include "dialogs/report_pane.h"
 #include "play/error_log_text.h"
 #include "play/poker_game.h"
+#include "play/skill_text.h"
 
 namespace quintor {
 
@@ -54,12 +58,14 @@ GamePlayAnalysisDialog::GamePlayAnalysisDialog(const PokerGame& game, QWidget* p
     SizeDialog(*this, units, 510, 238 + band);
 
     // The frames first, so that the panes lie on top of them.
-    Group(*this, units, "Hands", 4, 1, 251, 71);
-    Group(*this, units, "Credits", 4, 73, 251, 71);
-    Group(*this, units, "Errors", 3, 144, 252, 69);
-    Group(*this, units, "Pay Table", 260, 1, 247, 162);
-    Group(*this, units, "Display", 348, 166, 76, 47);
-    if (errorsByRule) Group(*this, units, "Logged Errors by Rule", 3, 214, 504, band - 3);
+    QGroupBox* handsBox = Group(*this, units, "Hands", 4, 1, 251, 71);
+    QGroupBox* creditsBox = Group(*this, units, "Credits", 4, 73, 251, 71);
+    QGroupBox* errorsBox = Group(*this, units, "Errors", 3, 144, 252, 69);
+    QGroupBox* payTableBox = Group(*this, units, "Pay Table", 260, 1, 247, 162);
+    QGroupBox* displayBox = Group(*this, units, "Display", 348, 166, 76, 47);
+    QGroupBox* rulesBox = errorsByRule
+                              ? Group(*this, units, "Logged Errors by Rule", 3, 214, 504, band - 3)
+                              : nullptr;
 
     hands_ = MakeReportPane(*this, units, kHandsPane, 6, 11, 246, 58, true);
     credits_ = MakeReportPane(*this, units, kCreditsPane, 6, 83, 246, 58, true);
@@ -99,6 +105,12 @@ GamePlayAnalysisDialog::GamePlayAnalysisDialog(const PokerGame& game, QWidget* p
         SetTabStops(*pane, units, stops);
     }
 
+    errors_->setToolTip(QStringLiteral(
+        "Play errors: the hands held worse than best play (checked in Warning and AutoHold "
+        "modes). Best Play Return: what best play returns on average over the hands checked, "
+        "summed, in dollars; Your Return: the same for your holds. Cost of Play Errors: the "
+        "difference. Pct Return: your return in percent of best play's. Cost in Coins: the cost "
+        "in coins of the machine's coin value."));
     SetReportText(*hands_, HandsPaneText(game_));
     SetReportText(*credits_, CreditsPaneText(game_));
     SetReportText(*errors_, ErrorsPaneText(game_));
@@ -106,9 +118,64 @@ GamePlayAnalysisDialog::GamePlayAnalysisDialog(const PokerGame& game, QWidget* p
         // The rule's place and name take most of the line; errors and cost stand at the right.
         const int rulesWidth = units.UnitsFromPixels(ReportTextWidth(*rules_));
         SetTabStops(*rules_, units, {rulesWidth * 70 / 100, rulesWidth * 84 / 100});
-        SetReportText(*rules_, ErrorsPerRuleText(game_));
+        SetReportText(*rules_, ErrorsPerRuleText(game_) + "\r\n\r\n" +
+                                   LuckPaneText(game_.skill.sessionLuck, game_.skill.luck));
     }
     ShowPayTable(PayTablePaneMode::kHands);
+
+    // Qt layouts over the placed controls: the dialog opens at its size and grows, the panes
+    // with it, in the placed proportions; a pane shows a scroll bar only while the window is
+    // smaller than its lines.
+    const auto lines = [](const QPlainTextEdit& pane) {
+        return static_cast<int>(pane.toPlainText().count(QLatin1Char('\n'))) + 1;
+    };
+    for (QPlainTextEdit* pane : {hands_, credits_, errors_, payTable_}) {
+        pane->setMinimumHeight(3 * QFontMetrics(pane->font()).lineSpacing());
+    }
+    const auto into = [](QGroupBox* box, QWidget* pane) {
+        auto* inside = new QVBoxLayout(box);
+        inside->setContentsMargins(3, 3, 3, 3);
+        inside->addWidget(pane);
+    };
+    into(handsBox, hands_);
+    into(creditsBox, credits_);
+    into(errorsBox, errors_);
+    into(payTableBox, payTable_);
+    auto* modes = new QVBoxLayout(displayBox);
+    for (QRadioButton* b : modeButtons_) modes->addWidget(b);
+    auto* left = new QVBoxLayout;
+    left->addWidget(handsBox, lines(*hands_));
+    left->addWidget(creditsBox, lines(*credits_));
+    left->addWidget(errorsBox, lines(*errors_));
+    auto* display = new QHBoxLayout;
+    display->addStretch(1);
+    display->addWidget(displayBox);
+    display->addStretch(1);
+    auto* right = new QVBoxLayout;
+    right->addWidget(payTableBox, 1);
+    right->addLayout(display);
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(left, 251);
+    columns->addLayout(right, 247);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(units.X(3), units.Y(1), units.X(3), units.Y(2));
+    layout->setSpacing(units.Y(1));
+    layout->addLayout(columns, 1);
+    if (rulesBox != nullptr) {
+        rules_->setMinimumHeight(2 * QFontMetrics(rules_->font()).lineSpacing());
+        into(rulesBox, rules_);
+        layout->addWidget(rulesBox);
+    }
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(session_, 1);
+    ok_->setMinimumSize(units.Size(50, 14));
+    bottom->addWidget(ok_);
+    bottom->addStretch(1);
+    layout->addLayout(bottom);
+    const QSize opening = size();
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    resize(opening.expandedTo(minimumSizeHint()));
     ok_->setFocus();
 }
 

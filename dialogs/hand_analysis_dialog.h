@@ -7,6 +7,7 @@
 // picks another hand with the fixed-hand dialog.
 
 #include <QDialog>
+#include <QString>
 #include <array>
 
 #include "play/machine.h"
@@ -25,7 +26,10 @@ class HandAnalysisDialog final : public QDialog {
   public:
     HandAnalysisDialog(Machine& analysis, const PokerGame& source, QWidget* parent = nullptr);
 
+    // The table as text, one line per hold (the Hand column and the figures joined by a tab).
     QString TableText() const;
+    // The Hand column, holds written with their cards' suits, and the figures beside it.
+    QPlainTextEdit* Holds() const { return holds_; }
     AnalysisView View() const { return view_; }
     QPlainTextEdit* Table() const { return table_; }
     QRadioButton* ViewButton(AnalysisView view) const;
@@ -42,11 +46,16 @@ class HandAnalysisDialog final : public QDialog {
     void Fill();
     void DrawHand();
     void SetTabStops();
+    // The cards at the starting hand's five places (Pick 'Em: the kept two, none, the piles').
+    std::array<int, 5> ShownCards() const;
+    QString HoldWithSuits(const QString& picture) const;
 
     Machine& analysisMachine_;
     const PokerGame& analysis_;  // analysisMachine_.View()
     AnalysisView view_ = AnalysisView::kHands;
+    QPlainTextEdit* holds_;
     QPlainTextEdit* table_;
+    QString text_;
     std::array<QPushButton*, 10> hand_{};
     std::array<QLabel*, 2> peek_{};
     std::array<QRadioButton*, 3> views_{};

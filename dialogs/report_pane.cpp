@@ -15,7 +15,8 @@ QPlainTextEdit* MakeReportPane(QWidget& dialog, const DialogUnits& units, int id
     pane->setReadOnly(true);
     pane->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     pane->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    pane->setVerticalScrollBarPolicy(verticalScrollBar ? Qt::ScrollBarAlwaysOn
+    // A pane whose lines fit shows no scroll bar; the bar comes with the lines that do not.
+    pane->setVerticalScrollBarPolicy(verticalScrollBar ? Qt::ScrollBarAsNeeded
                                                        : Qt::ScrollBarAlwaysOff);
     PlaceControl(*pane, units, x, y, width, height);
     return pane;
@@ -29,7 +30,8 @@ void SetReportText(QPlainTextEdit& pane, std::string_view text) {
 
 int ReportTextWidth(const QPlainTextEdit& pane) {
     int width = pane.width() - 2 * pane.frameWidth();
-    if (pane.verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn) {
+    // Room for the bar whenever it may come, so that its coming moves no column.
+    if (pane.verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) {
         width -= pane.verticalScrollBar()->sizeHint().width();
     }
     width -= 2 * static_cast<int>(std::ceil(pane.document()->documentMargin()));

@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QSaveFile>
 #include <QScreen>
+#include <QStringList>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -21,6 +22,7 @@
 #include <string>
 
 #include "analysis/analysis_files.h"
+#include "dialogs/card_symbols.h"
 #include "dialogs/dialog_units.h"
 
 namespace quintor {
@@ -31,8 +33,10 @@ constexpr CardTier kTiers[kCardTiers] = {CardTier::k15, CardTier::k30, CardTier:
                                          CardTier::kFull};
 constexpr const char* kTierButtonTexts[kCardTiers] = {"15 rules", "30 rules", "60 rules",
                                                       "Full list"};
-// The costliest exceptions of the full list that the page lists.
+// The costliest exceptions of the full list that the page lists, and the least cost listed (what
+// shows as 0.0001%).
 constexpr std::size_t kShownExceptions = 20;
+constexpr double kShownCostPct = 0.00005;
 
 QString Text(const std::string& s) {
     return QString::fromStdString(s).toHtmlEscaped();
@@ -66,6 +70,7 @@ QString FiguresTable(const StrategyCard& card, const CardTierResult& t) {
     row(QStringLiteral("Return of best play"), Pct(card.optimalReturnPct), false);
     row(QStringLiteral("Cost against best play"), Pct(t.costPct), true);
     html += QStringLiteral("</table>");
+    if (!card.meter.empty()) html += QStringLiteral("<p><b>%1</b></p>").arg(Text(card.meter));
     if (!card.leftOut.empty()) html += QStringLiteral("<p><i>%1</i></p>").arg(Text(card.leftOut));
     return html;
 }
@@ -92,6 +97,38 @@ QString RulesTable(const CardTierResult& t, bool piles) {
     }
     html += QStringLiteral("</table>");
     return html;
+}
+
+// What the words of the rule names mean, for those the tier's rules use.
+QString TermsPart(const CardTierResult& t) {
+    const auto used = [&t](const char* word) {
+        return std::any_of(t.rules.begin(), t.rules.end(), [word](const CardRule& r) {
+            return r.name.find(word) != std::string::npos;
+        });
+    };
+    QStringList terms;
+    if (used(" way")) {
+        terms << QStringLiteral(
+            "<i>1 way, 2 ways ...</i>: in how many runs of five ranks in a row (an ace low or "
+            "high) the kept cards can still make a straight; an inside straight draw has 1, an "
+            "outside one 2. More ways, more straights");
+    }
+    if (used("inside") || used("outside") || used("open")) {
+        terms << QStringLiteral(
+            "<i>inside</i>: a straight draw missing a rank in its middle (one way to fill it); "
+            "<i>outside</i>, <i>open</i>: with as many ways as its cards can have");
+    }
+    if (used("kicker")) {
+        terms << QStringLiteral(
+            "<i>kicker</i>: a single card kept beside a pair or three of a kind");
+    }
+    if (used("high card")) {
+        terms << QStringLiteral("<i>high card</i>: a card of a rank whose pair pays");
+    }
+    if (used("suited")) terms << QStringLiteral("<i>suited</i>: all of one suit");
+    if (terms.isEmpty()) return {};
+    return QStringLiteral("<p><small>") + terms.join(QStringLiteral(". ")) +
+           QStringLiteral(".</small></p>");
 }
 
 // Double draw: when to draw a second time, per rule whose holds keep two aces or more.
@@ -127,7 +164,14 @@ QString ExceptionsPart(const CardTierResult& t) {
                 .arg(t.exceptionClasses)
                 .arg(SharePct(t.exceptionDeals), Pct(t.rulesOnlyReturnPct));
     if (t.exceptions.empty()) return html;
-    const std::size_t shown = std::min(kShownExceptions, t.exceptions.size());
+    // Only the exceptions that cost something: a cost that shows as 0.0000% is no lesson.
+    std::size_t costly = 0;
+    while (costly < t.exceptions.size() && t.exceptions[costly].cost >= kShownCostPct) ++costly;
+    const std::size_t shown = std::min(kShownExceptions, costly);
+    if (shown == 0) {
+        return html + QStringLiteral("<p>Each of them costs less than %1 of the bet.</p>")
+                          .arg(Pct(kShownCostPct));
+    }
     html += QStringLiteral(
         "<table width='100%' cellspacing='0' cellpadding='3'>"
         "<thead><tr style='background-color:#24476b; color:#ffffff'>"
@@ -138,17 +182,22 @@ QString ExceptionsPart(const CardTierResult& t) {
         const CardException& e = t.exceptions[i];
         const QString shade =
             i % 2 == 1 ? QStringLiteral(" style='background-color:#e8eef5'") : QString();
-        const QString keeps = e.bestHold.empty() ? QStringLiteral("nothing") : Text(e.bestHold);
+        const QString keeps =
+            e.bestHold.empty() ? QStringLiteral("nothing") : CardCodesHtml(e.bestHold);
         html += QStringLiteral(
                     "<tr%1><td>%2</td><td>%3</td><td align='right'>%4</td><td "
                     "align='right'>%5</td></tr>")
-                    .arg(shade, Text(e.hand), keeps)
+                    .arg(shade, CardCodesHtml(e.hand), keeps)
                     .arg(e.rulePlace)
                     .arg(Pct(e.cost));
     }
     html += QStringLiteral("</table>");
     if (shown < static_cast<std::size_t>(t.exceptionClasses)) {
-        html += QStringLiteral("<p>The %1 costliest of them.</p>").arg(shown);
+        html += QStringLiteral("<p>The %1 costliest of them; the others cost less%2.</p>")
+                    .arg(shown)
+                    .arg(shown < costly
+                             ? QString()
+                             : QStringLiteral(" than %1 of the bet each").arg(Pct(kShownCostPct)));
     }
     return html;
 }
@@ -196,6 +245,7 @@ QString StrategyCardHtml(const StrategyCard& card, CardTier tier) {
                       ", when the rules alone are followed; the exceptions below win it "
                       "back.</small></p>")
                 : QStringLiteral(".</small></p>");
+    html += TermsPart(t);
     html += SecondDrawPart(card, t);
     if (tier == CardTier::kFull) html += ExceptionsPart(t);
     return html;
@@ -258,8 +308,9 @@ StrategyCardDialog::StrategyCardDialog(StrategyCard card, CardTier tier, QString
     }
     for (QRadioButton* b : tierButtons_) b->setEnabled(ready);
     ShowTier(tier);
-    // Tall enough for a 30-rule card without scrolling, where the screen allows.
-    QSize size = units.Size(350, 510);
+    // Tall enough for a 30-rule card without scrolling, where the screen allows, and never
+    // taller than a 768-pixel screen leaves room for (the card scrolls in its page).
+    QSize size = units.Size(350, 510).boundedTo(QSize(1366, 700));
     if (const QScreen* screen =
             parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen()) {
         const QSize room = screen->availableGeometry().size() * 0.9;

@@ -167,7 +167,8 @@ void ViewErrorLogDialog::ShowEntry(int slot) {
     entryNumber_->setText(QStringLiteral("Error %1").arg(slot + 1));
     ParsePlayErrorEntry(play_, ReadErrorLogText(play_, slot), entry_);
     SetTabStops(*entryPane_, DialogUnits(*this), {tabStop_});
-    SetReportText(*entryPane_, ErrorEntryPaneText(play_, entry_));
+    SetReportText(*entryPane_,
+                  ErrorEntryPaneText(play_, entry_, ReadErrorHands(play_, slot, entry_)));
     hasRules_ = ReadErrorRules(play_, slot, entry_, rules_);
     SetReportText(*rulesPane_, ErrorRulesPaneText(hasRules_ ? &rules_ : nullptr));
     ShowCards();

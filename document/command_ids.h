@@ -45,6 +45,7 @@ inline constexpr int kCreatePayTable = 409;
 inline constexpr int kAutoplay = 410;  // in the Play Mode menu
 inline constexpr int kCalculateCombinations = 411;
 inline constexpr int kEnterCredits = 412;
+inline constexpr int kProgressiveMeter = 413;
 
 // Play Mode: Casino, Warning, AutoHold and Error Log are 499 + mode.
 inline constexpr int kModeCasino = 500;
@@ -52,12 +53,19 @@ inline constexpr int kModeWarning = 501;
 inline constexpr int kModeAutoHold = 502;
 inline constexpr int kModeErrorLog = 503;
 inline constexpr int kFixedHand = 504;
+// Drill (PlayMode kModeDrill), after the others: 499 + mode is Fixed Hand's.
+inline constexpr int kModeDrill = 505;
 
 // Coin: Nickel, Quarter, 50 Cents, Dollar.
 inline constexpr int kCoinNickel = 600;
 inline constexpr int kCoinQuarter = 601;
 inline constexpr int kCoinHalf = 602;
 inline constexpr int kCoinDollar = 603;
+// Hands a round, in the Coin menu: 1, 3, 5, 10 (play/round_hands.h kHandsPerRoundChoices).
+inline constexpr int kHandsOne = 610;
+inline constexpr int kHandsThree = 611;
+inline constexpr int kHandsFive = 612;
+inline constexpr int kHandsTen = 613;
 
 // Analyze
 inline constexpr int kAnalyzeGamePlay = 700;
@@ -65,6 +73,7 @@ inline constexpr int kAnalyzeHand = 701;
 inline constexpr int kAnalyzeGame = 702;
 inline constexpr int kAnalyzeBankroll = 703;
 inline constexpr int kAnalyzeStrategy = 704;
+inline constexpr int kAnalyzeSkill = 705;
 
 // Speed: Fast (3), Normal (2), Slow (1).
 inline constexpr int kSpeedFast = 800;

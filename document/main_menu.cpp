@@ -11,8 +11,10 @@
 #include "game/game_catalogue.h"
 #include "play/game_names.h"
 #include "play/game_settings.h"
+#include "play/multi_hand_round.h"
 #include "play/play_sequence.h"
 #include "play/poker_game.h"
+#include "play/progressive_meter.h"
 #include "store/profile_file.h"
 
 namespace quintor {
@@ -200,6 +202,10 @@ void PrepareOptions(Menu& menu, const PokerGame& play, bool usable) {
             case cmd::kEditPayTable:
                 item.enabled = usable;
                 break;
+            case cmd::kProgressiveMeter:
+                item.checked = ShowsMeter(play);
+                item.enabled = usable && MeterApplies(TableRulesOf(play));
+                break;
             default:
                 break;
         }
@@ -209,16 +215,25 @@ void PrepareOptions(Menu& menu, const PokerGame& play, bool usable) {
 
 void PreparePlayMode(Menu& menu, const PokerGame& play, bool usable) {
     ForEachCommand(menu.items, [&](MenuItem& item) {
-        if (item.id < cmd::kModeCasino || item.id > cmd::kFixedHand) return;
-        item.checked = item.id == 499 + play.settings.mode;
+        if (item.id < cmd::kModeCasino || item.id > cmd::kModeDrill) return;
+        item.checked = item.id == (play.settings.mode == kModeDrill ? cmd::kModeDrill
+                                                                    : 499 + play.settings.mode);
         item.enabled = usable;
         // In Error Log mode both Error Log and Fixed Hand carry a check.
         if (item.id == cmd::kFixedHand) item.checked = play.flow.dealPresetCards;
     });
 }
 
-void PrepareCoin(Menu& menu, const PokerGame& play) {
+void PrepareCoin(Menu& menu, const PokerGame& play, bool usable) {
     ForEachCommand(menu.items, [&](MenuItem& item) {
+        const int hands = item.id - cmd::kHandsOne;
+        if (hands >= 0 && hands < static_cast<int>(kHandsPerRoundChoices.size())) {
+            // The count the next round deals; a game that plays single hands greys the choice.
+            item.checked =
+                kHandsPerRoundChoices[static_cast<std::size_t>(hands)] == HandsPerRound(play);
+            item.enabled = MultiPlayAllowed(play) && usable;
+            return;
+        }
         const int index = item.id - cmd::kCoinNickel;
         if (index < 0 || index > 3) return;
         item.checked = std::fabs(play.settings.coinValue - kCoinValues[index]) < 0.005;
@@ -240,10 +255,15 @@ bool StageGreys(int id) {
         case cmd::kCashOut:
         case cmd::kResetStatistics:
         case cmd::kAssignFixedHand:
+        case cmd::kProgressiveMeter:
         case cmd::kCoinNickel:
         case cmd::kCoinQuarter:
         case cmd::kCoinHalf:
         case cmd::kCoinDollar:
+        case cmd::kHandsOne:
+        case cmd::kHandsThree:
+        case cmd::kHandsFive:
+        case cmd::kHandsTen:
             return true;
         default:
             return false;
@@ -270,27 +290,33 @@ std::vector<Menu> MenuBarResource() {
           Command(cmd::kViewErrorLog, "View Error Log"),
           Command(cmd::kClearErrorLog, "Clear Error Log"),
           Command(cmd::kEditPayTable, "Edit Pay Table"),
-          Command(cmd::kAssignFixedHand, "Assign Fixed Hand"), Separator(),
+          Command(cmd::kAssignFixedHand, "Assign Fixed Hand"),
+          Command(cmd::kProgressiveMeter, "Progressive Meter"), Separator(),
           Command(cmd::kSoundEffects, "Sound Effects"), Command(cmd::kDoubleUp, "Double Up"),
           Command(cmd::kShowCash, "Show Credits as Cash"), Separator(),
           Command(cmd::kCreatePayTable, "Create Pay Table"),
           Command(cmd::kCalculateCombinations, "Calculate Combinations"), Separator(),
           MoreGamesMenu()}});
-    bar.push_back({"&Play Mode",
-                   {Command(cmd::kModeCasino, "Casino"), Command(cmd::kModeWarning, "Warning"),
-                    Command(cmd::kModeAutoHold, "AutoHold"),
-                    Command(cmd::kModeErrorLog, "Error Log"), Command(cmd::kAutoplay, "Autoplay"),
-                    Separator(), Command(cmd::kFixedHand, "Fixed Hand")}});
-    bar.push_back({"&Coin",
-                   {Command(cmd::kCoinNickel, "Nickel"), Command(cmd::kCoinQuarter, "Quarter"),
-                    Command(cmd::kCoinHalf, "50 Cents"), Command(cmd::kCoinDollar, "Dollar")}});
+    bar.push_back(
+        {"&Play Mode",
+         {Command(cmd::kModeCasino, "Casino"), Command(cmd::kModeWarning, "Warning"),
+          Command(cmd::kModeAutoHold, "AutoHold"), Command(cmd::kModeErrorLog, "Error Log"),
+          Command(cmd::kModeDrill, "Drill"), Command(cmd::kAutoplay, "Autoplay"), Separator(),
+          Command(cmd::kFixedHand, "Fixed Hand")}});
+    bar.push_back(
+        {"&Coin",
+         {Command(cmd::kCoinNickel, "Nickel"), Command(cmd::kCoinQuarter, "Quarter"),
+          Command(cmd::kCoinHalf, "50 Cents"), Command(cmd::kCoinDollar, "Dollar"), Separator(),
+          Command(cmd::kHandsOne, "&1 Hand"), Command(cmd::kHandsThree, "&3 Hands"),
+          Command(cmd::kHandsFive, "&5 Hands"), Command(cmd::kHandsTen, "1&0 Hands")}});
     bar.push_back({"&Speed",
                    {Command(cmd::kSpeedFast, "Fast"), Command(cmd::kSpeedNormal, "Normal"),
                     Command(cmd::kSpeedSlow, "Slow")}});
-    bar.push_back({"&Analyze",
-                   {Command(cmd::kAnalyzeGamePlay, "Game Play"), Command(cmd::kAnalyzeHand, "Hand"),
-                    Command(cmd::kAnalyzeGame, "Game"), Command(cmd::kAnalyzeStrategy, "Strategy"),
-                    Command(cmd::kAnalyzeBankroll, "Bankroll")}});
+    bar.push_back(
+        {"&Analyze",
+         {Command(cmd::kAnalyzeGamePlay, "Game Play"), Command(cmd::kAnalyzeHand, "Hand"),
+          Command(cmd::kAnalyzeGame, "Game"), Command(cmd::kAnalyzeStrategy, "Strategy"),
+          Command(cmd::kAnalyzeSkill, "Skill"), Command(cmd::kAnalyzeBankroll, "Bankroll")}});
     bar.push_back(
         {"&Help",
          {Command(cmd::kHelpIndex, "Help Index"), Command(cmd::kAppAbout, "&About Quintor...")}});
@@ -335,7 +361,7 @@ Menu OnInitMenuPopup(const Menu& resource, int position, const PokerGame& play) 
             PreparePlayMode(menu, play, usable);
             break;
         case kCoinMenu:
-            PrepareCoin(menu, play);
+            PrepareCoin(menu, play, usable);
             break;
         case kSpeedMenu:
             PrepareSpeed(menu, play);

@@ -7,6 +7,7 @@
 #include <set>
 #include <tuple>
 
+#include "analysis/analysis_files.h"
 #include "document/rank_list.h"
 #include "game/game_catalogue.h"
 #include "game/number_text.h"
@@ -690,6 +691,7 @@ void PayTableManager::DeleteWholeGame() {
         const std::string section = Section(gameName_, t);
         store_.DeleteSection(section, files_.settingsFile);
         store_.DeleteSection(section, files_.analysesFile);
+        store_.DeleteSection(RoundsSectionOf(section), files_.analysesFile);
     }
     store_.WriteString(
         kUserGames, std::to_string(userSlot_).c_str(),
@@ -703,6 +705,7 @@ void PayTableManager::DeleteOneTable() {
     const int prev = store_.GetInt(section, "PrevIndex", -1, files_.settingsFile);
     store_.DeleteSection(section, files_.settingsFile);
     store_.DeleteSection(section, files_.analysesFile);
+    store_.DeleteSection(RoundsSectionOf(section), files_.analysesFile);
     if (prev != -1 && IsLink(prev)) {
         store_.WriteInt(Section(gameName_, prev), "NextIndex", next, files_.settingsFile);
     }
@@ -789,17 +792,21 @@ bool PayTableManager::RenameGame() {
 void PayTableManager::RenameEverywhere(const std::string& oldName, const std::string& newName) {
     // Every table, and every analysis of one, moves: a section left under the old name would
     // belong to a later game of that name.
+    const auto move = [&](const std::string& from, const std::string& to, const std::string& file) {
+        if (store_.GetSection(from, file).empty()) return;
+        store_.DeleteSection(to, file);
+        store_.RenameSection(from, to, file);
+    };
     const auto renameAll = [&](const std::string& file) {
-        for (int t = 0; t <= kMaxTableIndex; ++t) {
-            const std::string from = Section(oldName, t);
-            if (store_.GetSection(from, file).empty()) continue;
-            const std::string to = Section(newName, t);
-            store_.DeleteSection(to, file);
-            store_.RenameSection(from, to, file);
-        }
+        for (int t = 0; t <= kMaxTableIndex; ++t)
+            move(Section(oldName, t), Section(newName, t), file);
     };
     renameAll(files_.settingsFile);
     renameAll(files_.analysesFile);
+    for (int t = 0; t <= kMaxTableIndex; ++t) {
+        move(RoundsSectionOf(Section(oldName, t)), RoundsSectionOf(Section(newName, t)),
+             files_.analysesFile);
+    }
     for (const std::string& file : GameFilesToRepair(files_, play_.files.gameFile)) {
         const std::string fileGame = store_.GetString("main", "GameName", "", kTextChars, file);
         if (SameName(fileGame, oldName)) {

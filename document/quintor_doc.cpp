@@ -18,6 +18,7 @@
 #include "play/game_settings.h"
 #include "play/game_switch.h"
 #include "play/money.h"
+#include "play/multi_hand_round.h"
 #include "play/play_sequence.h"
 #include "store/profile_file.h"
 
@@ -358,7 +359,9 @@ void CQuintorDoc::OnNewDocument() {
 }
 
 void CQuintorDoc::OnWindowShown() {
-    if (play_.settings.mode == kModeErrorLog) playMachine_.SetPresetPlay(true);
+    const PlayMode mode = play_.settings.mode;
+    if (mode == kModeErrorLog) playMachine_.SetPresetPlay(true);
+    if (mode == kModeDrill) playMachine_.EnterDrillMode();
 }
 
 std::string CQuintorDoc::Title() const {
@@ -609,6 +612,14 @@ void CQuintorDoc::ChangeCoin(double newValue) {
     view_->RedrawMeters();
 }
 
+void CQuintorDoc::OnHandsPerRound(int hands) {
+    // The menu greys the choice where it cannot change; a key may still ask.
+    if (!MultiPlayAllowed(play_) || !playMachine_.SetHandsPerRound(hands)) return;
+    // The extra hands take room from the screen, and the bet meter shows the round's cost.
+    view_->LayoutChanged(true);
+    view_->RedrawMeters();
+}
+
 void CQuintorDoc::OnSpeed(int speed) {
     playMachine_.SetSpeed(speed);
 }
@@ -664,6 +675,9 @@ bool CQuintorDoc::OnCommand(int id) {
         case cmd::kModeErrorLog:
             OnErrorLogMode();
             return true;
+        case cmd::kModeDrill:
+            playMachine_.EnterDrillMode();  // the next deal is a drill's first hand
+            return true;
         case cmd::kFixedHand:
             if (play_.flow.dealPresetCards == 0) return false;
             OnFixedHand();
@@ -673,6 +687,12 @@ bool CQuintorDoc::OnCommand(int id) {
         case cmd::kCoinHalf:
         case cmd::kCoinDollar:
             ChangeCoin(kCoinValues[id - cmd::kCoinNickel]);
+            return true;
+        case cmd::kHandsOne:
+        case cmd::kHandsThree:
+        case cmd::kHandsFive:
+        case cmd::kHandsTen:
+            OnHandsPerRound(kHandsPerRoundChoices[static_cast<std::size_t>(id - cmd::kHandsOne)]);
             return true;
         case cmd::kSpeedFast:
         case cmd::kSpeedNormal:

@@ -103,6 +103,8 @@ class CQuintorDoc {
     void OnFixedHand();
     void ChangeCoin(double newValue);
     void OnSpeed(int speed);
+    // Coin > 1, 3, 5, 10 Hands: the hands of the next rounds, where the game plays several.
+    void OnHandsPerRound(int hands);
 
     // The pay table manager's window; until connected its commands do nothing.
     void ConnectPayTableEditor(PayTableEditorUi& editor);

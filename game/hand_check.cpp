@@ -32,10 +32,10 @@ bool IsConsistentHand(const Rules& rules, const HandCards& hand, HoldMask positi
 
 bool IsConsistentInput(const Rules& rules, const HoldInput& input) {
     const bool hidden = input.placed && rules.variant.pickEmPiles;
-    return IsConsistentHand(rules, input.hand,
-                            hidden
-                                ? HoldMask(pick_em::kPlacedFirstPileMask | pick_em::kSecondPileMask)
-                                : HoldMask::All());
+    return IsConsistentHand(
+        rules, input.hand,
+        hidden ? HoldMask(pick_em::kPlacedFirstPile.Bits() | pick_em::kSecondPile.Bits())
+               : HoldMask::All());
 }
 
 bool ShowsDeckCards(std::span<const Card> deck, const std::array<int, 5>& indices,

@@ -4,6 +4,7 @@
 // facts and never recognises a variant by its game identifier or by a bare hold mask.
 
 #include "game/game_type.h"
+#include "game/hold_mask.h"
 
 namespace quintor {
 
@@ -13,14 +14,14 @@ inline constexpr int kSneakPeakPokerId = 351;
 
 // Pick 'Em Poker deals two cards and two piles: the first pile is the dealt hand's third card, the
 // second the first replacement card, and the three other cards of a pile come at the draw. Its
-// holds are fixed hold masks (position 0 is 16 ... position 4 is 1).
+// holds are fixed holds.
 namespace pick_em {
 // Play: the first two cards and the first pile (position 2).
-inline constexpr int kFirstPileMask = 28;
+inline constexpr HoldMask kFirstPile(HoldBit(0) | HoldBit(1) | HoldBit(2));
 // Play and whole-game analysis: the first two cards and the second pile (position 4).
-inline constexpr int kSecondPileMask = 25;
+inline constexpr HoldMask kSecondPile(HoldBit(0) | HoldBit(1) | HoldBit(4));
 // Whole-game analysis places the first pile's card at position 3.
-inline constexpr int kPlacedFirstPileMask = 26;
+inline constexpr HoldMask kPlacedFirstPile(HoldBit(0) | HoldBit(1) | HoldBit(3));
 }  // namespace pick_em
 
 struct VariantFacts {

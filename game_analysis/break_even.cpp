@@ -5,11 +5,11 @@
 #include <numeric>
 #include <thread>
 
+#include "game/combinatorics.h"
+#include "game/hand_rank.h"
 #include "game_analysis/hand_walk.h"
 #include "game_analysis/suit_classes.h"
 #include "game_analysis/usable_cores.h"
-#include "game/combinatorics.h"
-#include "game/hand_rank.h"
 #include "strategy/table_engine.h"
 
 namespace quintor {
@@ -113,7 +113,7 @@ bool BreakEvenAnalysis::Run(const GameAnalysisInput& input, int threads) {
                 // The hold best play picks at the fixed table, ties as the analysis breaks them.
                 EvaluatePlacedHand(worker, weight);
                 std::array<int, 5> cards{};
-                if (!tables->IndicesOf(worker.placed.cards.rank, worker.placed.cards.suit, cards)) {
+                if (!tables->IndicesOf(worker.placed.cards, cards)) {
                     out.failed = true;
                     return false;
                 }
@@ -125,7 +125,7 @@ bool BreakEvenAnalysis::Run(const GameAnalysisInput& input, int threads) {
                     line[m] = {(sums.pay[m] - royals * royalPay) * scale, royals * scale};
                 }
                 out.weights.push_back(weight);
-                out.fixed.push_back(line[worker.bestHold.Bits() & 31]);
+                out.fixed.push_back(line[worker.bestHold.Bits()]);
                 // The upper envelope from R = 0 up: the best line at 0 (the steeper of equals),
                 // then each time the line that overtakes it first.
                 int current = 0;

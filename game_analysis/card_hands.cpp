@@ -9,6 +9,11 @@ namespace {
 constexpr std::uint64_t kHashStart = 1469598103934665603ull;
 constexpr std::uint64_t kHashFactor = 1099511628211ull;
 
+// A hash's first slot in a table of mask + 1 slots: its high bits folded onto the low ones.
+std::size_t SlotOf(std::uint64_t hash, std::size_t mask) {
+    return static_cast<std::size_t>(hash ^ (hash >> 32)) & mask;
+}
+
 }  // namespace
 
 CardHandCollector::CardHandCollector(CardHands& out) : c_(out) {
@@ -45,6 +50,35 @@ int CardHandCollector::MergedOf(const std::array<std::int32_t, 32>& fines, int c
     return g;
 }
 
+template <class Same>
+int CardHandCollector::FindProfile(std::uint64_t hash, Same same) const {
+    if (profileSlots_.empty()) return -1;
+    const std::size_t mask = profileSlots_.size() - 1;
+    for (std::size_t s = SlotOf(hash, mask);; s = (s + 1) & mask) {
+        const std::int32_t hand = profileSlots_[s];
+        if (hand < 0) return -1;
+        if (profileHash_[static_cast<std::size_t>(hand)] == hash && same(hand)) return hand;
+    }
+}
+
+void CardHandCollector::AddProfile(std::uint64_t hash, int hand) {
+    profileHash_.push_back(hash);
+    if (profileHash_.size() * 2 > profileSlots_.size()) {
+        profileSlots_.assign(std::max<std::size_t>(1024, profileSlots_.size() * 2), -1);
+        for (std::size_t h = 0; h < profileHash_.size(); ++h) {
+            const std::size_t mask = profileSlots_.size() - 1;
+            std::size_t s = SlotOf(profileHash_[h], mask);
+            while (profileSlots_[s] >= 0) s = (s + 1) & mask;
+            profileSlots_[s] = static_cast<std::int32_t>(h);
+        }
+        return;
+    }
+    const std::size_t mask = profileSlots_.size() - 1;
+    std::size_t s = SlotOf(hash, mask);
+    while (profileSlots_[s] >= 0) s = (s + 1) & mask;
+    profileSlots_[s] = static_cast<std::int32_t>(hand);
+}
+
 void CardHandCollector::Add(const WalkedHand& w) {
     ++c_.classes;
     const auto count = static_cast<std::size_t>(w.count);
@@ -61,13 +95,11 @@ void CardHandCollector::Add(const WalkedHand& w) {
         hash = (hash ^ static_cast<std::uint64_t>(w.value[i])) * kHashFactor;
     }
     ranking::HandSet& m = c_.merged;
-    int group = -1;
-    auto range = profiles_.equal_range(hash);
-    for (auto it = range.first; it != range.second && group < 0; ++it) {
-        const auto h = static_cast<std::size_t>(it->second);
+    const int found = FindProfile(hash, [&](int hand) {
+        const auto h = static_cast<std::size_t>(hand);
         const auto g = static_cast<std::size_t>(c_.group[h]);
         const int b = m.begin[g];
-        if (m.begin[g + 1] - b != w.count) continue;
+        if (m.begin[g + 1] - b != w.count) return false;
         // The best hold's value may be no entry's (a hold sharing its fine with a worse one
         // before it in pick order), so it is compared too.
         bool same = c_.best[h] == w.best;
@@ -75,13 +107,16 @@ void CardHandCollector::Add(const WalkedHand& w) {
             same = mergedFine_[static_cast<std::size_t>(b) + i] == fines[i] &&
                    c_.value[static_cast<std::size_t>(valueBegin_[h]) + i] == w.value[i];
         }
-        if (!same) continue;
-        c_.weight[h] += w.weight;
-        group = static_cast<int>(g);
+        return same;
+    });
+    int group = -1;
+    if (found >= 0) {
+        c_.weight[static_cast<std::size_t>(found)] += w.weight;
+        group = c_.group[static_cast<std::size_t>(found)];
     }
     if (group < 0) {
         group = MergedOf(fines, w.count);
-        profiles_.emplace(hash, c_.Hands());
+        AddProfile(hash, c_.Hands());
         c_.group.push_back(group);
         c_.weight.push_back(w.weight);
         c_.best.push_back(w.best);

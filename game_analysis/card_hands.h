@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game_analysis/block_array.h"
+#include "game_analysis/packed_values.h"
 #include "game_analysis/strategy_ranking.h"
 #include "game_analysis/walked_hands.h"
 #include "strategy/hold_rule.h"
@@ -30,7 +31,7 @@ struct CardHands {
     std::vector<std::int32_t> group;
     std::vector<std::int64_t> weight;
     std::vector<std::int64_t> best;
-    BlockArray<std::int64_t> value;
+    PackedValues<> value;  // in as few bytes each as the widest needs
     BlockArray<std::int8_t> again;
     std::vector<ExceptionCards> firstOf;  // per hand: the cards of its first class
     long classes = 0;                     // walked hands before equal ones were added up
@@ -51,12 +52,20 @@ class CardHandCollector {
     void Finish();
 
   private:
+    // The hand with this hash that same(hand) accepts, -1 none.
+    template <class Same>
+    int FindProfile(std::uint64_t hash, Same same) const;
+    void AddProfile(std::uint64_t hash, int hand);
+
     // The merged hand with these fines, a new one when none has them yet.
     int MergedOf(const std::array<std::int32_t, 32>& fines, int count);
 
     CardHands& c_;
     std::unordered_map<std::uint64_t, std::int32_t> fineIds_;
-    std::unordered_multimap<std::uint64_t, int> profiles_;  // hands by fines and values
+    // Hands by the hash of their fines and values: open addressing over hand numbers (-1 a free
+    // slot), a power of two at most half full, with each hand's hash beside it.
+    std::vector<std::int32_t> profileSlots_;
+    std::vector<std::uint64_t> profileHash_;
     // Merged hands by their fines: the last one with a hash, and per merged hand the one before
     // it with the same hash (-1 none).
     std::unordered_map<std::uint64_t, std::int32_t> lastOfHash_;

@@ -7,11 +7,11 @@
 #include <map>
 #include <mutex>
 #include <optional>
-#include <thread>
 
 #include "game/combinatorics.h"
 #include "game/number_text.h"
 #include "game_analysis/hand_walk.h"
+#include "game_analysis/ordered_pieces.h"
 #include "game_analysis/suit_classes.h"
 #include "game_analysis/usable_cores.h"
 #include "store/atomic_file.h"
@@ -81,7 +81,7 @@ class Merger {
             if (!roundPays_.empty()) AddToRoundMoments(totals_, r, roundPays_);
             if (collectDeals_) Collect(r);
             ++evaluations;
-            last = r;
+            lastCards = r.cards;
             done_ += r.weight;
             const int percent = static_cast<int>(done_ / total_ * 100.0);
             if (percent != lastPercent_) {
@@ -108,9 +108,11 @@ class Merger {
 
     bool stopped = false;
     long evaluations = 0;
-    HandRecord last;
+    HandCards lastCards;  // the last hand added
 
   private:
+    using DrawKey = std::array<int, kMaxPayLines + 1>;  // the lines' counts, then the losers
+
     void Collect(const HandRecord& r) {
         DrawKey key{};
         for (int line = 0; line < lineCount_; ++line) key[line] = r.lineCounts[line];
@@ -124,7 +126,6 @@ class Merger {
         d.weight += r.weight;
     }
 
-    using DrawKey = std::array<int, kMaxPayLines + 1>;
     void WriteDetail(const PieceResult& piece, std::size_t records) {
         if (detail_ == nullptr || records == 0 || piece.detailEnds.empty()) return;
         detail_->write(piece.detail.data(),
@@ -160,85 +161,23 @@ void RunOnOneThread(const GameAnalysisInput& input, const HoldTables* tables,
     }
 }
 
-// Workers take the pieces in order and evaluate them on their own state; the calling thread merges
-// them in order as they come in, keeping the window responsive while it waits. At most `window`
-// pieces are ahead of the merge, which bounds the memory of the card walk.
+// Workers evaluate the pieces on their own state; the calling thread merges them in walk order.
 void RunOnWorkers(const GameAnalysisInput& input, const HoldTables* tables,
                   const SuitClassCatalogue& catalogue, const WalkPlan& plan, bool withDetail,
                   int threads, ProgressSink& progress, Merger& merger) {
-    const std::size_t count = plan.pieces.size();
-    const std::size_t window = static_cast<std::size_t>(threads) * 4;
-    std::vector<PieceResult> results(count);
-    std::vector<char> ready(count, 0);
-    std::mutex mutex;
-    std::condition_variable pieceDone;
-    std::condition_variable slotFree;
-    std::size_t next = 0;
-    std::size_t merged = 0;
-    std::atomic<bool> stop{false};
-
-    auto work = [&]() {
-        WalkWorker worker(input, tables);
-        for (;;) {
-            std::size_t piece = 0;
-            {
-                std::unique_lock lock(mutex);
-                slotFree.wait(
-                    lock, [&] { return stop.load() || next >= count || next < merged + window; });
-                if (stop.load() || next >= count) return;
-                piece = next++;
-            }
-            PieceResult result;
+    const bool completed = MakePiecesInOrder<PieceResult>(
+        plan.pieces.size(), threads, static_cast<std::size_t>(threads) * 4, progress,
+        [&] { return WalkWorker(input, tables); },
+        [&](WalkWorker& worker, std::size_t piece, const std::atomic<bool>& stop,
+            PieceResult& result) {
             EvaluatePiece(worker, catalogue, plan, plan.pieces[piece], withDetail, stop, result);
-            {
-                std::lock_guard lock(mutex);
-                results[piece] = std::move(result);
-                ready[piece] = 1;
-            }
-            pieceDone.notify_one();
-        }
-    };
-
-    std::vector<std::thread> pool;
-    pool.reserve(static_cast<std::size_t>(threads));
-    for (int t = 0; t < threads; ++t) pool.emplace_back(work);
-
-    while (merged < count) {
-        PieceResult result;
-        {
-            std::unique_lock lock(mutex);
-            while (ready[merged] == 0 && !progress.cancelled.load()) {
-                if (pieceDone.wait_for(lock, std::chrono::milliseconds(10)) ==
-                    std::cv_status::timeout) {
-                    lock.unlock();
-                    progress.Pump();
-                    lock.lock();
-                }
-            }
-            if (ready[merged] == 0) {
-                merger.stopped = true;
-                break;
-            }
-            result = std::move(results[merged]);
-        }
-        const bool go = merger.Add(result);
-        {
-            std::lock_guard lock(mutex);
-            ++merged;
-        }
-        // One piece merged frees one slot: one worker is woken for it (waking them all after every
-        // piece cost the merging thread more than the merge).
-        slotFree.notify_one();
-        if (!go) break;
-        progress.Pump();
-    }
-
-    {
-        std::lock_guard lock(mutex);
-        stop.store(true);
-    }
-    slotFree.notify_all();
-    for (std::thread& t : pool) t.join();
+        },
+        [&](const PieceResult& result) {
+            if (!merger.Add(result)) return false;
+            progress.Pump();
+            return true;
+        });
+    if (!completed) merger.stopped = true;
 }
 
 // The chances by which DoubleDrawPass values the best hold: a first result above the threshold is
@@ -332,8 +271,14 @@ void AddToTotals(AnalysisTotals& t, const HandRecord& r, int lineCount) {
 }
 
 bool RoundFiguresApply(const Rules& rules) {
+    const PayTable& table = rules.payTable;
     const VariantFacts& v = rules.variant;
-    return v.wholeGameAnalysis && !v.pickEmPiles && !v.doubleDraw && !v.acesBonusOrder;
+    const bool oneHoldOneDraw = table.type == kTypeStandard || table.type == kTypeFiveAces ||
+                                table.type == kTypeOneEyedJacks;
+    // A bonus round follows some hands: the machine plays such tables a hand at a time.
+    const bool bonusRound = table.charlieBonus != 0 || table.rbBonus != 0 || table.spinBonus != 0 ||
+                            table.tgtBonus != 0;
+    return oneHoldOneDraw && !v.sneakPeak && !v.pickEmPiles && !v.doubleDraw && !bonusRound;
 }
 
 std::vector<double> LinePaysInBets(const Rules& rules, int bet) {
@@ -443,6 +388,35 @@ std::string WholeGameAnalysisRefusal(const Rules& rules) {
     return "";
 }
 
+bool CollectRoundDeals(const GameAnalysisInput& input, ProgressSink& progress,
+                       std::vector<DealDraws>& deals, std::string& error) {
+    deals.clear();
+    if (input.rules == nullptr || !RoundFiguresApply(*input.rules)) {
+        error = (input.rules != nullptr ? input.rules->gameName : std::string("The game")) +
+                " plays one hand a round: its hand is not one hold and one draw.";
+        return false;
+    }
+    // The game's rules, deck, bet and tables; no store and no export file.
+    GameAnalysisInput look;
+    look.rules = input.rules;
+    look.deck = input.deck;
+    look.bet = input.bet;
+    look.coinValue = input.coinValue;
+    look.tables = input.tables;
+    look.gameId = input.gameId;
+    look.gameName = input.gameName;
+    look.settingsFile = input.settingsFile;
+    look.collectDeals = true;
+    GameAnalysis analysis;
+    analysis.Run(look, progress, 0);
+    if (analysis.cancelled) {
+        error = "The walk over the deals was cancelled.";
+        return false;
+    }
+    deals = std::move(analysis.deals);
+    return true;
+}
+
 GameAnalysisOutcome GameAnalysis::Run(const GameAnalysisInput& input, ProgressSink& progress,
                                       int tableIndex) {
     const Rules& rules = *input.rules;
@@ -539,7 +513,7 @@ GameAnalysisOutcome GameAnalysis::Run(const GameAnalysisInput& input, ProgressSi
 
     if (evaluations > 0) {
         outcome.handEvaluated = true;
-        outcome.lastHand = merger.last.cards;
+        outcome.lastHand = merger.lastCards;
     }
     return outcome;
 }

@@ -47,6 +47,9 @@ struct GameAnalysisInput {
     ProfileFile* store = nullptr;  // null: the results file is left alone
     bool writeSummaryFile = false;
     bool writeDetailFile = false;
+    // The royal's pay at five coins when the rules carry a progressive meter's (play/
+    // progressive_meter.h), 0 for the table's own royal: cards made at a meter are kept apart.
+    std::int64_t meterRoyal = 0;
     // Keep the best hold's draws of every evaluated hand, grouped (GameAnalysis::deals), for the
     // distribution of a round of hands.
     bool collectDeals = false;
@@ -99,8 +102,9 @@ HandRecord EvaluatePlacedHand(WalkWorker& worker, long weight);
 // Adds one evaluated hand, weight times, to the totals.
 void AddToTotals(AnalysisTotals& totals, const HandRecord& record, int lineCount);
 
-// Whether a round of several hands from one hold has figures: games whose hand is one hold and
-// one draw (not Pick 'Em's piles, the double draw or the aces' order bonus).
+// Whether a round of several hands from one hold has figures: the tables the machine plays such
+// rounds on, whose hand is one hold and one draw (standard, wild and joker tables, five aces,
+// one-eyed jacks) and which have no bonus round and no Sneak Peak preview.
 bool RoundFiguresApply(const Rules& rules);
 // The pay of each result line in bets of one hand at `bet` coins, as the machine pays it.
 std::vector<double> LinePaysInBets(const Rules& rules, int bet);
@@ -116,6 +120,12 @@ AnalysisFigures ComputeSummaryFigures(const Rules& rules, int bet, double coinVa
 // Why the whole-game walk cannot analyse the rules' table, or "" when it can: Sneak Peak Poker
 // shows a card the walk cannot.
 std::string WholeGameAnalysisRefusal(const Rules& rules);
+
+// The best-hold draws of every deal of the input's game, grouped (GameAnalysis::deals), from a
+// walk that writes no file: for the distribution of a round of hands. False with a message for a
+// game without round figures (RoundFiguresApply) or a cancelled walk.
+bool CollectRoundDeals(const GameAnalysisInput& input, ProgressSink& progress,
+                       std::vector<DealDraws>& deals, std::string& error);
 
 class GameAnalysis {
   public:

@@ -324,14 +324,14 @@ void NextPickEmArrangement(PlacedHand& placed, int arrangement) {
     Swap(placed, a, b);
 }
 
-int AcesBonusPlacements(const std::array<int, 5>& ranks, const std::array<int, 5>& suits,
+int AcesBonusPlacements(const HandCards& hand,
                         std::array<AcesBonusPlacement, kMaxAcesBonusPlacements>& out) {
     std::array<int, 5> aces{}, others{};
     int aceCount = 0;
     int m = 0;  // cards other than the four suited aces
     for (int i = 0; i < 5; ++i) {
-        const bool suited = suits[i] >= kSpades && suits[i] <= kDiamonds;
-        if (ranks[i] == kAce && suited)
+        const bool suited = hand.suit[i] >= kSpades && hand.suit[i] <= kDiamonds;
+        if (hand.rank[i] == kAce && suited)
             aces[aceCount++] = i;
         else
             others[m++] = i;
@@ -374,7 +374,7 @@ int AcesBonusPlacements(const std::array<int, 5>& ranks, const std::array<int, 5
             std::array<bool, 5> placed{};
             for (int a = 0; a < aceCount; ++a) {
                 const int ace = aces[a];
-                const int p = suits[ace] - kSpades + form;  // its place in the form
+                const int p = hand.suit[ace] - kSpades + form;  // its place in the form
                 placement.from[p] = ace;
                 open[p] = false;
                 placed[ace] = true;
@@ -391,7 +391,7 @@ int AcesBonusPlacements(const std::array<int, 5>& ranks, const std::array<int, 5
     std::array<bool, 5> open{true, true, true, true, true};
     std::array<bool, 5> placed{};
     const int ace = aces[0];
-    const int p = suits[ace] == kDiamonds ? 0 : 4;
+    const int p = hand.suit[ace] == kDiamonds ? 0 : 4;
     placement.from[p] = ace;
     open[p] = false;
     placed[ace] = true;
@@ -400,14 +400,12 @@ int AcesBonusPlacements(const std::array<int, 5>& ranks, const std::array<int, 5
     return n;
 }
 
-void PlaceInOrder(PlacedHand& placed, const std::array<int, 5>& ranks,
-                  const std::array<int, 5>& suits, const std::array<std::uint8_t, 5>& wild,
-                  const AcesBonusPlacement& placement) {
+void PlaceInOrder(PlacedHand& placed, const HandCards& hand, const AcesBonusPlacement& placement) {
     for (int p = 0; p < 5; ++p) {
         const int from = placement.from[p];
-        placed.cards.rank[p] = ranks[from];
-        placed.cards.suit[p] = suits[from];
-        placed.cards.wild[p] = wild[from];
+        placed.cards.rank[p] = hand.rank[from];
+        placed.cards.suit[p] = hand.suit[from];
+        placed.cards.wild[p] = hand.wild[from];
     }
 }
 

@@ -110,13 +110,11 @@ inline constexpr int kMaxAcesBonusPlacements = 10;
 // form; a hand without aces needs one per pair of cards in positions 0 and 4. What a hand is worth
 // over all its orders does not depend on which aces it holds, so the suit classes still stand for
 // their hands. Writes the placements into out and returns their number.
-int AcesBonusPlacements(const std::array<int, 5>& ranks, const std::array<int, 5>& suits,
+int AcesBonusPlacements(const HandCards& hand,
                         std::array<AcesBonusPlacement, kMaxAcesBonusPlacements>& out);
 
-// Shows the hand (ranks, suits, wild flags by card) in the order of the placement.
-void PlaceInOrder(PlacedHand& placed, const std::array<int, 5>& ranks,
-                  const std::array<int, 5>& suits, const std::array<std::uint8_t, 5>& wild,
-                  const AcesBonusPlacement& placement);
+// Shows the hand in the order of the placement.
+void PlaceInOrder(PlacedHand& placed, const HandCards& hand, const AcesBonusPlacement& placement);
 void PlaceCards(PlacedHand& placed, const std::array<int, 5>& indices);
 bool NextCombination(std::array<int, 5>& c, int n);
 
@@ -146,23 +144,20 @@ bool WalkPattern(PlacedHand& placed, const SuitClassCatalogue& catalogue,
         if (deckJokers >= 2 && counts.jokers >= 1 && counts.jokers < deckJokers) {
             jokerFactor = kSmallCombinations[deckJokers][counts.jokers];
         }
-        const std::array<int, 5> ranks = placed.cards.rank;
         for (const SuitClass& entry : table->entries) {
             for (int p = 0; p < 5; ++p) placed.cards.suit[p] = entry.suits[p];
             if (deckJokers >= 2) {
                 if (!visit(static_cast<long>(entry.weight) * jokerFactor)) return false;
             } else if (variant.acesBonusOrder) {
                 // Every order of the hand is dealt: one placement per group of orders alike.
-                std::array<int, 5> suits{};
-                for (int p = 0; p < 5; ++p) suits[p] = entry.suits[p];
-                const std::array<std::uint8_t, 5> wild = placed.cards.wild;
+                const HandCards hand = placed.cards;
                 std::array<AcesBonusPlacement, kMaxAcesBonusPlacements> placements;
-                const int n = AcesBonusPlacements(ranks, suits, placements);
+                const int n = AcesBonusPlacements(hand, placements);
                 for (int i = 0; i < n; ++i) {
-                    PlaceInOrder(placed, ranks, suits, wild, placements[i]);
+                    PlaceInOrder(placed, hand, placements[i]);
                     if (!visit(placements[i].orders * entry.weight)) return false;
                 }
-                PlaceInOrder(placed, ranks, suits, wild, AcesBonusPlacement{{0, 1, 2, 3, 4}, 0});
+                PlaceInOrder(placed, hand, AcesBonusPlacement{{0, 1, 2, 3, 4}, 0});
             } else {
                 if (!visit(static_cast<long>(entry.weight))) return false;
             }

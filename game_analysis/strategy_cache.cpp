@@ -52,7 +52,9 @@ std::string ShippedCardsFile(const GameAnalysisInput& game) {
 namespace {
 
 std::string SectionOf(const GameAnalysisInput& game, int tableIndex) {
-    return game.gameName + "(" + std::to_string(tableIndex) + ")";
+    const std::string section = game.gameName + "(" + std::to_string(tableIndex) + ")";
+    if (game.meterRoyal <= 0) return section;
+    return section + " royal " + std::to_string(game.meterRoyal);
 }
 
 std::string Exact(double value) {

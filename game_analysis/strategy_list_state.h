@@ -22,6 +22,9 @@ namespace quintor::ranking {
 inline constexpr int kNone = std::numeric_limits<int>::max();
 // Hands to go through at once before the work is split over the threads.
 inline constexpr std::size_t kSplitHands = 2048;
+// The threads that bring the gains up to date, each past the first with a gains table of its
+// own: more would add more memory than speed (the tables are added up on one thread).
+inline constexpr int kGainsThreads = 4;
 
 // A ranked list being improved: the place of every rule (-1 not on the list), and per hand the
 // rule that decides it and the value it keeps.
@@ -44,6 +47,8 @@ class ListState {
         for (int f = 0; f < hands_.fines; ++f) RefreshFine(f);
         chosen_.assign(static_cast<std::size_t>(hands_.Hands()), -1);
         value_.assign(static_cast<std::size_t>(hands_.Hands()), 0);
+        withoutValue_.assign(static_cast<std::size_t>(hands_.Hands()), 0);
+        withoutKnown_.assign(static_cast<std::size_t>(hands_.Hands()), 0);
         if (slots_ > 0) {
             gains_.assign(
                 static_cast<std::size_t>(rules_.Rules()) * static_cast<std::size_t>(slots_), 0);
@@ -69,7 +74,7 @@ class ListState {
     void TrackGains(int slots, int threads) {
         slots_ = slots;
         threads_ = std::max(1, threads);
-        helpers_.resize(static_cast<std::size_t>(threads_) - 1);
+        helpers_.resize(static_cast<std::size_t>(std::min(threads_, kGainsThreads)) - 1);
         pool_ = threads_ > 1 ? std::make_unique<WorkerPool>(threads_) : nullptr;
         Reset(order_);
     }
@@ -216,8 +221,9 @@ class ListState {
     void SyncGains() {
         if (slots_ <= 0 || (dirtyHands_.empty() && leaving_.empty())) return;
         const std::size_t count = dirtyHands_.size();
-        const int threads = SplitOver(count);
+        const int threads = std::min(SplitOver(count), static_cast<int>(helpers_.size()) + 1);
         auto work = [&](int t) {
+            if (t >= threads) return;
             std::int64_t* target = gains_.data();
             std::uint8_t* rowUsed = nullptr;
             if (t > 0) {
@@ -344,8 +350,9 @@ class ListState {
     }
 
     // What taking each rule on the list (but the last) off would lose: per rule the weighted
-    // values its hands keep now against what they keep without it. Split over the threads by
-    // hands (whole numbers: the sums do not depend on the split).
+    // values its hands keep now against what they keep without it (known from an earlier call
+    // unless a move touched the hand since). Split over the threads by hands (whole numbers: the
+    // sums do not depend on the split).
     void RemovalLosses(std::vector<Wide>& loss) {
         const auto rules = static_cast<std::size_t>(rules_.Rules());
         const auto hands = static_cast<std::size_t>(hands_.Hands());
@@ -360,11 +367,13 @@ class ListState {
             for (std::size_t h = first; h < end; ++h) {
                 const int r = chosen_[h];
                 if (r < 0 || r == last) continue;
-                int other = -1;
-                std::int64_t value = 0;
-                Decide(static_cast<int>(h), r, other, value);
+                if (withoutKnown_[h] == 0) {
+                    int other = -1;
+                    Decide(static_cast<int>(h), r, other, withoutValue_[h]);
+                    withoutKnown_[h] = 1;
+                }
                 target[static_cast<std::size_t>(r)] +=
-                    static_cast<Wide>(hands_.weight[h]) * (value_[h] - value);
+                    static_cast<Wide>(hands_.weight[h]) * (value_[h] - withoutValue_[h]);
             }
         };
         if (threads <= 1) {
@@ -373,6 +382,11 @@ class ListState {
         }
         RunOnThreads(work);
         for (std::size_t i = 0; i < lossParts_.size(); ++i) loss[i % rules] += lossParts_[i];
+    }
+
+    // The hands a move touches may keep another value without their deciding rule.
+    void Forget(const std::vector<int>& touched) {
+        for (const int h : touched) withoutKnown_[static_cast<std::size_t>(h)] = 0;
     }
 
     // The value rule r keeps in hand h (its lowest fitting hold), false when it fits none.
@@ -393,26 +407,44 @@ class ListState {
     // hands it touches.
     void Place(int r, int at, const std::vector<int>& touched) {
         const int old = pos_[static_cast<std::size_t>(r)];
+        Forget(touched);
+        // A rule put on the list changes only the hands that no rule above its place decides
+        // (a rule moved may change any hand it touches).
+        const std::vector<int>* decide = &touched;
+        if (old < 0) {
+            changing_.clear();
+            for (const int h : touched) {
+                const int c = chosen_[static_cast<std::size_t>(h)];
+                if (c < 0 || pos_[static_cast<std::size_t>(c)] >= at) changing_.push_back(h);
+            }
+            decide = &changing_;
+        }
         if (old >= 0) order_.erase(order_.begin() + old);
         order_.insert(order_.begin() + at, r);
         TakeSlot(r);
         for (std::size_t i = 0; i < order_.size(); ++i)
             pos_[static_cast<std::size_t>(order_[i])] = static_cast<int>(i);
         for (const std::int32_t f : rules_.fitsOf[static_cast<std::size_t>(r)]) RefreshFine(f);
-        ChooseAll(touched);
+        ChooseAll(*decide);
     }
 
-    // Takes rule r off the list and decides again the hands it touches.
+    // Takes rule r off the list and decides again the hands it decided.
     void Remove(int r, std::vector<int>& touched) {
         const int old = pos_[static_cast<std::size_t>(r)];
         if (old < 0) return;
         HandsOf(r, touched);
+        Forget(touched);
+        // Only the hands it decides change: in the others a rule above it decides.
+        changing_.clear();
+        for (const int h : touched) {
+            if (chosen_[static_cast<std::size_t>(h)] == r) changing_.push_back(h);
+        }
         order_.erase(order_.begin() + old);
         pos_[static_cast<std::size_t>(r)] = -1;
         for (std::size_t i = 0; i < order_.size(); ++i)
             pos_[static_cast<std::size_t>(order_[i])] = static_cast<int>(i);
         for (const std::int32_t f : rules_.fitsOf[static_cast<std::size_t>(r)]) RefreshFine(f);
-        ChooseAll(touched);
+        ChooseAll(changing_);
         if (slots_ > 0) leaving_.push_back(r);
     }
 
@@ -486,8 +518,12 @@ class ListState {
     std::vector<int> chosen_;
     std::vector<std::int64_t> value_;
     std::vector<std::uint64_t> marks_;  // HandsOf's bit set, all clear between calls
-    std::vector<std::int64_t> diffs_;   // BestPlace's sums by place, per thread
-    std::vector<Wide> lossParts_;       // RemovalLosses' sums of the threads past the first
+    std::vector<int> changing_;         // the touched hands a move may change
+    // Per hand the value it keeps without its deciding rule, where known (RemovalLosses).
+    std::vector<std::int64_t> withoutValue_;
+    std::vector<std::uint8_t> withoutKnown_;
+    std::vector<std::int64_t> diffs_;  // BestPlace's sums by place, per thread
+    std::vector<Wide> lossParts_;      // RemovalLosses' sums of the threads past the first
     // Gains kept up to date (TrackGains): per slot of a deciding rule and rule, at
     // gains_[slot * rules + rule], so that the changes of one hand fall in two rows.
     int slots_ = 0;

@@ -1,15 +1,11 @@
 #include "game_analysis/strategy_walk.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cctype>
-#include <chrono>
-#include <condition_variable>
 #include <limits>
-#include <mutex>
 #include <numeric>
-#include <optional>
-#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -18,6 +14,7 @@
 #include "game/number_text.h"
 #include "game/variants.h"
 #include "game_analysis/hand_walk.h"
+#include "game_analysis/ordered_pieces.h"
 #include "game_analysis/strategy_ranking.h"
 #include "game_analysis/suit_classes.h"
 #include "strategy/best_play.h"
@@ -133,7 +130,7 @@ struct Valuing {
 
 // Pick 'Em as the walk places it: the kept cards in positions 0 and 1, the first pile's top card
 // in position 3 and the second's in position 4; position 2 stands for the cards not yet seen.
-constexpr std::array<int, 2> kWalkedPiles{pick_em::kPlacedFirstPileMask, pick_em::kSecondPileMask};
+constexpr std::array<HoldMask, 2> kWalkedPiles{pick_em::kPlacedFirstPile, pick_em::kSecondPile};
 
 // The pays and draws of the holds of the last hand a worker valued by the closed form, by the
 // cards a hold keeps at their places. A hold's count of final hands reads only the cards it keeps,
@@ -300,15 +297,15 @@ bool WalkPiles(WalkWorker& game, const Valuing& v, std::int64_t weight, WalkedHa
     std::array<HoldFacts, 2> facts;
     std::array<std::int64_t, 2> values{};
     for (std::size_t k = 0; k < kWalkedPiles.size(); ++k) {
-        const auto m = static_cast<std::size_t>(kWalkedPiles[k]);
+        const auto m = static_cast<std::size_t>(kWalkedPiles[k].Bits());
         if (game.holds.holdDraws[m] != v.draws[2]) return false;
         values[k] = PayOf(rules, game.holds, static_cast<int>(m), game.bet) * v.scale[2];
-        facts[k] = DescribeHold(v.context, out.cards, -1, HoldMask(kWalkedPiles[k]));
+        facts[k] = DescribeHold(v.context, out.cards, -1, kWalkedPiles[k]);
     }
     out.weight = weight;
     const bool secondBest = values[1] > values[0];
     out.best = values[secondBest ? 1 : 0];
-    out.bestHold = HoldMask(kWalkedPiles[secondBest ? 1 : 0]);
+    out.bestHold = kWalkedPiles[secondBest ? 1 : 0];
     const std::size_t first = SecondPilePicked(facts[0], facts[1]) ? 1 : 0;
     out.count = 0;
     for (const std::size_t k : {first, 1 - first}) {
@@ -393,8 +390,7 @@ bool WalkHand(WalkWorker& game, const Valuing& v, std::int64_t weight, HandFacts
         HoldSums sums;
         if (v.tables != nullptr) {
             std::array<int, 5> idx{};
-            if (!v.tables->IndicesOf(game.placed.cards.rank, game.placed.cards.suit, idx))
-                return false;
+            if (!v.tables->IndicesOf(game.placed.cards, idx)) return false;
             v.tables->Sums(idx, sums);
             dealtLine = v.tables->FinalLine(idx);
         } else if (!ClosedFormSums(game, v, sumsCache, sums, dealtLine)) {
@@ -516,99 +512,52 @@ struct WalkedPiece {
 bool WalkAll(const GameAnalysisInput& game, const Valuing& valuing, int threads,
              ProgressSink& progress, int progressTop, CardHands& out) {
     const SuitClassCatalogue catalogue;
-    // Pieces of a quarter of the usual hands: the pieces waiting to be merged hold every hold of
-    // their hands.
+    // Pieces of a quarter of the usual hands, and few of them ahead of the merge: the pieces
+    // waiting to be merged hold every hold of their hands (four per thread held more memory on
+    // every core and saved no time).
     const WalkPlan plan = PlanWalk(*game.rules, 16, 1024);
-    const std::size_t count = plan.pieces.size();
-    std::vector<std::optional<WalkedPiece>> results(count);
-    std::mutex mutex;
-    std::condition_variable pieceDone, slotFree;
-    std::size_t next = 0, merged = 0;
-    std::atomic<bool> stop{false};
     std::atomic<bool> failed{false};
-    const std::size_t window = static_cast<std::size_t>(threads) * 4;
-
-    auto work = [&]() {
-        WalkWorker worker(game, nullptr);
+    // What one worker keeps from piece to piece.
+    struct Worker {
+        WalkWorker walk;
         HandFactsCache factsCache;
         HoldSumsCache sumsCache;
         std::unordered_set<std::uint64_t> seen;
         WalkedHand hand;
-        for (;;) {
-            std::size_t piece = 0;
-            {
-                std::unique_lock lock(mutex);
-                slotFree.wait(
-                    lock, [&] { return stop.load() || next >= count || next < merged + window; });
-                if (stop.load() || next >= count) return;
-                piece = next++;
-            }
-            WalkedPiece walked;
-            WalkPieceOf(worker.placed, catalogue, plan, plan.pieces[piece], [&](long weight) {
-                hand = WalkedHand{};
-                if (WalkHand(worker, valuing, weight, factsCache, sumsCache, hand)) {
-                    walked.Add(hand, seen);
+    };
+    CardHandCollector collector(out);
+    double done = 0.0;
+    int lastPercent = -1;
+    const bool completed = MakePiecesInOrder<WalkedPiece>(
+        plan.pieces.size(), threads, static_cast<std::size_t>(threads) + 4, progress,
+        [&] {
+            return Worker{WalkWorker(game, nullptr), {}, {}, {}, {}};
+        },
+        [&](Worker& worker, std::size_t piece, const std::atomic<bool>& stop, WalkedPiece& walked) {
+            WalkPieceOf(worker.walk.placed, catalogue, plan, plan.pieces[piece], [&](long weight) {
+                worker.hand = WalkedHand{};
+                if (WalkHand(worker.walk, valuing, weight, worker.factsCache, worker.sumsCache,
+                             worker.hand)) {
+                    walked.Add(worker.hand, worker.seen);
                 } else {
                     failed.store(true);
                 }
                 return !stop.load(std::memory_order_relaxed);
             });
-            {
-                std::lock_guard lock(mutex);
-                results[piece] = std::move(walked);
+        },
+        [&](const WalkedPiece& piece) {
+            piece.CollectInto(collector, done);
+            const int percent = static_cast<int>(done / std::max(1.0, plan.total) * progressTop);
+            if (percent != lastPercent) {
+                lastPercent = percent;
+                progress.Show(CFormat("Building strategy card...%i%%", percent), percent);
             }
-            pieceDone.notify_one();
-        }
-    };
-    std::vector<std::thread> pool;
-    for (int t = 0; t < threads; ++t) pool.emplace_back(work);
-
-    CardHandCollector collector(out);
-    double done = 0.0;
-    int lastPercent = -1;
-    bool cancelled = false;
-    while (merged < count) {
-        WalkedPiece piece;
-        {
-            std::unique_lock lock(mutex);
-            while (!results[merged].has_value() && !progress.cancelled.load()) {
-                if (pieceDone.wait_for(lock, std::chrono::milliseconds(10)) ==
-                    std::cv_status::timeout) {
-                    lock.unlock();
-                    progress.Pump();
-                    lock.lock();
-                }
-            }
-            if (!results[merged].has_value()) {
-                cancelled = true;
-                break;
-            }
-            piece = std::move(*results[merged]);
-            results[merged].reset();
-            ++merged;
-        }
-        slotFree.notify_all();
-        piece.CollectInto(collector, done);
-        const int percent = static_cast<int>(done / std::max(1.0, plan.total) * progressTop);
-        if (percent != lastPercent) {
-            lastPercent = percent;
-            progress.Show(CFormat("Building strategy card...%i%%", percent), percent);
-        }
-        progress.Pump();
-        if (progress.cancelled.load()) {
-            cancelled = true;
-            break;
-        }
-    }
-    {
-        std::lock_guard lock(mutex);
-        stop.store(true);
-    }
-    slotFree.notify_all();
-    for (std::thread& t : pool) t.join();
+            progress.Pump();
+            return !progress.cancelled.load();
+        });
     collector.Finish();
     out.failed = failed.load();
-    return !cancelled;
+    return completed;
 }
 
 }  // namespace

@@ -118,8 +118,8 @@ void DrawHand(PokerGame& game, AutoplayDriver& driver, AutoplayResult& result,
               YesPrompter& prompter) {
     if (game.rules->variant.pickEmPiles) {
         // The pile is best play's own choice, taken unchecked.
-        const bool second = game.holds.holdValue[pick_em::kSecondPileMask] >
-                            game.holds.holdValue[pick_em::kFirstPileMask];
+        const bool second = game.holds.holdValue[pick_em::kSecondPile.Bits()] >
+                            game.holds.holdValue[pick_em::kFirstPile.Bits()];
         PickPile(game, !second, nullptr, driver);
     } else {
         // Best play is held, so the check only counts; its dialog answers Yes.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/number_text.h"
+#include "play/multi_hand_round.h"
 #include "store/c_locale.h"
 #include "store/profile_file.h"
 
@@ -119,6 +120,26 @@ std::string ErrorRulesKey(int slot) {
     return "ErrorRule" + std::to_string(slot);
 }
 
+std::string ErrorHandsKey(int slot) {
+    return "ErrorHands" + std::to_string(slot);
+}
+
+std::string ErrorHandsText(const std::array<int, 5>& hand, int hands) {
+    return HandKey(hand) + std::string(1, kRulesSeparator) + std::to_string(hands);
+}
+
+int ReadErrorHands(const PokerGame& game, int slot, const PlayErrorEntry& entry) {
+    if (slot < 0 || slot >= game.errorLog.errorLogSize || game.files.store == nullptr) return 1;
+    const std::string text = game.files.store->GetString(
+        game.ident.statsSection, ErrorHandsKey(slot), "", kRulesBuffer, game.files.gameFile);
+    const std::vector<std::string_view> fields = SplitRules(text);
+    std::array<int, 5> hand{};
+    for (std::size_t i = 0; i < hand.size(); ++i) hand[i] = entry.cards[i];
+    int hands = 1;
+    if (fields.size() != 2 || fields[0] != HandKey(hand) || !ParseInt(fields[1], hands)) return 1;
+    return hands > 1 && IsHandsChoice(hands) ? hands : 1;
+}
+
 std::string ErrorRulesText(const std::array<int, 5>& hand, const ErrorRules& rules) {
     const std::string bar(1, kRulesSeparator);
     return HandKey(hand) + bar + std::to_string(rules.bestPlace) + bar +
@@ -176,7 +197,7 @@ std::vector<RuleErrors> ErrorsPerRule(const PokerGame& game, long& unnamed) {
         r.place = rules.bestPlace;
         r.rule = rules.bestRule;
         r.errors += 1;
-        r.cost += entry.bestValue - entry.playerValue;
+        r.cost += (entry.bestValue - entry.playerValue) * ReadErrorHands(game, slot, entry);
     }
     std::vector<RuleErrors> out;
     out.reserve(byRule.size());
@@ -226,13 +247,16 @@ bool ParsePlayErrorEntry(const PokerGame& game, std::string_view text, PlayError
     for (std::size_t i = 0; i < read.cards.size(); ++i) {
         if (!ParseInt(fields[i], read.cards[i])) return false;
     }
-    if (!ParseInt(fields[10], read.bestMask) || !ParseInt(fields[11], read.playerMask) ||
+    int bestMask = 0, playerMask = 0;
+    if (!ParseInt(fields[10], bestMask) || !ParseInt(fields[11], playerMask) ||
         !ParseReal(fields[12], read.bestValue) || !ParseReal(fields[13], read.playerValue)) {
         return false;
     }
-    for (const int mask : {read.bestMask, read.playerMask}) {
-        if (mask < 0 || mask > 31) return false;
+    for (const int mask : {bestMask, playerMask}) {
+        if (mask < 0 || mask >= kHoldMasks) return false;
     }
+    read.bestHold = HoldMask(bestMask);
+    read.playerHold = HoldMask(playerMask);
     for (int position = 0; position < 5; ++position) {
         // Every place shows a card but the middle one of Pick 'Em.
         if (IsPickEm(game) && position == 2) continue;
@@ -258,12 +282,12 @@ int ShownErrorCard(const PokerGame& game, const PlayErrorEntry& entry, int posit
     }
 }
 
-std::string ErrorHoldPicture(const PokerGame& game, const PlayErrorEntry& entry, int mask) {
+std::string ErrorHoldPicture(const PokerGame& game, const PlayErrorEntry& entry, HoldMask hold) {
     std::string picture(5, '_');
     if (IsPickEm(game)) {
         picture[0] = RankLetter(game, entry.cards[0]);
         picture[1] = RankLetter(game, entry.cards[1]);
-        if (mask == pick_em::kFirstPileMask) {
+        if (hold == pick_em::kFirstPile) {
             picture[3] = RankLetter(game, entry.cards[2]);
         } else {
             picture[4] = RankLetter(game, entry.cards[5]);
@@ -271,23 +295,27 @@ std::string ErrorHoldPicture(const PokerGame& game, const PlayErrorEntry& entry,
         return picture;
     }
     for (int i = 0; i < 5; ++i) {
-        if (mask & HoldBit(i))
+        if (hold.Holds(i))
             picture[static_cast<std::size_t>(i)] =
                 RankLetter(game, entry.cards[static_cast<std::size_t>(i)]);
     }
     return picture;
 }
 
-std::string ErrorEntryPaneText(const PokerGame& game, const PlayErrorEntry& entry) {
+std::string ErrorEntryPaneText(const PokerGame& game, const PlayErrorEntry& entry, int hands) {
     const double cost = entry.bestValue - entry.playerValue;
     const double coin = game.settings.coinValue;
     std::string text;
-    text += "Best Play\t" + ErrorHoldPicture(game, entry, entry.bestMask) + "\r\n";
-    text += "Your Play\t" + ErrorHoldPicture(game, entry, entry.playerMask) + "\r\n\r\n";
+    text += "Best Play\t" + ErrorHoldPicture(game, entry, entry.bestHold) + "\r\n";
+    text += "Your Play\t" + ErrorHoldPicture(game, entry, entry.playerHold) + "\r\n\r\n";
     text += "Best Return ($)\t" + Number("%.4f", entry.bestValue) + "\r\n";
     text += "Your Return ($)\t" + Number("%.4f", entry.playerValue) + "\r\n";
     text += "Cost ($)\t" + Number("%.4f", cost) + "\r\n";
     text += "Cost in Coin\t" + Number("%.4f", coin > 0.0 ? cost / coin : 0.0);
+    if (hands > 1) {
+        text += "\r\nHands\t" + std::to_string(hands) + "\r\n";
+        text += "Cost of the Round ($)\t" + Number("%.4f", cost * hands);
+    }
     return text;
 }
 
@@ -299,13 +327,18 @@ std::string ErrorRulesPaneText(const ErrorRules* rules) {
 
 std::string ErrorLogSummaryText(const PokerGame& game) {
     const Counters& g = game.stats.game;
-    const double hands = static_cast<double>(g.handsPlayed);
+    // One hold a round: the plays are the rounds (the hands where every round had one).
+    const long rounds = RoundsOf(g);
+    const double hands = static_cast<double>(rounds);
     const double errors = static_cast<double>(g.playErrors);
     const double best = game.stats.bestER;
     const double cost = game.stats.errCost;
     const double coin = game.settings.coinValue;
     std::string text;
     text += "Hands Played\t" + CountText(g.handsPlayed) + "\r\n";
+    if (rounds != g.handsPlayed) {
+        text += "Rounds Played\t" + CountText(rounds) + "\r\n";
+    }
     text += "Errors\t" + CountText(g.playErrors) + "\r\n";
     text += "Pct Correct Plays\t" + Number("%7.4f", Ratio(hands - errors, hands, 100.0)) + "\r\n";
     text += "Pct Play Errors\t" + Number("%7.4f", Ratio(errors, hands, 100.0)) + "\r\n";

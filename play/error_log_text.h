@@ -12,16 +12,18 @@
 #include <vector>
 
 #include "cards/card.h"
+#include "game/hold_mask.h"
 #include "play/poker_game.h"
 
 namespace quintor {
 
-// One entry as read back. A damaged entry reads as the empty one: no cards, masks 0, values 0.
+// One entry as read back. A damaged entry reads as the empty one: no cards, holds of no card,
+// values 0.
 struct PlayErrorEntry {
     std::array<int, 10> cards{kNoCard, kNoCard, kNoCard, kNoCard, kNoCard,
                               kNoCard, kNoCard, kNoCard, kNoCard, kNoCard};
-    int bestMask = 0;
-    int playerMask = 0;
+    HoldMask bestHold;
+    HoldMask playerHold;
     double bestValue = 0.0;
     double playerValue = 0.0;
 };
@@ -42,6 +44,15 @@ struct ErrorRules {
 std::string ErrorLogKey(int slot);
 // "ErrorRule%i" of a slot.
 std::string ErrorRulesKey(int slot);
+// "ErrorHands%i" of a slot: the hands of the round an error was made in, kept beside the entry
+// like its rules (and tied to it by the dealt cards the same way) so the entry is as it always
+// was. Only an error of a round of several hands has one.
+std::string ErrorHandsKey(int slot);
+// The stored text: the dealt cards joined by ".", "|" and the hands ("3.17.29.41.50|10").
+std::string ErrorHandsText(const std::array<int, 5>& hand, int hands);
+// The hands of the round of a slot's entry: 1 unless the slot keeps a count of hands (3, 5 or 10)
+// for the entry's dealt cards.
+int ReadErrorHands(const PokerGame& game, int slot, const PlayErrorEntry& entry);
 
 // The stored text of the rules of an error whose dealt cards are `hand`: the five deck indices
 // joined by ".", then "|" and the best place, name, the player's place and name, "|" between them
@@ -66,7 +77,8 @@ struct RuleErrors {
     double cost = 0.0;  // dollars
 };
 
-// The errors of the game's log counted by the rule best play follows, in the order of the rules'
+// The errors of the game's log counted by the rule best play follows (an error's cost is its
+// round's: hands x the cost), in the order of the rules'
 // places on the card (holds that no rule fits last). `unnamed` counts the logged errors
 // that name no rule.
 std::vector<RuleErrors> ErrorsPerRule(const PokerGame& game, long& unnamed);
@@ -96,13 +108,14 @@ bool ParsePlayErrorEntry(const PokerGame& game, std::string_view text, PlayError
 int ShownErrorCard(const PokerGame& game, const PlayErrorEntry& entry, int position);
 
 // A hold as five characters, "_" for a position not held and the card's rank letter otherwise
-// ("AK___"). In Pick 'Em: the two kept cards, then the first pile's card in place 4 for mask 28,
-// the second pile's in place 5 for any other mask.
-std::string ErrorHoldPicture(const PokerGame& game, const PlayErrorEntry& entry, int mask);
+// ("AK___"). In Pick 'Em: the two kept cards, then the first pile's card in place 4 for the
+// first pile's hold, the second pile's in place 5 for any other.
+std::string ErrorHoldPicture(const PokerGame& game, const PlayErrorEntry& entry, HoldMask hold);
 
-// The entry pane: both pictures, both values, the cost in dollars and in coins; "\r\n" between
+// The entry pane: both pictures, both values, the cost in dollars and in coins, and for an error
+// of a round of several hands the hands and the round's cost (hands x the cost); "\r\n" between
 // lines, none after the last.
-std::string ErrorEntryPaneText(const PokerGame& game, const PlayErrorEntry& entry);
+std::string ErrorEntryPaneText(const PokerGame& game, const PlayErrorEntry& entry, int hands = 1);
 
 // The rules of an entry as the viewer shows them: the rule of best play and that of the player's
 // hold, each with its place on the card ("2. High pair"), on two lines; without rules, a line
@@ -110,7 +123,9 @@ std::string ErrorEntryPaneText(const PokerGame& game, const PlayErrorEntry& entr
 std::string ErrorRulesPaneText(const ErrorRules* rules);
 
 // The game summary of the error figures (the game's totals, not the session's): nine lines, each
-// ending in "\r\n". A ratio whose divisor is 0 shows as 0.
+// ending in "\r\n", and the rounds played after the hands where rounds of several hands were
+// played (the correct and wrong plays are shares of the rounds: one hold each). A ratio whose
+// divisor is 0 shows as 0.
 std::string ErrorLogSummaryText(const PokerGame& game);
 
 }  // namespace quintor

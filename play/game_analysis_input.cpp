@@ -17,6 +17,15 @@ GameAnalysisInput AnalysisInputOf(const PokerGame& game) {
     input.store = game.files.store;
     input.writeSummaryFile = game.writeSummaryFile;
     input.writeDetailFile = game.writeDetailFile;
+    input.meterRoyal = MeterRoyalOf(game);
+    return input;
+}
+
+GameAnalysisInput UnsavedAnalysisInputOf(const PokerGame& game) {
+    GameAnalysisInput input = AnalysisInputOf(game);
+    input.store = nullptr;
+    input.writeSummaryFile = false;
+    input.writeDetailFile = false;
     return input;
 }
 
@@ -26,6 +35,11 @@ void TakeAnalysisOutcome(PokerGame& game, const GameAnalysisOutcome& outcome) {
     game.cards.faces = outcome.lastHand;
     TakeHoldChoice(game, true,
                    AnalyzeHand(*game.rules, HoldInputOf(game, true), game.eval, game.holds));
+}
+
+bool RoundDealsOf(const PokerGame& game, std::vector<DealDraws>& deals, std::string& error) {
+    SilentProgress progress;
+    return CollectRoundDeals(AnalysisInputOf(game), progress, deals, error);
 }
 
 }  // namespace quintor

@@ -172,6 +172,7 @@ bool ClearErrorLog(PokerGame& game) {
     for (int i = 0; i < game.errorLog.errorLogSize; ++i) {
         store.WriteString(s.c_str(), ErrorLogKey(i).c_str(), "", file);
         store.WriteString(s.c_str(), ErrorRulesKey(i).c_str(), nullptr, file);
+        store.WriteString(s.c_str(), ErrorHandsKey(i).c_str(), nullptr, file);
     }
     store.WriteInt(s, "PlayErrors", 0, file);
     store.WriteDouble(s, "BestER", 0.0, "%3.2f", file);

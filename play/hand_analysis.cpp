@@ -1,13 +1,17 @@
 #include "play/hand_analysis.h"
 
+#include <span>
+
+#include "cards/hand_cards.h"
 #include "strategy/hold_analysis.h"
 
 namespace quintor {
 
 void LoadHandFromDeck(PokerGame& game) {
     HandState& c = game.cards;
-    c.faces = HandCardsOf(game.deck.CardsInUse(), c.hand);
-    c.drawFaces = HandCardsOf(game.deck.CardsInUse(), c.drawCards);
+    const std::span<const Card> deck = game.deck.CardsInUse();
+    c.faces = HandCardsOf(deck, c.hand);
+    c.drawFaces = HandCardsOf(deck, c.drawCards);
 }
 
 void AnalyzeHand(PokerGame& game, bool handIsSet) {

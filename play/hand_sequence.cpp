@@ -1,6 +1,7 @@
 #include "play/hand_sequence.h"
 
 #include "play/deal_or_draw.h"
+#include "play/drill_play.h"
 #include "play/multi_hand_round.h"
 #include "play/play_sequence.h"
 #include "play/skill_record.h"
@@ -13,7 +14,8 @@ namespace {
 // hand's grade; a hold the player takes back and changes counts no more, as in the error log.
 // Error Log mode replays hands the log holds already.
 void GradeFirstHold(PokerGame& game, HandDriver& driver, HoldMask mask) {
-    if (!game.flow.firstDrawCheck || game.settings.mode == kModeErrorLog) return;
+    const PlayMode mode = game.settings.mode;
+    if (!game.flow.firstDrawCheck || mode == kModeErrorLog || mode == kModeDrill) return;
     RecordGrade(game.skill, GradeHold(game, driver.CardAtHand(), mask));
 }
 
@@ -57,21 +59,37 @@ bool DrawStandardHand(PokerGame& game, Prompter& checks, HandDriver& driver) {
 
 bool DealPresetHand(PokerGame& game, Prompter& checks, HandDriver& driver) {
     const bool again = game.flow.Holding();
+    const PlayMode mode = game.settings.mode;
     if (again) {
         // Preset hands book no money and have no end of their own: the check of the hand held
         // ends it, and is a save point whatever the player answers.
-        if (ChecksPresetHold(game) && driver.RecordsPlay()) {
-            GradeFirstHold(game, driver, PlayerHoldMask(game));
+        const HoldMask mask = PlayerHoldMask(game);
+        if (ChecksPresetHold(game) && driver.RecordsPlay()) GradeFirstHold(game, driver, mask);
+        if (mode == kModeDrill && game.flow.firstDrawCheck) {
+            RecordDrillHold(game, driver.CardAtHand(), mask);
         }
         const bool passed = !ChecksPresetHold(game) || CheckHold(game, checks, driver.CardAtHand());
         SavePoint(game);
         if (!passed) return false;
         driver.DrawStarting();
+        if (mode == kModeErrorLog || mode == kModeDrill) {
+            // A replayed or drilled hand ends with the verdict on its hold; the next press deals
+            // the next one, so a press meant to deal never draws a hand nobody has held.
+            const bool right = game.holds.holdValue[mask.Bits()] >= game.holds.bestValue;
+            RestartPresetHand(game);
+            driver.PresetHandJudged(right);
+            if (mode == kModeDrill && DrillFinished(game.drill)) {
+                driver.DrillOver(game.drill.score);
+                game.drill.score = DrillScore{};
+            }
+            return true;
+        }
     }
-    if (game.settings.mode == kModeErrorLog && !ErrorLogHandReady(game)) {
+    if (mode == kModeErrorLog && !ErrorLogHandReady(game)) {
         if (game.files.store != nullptr) driver.ErrorLogEmpty();
         return false;
     }
+    if (mode == kModeDrill) PrepareDrillHand(game, driver.CardAtHand());
     if (again) {
         RestartPresetHand(game);
         HoldNothing(game);
@@ -118,7 +136,7 @@ bool DealPickEm(PokerGame& game, HandDriver& driver) {
 
 bool PickPile(PokerGame& game, bool firstPile, Prompter* checks, HandDriver& driver) {
     if (!game.flow.Holding()) return false;
-    const HoldMask pile(firstPile ? pick_em::kFirstPileMask : pick_em::kSecondPileMask);
+    const HoldMask pile = firstPile ? pick_em::kFirstPile : pick_em::kSecondPile;
     const bool records = driver.RecordsPlay();
     if (records) GradeFirstHold(game, driver, pile);
     if (checks != nullptr && ChecksHold(game)) {

@@ -42,6 +42,11 @@ class HandDriver {
     virtual const StrategyCard* CardAtHand() { return nullptr; }
     // Whether the hands are the player's own, graded into the skill records (autoplay's are not).
     virtual bool RecordsPlay() { return true; }
+    // Error Log and Drill modes: the hold of the hand replayed passed its check and the hand is
+    // over; right: it was best play. The next press deals the next hand.
+    virtual void PresetHandJudged(bool right) { (void)right; }
+    // Drill mode: the drill's last hand is over; its score (the next hand starts a new drill).
+    virtual void DrillOver(const DrillScore& score) { (void)score; }
 };
 
 // Deals a standard hand (not Pick 'Em, not preset cards): StartHand, the deal, FinishDeal. False,
@@ -53,10 +58,13 @@ bool DealStandardHand(PokerGame& game, HandDriver& driver);
 // offer of a winning hand and the bonus draws, which may start stages (play/stages.h), EndHand.
 bool DrawStandardHand(PokerGame& game, Prompter& checks, HandDriver& driver);
 
-// Fixed Hand and Error Log (not Pick 'Em): deals the preset hand, taking no bet. While it is held,
-// a press deals it again after the hold check of the modes that check preset hands (a refusal
-// returns false; once it passed the driver hears DrawStarting). In Error Log mode a log with no
-// entry to replay deals nothing (ErrorLogEmpty when the machine has its files) and returns false.
+// Fixed Hand, Error Log and Drill (not Pick 'Em): deals the preset hand, taking no bet. While it
+// is held, a press deals it again after the hold check of the modes that check preset hands (a
+// refusal returns false; once it passed the driver hears DrawStarting); in Error Log and Drill
+// modes the passed check ends the hand instead (PresetHandJudged, and DrillOver after a drill's
+// last hand) and the next press deals the next one. In Error Log mode a log with no entry to
+// replay deals nothing (ErrorLogEmpty when the machine has its files) and returns false; Drill
+// mode deals the hand its schedule chooses (play/drill_play.h).
 bool DealPresetHand(PokerGame& game, Prompter& checks, HandDriver& driver);
 
 // Fixed Hand and Error Log in Pick 'Em: deals the preset piles (again), taking no bet. With a pile

@@ -5,11 +5,13 @@
 #include "game/pay_table.h"
 #include "game/rules.h"
 
+#include "play/drill_play.h"
 #include "play/game_settings.h"
 #include "play/hand_analysis.h"
 #include "play/hand_analysis_setup.h"
 #include "play/hold_tables.h"
 #include "play/machine_settings.h"
+#include "play/multi_hand_round.h"
 #include "play/play_sequence.h"
 
 namespace quintor {
@@ -30,6 +32,10 @@ void Machine::SetMaxBet() {
     quintor::SetMaxBet(game_);
 }
 
+bool Machine::SetHandsPerRound(int hands) {
+    return quintor::SetHandsPerRound(game_, hands);
+}
+
 void Machine::SeedBonusDraws(std::uint32_t seed) {
     quintor::SeedBonusDraws(game_, seed);
 }
@@ -42,8 +48,8 @@ void Machine::SetDoubleUpCards(DoubleUpStage::CardSource cards) {
     game_.stages.doubleUp.cards = std::move(cards);
 }
 
-void Machine::SetMeter(const ProgressiveMeter& meter) {
-    quintor::SetMeter(game_, meter);
+void Machine::SetMeter(const ProgressiveMeter& meter, bool keepInFile) {
+    quintor::SetMeter(game_, meter, keepInFile);
 }
 
 bool Machine::ChangeCoin(double newValue) {
@@ -76,6 +82,10 @@ void Machine::SetMode(PlayMode mode) {
 
 void Machine::EnterErrorLogMode() {
     quintor::EnterErrorLogMode(game_);
+}
+
+void Machine::EnterDrillMode() {
+    quintor::EnterDrillMode(game_);
 }
 
 void Machine::SetPresetPlay(bool on) {

@@ -57,6 +57,9 @@ class Machine {
     // The bet: one more (wrapping to 1 past the table's most), or the most.
     void RaiseBet();
     void SetMaxBet();
+    // The hands of the next rounds (1, 3, 5 or 10; play/multi_hand_round.h): false, and nothing
+    // changes, for another count or while a dealt hand or a stage is in progress.
+    bool SetHandsPerRound(int hands);
 
     // Double up and its pick, collect (play/stages.h).
     bool StartDoubleUp() { return quintor::StartDoubleUp(game_); }
@@ -80,7 +83,8 @@ class Machine {
     // False, and nothing changes, when the credits would not fit at the new coin.
     bool ChangeCoin(double newValue);
     // The progressive meter of the loaded table (play/progressive_meter.h), kept in the game file.
-    void SetMeter(const ProgressiveMeter& meter);
+    // Without keepInFile the game file is left as it is (a run of the command-line tool).
+    void SetMeter(const ProgressiveMeter& meter, bool keepInFile = true);
     // A new game file: no money, the fresh settings the file starts with.
     void StartNewGameFile();
 
@@ -99,6 +103,8 @@ class Machine {
     void SetMode(PlayMode mode);
     // Error Log mode: the next deal replays the log from its first entry.
     void EnterErrorLogMode();
+    // Drill mode: the next deal is the first of a drill (play/drill_play.h).
+    void EnterDrillMode();
     // Preset play (Fixed Hand or the error log) from the next deal on, or not.
     void SetPresetPlay(bool on);
     // Assign Fixed Hand: the choice's cards become the preset hand, dealt from the next deal on.

@@ -87,10 +87,17 @@ bool PhaseConsistent(const PokerGame& game) {
     if (f.InSpin() && table.spinBonus == 0) return false;
     if (f.InTarget() && table.tgtBonus == 0) return false;
     if (f.InRedBlack() && table.rbBonus == 0) return false;
+    // A round of several hands: drawn only once its hold is over, and never a double up.
+    const RoundHands& round = game.round;
+    if (round.hands < 1 || round.hands > kMaxMachineHands) return false;
+    if (round.drawn && (f.Holding() || round.hands == 1)) return false;
+    if (round.hands > 1 && (f.InDoubleUp() || f.Phase() == P::kDoubleUpOffer)) return false;
     return true;
 }
 
 void PhaseReset(PokerGame& game) {
+    // The hands of the last round go with it: the next screen shows the new game's.
+    game.round = RoundHands{};
     PhaseWriter::Set(game, P::kBetweenHands);
     PhaseWriter::SetAfterStages(game, P::kBetweenHands);
     assert(PhaseConsistent(game));

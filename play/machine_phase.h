@@ -86,7 +86,8 @@ class MachineFlow {
 
 // Whether the phase agrees with the rest of the machine: a held hand has five cards, the
 // double-up screen holds no card or exactly the one picked, a bonus stage is one the pay table
-// has, a double-up offer follows a winning line. Asserted after every transition.
+// has, a double-up offer follows a winning line, a round of several hands is drawn only after its
+// hold and has no double up. Asserted after every transition.
 bool PhaseConsistent(const PokerGame& game);
 
 // ---- The transitions ----

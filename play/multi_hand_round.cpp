@@ -34,7 +34,9 @@ long RoundBet(const PokerGame& game) {
 }
 
 bool SetHandsPerRound(PokerGame& game, int hands) {
-    if (!IsHandsChoice(hands) || !game.flow.HandOver() || game.flow.InStage()) return false;
+    const MachineFlow& f = game.flow;
+    // A preset hand held may be left at any time: the next deal of it takes the new count.
+    if (!IsHandsChoice(hands) || !(f.HandOver() || f.dealPresetCards) || f.InStage()) return false;
     game.settings.handsPerRound = hands;
     return true;
 }
@@ -102,8 +104,13 @@ void DrawExtraHands(PokerGame& game) {
         // The deal took place only because every hand's largest pay fits (HandPayFits).
         [[maybe_unused]] const bool paid = game.settings.credits.Add(extra.pay);
         assert(paid);
+        ResetMeterAfterRoyal(game, extra.payLine);  // the next royal pays the reset meter
     }
     round.drawn = true;
+}
+
+long RoundsOf(const Counters& c) {
+    return c.roundsPlayed > 0 && c.roundsPlayed <= c.handsPlayed ? c.roundsPlayed : c.handsPlayed;
 }
 
 long RoundWin(const PokerGame& game) {

@@ -23,8 +23,8 @@ int HandsPerRound(const PokerGame& game);
 long RoundBet(const PokerGame& game);
 
 // The Hands choice: false, and nothing changes, for a count that is no choice or while a hand is
-// held or a stage runs. A game that plays single hands keeps the setting for the next game that
-// does not.
+// held (a preset hand excepted: its next deal takes the count) or a stage runs. A game that plays
+// single hands keeps the setting for the next game that does not.
 bool SetHandsPerRound(PokerGame& game, int hands);
 
 // At the deal: the round takes its hand count and its extra hands are emptied.
@@ -38,6 +38,10 @@ void DrawExtraHands(PokerGame& game);
 
 // The credits the round just drawn paid, all hands together.
 long RoundWin(const PokerGame& game);
+
+// The rounds the counters tell: roundsPlayed where it can count rounds of those hands (1 up to
+// handsPlayed), else handsPlayed, one hand a round (counters set up without rounds, or damaged).
+long RoundsOf(const Counters& counters);
 
 // The round has hands beside the dealt one.
 inline bool MultiHandRound(const PokerGame& game) {

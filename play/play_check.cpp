@@ -18,6 +18,13 @@ void WriteRules(ProfileFile& store, const std::string& section, int slot, const 
     store.WriteString(section.c_str(), key.c_str(), text.empty() ? nullptr : text.c_str(), file);
 }
 
+// A slot's hands follow its entry as its rules do; an empty text deletes them.
+void WriteHands(ProfileFile& store, const std::string& section, int slot, const std::string& text,
+                const std::string& file) {
+    const std::string key = ErrorHandsKey(slot);
+    store.WriteString(section.c_str(), key.c_str(), text.empty() ? nullptr : text.c_str(), file);
+}
+
 // "rule 3 of 27, High pair"; the length only when given.
 std::string RuleLine(const RulePlace& rule, int rules) {
     if (rule.place == 0) return "no rule of the card keeps it";
@@ -31,28 +38,21 @@ std::string RuleLine(const RulePlace& rule, int rules) {
 // pile) or 5 (second pile).
 std::string BestPlayPicture(const PokerGame& game) {
     const HandState& h = game.cards;
-    std::string picture(5, '_');
-    if (game.rules->variant.pickEmPiles) {
-        picture[0] = RankChar(h.faces.rank[0])[0];
-        picture[1] = RankChar(h.faces.rank[1])[0];
-        if (h.bestHold == HoldMask(pick_em::kFirstPileMask)) {
-            picture[3] = RankChar(h.faces.rank[2])[0];
-        } else {
-            picture[4] = RankChar(h.drawFaces.rank[0])[0];
-        }
-        return picture;
-    }
-    return HoldPicture(h.faces, h.bestHold);
+    return PlayPicture(h.faces, h.drawFaces, game.rules->variant.pickEmPiles, h.bestHold);
 }
 
 bool StandardCheck(PokerGame& game, bool countIt, Prompter& prompter, const StrategyCard* card) {
     const HoldMask mask = PlayerHoldMask(game);
-    const bool counting = countIt && game.settings.mode != kModeErrorLog;
+    // The replayed and drilled hands are counted where they were first played, or by the drill.
+    const bool counting =
+        countIt && game.settings.mode != kModeErrorLog && game.settings.mode != kModeDrill;
     const double best = game.holds.bestValue;
     const double yours = game.holds.holdValue[mask.Bits()];
+    // The one hold plays every hand of the round: its value and an error's cost count for each.
+    const double hands = game.round.hands;
     if (counting) {
-        game.stats.sessionBestER += best;
-        game.stats.bestER += best;
+        game.stats.sessionBestER += best * hands;
+        game.stats.bestER += best * hands;
     }
     if (yours == best) return true;  // an equally good hold is no error
 
@@ -61,8 +61,8 @@ bool StandardCheck(PokerGame& game, bool countIt, Prompter& prompter, const Stra
     if (counting) {
         game.stats.session.playErrors += 1;
         game.stats.game.playErrors += 1;
-        game.stats.sessionErrCost += best - yours;
-        game.stats.errCost += best - yours;
+        game.stats.sessionErrCost += (best - yours) * hands;
+        game.stats.errCost += (best - yours) * hands;
         const ErrorRules rules = explained ? LoggedRules(reasons) : ErrorRules{};
         AppendErrorLogEntry(game, ErrorLogEntry(game, mask), explained ? &rules : nullptr);
         if (ProfileFile* store = game.files.store) {
@@ -154,6 +154,10 @@ std::string BestPlayMessage(const PokerGame& game, HoldMask playerMask,
     text += CFormat("Best Play Return ($): %-9.4f\r\n", best);
     text += CFormat("Your Play Return ($): %-9.4f\r\n", yours);
     text += CFormat("Cost of error ($): %-9.4f\r\n", cost);
+    if (game.round.hands > 1) {
+        text += CFormat("Cost of this round of %i hands ($): %-9.4f\r\n", game.round.hands,
+                        cost * game.round.hands);
+    }
     text += CFormat("Cost in Coin: %-9.4f\r\n\r\n", coin > 0.0 ? cost / coin : 0.0);
     if (reasons != nullptr) {
         const HoldExplanation& why = reasons->why;
@@ -191,11 +195,17 @@ void AppendErrorLogEntry(PokerGame& game, const std::string& entry, const ErrorR
                 store->WriteString(s.c_str(), ErrorLogKey(i).c_str(), next.c_str(), file);
                 WriteRules(*store, s, i,
                            store->GetString(s, ErrorRulesKey(i + 1), "", kShiftChars, file), file);
+                WriteHands(*store, s, i,
+                           store->GetString(s, ErrorHandsKey(i + 1), "", kShiftChars, file), file);
             }
         }
         store->WriteString(s.c_str(), ErrorLogKey(log.nextError).c_str(), entry.c_str(), file);
         WriteRules(*store, s, log.nextError,
                    rules != nullptr ? ErrorRulesText(game.cards.hand, *rules) : std::string(),
+                   file);
+        WriteHands(*store, s, log.nextError,
+                   game.round.hands > 1 ? ErrorHandsText(game.cards.hand, game.round.hands)
+                                        : std::string(),
                    file);
     }
     if (log.nextError + 1 < log.errorLogSize) log.nextError += 1;

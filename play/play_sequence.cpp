@@ -83,7 +83,8 @@ bool ChecksHold(const PokerGame& game) {
 }
 
 bool ChecksPresetHold(const PokerGame& game) {
-    return ChecksHold(game) || game.settings.mode == kModeErrorLog;
+    return ChecksHold(game) || game.settings.mode == kModeErrorLog ||
+           game.settings.mode == kModeDrill;
 }
 
 bool CheckHoldKeepingCount(PokerGame& game, Prompter& prompter, const StrategyCard* card) {
@@ -125,8 +126,8 @@ bool TakeSecondDraw(PokerGame& game, bool yes, Prompter& prompter) {
 }
 
 void HoldPileForCheck(PokerGame& game, bool firstPile) {
-    const int mask = firstPile ? pick_em::kFirstPileMask : pick_em::kSecondPileMask;
-    for (int i = 0; i < 5; ++i) game.cards.held[i] = (mask & HoldBit(i)) != 0 ? 1 : 0;
+    const HoldMask pile = firstPile ? pick_em::kFirstPile : pick_em::kSecondPile;
+    for (int i = 0; i < 5; ++i) game.cards.held[i] = pile.Holds(i) ? 1 : 0;
 }
 
 void HoldPileForDraw(PokerGame& game, bool firstPile) {
@@ -151,6 +152,20 @@ void StartPresetHand(PokerGame& game) {
 
 void RestartPresetHand(PokerGame& game) {
     if (game.flow.Holding()) PhaseRedealPreset(game);
+}
+
+int ErrorLogEntries(const PokerGame& game) {
+    ProfileFile* store = game.files.store;
+    if (store == nullptr) return 0;
+    int entries = 0;
+    while (entries < game.errorLog.errorLogSize &&
+           !store
+                ->GetString(game.ident.statsSection, "Error" + std::to_string(entries), "", 256,
+                            game.files.gameFile)
+                .empty()) {
+        ++entries;
+    }
+    return entries;
 }
 
 bool ErrorLogHandReady(PokerGame& game) {

@@ -89,5 +89,7 @@ void RestartPresetHand(PokerGame& game);
 // Error Log mode: whether an entry can be replayed (the one due, or the first again when the log
 // ran out); false when the log is empty.
 bool ErrorLogHandReady(PokerGame& game);
+// The entries the error log holds (0 without files).
+int ErrorLogEntries(const PokerGame& game);
 
 }  // namespace quintor

@@ -47,6 +47,7 @@ void LoadGame(PokerGame& game) {
     game.stats.bonusWon = 0;
 
     game.skill = SkillRecords{};
+    game.drill = DrillSchedule{};
     if (game.files.store != nullptr) {
         ReadRecords(game, StatisticsRows(game));
         ReadRecords(game, SkillRows(game));

@@ -16,6 +16,7 @@
 #include "game/pay_table.h"
 #include "game/rules.h"
 #include "play/credit_meter.h"
+#include "play/drill_schedule.h"
 #include "play/machine_phase.h"
 #include "play/machine_stages.h"
 #include "play/progressive_meter.h"
@@ -28,7 +29,14 @@ class ProfileFile;
 class HoldTables;
 
 // Play modes as stored in the game file. Fixed Hand is not a mode: it is flow.dealPresetCards.
-enum PlayMode : int { kModeCasino = 1, kModeWarning = 2, kModeAutoHold = 3, kModeErrorLog = 4 };
+// Drill deals the hands its schedule chooses, without credits, as Error Log mode deals the log's.
+enum PlayMode : int {
+    kModeCasino = 1,
+    kModeWarning = 2,
+    kModeAutoHold = 3,
+    kModeErrorLog = 4,
+    kModeDrill = 5
+};
 
 // What the player's machine does at its save points (the end of a hand, money in, Cash Out, a
 // double-up result, a bonus paid): the document saves the money and the statistics there, so a
@@ -185,6 +193,8 @@ struct PokerGame {
     ErrorLogState errorLog;
     // The player's hands graded against the strategy card, and luck against skill.
     SkillRecords skill;
+    // What Drill mode deals next, and the drill in progress.
+    DrillSchedule drill;
     HandStatsWork eval;
     HoldResults holds;
     // The table engine's tables for this table, deck and bet (strategy/table_engine.h); shared,

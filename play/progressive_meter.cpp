@@ -6,6 +6,7 @@
 #include "game/number_text.h"
 #include "game_analysis/break_even.h"
 #include "play/game_settings.h"
+#include "play/multi_hand_round.h"
 #include "play/poker_game.h"
 #include "play/record_codec.h"
 
@@ -56,8 +57,24 @@ std::string MeterText(std::int64_t micros) {
     return NumberText("%.2f", dollars, true);
 }
 
+int MeterLine(const Rules& rules) {
+    return RoyalFlushLine(rules);
+}
+
 bool MeterApplies(const Rules& rules) {
     return RoyalFlushLine(rules) >= 0 && rules.payTable.maxBet >= kMaxBetCoins;
+}
+
+std::string MeterCardNote(const PokerGame& game) {
+    const std::int64_t credits = MeterRoyalOf(game);
+    if (credits <= 0) return "";
+    return "Made for a progressive royal flush of " + CountText(static_cast<long>(credits)) +
+           " credits at five coins: a meter of " + MeterText(game.progressive.meter.micros) +
+           " at " + NumberText("%.2f", game.settings.coinValue, true) + ".";
+}
+
+bool ShowsMeter(const PokerGame& game) {
+    return game.progressive.meter.on && MeterApplies(TableRulesOf(game));
 }
 
 const std::shared_ptr<const Rules>& TableRulesPtrOf(const PokerGame& game) {
@@ -95,8 +112,8 @@ void FeedMeter(PokerGame& game) {
     game.progressive.beforeRoyal = -1;
     if (!m.on) return;
     const std::int64_t coinCents = CoinCentsOf(game.settings.coinValue);
-    // bet x coin cents x share (1/100 %) = millionths of a dollar.
-    m.micros = std::min(kMaxMicros, m.micros + game.settings.bet * coinCents * m.share);
+    // coins bet (every hand of a round) x coin cents x share (1/100 %) = millionths of a dollar.
+    m.micros = std::min(kMaxMicros, m.micros + RoundBet(game) * coinCents * m.share);
     SyncRulesToMeter(game);
 }
 
@@ -117,7 +134,7 @@ void UndoMeterReset(PokerGame& game) {
     SyncRulesToMeter(game);
 }
 
-void SetMeter(PokerGame& game, const ProgressiveMeter& meter) {
+void SetMeter(PokerGame& game, const ProgressiveMeter& meter, bool keepInFile) {
     ProgressiveMeter m = meter;
     m.micros = std::clamp<std::int64_t>(m.micros, 0, kMaxMicros);
     m.resetMicros = std::clamp<std::int64_t>(m.resetMicros, 0, kMaxMicros);
@@ -125,7 +142,7 @@ void SetMeter(PokerGame& game, const ProgressiveMeter& meter) {
     game.progressive.meter = m;
     game.progressive.beforeRoyal = -1;
     SyncRulesToMeter(game);
-    WriteRecords(game, ProgressiveRows(game));
+    if (keepInFile) WriteRecords(game, ProgressiveRows(game));
 }
 
 }  // namespace quintor

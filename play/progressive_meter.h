@@ -60,8 +60,18 @@ std::shared_ptr<const Rules> RulesWithRoyalPay(const std::shared_ptr<const Rules
 // The meter as the player reads it ("$4,512.75").
 std::string MeterText(std::int64_t micros);
 
+// The line a meter pays: the table's natural royal flush line, -1 for none.
+int MeterLine(const Rules& rules);
+
 // Whether the machine's table can have a meter: a natural royal flush line and a five-coin bet.
 bool MeterApplies(const Rules& rules);
+
+// What a strategy card made at the machine's meter says of it ("Made for a progressive royal
+// flush of 4,880 credits at five coins: a meter of $1,220.00 at $0.25."); "" without a meter.
+std::string MeterCardNote(const PokerGame& game);
+
+// Whether the machine plays its table at a meter (and the screen shows it).
+bool ShowsMeter(const PokerGame& game);
 
 // The table's own rules, whatever the machine holds now.
 const Rules& TableRulesOf(const PokerGame& game);
@@ -75,7 +85,7 @@ std::int64_t MeterRoyalOf(const PokerGame& game);
 // the next deal, not rebuilt). Call after the rules, the coin or the meter change.
 void SyncRulesToMeter(PokerGame& game);
 
-// A bet was taken: the meter grows by its share, then the rules follow.
+// A bet was taken (every hand of a round): the meter grows by its share, then the rules follow.
 void FeedMeter(PokerGame& game);
 // A hand paid on `line`: when that is a royal flush at five coins paid from the meter, the meter
 // goes back to its reset value.
@@ -83,8 +93,8 @@ void ResetMeterAfterRoyal(PokerGame& game, int line);
 // The draw that paid the royal was taken back: the meter it reset comes back.
 void UndoMeterReset(PokerGame& game);
 
-// The player sets the meter: it is kept (clamped to its ranges) and written to the game file at
-// once; the rules follow.
-void SetMeter(PokerGame& game, const ProgressiveMeter& meter);
+// The player sets the meter: it is kept (clamped to its ranges) and, with keepInFile, written to
+// the game file at once; the rules follow.
+void SetMeter(PokerGame& game, const ProgressiveMeter& meter, bool keepInFile = true);
 
 }  // namespace quintor

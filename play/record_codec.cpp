@@ -218,9 +218,9 @@ RecordRows SettingsRows(const PokerGame& game) {
                        TextField{[](const PokerGame& g) { return g.ident.gameName; }}, true};
 
     RecordRows rows;
-    rows.push_back(Row(kMain, "Mode", "%i",
-                       Integer(kModeCasino, kModeCasino, kModeErrorLog,
-                               [](auto& g) { return &g.settings.mode; })));
+    rows.push_back(Row(
+        kMain, "Mode", "%i",
+        Integer(kModeCasino, kModeCasino, kModeDrill, [](auto& g) { return &g.settings.mode; })));
     Append(rows, MoneyRows());
     rows.push_back(Row(kMain, "Bet", "%i", std::move(bet)));
     rows.push_back(std::move(gameId));

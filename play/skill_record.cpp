@@ -68,7 +68,7 @@ HandCards FinalHand(const HandState& h, const std::array<bool, 5>& held) {
 std::array<bool, 5> DrawnPlaces(const PokerGame& game, HoldMask hold) {
     std::array<bool, 5> held{};
     if (game.rules->variant.pickEmPiles) {
-        const bool first = hold.Bits() == pick_em::kFirstPileMask;
+        const bool first = hold == pick_em::kFirstPile;
         held = {true, true, first, first, first};
         return held;
     }
@@ -278,6 +278,44 @@ RecordRows SkillRows(const PokerGame& game) {
         .maxChars = 120,
     };
     rows.push_back(RecordRow{s, "Luck", "%s", std::move(luck)});
+    for (int i = 0; i < kMaxDrillItems; ++i) {
+        TextField field{
+            .get =
+                [i](const PokerGame& g) {
+                    const auto& items = g.drill.items;
+                    return i < static_cast<int>(items.size()) ? DrillItemText(items[i])
+                                                              : std::string();
+                },
+            .set =
+                [](PokerGame& g, const std::string& text) {
+                    DrillItem item;
+                    if (text.empty()) return true;
+                    if (!ParseDrillItemText(text, item)) return false;
+                    g.drill.items.push_back(std::move(item));
+                    return true;
+                },
+            .maxChars = 256,
+        };
+        rows.push_back(RecordRow{s, "DrillItem" + std::to_string(i), "%s", std::move(field)});
+    }
+    TextField drilled{
+        .get =
+            [](const PokerGame& g) {
+                return g.drill.handsDealt > 0 ? std::to_string(g.drill.handsDealt) : std::string();
+            },
+        .set =
+            [](PokerGame& g, const std::string& text) {
+                long hands = 0;
+                const auto [end, error] =
+                    std::from_chars(text.data(), text.data() + text.size(), hands);
+                const bool number = error == std::errc{} && end == text.data() + text.size() &&
+                                    hands >= 0 && hands <= kMaxStoredCount;
+                g.drill.handsDealt = number ? hands : 0;
+                return number || text.empty();
+            },
+        .maxChars = 24,
+    };
+    rows.push_back(RecordRow{s, "DrillHands", "%s", std::move(drilled)});
     return rows;
 }
 

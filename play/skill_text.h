@@ -27,6 +27,9 @@ std::vector<LuckLine> LuckLines(const LuckTally& luck);
 // The rules, the costliest first, as fixed-width columns (Rule, Faced, Missed, Miss rate, Cost),
 // and a line of their totals; lines end in "\n". "No hands graded yet" for none.
 std::string RuleTableText(const std::map<std::string, RuleTally>& rules);
+// Luck against skill as the statistics panes show figures: a heading line, then per line the
+// label, a tab, the session's figure, a tab, all time's; "\r\n" between lines.
+std::string LuckPaneText(const LuckTally& session, const LuckTally& all);
 // The luck lines as "label: value" lines.
 std::string LuckText(const std::vector<LuckLine>& lines);
 // One line per session kept: its start (UTC, "YYYY-MM-DD HH:MM"), hands and cost per hundred.

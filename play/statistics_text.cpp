@@ -4,6 +4,7 @@
 
 #include "game/number_text.h"
 #include "play/game_settings.h"
+#include "play/multi_hand_round.h"
 
 namespace quintor {
 
@@ -82,8 +83,8 @@ std::string HandsPaneText(const PokerGame& game) {
     Line(text, "Hands Played:", Count(s.handsPlayed), Count(g.handsPlayed));
     // Rounds of several hands from one hold: the deals beside the hands. Where every round was a
     // single hand the two are the same and the pane keeps its one line.
-    if (s.roundsPlayed != s.handsPlayed || g.roundsPlayed != g.handsPlayed) {
-        Line(text, "Rounds Played:", Count(s.roundsPlayed), Count(g.roundsPlayed));
+    if (RoundsOf(s) != s.handsPlayed || RoundsOf(g) != g.handsPlayed) {
+        Line(text, "Rounds Played:", Count(RoundsOf(s)), Count(RoundsOf(g)));
     }
     Line(text, "Pct Hands Won:", Ratio("%6.2f", s.handsWon, s.handsPlayed, 100.0),
          Ratio("%6.2f", g.handsWon, g.handsPlayed, 100.0));
@@ -153,10 +154,12 @@ std::string ErrorsPaneText(const PokerGame& game) {
 
     std::string text;
     Line(text, "Play Errors:", Count(s.playErrors), Count(g.playErrors));
-    Line(text, "Pct Correct Plays:", Value("%-12.4f", correct(s.handsPlayed, s.playErrors)),
-         Value("%-12.4f", correct(g.handsPlayed, g.playErrors)));
-    Line(text, "Pct Play Errors:", Value("%-12.4f", wrong(s.handsPlayed, s.playErrors)),
-         Value("%-12.4f", wrong(g.handsPlayed, g.playErrors)));
+    // One hold plays every hand of a round, and an error is counted once for it: the plays are
+    // the rounds.
+    Line(text, "Pct Correct Plays:", Value("%-12.4f", correct(RoundsOf(s), s.playErrors)),
+         Value("%-12.4f", correct(RoundsOf(g), g.playErrors)));
+    Line(text, "Pct Play Errors:", Value("%-12.4f", wrong(RoundsOf(s), s.playErrors)),
+         Value("%-12.4f", wrong(RoundsOf(g), g.playErrors)));
     Line(text, "Best Play Return ($):", Value("%-12.4f", st.sessionBestER),
          Value("%-12.4f", st.bestER));
     Line(text, "Your Return ($):", Value("%-12.4f", sessionYours), Value("%-12.4f", gameYours));

@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEvent>
+#include <QHBoxLayout>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -17,8 +19,10 @@
 #include "dialogs/view_error_log_dialog.h"
 #include "document/command_ids.h"
 #include "document/quintor_doc.h"
+#include "play/progressive_meter.h"
 #include "screen/artwork.h"
 #include "screen/quintor_view.h"
+#include "screen/trainer_panel.h"
 
 namespace quintor {
 
@@ -46,10 +50,24 @@ const char* AcceleratorText(int id) {
 
 CMainFrame::CMainFrame(CQuintorDoc& doc, std::function<void(int)> appCommand, QWidget* parent)
     : QMainWindow(parent), doc_(doc), appCommand_(std::move(appCommand)) {
-    machine_ = new CQuintorView(doc_.PlayMachine(), doc_.Files().programDir, this);
-    setCentralWidget(machine_);
+    central_ = new QWidget(this);
+    machine_ = new CQuintorView(doc_.PlayMachine(), doc_.Files().programDir, central_);
+    panel_ = new TrainerPanel(doc_.Play(), central_);
+    panel_->setVisible(false);
+    auto* row = new QHBoxLayout(central_);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addWidget(machine_, 1);
+    row->addWidget(panel_);
+    setCentralWidget(central_);
+    central_->installEventFilter(this);
+    connect(machine_, &CQuintorView::sequenceEnded, panel_, &TrainerPanel::Refresh);
+    connect(panel_, &TrainerPanel::hintRequested, machine_, &CQuintorView::MarkBestPlay);
     // Smaller, the fifth card and the buttons would leave the window.
     machine_->setMinimumSize(kMachineMinWidth, kMachineMinHeight);
+    // The window's own least size is the machine's: the panel, when shown, must not hold the
+    // window wider or taller than that (it is hidden where it does not fit).
+    central_->setMinimumSize(kMachineMinWidth, kMachineMinHeight);
     machine_->setFocus();
     // Commands the screen's keys and clicks stand for go where the menu's would.
     connect(machine_, &CQuintorView::commandRequested, this, [this](int id) { RunCommand(id); });
@@ -66,6 +84,7 @@ CMainFrame::CMainFrame(CQuintorDoc& doc, std::function<void(int)> appCommand, QW
         const int position = static_cast<int>(i);
         connect(popup, &QMenu::aboutToShow, this, [this, position] { OnInitMenuPopup(position); });
         Fill(popup, bar[i].items, &submenus_[i]);
+        if (position == kOptionsMenu) AddPanelItem(popup);
     }
 
     // Ctrl+N, Ctrl+O and Ctrl+S act as their menu items would if the File menu opened now, so a
@@ -153,10 +172,51 @@ void CMainFrame::OnInitMenuPopup(int position) {
     machine_->NoteInput();
     const Menu prepared = PreparedPopup(position, doc_.Play());
     Fill(Popup(position), prepared.items, &submenus_[static_cast<std::size_t>(position)]);
+    if (position == kOptionsMenu) AddPanelItem(Popup(position));
+}
+
+void CMainFrame::AddPanelItem(QMenu* options) {
+    // With the display's switches, after Show Credits as Cash.
+    QAction* before = nullptr;
+    const QList<QAction*> actions = options->actions();
+    for (qsizetype i = 0; i + 1 < actions.size(); ++i) {
+        if (actions[i]->data().toInt() == cmd::kShowCash) before = actions[i + 1];
+    }
+    auto* item = new QAction(QStringLiteral("Trainer Panel"), options);
+    options->insertAction(before, item);
+    item->setObjectName(QStringLiteral("trainerPanelItem"));
+    item->setCheckable(true);
+    item->setChecked(panelWanted_);
+    item->setToolTip(QStringLiteral("Shown beside the machine when the window is wide enough"));
+    connect(item, &QAction::triggered, this, [this](bool on) { SetPanelWanted(on); });
+}
+
+void CMainFrame::SetPanelWanted(bool wanted) {
+    panelWanted_ = wanted;
+    PlacePanel();
+}
+
+void CMainFrame::PlacePanel() {
+    const int spare = central_->width() - MachineWidthNeeded(central_->height());
+    const bool shown = panelWanted_ && spare >= kTrainerPanelMinWidth &&
+                       central_->height() >= panel_->minimumSizeHint().height();
+    if (shown) panel_->setFixedWidth(std::min(spare, kTrainerPanelMaxWidth));
+    if (shown != panel_->isVisible()) panel_->setVisible(shown);
+    if (shown) panel_->Refresh();
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == central_ && event->type() == QEvent::Resize) PlacePanel();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void CMainFrame::RunCommand(int id) {
     if (!IsCommandEnabled(doc_.Play(), id)) return;
+    RunEnabledCommand(id);
+    panel_->Refresh();  // a game, table, mode or statistics may have changed
+}
+
+void CMainFrame::RunEnabledCommand(int id) {
     switch (id) {
         case cmd::kAppExit:
             close();
@@ -169,6 +229,13 @@ void CMainFrame::RunCommand(int id) {
             ShowGamePlayAnalysis(doc_.Play(), this, true);
             return;
         case cmd::kAnalyzeBankroll:
+            // At a progressive meter the stored analysis does not apply: the program's analysis
+            // commands plan from a run at the meter.
+            if (ShowsMeter(doc_.Play())) {
+                for (const auto& handler : commandHandlers_) {
+                    if (handler(id)) return;
+                }
+            }
             ShowBankrollPlanner(doc_.Play(), this);
             return;
         case cmd::kViewErrorLog:
@@ -217,6 +284,7 @@ void CMainFrame::UpdateTitle() {
 
 void CMainFrame::LayoutChanged(bool fullRepaint) {
     machine_->LayoutChanged(fullRepaint);
+    panel_->Refresh();
 }
 
 void CMainFrame::ShowMessage(std::string_view text) {

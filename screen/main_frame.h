@@ -2,8 +2,8 @@
 
 // CMainFrame: the main window, a plain frame around the machine screen with a menu bar and no
 // toolbar or status bar. Its own work is preparing each popup just before it opens, from the plain
-// menu data of document/main_menu.h (checks, greys, the rebuilt User Games submenu, the tables of the
-// games that have several, the hidden games taken out of the Games menu and reached through
+// menu data of document/main_menu.h (checks, greys, the rebuilt User Games submenu, the tables of
+// the games that have several, the hidden games taken out of the Games menu and reached through
 // Options, More Games), and the File accelerators. The commands go to the document; About, Help
 // Index and Exit to the application.
 
@@ -20,11 +20,13 @@
 
 class QMenu;
 class QAction;
+class QWidget;
 
 namespace quintor {
 
 class CQuintorDoc;
 class CQuintorView;
+class TrainerPanel;
 
 class CMainFrame final : public QMainWindow, public ScreenSink {
     Q_OBJECT
@@ -43,6 +45,11 @@ class CMainFrame final : public QMainWindow, public ScreenSink {
 
     QMenu* Popup(int position) const { return popups_.at(static_cast<std::size_t>(position)); }
     CQuintorView& Machine() const { return *machine_; }
+    // The trainer's panel beside the machine: shown while wanted (Options, Trainer Panel; on at
+    // first) and the window leaves it room beside the width the machine needs.
+    TrainerPanel& Panel() const { return *panel_; }
+    bool PanelWanted() const { return panelWanted_; }
+    void SetPanelWanted(bool wanted);
 
     // ScreenSink: the title is the document's.
     void UpdateTitle() override;
@@ -59,19 +66,28 @@ class CMainFrame final : public QMainWindow, public ScreenSink {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     // Rebuilds menu from items; submenu holds the popup's one submenu, made on first use (nullptr
     // inside a submenu, which holds none).
     void Fill(QMenu* menu, const std::vector<MenuItem>& items, QMenu** submenu);
     QAction* AddCommand(QMenu* menu, const MenuItem& item);
+    void RunEnabledCommand(int id);
     // A game entry with its tables: a submenu of them, under the game's name.
     void AddTables(QMenu* menu, const MenuItem& game);
+    // The Options menu's item of the trainer's panel, after the menu data's items.
+    void AddPanelItem(QMenu* options);
+    // Shows or hides the panel for the central area's size, and gives it the room left.
+    void PlacePanel();
 
     CQuintorDoc& doc_;
     std::function<void(int)> appCommand_;
     std::vector<std::function<bool(int)>> commandHandlers_;
-    CQuintorView* machine_;  // the machine screen, owned by the window as its central widget
+    QWidget* central_;       // the machine screen and the panel, owned by the window
+    CQuintorView* machine_;  // owned by central_
+    TrainerPanel* panel_;    // owned by central_
+    bool panelWanted_ = true;
     std::array<QMenu*, kMenuCount> popups_{};
     std::array<QMenu*, kMenuCount> submenus_{};  // User Games, More Games: owned by their popups
     // The tables of a game entry of the Games menu, by the game's identifier: owned by the popup,

@@ -5,14 +5,18 @@
 #include <QApplication>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPen>
 #include <QResizeEvent>
 #include <algorithm>
 #include <ctime>
 
 #include "game/number_text.h"
 #include "game/variants.h"
+#include "play/multi_hand_round.h"
 #include "play/play_sequence.h"
+#include "play/progressive_meter.h"
 #include "screen/check_prompter.h"
+#include "screen/meter_layout.h"
 
 namespace quintor {
 
@@ -122,10 +126,13 @@ void CQuintorView::Beep() {
 
 void CQuintorView::OnResize(int cx, int cy) {
     ScreenLayout fresh;
-    if (!ComputeLayout(cx, cy, static_cast<int>(game_.rules->payTable.lines.size()), fonts_,
-                       fresh)) {
+    const bool meter = ShowsMeter(game_);
+    if (!ComputeLayout(cx, cy,
+                       static_cast<int>(game_.rules->payTable.lines.size()) + (meter ? 1 : 0),
+                       HandsPerRound(game_), fonts_, fresh)) {
         return;
     }
+    if (meter) MakeRoomForMeter(fresh);
     layout_ = std::move(fresh);
     if (canvas_.width() != cx || canvas_.height() != cy) {
         painter_.reset();
@@ -342,8 +349,8 @@ void CQuintorView::DrawPickCard(int card, int position) {
     DrawCard(card, r.left, r.top, true);
     if (game_.settings.mode != kModeAutoHold) return;
     // The hint compares keeping the first pile (positions 1-3) with the second (1, 2 and 5).
-    const double first = game_.holds.holdValue[pick_em::kFirstPileMask];
-    const double second = game_.holds.holdValue[pick_em::kSecondPileMask];
+    const double first = game_.holds.holdValue[pick_em::kFirstPile.Bits()];
+    const double second = game_.holds.holdValue[pick_em::kSecondPile.Bits()];
     const char* hint = nullptr;
     if (first == second) {
         hint = "EITHER";
@@ -364,6 +371,39 @@ void CQuintorView::DrawHeldLabel(int i) {
         DrawTextIn(layout_.fontB, b, "HELD", kWhite);
         Log("held " + std::to_string(i + 1));
     }
+}
+
+void CQuintorView::MarkBestPlay() {
+    // Not while a hand's sequence runs (the panel's button can be pressed in its pauses).
+    if (busyDepth_ > 0) return;
+    DrawBestPlayMarks();
+}
+
+void CQuintorView::DrawBestPlayMarks() {
+    if (!Holding()) return;
+    PAINT_SCOPE;
+    const int best = game_.cards.bestHold.Bits();
+    p.setPen(QPen(QColor(0, 220, 255), 4));
+    p.setBrush(Qt::NoBrush);
+    std::string marked;
+    for (int i = 0; i < 5; ++i) {
+        const bool mark = PickEm() ? (best == 25 ? i == 4 : i == 3) : (best & (16 >> i)) != 0;
+        if (!mark) continue;
+        const Rect& r = layout_.cards[i];
+        p.drawRect(r.left + 2, r.top + 2, r.width - 5, r.height - 5);
+        Dirty(r);
+        marked += " " + std::to_string(i + 1);
+    }
+    hintShown_ = true;
+    Log("hint" + marked);
+}
+
+void CQuintorView::ClearBestPlayMarks() {
+    if (!hintShown_) return;
+    hintShown_ = false;
+    // Pick 'Em's pick erases the piles itself.
+    if (!Holding() || PickEm()) return;
+    for (int i = 0; i < 5; ++i) DrawPosition(i);
 }
 
 void CQuintorView::DrawButton(ButtonKind kind, const Rect& where, bool pressed) {
@@ -388,6 +428,7 @@ void CQuintorView::DrawCreditsMeter() {
     const std::string text = MoneyText(game_.settings.credits);
     DrawCreditsText(text);
     Log("credits " + text);
+    DrawProgressiveMeter();  // a bet feeds it, a royal resets it
 }
 
 // The credits box's value, right-aligned (the box itself is filled by the caller).
@@ -404,8 +445,8 @@ void CQuintorView::DrawBetMeter() {
     FillBox(L.betBox, kYellow, kBlack);
     const std::string text =
         game_.settings.showDollar
-            ? NumberText("%3.2f", game_.settings.bet * game_.settings.coinValue, true)
-            : std::to_string(game_.settings.bet);
+            ? NumberText("%3.2f", RoundBet(game_) * game_.settings.coinValue, true)
+            : std::to_string(RoundBet(game_));
     DrawTextInArea(L.fontM, TextArea(L.betBox), text, kWhite, Align::kCentre);
     Log("bet " + text);
 }
@@ -528,6 +569,7 @@ void CQuintorView::DrawPayTable() {
             DrawAmount(line, coins - 1, coins == 5 ? lines[k].maxPayout : lines[k].payout * coins);
         }
     }
+    DrawProgressiveMeter();
 }
 
 // ---- The full repaint ----
@@ -581,6 +623,7 @@ void CQuintorView::Repaint() {
             if (!pickEm) DrawHeldLabel(i);
         }
     }
+    if (L.hands > 1) DrawExtraHands();
 
     DrawButton(ButtonKind::kDeal, L.deal, false);
     DrawButton(ButtonKind::kBet1, L.bet1, false);

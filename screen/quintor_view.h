@@ -92,6 +92,9 @@ class CQuintorView : public QWidget, public ScreenSink {
     void Spin();
     void ShootTarget(int i);
     void ChooseRedBlack(int c);
+    // The hint key (?, the trainer panel's Hint): outlines the cards best play holds (in Pick
+    // 'Em the pile), without holding them; the next draw takes the marks away.
+    void MarkBestPlay();
 
     // ---- Drawing (on the canvas) ----
     void DrawCard(int card, int x, int y, bool onCard);
@@ -136,6 +139,9 @@ class CQuintorView : public QWidget, public ScreenSink {
     void payTableManagerRequested();
     // The game name changed: the title needs refreshing.
     void titleUpdateRequested();
+    // An input or a hand's sequence has run to its end (with the input queued meanwhile): what
+    // shows the machine beside the screen reads it again.
+    void sequenceEnded();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -193,10 +199,23 @@ class CQuintorView : public QWidget, public ScreenSink {
     void ShowDealFinished();
     void ShowPickPiles();
     void DrawPosition(int i);
+    // MarkBestPlay's outlines; the ? key's input runs here, between the hand's sequences.
+    void DrawBestPlayMarks();
+    // Draws the cards MarkBestPlay outlined again, plain.
+    void ClearBestPlayMarks();
     void DrawBackAt(int i);
     void ErasePileArea(int i);
     void EraseHeldLabel(int i);
     void EraseSneakPeak();
+    // The hands of a multi-hand round beside the dealt one (screen/quintor_view_multi.cpp): all
+    // of them as the machine stands (card backs, the held cards while holding, the drawn hands
+    // with their lines after the draw), or one of them.
+    void DrawExtraHands();
+    void DrawExtraHand(int e);
+    void DrawMiniCard(int card, const Rect& r);
+    // What the round paid, as the message and the count-up show it: every hand's pay after a
+    // multi-hand round's draw, the hand's own otherwise.
+    long ShownWin() const;
     void DrawDoubleUpCard(int i, bool faceUp);
     void DrawDoubleUpAmounts();
     void DrawDoubleUpScreen();
@@ -231,6 +250,9 @@ class CQuintorView : public QWidget, public ScreenSink {
     void DrawCreditsText(const std::string& text);
     void DrawAmount(int line, int column, int amount);
     void DrawPayTable();
+    // The progressive meter above the pay table and the royal's five-coin amount beside it, when
+    // the table has a meter (screen/quintor_view_meter.cpp).
+    void DrawProgressiveMeter();
     void PaintPayLine(int line, bool lit);
     int LineAmount(int line) const;
     bool CharlieShown() const;
@@ -263,6 +285,7 @@ class CQuintorView : public QWidget, public ScreenSink {
     bool statusComposed_ = false;  // messageText_ came from UpdateStatus
     bool painting_ = false;
     bool inputSeen_ = false;
+    bool hintShown_ = false;  // MarkBestPlay's outlines are on the cards
 
     int busyDepth_ = 0;
     std::deque<Input> queue_;

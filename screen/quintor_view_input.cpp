@@ -12,6 +12,7 @@
 
 #include "document/command_ids.h"
 #include "play/game_settings.h"
+#include "play/multi_hand_round.h"
 #include "screen/quintor_view.h"
 #include "store/profile_file.h"
 
@@ -361,6 +362,9 @@ void CQuintorView::KeyUp(int key) {
         return;
     }
     switch (key) {
+        case Qt::Key_Question:
+            DrawBestPlayMarks();
+            break;
         case Qt::Key_Space:
         case Qt::Key_D:
             if (!(PickEm() && Holding())) PressDealDraw();
@@ -420,6 +424,15 @@ void CQuintorView::KeyUp(int key) {
         case Qt::Key_F1:
             emit commandRequested(cmd::kHelpIndex);
             break;
+        case Qt::Key_N: {
+            // The next Hands choice, back to one hand after the most.
+            const auto& choices = kHandsPerRoundChoices;
+            const auto at = std::find(choices.begin(), choices.end(), HandsPerRound(game_));
+            const auto next =
+                at == choices.end() || at + 1 == choices.end() ? 0 : at + 1 - choices.begin();
+            emit commandRequested(cmd::kHandsOne + static_cast<int>(next));
+            break;
+        }
         default:
             break;
     }

@@ -5,8 +5,10 @@
 
 #include "game/number_text.h"
 #include "play/deal_or_draw.h"
+#include "play/drill_schedule.h"
 #include "play/hand_sequence.h"
 #include "play/money.h"
+#include "play/multi_hand_round.h"
 #include "play/play_check.h"
 #include "play/play_sequence.h"
 #include "screen/check_prompter.h"
@@ -31,6 +33,7 @@ CQuintorView::Sequence::~Sequence() {
         v_.Handle(in);
         --v_.busyDepth_;
     }
+    if (v_.busyDepth_ == 0) emit v_.sequenceEnded();
 }
 
 void CQuintorView::Pause(int ms, bool allowInput) {
@@ -73,14 +76,15 @@ void CQuintorView::UpdateStatus() {
         const long amount = game_.stats.bonusWon;
         text = (game_.settings.showDollar && amount != 0 ? MoneyText(amount) : CountText(amount)) +
                " Bonus Credits";
-    } else if (!game_.cards.lineMatched) {
+    } else if (!game_.cards.lineMatched && !(game_.round.hands > 1 && ShownWin() > 0)) {
         text = "GAME OVER";
     } else {
-        text = "WON " + MoneyText(game_.cards.lastWin);
+        text = "WON " + MoneyText(ShownWin());
     }
     messageText_ = text.substr(0, 24);
     statusComposed_ = true;
     DrawMessageBox();
+    DrawProgressiveMeter();  // a royal just paid has reset it
 }
 
 void CQuintorView::RedrawStatus() {
@@ -117,21 +121,24 @@ void CQuintorView::BetMax() {
 }
 
 void CQuintorView::ToggleHold(int i) {
-    if (machine_.ToggleHold(i)) DrawHeldLabel(i);
+    if (!machine_.ToggleHold(i)) return;
+    DrawHeldLabel(i);
+    // The held card goes into every other hand of the round at once.
+    if (layout_.hands > 1) DrawExtraHands();
 }
 
 // ---- Count-up ----
 
 void CQuintorView::CountUpPayout() {
     auto& s = game_.settings;
-    const int win = game_.cards.lastWin;
+    const long win = ShownWin();
     const Rect& box = layout_.creditsBox;
     FillBox(box, QColor(255, 255, 0), QColor(0, 0, 0));
     const long start = static_cast<long>(s.credits) - win;
     inputSeen_ = false;
     Alert(AlertSound::kDefault);
     int step = 0;
-    for (int i = 1; i <= win; ++i) {
+    for (long i = 1; i <= win; ++i) {
         messageText_ = ("PAID " + MoneyText(i)).substr(0, 24);
         statusComposed_ = false;
         DrawMessageBox();
@@ -172,6 +179,7 @@ class CQuintorView::HandScreen final : public HandDriver {
             v_.EraseHeldLabel(i);
             if (!Fast()) v_.DrawBackAt(i);
         }
+        if (v_.layout_.hands > 1) v_.DrawExtraHands();
         v_.DrawCreditsMeter();
         v_.Pause(s.delayLong);
     }
@@ -193,6 +201,11 @@ class CQuintorView::HandScreen final : public HandDriver {
     void CardsDrawn(bool secondDraw) override {
         const auto& c = v_.game_.cards;
         ShowNewCards();
+        // Then each other hand of the round, from the one nearest the dealt hand up.
+        for (int e = 0; e + 1 < v_.layout_.hands; ++e) {
+            v_.DrawExtraHand(e);
+            if (!Fast()) v_.Pause(v_.game_.settings.delayShort);
+        }
         if (!c.lineMatched) {
             if (c.dealtPayLine >= 0) v_.RestorePayLine(c.dealtPayLine);
             v_.UpdateStatus();
@@ -274,6 +287,7 @@ void CQuintorView::PressDealDraw() {
         PlayPickEm(0);
         return;
     }
+    ClearBestPlayMarks();
     HandScreen screen(*this);
     if (f.HandOver()) {
         machine_.Deal(screen);
@@ -288,6 +302,7 @@ void CQuintorView::ShowDealtLine() {
 
 void CQuintorView::ShowDealFinished() {
     UpdateStatus();
+    if (layout_.hands > 1) DrawExtraHands();
     if (game_.rules->variant.sneakPeak) DrawSneakPeak();
     if (game_.settings.mode == kModeAutoHold) {
         for (int i = 0; i < 5; ++i) DrawHeldLabel(i);
@@ -401,8 +416,8 @@ void CQuintorView::PlayPickEm(int choice) {
 
 // ---- Preset cards: Fixed Hand and Error Log ----
 
-// The preset hand (Fixed Hand, Error Log) told to the screen. `again`: the hand held is dealt
-// anew.
+// The preset hand (Fixed Hand, Error Log, Drill) told to the screen. `again`: the hand held is
+// dealt anew.
 class CQuintorView::PresetScreen final : public HandDriver {
   public:
     PresetScreen(CQuintorView& v, bool again) : v_(v), again_(again) {}
@@ -415,6 +430,11 @@ class CQuintorView::PresetScreen final : public HandDriver {
     void ErrorLogEmpty() override {
         v_.Log("dialog No errors in log");
         v_.prompts_->Message("No errors in log", "Play Error Log", MessageIcon::kExclamation);
+    }
+    void PresetHandJudged(bool right) override { v_.ShowMessage(right ? "CORRECT" : "PRESS DEAL"); }
+    void DrillOver(const DrillScore& score) override {
+        v_.Log("dialog Drill over");
+        v_.prompts_->Message(DrillScoreText(score), "Drill", MessageIcon::kNone);
     }
     void DealStarting() override {
         const auto& s = v_.game_.settings;
@@ -430,7 +450,7 @@ class CQuintorView::PresetScreen final : public HandDriver {
             if (v_.game_.cards.lineMatched) v_.RestorePayLine(c.finalPayLine);
             if (c.dealtPayLine >= 0) v_.RestorePayLine(c.dealtPayLine);
             v_.DrawCreditsMeter();
-            v_.ShowMessage("GOOD LUCK!");
+            v_.ShowMessage(DealMessage());
             for (int i = 0; i < 5; ++i) {
                 v_.EraseHeldLabel(i);
                 if (s.speed != kFast) v_.DrawBackAt(i);
@@ -448,6 +468,18 @@ class CQuintorView::PresetScreen final : public HandDriver {
     void DealFinished() override { v_.ShowDealFinished(); }
 
   private:
+    // Where the player is in the log or the drill.
+    std::string DealMessage() const {
+        const PokerGame& g = v_.game_;
+        if (g.settings.mode == kModeErrorLog) {
+            return CFormat("ERROR %i OF %i", g.errorLog.replayError + 1, ErrorLogEntries(g));
+        }
+        if (g.settings.mode == kModeDrill) {
+            return CFormat("DRILL HAND %i OF %i", g.drill.score.hands + 1, kDrillLength);
+        }
+        return "GOOD LUCK!";
+    }
+
     CQuintorView& v_;
     bool again_;
 };

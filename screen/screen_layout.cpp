@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "screen/multi_hand_layout.h"
+
 namespace quintor {
 
 namespace {
@@ -24,7 +26,7 @@ int FitDown(int start, bool (*fits)(const TextMeasurer&, int, const void*), cons
 }
 
 struct PayTableFit {
-    int cx, top, lines;
+    int cx, top, lines, percent;
 };
 
 Rect TextRectAt(int left, int top, TextSize s) {
@@ -125,8 +127,8 @@ int FitHeldFont(const TextMeasurer& m, int lowerBandHeight, int cardH) {
         m, &limit);
 }
 
-int FitPayTableFont(const TextMeasurer& m, int cx, int top, int payLineCount) {
-    const PayTableFit fit{cx, top, payLineCount};
+int FitPayTableFont(const TextMeasurer& m, int cx, int top, int payLineCount, int widthPercent) {
+    const PayTableFit fit{cx, top, payLineCount, widthPercent};
     return FitDown(
         36,
         [](const TextMeasurer& mm, int h, const void* c) {
@@ -137,7 +139,8 @@ int FitPayTableFont(const TextMeasurer& m, int cx, int top, int payLineCount) {
             const int height = descr.height * f.lines + 2;
             // The table as laid out, with room around its texts, must fit as well.
             const int laidOut = DescrBoxWidth(mm, h) + 5 * (ColumnWidth(mm, h) + 2);
-            return width <= Percent(60, f.cx) && laidOut <= Percent(60, f.cx) && height <= f.top;
+            return width <= Percent(f.percent, f.cx) && laidOut <= Percent(f.percent, f.cx) &&
+                   height <= f.top;
         },
         m, &fit);
 }
@@ -150,6 +153,11 @@ int FitTextHeight(const TextMeasurer& m, int height, std::string_view text, int 
 }
 
 bool ComputeLayout(int cx, int cy, int payLineCount, const TextMeasurer& m, ScreenLayout& out) {
+    return ComputeLayout(cx, cy, payLineCount, 1, m, out);
+}
+
+bool ComputeLayout(int cx, int cy, int payLineCount, int hands, const TextMeasurer& m,
+                   ScreenLayout& out) {
     if (cx <= 0 || cy <= 0) return false;
     ScreenLayout L;
     L.cx = cx;
@@ -191,7 +199,8 @@ bool ComputeLayout(int cx, int cy, int payLineCount, const TextMeasurer& m, Scre
 
     // Fonts.
     L.fontB = FitHeldFont(m, lowerBand, L.cardH);
-    L.fontA = FitPayTableFont(m, cx, L.top, payLineCount);
+    L.fontA =
+        FitPayTableFont(m, cx, L.top, payLineCount, hands > 1 ? kMultiHandPayTablePercent : 60);
 
     // Cards with their HELD labels and HOLD/CANCEL buttons.
     const TextSize held = m.Measure(L.fontB, "HELD");
@@ -291,6 +300,7 @@ bool ComputeLayout(int cx, int cy, int payLineCount, const TextMeasurer& m, Scre
                               card5.top + (L.cardH - shoot.height) / 2, shoot);
 
     CentreHorizontally(L);
+    if (hands > 1) PlaceExtraHands(L, hands, m);
     out = std::move(L);
     return true;
 }

@@ -51,6 +51,14 @@ inline constexpr int kDescrPad = 3;
 inline constexpr int kMachineMinWidth = 640;
 inline constexpr int kMachineMinHeight = 480;
 
+// A hand of a multi-hand round beside the dealt one, drawn small: its box, its five cards and the
+// box under them that shows the line it made and its pay.
+struct MiniHand {
+    Rect box;
+    std::array<Rect, 5> cards{};
+    Rect lineBox;
+};
+
 struct ScreenLayout {
     int cx = 0, cy = 0;
     int top = 0;  // bottom of the top band; the lower band starts at top + 1
@@ -88,12 +96,23 @@ struct ScreenLayout {
     Rect creditsBox, creditsLabel;
 
     Rect coinSign, charlie;
+    // The progressive meter, a row above the pay table (screen/meter_layout.h); empty without one.
+    Rect meterBox;
     Rect sneakCard, sneakLabel;
 
     Rect redBox, blackBox, colourBox, redBlackLabel, questionMark;
     Rect spinButton, spinWindow, spinLabel;
     std::array<Rect, 5> targets{};
     Rect shootLabel;
+
+    // The hands of a round the screen is laid out for. With more than one, the pay table takes
+    // less of the width and the other hands stand to its right, the one nearest the dealt hand
+    // at the bottom (screen/multi_hand_layout.h).
+    int hands = 1;
+    std::vector<MiniHand> extraHands;
+    int miniLineFont = 0;  // the line and pay under a small hand
+    int miniRankFont = 0;  // the rank on a small card
+    int miniSymbol = 0;    // the suit symbol on a small card
 
     // The pay table as a hit area: from the description box's top left to the fifth column's
     // right edge and the description box's bottom.
@@ -127,13 +146,18 @@ int FitTextHeight(const TextMeasurer& m, int height, std::string_view text, int 
 // down in steps of 2 until "HELD" is at most a tenth of the lower band high; the result is 2
 // below the height that fitted (never below kMinFontHeight).
 int FitHeldFont(const TextMeasurer& m, int lowerBandHeight, int cardH);
-// Font A: from height 36 down until the widest pay line with five amount columns fits 60 % of the
-// width and all lines fit the top band; again 2 below the height that fitted.
-int FitPayTableFont(const TextMeasurer& m, int cx, int top, int payLineCount);
+// Font A: from height 36 down until the widest pay line with five amount columns fits
+// `widthPercent` of the width (60; less beside the hands of a multi-hand round) and all lines fit
+// the top band; again 2 below the height that fitted.
+int FitPayTableFont(const TextMeasurer& m, int cx, int top, int payLineCount,
+                    int widthPercent = 60);
 
 // Lays out a client area of cx x cy for a pay table of payLineCount lines. When the window is
 // wider than the machine, everything is shifted right by the same amount to centre it. Returns
 // false and leaves `out` unchanged when cx or cy is 0.
 bool ComputeLayout(int cx, int cy, int payLineCount, const TextMeasurer& m, ScreenLayout& out);
+// The same for rounds of `hands` hands (1 is the layout above, unchanged).
+bool ComputeLayout(int cx, int cy, int payLineCount, int hands, const TextMeasurer& m,
+                   ScreenLayout& out);
 
 }  // namespace quintor

@@ -12,17 +12,9 @@ namespace {
 
 std::string Picture(const Rules& rules, const HoldInput& input, const HoldResults& holds,
                     int mask) {
-    if (rules.variant.pickEmPiles) {
-        std::string picture(5, '_');
-        picture[0] = RankChar(input.hand.rank[0])[0];
-        picture[1] = RankChar(input.hand.rank[1])[0];
-        if (mask == pick_em::kFirstPileMask)
-            picture[3] = RankChar(input.hand.rank[2])[0];
-        else
-            picture[4] = RankChar(input.draw.rank[0])[0];
-        return picture;
-    }
-    std::string picture = HoldPicture(input.hand, HoldMask(mask));
+    std::string picture =
+        PlayPicture(input.hand, input.draw, rules.variant.pickEmPiles, HoldMask(mask));
+    if (rules.variant.pickEmPiles) return picture;
     if (rules.variant.sneakPeak) {
         for (int p = 0; p < 5; ++p) {
             if (holds.peekPosition[mask] == HoldBit(p)) picture[p] = 'D';
@@ -38,12 +30,12 @@ bool TwoAcesDrawAgain(const Rules& rules, const HoldResults& holds, int mask, in
 
 }  // namespace
 
-std::array<int, 32> HoldsByValue(const HoldResults& holds) {
-    std::array<int, 32> order{};
-    for (int i = 0; i < 32; ++i) order[i] = i;
-    for (int i = 0; i < 32; ++i) {
-        for (int j = i + 1; j < 32; ++j) {
-            if (holds.holdValue[order[i]] < holds.holdValue[order[j]]) {
+std::array<HoldMask, kHoldMasks> HoldsByValue(const HoldResults& holds) {
+    std::array<HoldMask, kHoldMasks> order{};
+    for (int i = 0; i < kHoldMasks; ++i) order[i] = HoldMask(i);
+    for (int i = 0; i < kHoldMasks; ++i) {
+        for (int j = i + 1; j < kHoldMasks; ++j) {
+            if (holds.holdValue[order[i].Bits()] < holds.holdValue[order[j].Bits()]) {
                 std::swap(order[i], order[j]);
             }
         }
@@ -58,8 +50,9 @@ std::string HandAnalysisTable(const Rules& rules, const HoldInput& input, const 
     for (int l = lines - 1; l >= 0; --l) text += "\t" + rules.payTable.lines[l].shortDescr;
     text += "\r\n\r\n";
     const bool pickEm = rules.variant.pickEmPiles;
-    for (const int mask : HoldsByValue(h)) {
-        if (pickEm && mask != pick_em::kFirstPileMask && mask != pick_em::kSecondPileMask) continue;
+    for (const HoldMask hold : HoldsByValue(h)) {
+        const int mask = hold.Bits();
+        if (pickEm && hold != pick_em::kFirstPile && hold != pick_em::kSecondPile) continue;
         const long draws = h.holdDraws[mask];
         const long losers = h.holdLosers[mask];
         const long winners = draws - losers;

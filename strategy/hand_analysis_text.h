@@ -15,9 +15,9 @@ namespace quintor {
 
 enum class AnalysisView { kHands, kOdds, kReturn };
 
-// The 32 hold masks ordered by value, highest first, by the exchange rule of the table (equal
-// values are not swapped).
-std::array<int, 32> HoldsByValue(const HoldResults& holds);
+// The 32 holds ordered by value, highest first, by the exchange rule of the table (equal values
+// are not swapped).
+std::array<HoldMask, kHoldMasks> HoldsByValue(const HoldResults& holds);
 
 // The table text for `holds`, the results of the hold analysis of `input` by `rules`.
 std::string HandAnalysisTable(const Rules& rules, const HoldInput& input, const HoldResults& holds,

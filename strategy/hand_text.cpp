@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "game/variants.h"
+
 namespace quintor {
 
 namespace {
@@ -66,6 +68,18 @@ std::string HoldPicture(const HandCards& hand, HoldMask hold) {
     for (int p = 0; p < 5; ++p) {
         if (hold.Holds(p)) picture[p] = RankChar(hand.rank[p])[0];
     }
+    return picture;
+}
+
+std::string PlayPicture(const HandCards& hand, const HandCards& draw, bool piles, HoldMask hold) {
+    if (!piles) return HoldPicture(hand, hold);
+    std::string picture(5, '_');
+    picture[0] = RankChar(hand.rank[0])[0];
+    picture[1] = RankChar(hand.rank[1])[0];
+    if (hold == pick_em::kFirstPile)
+        picture[3] = RankChar(hand.rank[2])[0];
+    else
+        picture[4] = RankChar(draw.rank[0])[0];
     return picture;
 }
 

@@ -19,4 +19,9 @@ int CardFromText(const Deck& deck, std::string_view text, int jokerNumber = 0);
 // Five characters: the rank letter of each position `hold` keeps, "_" for the others.
 std::string HoldPicture(const HandCards& hand, HoldMask hold);
 
+// HoldPicture as the player sees the hold: in Pick 'Em (piles) the two kept cards, then the first
+// pile's card (hand position 2) in place 4 for the first pile's hold, the second pile's (the first
+// replacement card, draw position 0) in place 5 for any other.
+std::string PlayPicture(const HandCards& hand, const HandCards& draw, bool piles, HoldMask hold);
+
 }  // namespace quintor

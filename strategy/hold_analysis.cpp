@@ -449,11 +449,12 @@ HoldChoice AnalyzePickEm(const Rules& rules, const HoldInput& in, HandStatsWork&
                          HoldResults& h) {
     HoldChoice choice;
     const HandCards& c = in.hand;
-    const auto value = [&](const HandCards& hand, int mask) {
-        h.holdValue[mask] = HoldValue(rules, in, hand, HoldMask(mask), 4, work, h);
+    const auto value = [&](const HandCards& hand, HoldMask hold) {
+        const int mask = hold.Bits();
+        h.holdValue[mask] = HoldValue(rules, in, hand, hold, 4, work, h);
         if (choice.bestHold == HoldMask() || h.holdValue[mask] > h.bestValue) {
             h.bestValue = h.holdValue[mask];
-            choice.bestHold = HoldMask(mask);
+            choice.bestHold = hold;
         }
     };
     SetUpFullDeck(rules, work);
@@ -461,15 +462,15 @@ HoldChoice AnalyzePickEm(const Rules& rules, const HoldInput& in, HandStatsWork&
         // The dealt hand's first three cards and the second pile's card are out of the deck.
         for (int p = 0; p < 3; ++p) TakeOut(work, c.rank[p], c.suit[p]);
         TakeOut(work, in.draw.rank[0], in.draw.suit[0]);
-        value(c, pick_em::kFirstPileMask);
+        value(c, pick_em::kFirstPile);
         HandCards second = c;
         PutCard(second, 4, in.draw, 0);
-        value(second, pick_em::kSecondPileMask);
+        value(second, pick_em::kSecondPile);
         return choice;
     }
     for (const int p : {0, 1, 3, 4}) TakeOut(work, c.rank[p], c.suit[p]);
-    value(c, pick_em::kPlacedFirstPileMask);
-    value(c, pick_em::kSecondPileMask);
+    value(c, pick_em::kPlacedFirstPile);
+    value(c, pick_em::kSecondPile);
     return choice;
 }
 

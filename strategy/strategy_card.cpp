@@ -130,7 +130,7 @@ HoldExplanation ExplainHold(const StrategyCard& card, CardTier tier, const HandC
     };
     if (card.context.piles) {
         // Two holds only; a rule fitting both takes the second only when it picks it strictly.
-        const HoldMask a(pick_em::kFirstPileMask), b(pick_em::kSecondPileMask);
+        const HoldMask a = pick_em::kFirstPile, b = pick_em::kSecondPile;
         consider(a);
         consider(b);
         const int atA = firstOf(a);
@@ -222,6 +222,7 @@ std::string FormatCard(const StrategyCard& card, CardTier tier) {
     }
     const CardTierResult& t = card.Tier(tier);
     out += "Optimal play returns " + Fixed(card.optimalReturnPct, 4) + "%.\n";
+    if (!card.meter.empty()) out += card.meter + "\n";
     if (!card.leftOut.empty()) out += card.leftOut + "\n";
     if (card.context.piles)
         out += card.context.wildGame ? kWildPilePick : kPilePick;

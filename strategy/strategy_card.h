@@ -94,6 +94,9 @@ struct StrategyCard {
     // What the returns leave out (the table's bonus rounds, BonusRoundsLeftOut), a sentence for
     // the player; set by whoever shows the card, empty when nothing is left out.
     std::string leftOut;
+    // The progressive meter the card was made for (MeterCardNote), a sentence for the player; set
+    // by whoever shows the card, empty for the table's own royal.
+    std::string meter;
 
     const CardTierResult& Tier(CardTier t) const { return tiers[static_cast<int>(t)]; }
 };

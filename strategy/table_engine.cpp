@@ -396,12 +396,7 @@ std::shared_ptr<const HoldTables> HoldTables::Build(const Rules& rules, std::spa
     // The line of five deck cards, paid by the evaluator.
     auto pay = [&](const int* c, HandStatsWork& work) {
         HandCards hand;
-        for (int p = 0; p < 5; ++p) {
-            const Card& card = deck[c[p]];
-            hand.rank[p] = card.rank;
-            hand.suit[p] = card.suit;
-            hand.wild[p] = card.wild;
-        }
+        for (int p = 0; p < 5; ++p) PlaceCard(hand, p, deck, c[p]);
         return static_cast<std::int8_t>(FindPayLine(rules, hand, work));
     };
     // Without suit symmetry every final hand is paid here. With it only the canonical ones are
@@ -753,8 +748,9 @@ void HoldTables::SneakPeakCountsOf(const std::array<int, 5>& hand, int preview,
     }
 }
 
-bool HoldTables::IndicesOf(const std::array<int, 5>& ranks, const std::array<int, 5>& suits,
-                           std::array<int, 5>& indices) const {
+bool HoldTables::IndicesOf(const HandCards& hand, std::array<int, 5>& indices) const {
+    const std::array<int, 5>& ranks = hand.rank;
+    const std::array<int, 5>& suits = hand.suit;
     const Counts& t = *counts_;
     int jokers = 0;
     for (int p = 0; p < 5; ++p) {
@@ -809,7 +805,7 @@ std::optional<HoldChoice> AnalyzeHandByTables(const HoldTables& tables, const Ru
                                               HoldResults& h, bool bestLines, bool everyLine) {
     assert(IsConsistentInput(rules, input));
     std::array<int, 5> indices{};
-    if (!tables.IndicesOf(input.hand.rank, input.hand.suit, indices)) return std::nullopt;
+    if (!tables.IndicesOf(input.hand, indices)) return std::nullopt;
     if (rules.variant.sneakPeak) {
         // Every option counted by the tables, then chosen as the closed form chooses.
         const int preview = tables.PreviewIndex(indices, input.draw.rank[0], input.draw.suit[0]);

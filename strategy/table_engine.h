@@ -144,10 +144,9 @@ class HoldTables {
     // The line the five cards make, -1 for none.
     int FinalLine(const std::array<int, 5>& hand) const;
     int FinalLine(const TableHand& hand) const;
-    // Deck indices for placed ranks, suits and wild flags (jokers take the deck's jokers in
+    // Deck indices for a placed hand's cards by rank and suit (jokers take the deck's jokers in
     // turn); false when the deck has no such cards.
-    bool IndicesOf(const std::array<int, 5>& ranks, const std::array<int, 5>& suits,
-                   std::array<int, 5>& indices) const;
+    bool IndicesOf(const HandCards& hand, std::array<int, 5>& indices) const;
 
     // FullDeckLeft of the rules the tables were built for.
     const RankTable& FullDeck() const;

@@ -131,6 +131,61 @@ TEST(AnalyzeGameCommand, EveryFileNotWrittenIsAFailureAndLeavesTheOldOneWhole) {
     }
 }
 
+// --hands-per-round: one hand prints what a run without it prints; more add the round's variance
+// after the Summary lines; a game whose hand is not one hold and one draw, and a count out of
+// range, are refused.
+TEST(AnalyzeGameCommand, HandsPerRoundAddsTheRoundVarianceWhereARoundIsOneHold) {
+    testing_files::TempDir dir;
+    const std::string settings = dir.Path("Quintor.ini");
+    std::filesystem::copy_file(std::string(QUINTOR_RESOURCE_DIR) + "/Quintor.114", settings);
+    const auto run = [&](const char* game, int hands, std::string& out, std::string& err) {
+        AnalyzeGameOptions options;
+        options.game = game;
+        options.threads = 2;
+        options.handsPerRound = hands;
+        std::ostringstream o, e, progress;
+        const int status = RunAnalyzeGameCommand(settings, options, o, e, progress, false);
+        out = o.str();
+        err = e.str();
+        return status;
+    };
+    std::string plain, one, ten, err;
+    AnalyzeGameOptions defaults;
+    {
+        defaults.game = "Jacks or Better";
+        defaults.threads = 2;
+        std::ostringstream o, e, progress;
+        ASSERT_EQ(RunAnalyzeGameCommand(settings, defaults, o, e, progress, false), 0) << e.str();
+        plain = o.str();
+    }
+    ASSERT_EQ(run("Jacks or Better", 1, one, err), 0) << err;
+    EXPECT_EQ(one, plain);
+    ASSERT_EQ(run("Jacks or Better", 10, ten, err), 0) << err;
+    EXPECT_NE(ten.find("\nNOTHING;0;0;5,952,408;75,428,016;14,391,822,516;47,945,502,696;99,356,"
+                       "170,980;161,774,876,616;10,872,274,993,896;1:1.83;0.00;0.5405\nRound of "
+                       "10 hands;Var 372.1217 in bets of one hand (10 x 17.5483 within deals + "
+                       "10^2 x 1.9664 between deals);Payout% 99.5439 as for one hand\n"),
+              std::string::npos)
+        << ten;
+    EXPECT_TRUE(ten.starts_with("Coin;0.25\nER ($);3,233,882.8213\n")) << ten;
+
+    struct Refusal {
+        const char* game;
+        int hands;
+        const char* says;
+    };
+    for (const Refusal& r : {Refusal{"Pick Em Poker", 3, "Pick Em Poker plays one hand a round"},
+                             Refusal{"Dbl Draw Bonus", 5, "plays one hand a round"},
+                             Refusal{"Jacks or Better", 101, "from 1 to 100"},
+                             Refusal{"Jacks or Better", 0, "from 1 to 100"}}) {
+        SCOPED_TRACE(r.says);
+        std::string out;
+        EXPECT_EQ(run(r.game, r.hands, out, err), 1);
+        EXPECT_EQ(out, "");
+        EXPECT_NE(err.find(r.says), std::string::npos) << err;
+    }
+}
+
 // One coin: the Summary's figures are those of one coin (the royal pays 250), the bet is said, and
 // the shipped five-coin results stay beside them; the bonus rounds' lines follow the Summary.
 TEST(AnalyzeGameCommand, ABetBelowFiveCoinsHasItsOwnFiguresAndBonusRoundsAreSaid) {

@@ -18,10 +18,11 @@ struct CommandRun {
 };
 
 CommandRun Bankroll(const std::string& game, double dollars, int hands, int bet = 5,
-                    double coin = 0.25, int table = 0) {
+                    double coin = 0.25, int table = 0, int handsPerRound = 1) {
     std::ostringstream out, err;
-    const int status =
-        RunBankrollCommand(kSettings, {game, table, dollars, hands, bet, coin}, out, err);
+    BankrollOptions options{game, table, dollars, hands, bet, coin};
+    options.handsPerRound = handsPerRound;
+    const int status = RunBankrollCommand(kSettings, options, out, err);
     return {status, out.str(), err.str()};
 }
 
@@ -73,6 +74,50 @@ TEST(BankrollCommand, PrintsTheTripFiguresFromTheShippedAnalysis) {
                            "100%)\nThe Spin Bonus bonus round is not in these returns, "
                            "which are those of the pay table alone.\n"))
         << spin.out;
+}
+
+// --hands-per-round: the trip is of rounds, whose distribution the command makes from a walk of the
+// table; the one-hand bankrolls it compares with are those a one-hand plan of as many hands
+// prints, the round's are larger, and the ratio it states is theirs.
+TEST(BankrollCommand, PlansRoundsOfHandsFromOneHold) {
+    const CommandRun three = Bankroll("Jacks or Better", 100, 300, 5, 0.25, 0, 3);
+    ASSERT_EQ(three.status, 0) << three.err;
+    EXPECT_EQ(LineWith(three.out, "Bankroll "),
+              "Bankroll $100.00 (400 credits), 300 rounds of 3 hands ($3.75 a round: the chances "
+              "below are of rounds, a top-line hit is one in any hand of a round)");
+    EXPECT_TRUE(
+        LineWith(three.out, "Round distribution: ").starts_with("Round distribution: exact ("))
+        << three.out;
+    const CommandRun one = Bankroll("Jacks or Better", 100, 300);
+    ASSERT_EQ(one.status, 0) << one.err;
+    const auto dollars = [](const std::string& line, const std::string& after) {
+        const std::size_t at = line.find(after);
+        return at == std::string::npos ? -1.0
+                                       : std::stod(line.substr(at + after.size() + 1));  // "$"
+    };
+    const double single5 = dollars(LineWith(one.out, "Bankroll for under 5% broke:"), "broke: ");
+    const double single1 = dollars(LineWith(one.out, "Bankroll for under 1% broke:"), "broke: ");
+    const std::string compared = LineWith(three.out, "One hand a round");
+    EXPECT_EQ(dollars(compared, "under 5% broke from "), single5) << compared;
+    EXPECT_EQ(dollars(compared, "under 1% from "), single1) << compared;
+    const double round5 = dollars(LineWith(three.out, "Bankroll for under 5% broke:"), "broke: ");
+    EXPECT_GT(round5, single5);
+    const std::string ratio = compared.substr(compared.find("3 hands need ") + 13);
+    EXPECT_NEAR(std::stod(ratio), round5 / single5, 0.005) << compared;
+
+    struct Refusal {
+        const char* game;
+        int perRound;
+        const char* says;
+    };
+    for (const Refusal& r : {Refusal{"Pick Em Poker", 3, "Pick Em Poker plays one hand a round"},
+                             Refusal{"Jacks or Better", 101, "from 1 to 100"}}) {
+        SCOPED_TRACE(r.says);
+        const CommandRun run = Bankroll(r.game, 100, 10, 5, 0.25, 0, r.perRound);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find(r.says), std::string::npos) << run.err;
+    }
 }
 
 TEST(BankrollCommand, RefusesWhatItCannotAnswer) {

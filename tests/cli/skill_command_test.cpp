@@ -53,8 +53,8 @@ TEST(SkillCommand, PrintsTheRulesCostliestFirstWithLuckAndSessions) {
     EXPECT_NE(run.out.find("All rules"), std::string::npos);
     EXPECT_NE(run.out.find("Won ($): 160.25\n"), std::string::npos);
     EXPECT_NE(run.out.find("Best play on the same cards ($): 171.00\n"), std::string::npos);
-    EXPECT_NE(run.out.find("Luck: won less your holds' return ($): -7.85\n"), std::string::npos);
-    EXPECT_NE(run.out.find("Skill: your holds' return less best play's ($): -3.75\n"),
+    EXPECT_NE(run.out.find("Luck: won less your holds' ($): -7.85\n"), std::string::npos);
+    EXPECT_NE(run.out.find("Skill: your holds' less best ($): -3.75\n"),
               std::string::npos);
     EXPECT_NE(run.out.find("2026-01-01 00:00     200 hands    1.8750 per 100 hands"),
               std::string::npos)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -57,6 +58,39 @@ TEST(AutoplayHandsDialog, OkReportsTheLeadingNumberAndRefusesNoNumber) {
     EXPECT_TRUE(testing_dialogs::SaveScreenshot(dialog, "dialog_autoplay_hands.png"));
     QTimer::singleShot(0, [&] { dialog.CancelButton()->click(); });
     EXPECT_EQ(dialog.exec(), QDialog::Rejected);
+}
+
+// A game of rounds asks the rounds and the hands a round, the machine's count chosen first; a game
+// of single hands asks nothing more than it always did.
+TEST(AutoplayHandsDialog, AGameOfRoundsAlsoAsksTheHandsARound) {
+    testing_dialogs::App();
+    AutoplayHandsDialog single;
+    EXPECT_EQ(single.HandsPerRoundBox(), nullptr);
+    EXPECT_EQ(single.findChild<QComboBox*>(), nullptr);
+    EXPECT_EQ(single.HandsPerRound(), 1);
+
+    struct Case {
+        int machine;
+        int chosen;  // index into 1, 3, 5, 10; -1 keeps the machine's
+        int expected;
+    };
+    for (const Case& c : {Case{5, -1, 5}, Case{10, -1, 10}, Case{1, -1, 1}, Case{3, 3, 10}}) {
+        AutoplayHandsDialog dialog(nullptr, c.machine);
+        ASSERT_NE(dialog.HandsPerRoundBox(), nullptr);
+        EXPECT_EQ(dialog.HandsPerRoundBox()->count(), 4);
+        if (c.chosen >= 0) dialog.HandsPerRoundBox()->setCurrentIndex(c.chosen);
+        dialog.HandsEdit()->setText("200");
+        QTimer::singleShot(0, &dialog, [&] { dialog.OkButton()->click(); });
+        EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+        EXPECT_EQ(dialog.Hands(), 200);
+        EXPECT_EQ(dialog.HandsPerRound(), c.expected) << c.machine;
+    }
+    AutoplayHandsDialog shown(nullptr, 10);
+    shown.HandsEdit()->setText("1000");
+    shown.show();
+    EXPECT_TRUE(testing_dialogs::SaveScreenshot(shown, "dialog_autoplay_rounds.png"));
+    QTimer::singleShot(0, [&] { shown.CancelButton()->click(); });
+    EXPECT_EQ(shown.exec(), QDialog::Rejected);
 }
 
 }  // namespace

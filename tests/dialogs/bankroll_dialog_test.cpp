@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include "game/game_catalogue.h"
+#include "play/game_analysis_input.h"
 #include "play/poker_game.h"
 #include "qt_app.h"
 #include "store/profile_file.h"
@@ -71,6 +73,66 @@ TEST(BankrollDialog, ComputesFromHandsOrHoursAndDrawsItsCharts) {
         EXPECT_EQ(dialog.Figures().hands, 1500);
         EXPECT_TRUE(testing_dialogs::SaveScreenshot(dialog, c.screenshot));
     }
+}
+
+// Hands a round: the trip counts rounds, planned from the deals of one walk of the table (fetched
+// the first time only), and needs more than the one-hand bankrolls, which the figures name with
+// their factor; back at one hand a round the figures are those of single hands again. Without a
+// deals source the choice stays at one hand.
+TEST(BankrollDialog, PlansRoundsOfSeveralHandsFromOneWalk) {
+    testing_dialogs::App();
+    ProfileFile store;
+    PokerGame game;
+    game.files.store = &store;
+    game.files.settingsFile = std::string(QUINTOR_RESOURCE_DIR) + "/Quintor.114";
+    SelectGame(game, 300, "Jacks or Better", 0);
+    std::string name;
+    const HandDistribution hand = Shipped(300, name);
+    RoundSource rounds;
+    rounds.table = game.rules->payTable;
+    rounds.handsPerRound = 5;
+    int walks = 0;
+    rounds.deals = [&](std::vector<DealDraws>& deals, std::string& error) {
+        ++walks;
+        return RoundDealsOf(game, deals, error);
+    };
+    BankrollDialog dialog(hand, "Jacks or Better(0), 5 coins of $0.25", nullptr, {}, rounds);
+    dialog.show();
+    EXPECT_EQ(dialog.RoundHandsBox()->currentText(), "5");
+    EXPECT_EQ(dialog.ByHandsButton()->text(), "&Rounds:");
+    EXPECT_EQ(dialog.FiguresLabel()->text(), "Press Compute to plan rounds of 5 hands.");
+    EXPECT_EQ(walks, 0);
+    dialog.BankrollEdit()->setText("100");
+    dialog.HandsEdit()->setText("100");
+    dialog.ComputeButton()->click();
+    const QString text = dialog.FiguresLabel()->text();
+    EXPECT_TRUE(text.contains("for 100 rounds of 5 hands ($6.25 a round)")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Round distribution: exact")) << text.toStdString();
+    EXPECT_TRUE(text.contains("One hand a round, under 5%")) << text.toStdString();
+    const TripFigures five = dialog.Figures();
+    EXPECT_EQ(five.hands, 100);
+    EXPECT_EQ(five.bet, 25);
+    EXPECT_TRUE(testing_dialogs::SaveScreenshot(dialog, "dialog_bankroll_five_hands.png"));
+
+    dialog.RoundHandsBox()->setCurrentIndex(dialog.RoundHandsBox()->findText("3"));
+    dialog.ComputeButton()->click();
+    const TripFigures three = dialog.Figures();
+    EXPECT_EQ(three.bet, 15);
+    EXPECT_EQ(walks, 1);
+    EXPECT_LT(three.bankrollFor5, five.bankrollFor5);
+
+    dialog.RoundHandsBox()->setCurrentIndex(0);
+    dialog.ComputeButton()->click();
+    BankrollDialog single(hand, "Jacks or Better(0)");
+    single.BankrollEdit()->setText("100");
+    single.HandsEdit()->setText("100");
+    single.ComputeButton()->click();
+    EXPECT_EQ(dialog.ByHandsButton()->text(), "&Hands:");
+    EXPECT_EQ(dialog.Figures().bankrollFor5, single.Figures().bankrollFor5);
+    EXPECT_EQ(dialog.Figures().brokeChance, single.Figures().brokeChance);
+    EXPECT_LT(single.Figures().bankrollFor5, three.bankrollFor5);
+    EXPECT_FALSE(single.RoundHandsBox()->isEnabled());
+    EXPECT_EQ(single.RoundHandsBox()->currentText(), "1");
 }
 
 TEST(BankrollDialog, ABadInputSaysWhatToEnter) {

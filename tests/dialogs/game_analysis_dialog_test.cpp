@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "analysis/analysis_files.h"
 #include "document/game_analysis_report.h"
 #include "qt_app.h"
 #include "tests/document/app_fixture.h"
@@ -66,6 +67,22 @@ TEST_F(GameAnalysisDialogs, ShowsTheStoredReportPicksGamesAndEndsWithItsCodes) {
     }
     // The analysis game keeps the game shown last.
     EXPECT_EQ(a.View().ident.gameName, "Deuces Wild");
+}
+
+// Stored beside the variance, the round variances show below it, aligned with the figures.
+TEST_F(GameAnalysisDialogs, ShowsTheRoundVariancesBelowTheVariance) {
+    AnalysisFigures parts;
+    parts.drawVariance = 17.5483;
+    parts.dealVariance = 1.9664;
+    WriteRoundsSection(*run->store, files.analysesFile, "Jacks or Better(0)", 5, parts, "19.5147");
+    GameAnalysisDialog dialog(*run->analysisMachine);
+    dialog.show();
+    EXPECT_TRUE(dialog.ReportText().contains(
+        "Variance\t19.5147\nVariance, 3 Hands\t70.3425\t(a round from one hold, in bets of one "
+        "hand)\n"))
+        << dialog.ReportText().toStdString();
+    EXPECT_TRUE(dialog.ReportText().contains("Variance, 10 Hands\t372.1230\t"));
+    EXPECT_TRUE(testing_dialogs::SaveScreenshot(dialog, "dialog_game_analysis_rounds.png"));
 }
 
 // The dialog shows the results of the play game's bet, and a bonus-round game's report says what

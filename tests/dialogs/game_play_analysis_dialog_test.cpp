@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextBlock>
@@ -14,8 +15,8 @@
 #include <string>
 
 #include "dialogs/dialog_units.h"
-#include "play/poker_game.h"
 #include "play/autoplay.h"
+#include "play/poker_game.h"
 #include "qt_app.h"
 #include "store/profile_file.h"
 #include "tests/game/temp_files.h"
@@ -270,6 +271,17 @@ TEST_F(GamePlayAnalysis, APlayedSessionFitsItsPanes) {
     EXPECT_EQ(WrappedLines(*dialog.PayTablePane()), 0);
     EXPECT_TRUE(testing_dialogs::SaveScreenshot(dialog, "dialog_game_play_analysis_frequency.png"));
 
+    // Enlarged (within a 1366x768 screen), the panes grow with the dialog and show every line
+    // without scrolling, still without a wrapped line.
+    dialog.resize(1300, 720);
+    QApplication::processEvents();
+    for (QPlainTextEdit* pane :
+         {dialog.HandsPane(), dialog.CreditsPane(), dialog.ErrorsPane(), dialog.PayTablePane()}) {
+        EXPECT_EQ(pane->verticalScrollBar()->maximum(), 0) << pane->objectName().toStdString();
+        EXPECT_EQ(WrappedLines(*pane), 0) << pane->objectName().toStdString();
+    }
+    EXPECT_TRUE(testing_dialogs::SaveScreenshot(dialog, "dialog_game_play_analysis_enlarged.png"));
+
     // The longest line names of the shipped games, with long figures, still fit.
     SelectGame(game, 332, "Deuces Deluxe", 0);
     long won = 0;
@@ -316,7 +328,13 @@ TEST_F(GamePlayAnalysis, ThePlayGameAddsItsLoggedErrorsByRule) {
     EXPECT_EQ(dialog.size(), DialogUnits(dialog).Size(510, 308));
     EXPECT_EQ(dialog.RulesPane()->toPlainText().toStdString(),
               "Rule best play follows\tErrors\tCost ($)\n1. High pair (J-A)\t2\t1.5528\n"
-              "Errors logged without a strategy card\t1");
+              "Errors logged without a strategy card\t1\n\n"
+              "Luck against skill\tSession\tAll time\nHands\t0\t0\nWon ($)\t0.00\t0.00\n"
+              "Best play on the same cards ($)\t0.00\t0.00\n"
+              "Exp. return of your holds ($)\t0.00\t0.00\n"
+              "Exp. return of best play ($)\t0.00\t0.00\n"
+              "Luck: won less your holds' ($)\t+0.00\t+0.00\n"
+              "Skill: your holds' less best ($)\t+0.00\t+0.00");
     EXPECT_EQ(WrappedLines(*dialog.RulesPane()), 0);
     // The OK button and the session line moved below the new pane.
     EXPECT_GT(dialog.OkButton()->geometry().top(), dialog.RulesPane()->geometry().bottom());

@@ -4,9 +4,11 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <deque>
 #include <functional>
@@ -93,6 +95,23 @@ TEST_F(HandAnalysis, ListsEveryHoldBestFirstInEachViewOnTheAnalysisGame) {
     // ("%-9.4f" leaves its blanks after the figure).
     EXPECT_TRUE(lines[2].startsWith("2579J\t7.5000   \t1\t1\t0")) << lines[2].toStdString();
     EXPECT_TRUE(testing_dialogs::SaveScreenshot(dialog, "dialog_hand_analysis.png"));
+    // The Hand column is a pane of its own, its holds with suits, and it stays where it is while
+    // the figures scroll; the figures grow with the dialog.
+    const QStringList holds = dialog.Holds()->toPlainText().split(QLatin1Char('\n'));
+    ASSERT_EQ(holds.size(), lines.size());
+    EXPECT_EQ(holds[0], "Hand");
+    EXPECT_EQ(holds[2], QString::fromUtf8("2\u26655\u26657\u26659\u2665J\u2665"));
+    EXPECT_TRUE(holds.contains(QString::fromUtf8("____J\u2665")));
+    const int holdsLeft = dialog.Holds()->x();
+    const int holdsWidth = dialog.Holds()->width();
+    const int tableWidth = dialog.Table()->width();
+    dialog.Table()->horizontalScrollBar()->setValue(
+        dialog.Table()->horizontalScrollBar()->maximum());
+    EXPECT_EQ(dialog.Holds()->x(), holdsLeft);
+    dialog.resize(dialog.width() + 300, dialog.height() + 200);
+    QApplication::processEvents();
+    EXPECT_GE(dialog.Table()->width(), tableWidth + 300);
+    EXPECT_EQ(dialog.Holds()->width(), holdsWidth);
 
     dialog.ViewButton(AnalysisView::kOdds)->click();
     EXPECT_EQ(dialog.View(), AnalysisView::kOdds);

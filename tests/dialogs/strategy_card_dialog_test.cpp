@@ -34,7 +34,6 @@ TEST(StrategyCardDialog, ShowsTheRanksAndFiguresOfTheChosenTier) {
     EXPECT_EQ(dialog.windowTitle(), "Strategy Card");
     EXPECT_TRUE(dialog.CloseButton()->isDefault());
     EXPECT_TRUE(dialog.TierButton(CardTier::k15)->isChecked());
-    dialog.resize(760, 820);
     dialog.show();
 
     const std::string page = Shown(dialog);
@@ -59,13 +58,30 @@ TEST(StrategyCardDialog, ShowsTheRanksAndFiguresOfTheChosenTier) {
     const char* fullParts[] = {
         "|Pay table 0 \u2014 Full list, 5 rules|",
         "|Cost against best play|0.0000%|",
+        // The words of the rule names are explained.
+        "|high card: a card of a rank whose pair pays.|",
         "|Exceptions|On 2 kinds of starting hand (1.250% of the deals) the first fitting rule is "
         "not best play. The return above plays them best; by the rules alone the list returns "
         "98.1234%.|",
-        ("|Dealt|Best play keeps|Instead of rule|Costs|KS QS JS TH 9H|KS QS JS TH|4|0.0210%|"
-         "2C 3D 4H 8S 9C|nothing|5|0.0011%"),
+        // The cards with their suits' symbols.
+        ("|Dealt|Best play keeps|Instead of rule|Costs|"
+         "K\u2660 Q\u2660 J\u2660 T\u2665 9\u2665|K\u2660 Q\u2660 J\u2660 T\u2665|4|0.0210%|"
+         "2\u2663 3\u2666 4\u2665 8\u2660 9\u2663|nothing|5|0.0011%"),
     };
     for (const char* part : fullParts) EXPECT_NE(full.find(part), std::string::npos) << full;
+
+    // An exception that costs next to nothing is not among the costliest.
+    StrategyCard cheap = testing_support::SmallJacksCard();
+    CardTierResult& list = cheap.tiers[static_cast<int>(CardTier::kFull)];
+    list.exceptions.push_back({"AS AH 2C 3D 4H", "AS AH", 3, 0.001, 0.00004});
+    list.exceptionClasses = 3;
+    StrategyCardDialog withCheap(cheap, CardTier::kFull, QString());
+    const std::string cheapPage = Shown(withCheap);
+    EXPECT_EQ(cheapPage.find("A\u2660 A\u2665 2\u2663"), std::string::npos) << cheapPage;
+    EXPECT_NE(cheapPage.find("The 2 costliest of them; the others cost less than 0.0001% of the "
+                             "bet each."),
+              std::string::npos)
+        << cheapPage;
     dialog.TierButton(CardTier::k30)->click();
     EXPECT_NE(Shown(dialog).find("|Pay table 0 \u2014 At most 30 rules (5 here)|"),
               std::string::npos);

@@ -33,8 +33,8 @@ TEST(MenuBar, HoldsEveryMenuAndItemInOrder) {
     EXPECT_EQ(Ids(bar[kFileMenu].items), (std::vector<int>{57600, 57601, 57603, 57604, -1, 57665}));
     EXPECT_EQ(bar[kFileMenu].items[3].text, "Save &As...");
     EXPECT_EQ(Ids(bar[kOptionsMenu].items),
-              (std::vector<int>{400, 412, 401, 404, 405, 402, 403, -1, 406, 407, 408, -1, 409, 411,
-                                -1, -2}));
+              (std::vector<int>{400, 412, 401, 404, 405, 402, 403, 413, -1, 406, 407, 408, -1, 409,
+                                411, -1, -2}));
     // More Games: the games the Games menu takes out, in its order.
     const MenuItem& more = bar[kOptionsMenu].items.back();
     EXPECT_EQ(more.text, "More &Games");
@@ -42,10 +42,12 @@ TEST(MenuBar, HoldsEveryMenuAndItemInOrder) {
               (std::vector<int>{351, 316, 318, 319, 320, 321, 352, 353, 354, 355, 356}));
     EXPECT_EQ(more.items[0].text, "Sneak Peak Poker");
     EXPECT_EQ(more.items.back().text, "Super Bonus Poker");
-    EXPECT_EQ(Ids(bar[kPlayModeMenu].items), (std::vector<int>{500, 501, 502, 503, 410, -1, 504}));
-    EXPECT_EQ(Ids(bar[kCoinMenu].items), (std::vector<int>{600, 601, 602, 603}));
+    EXPECT_EQ(Ids(bar[kPlayModeMenu].items),
+              (std::vector<int>{500, 501, 502, 503, 505, 410, -1, 504}));
+    EXPECT_EQ(Ids(bar[kCoinMenu].items),
+              (std::vector<int>{600, 601, 602, 603, -1, 610, 611, 612, 613}));
     EXPECT_EQ(Ids(bar[kSpeedMenu].items), (std::vector<int>{800, 801, 802}));
-    EXPECT_EQ(Ids(bar[kAnalyzeMenu].items), (std::vector<int>{700, 701, 702, 704, 703}));
+    EXPECT_EQ(Ids(bar[kAnalyzeMenu].items), (std::vector<int>{700, 701, 702, 704, 705, 703}));
     EXPECT_EQ(Ids(bar[kHelpMenu].items), (std::vector<int>{57666, 57664}));
     for (const MenuItem& item : bar[kEditMenu].items) EXPECT_FALSE(item.enabled) << item.text;
 
@@ -123,6 +125,37 @@ TEST_F(PreparedMenu, AHandHeldInCasinoModeGreysTheFileCommandsTheGamesAndTheMode
         EXPECT_TRUE(Item(options, cmd::kCashOut).enabled) << c.what;
         EXPECT_TRUE(Item(options, cmd::kResetStatistics).enabled) << c.what;
         EXPECT_TRUE(Item(Popup(kCoinMenu), cmd::kCoinDollar).enabled) << c.what;
+        EXPECT_EQ(Item(Popup(kCoinMenu), cmd::kHandsTen).enabled, c.usable) << c.what;
+    }
+}
+
+// The Hands items are checked like the coins: the count the next round deals. A game whose play
+// is not one hold and one draw greys them and plays one hand, whatever the setting says.
+TEST_F(PreparedMenu, TheHandsChoiceIsCheckedAndGreyedByTheGame) {
+    struct Case {
+        int gameId;
+        const char* name;
+        int setting;
+        int checked;
+        bool enabled;
+    };
+    for (const Case& c : {Case{300, "Jacks or Better", 10, cmd::kHandsTen, true},
+                          Case{330, "Deuces Wild", 3, cmd::kHandsThree, true},
+                          Case{340, "Joker Poker - Kings or Better", 5, cmd::kHandsFive, true},
+                          Case{300, "Jacks or Better", 1, cmd::kHandsOne, true},
+                          Case{350, "Pick Em Poker", 10, cmd::kHandsOne, false},
+                          Case{354, "Spin Bonus Poker", 5, cmd::kHandsOne, false},
+                          Case{318, "Dbl Draw Bonus", 3, cmd::kHandsOne, false}}) {
+        SelectGame(play(), c.gameId, c.name);
+        play().settings.handsPerRound = c.setting;
+        const Menu coins = Popup(kCoinMenu);
+        for (int id = cmd::kHandsOne; id <= cmd::kHandsTen; ++id) {
+            EXPECT_EQ(Item(coins, id).checked, id == c.checked) << c.name << " " << id;
+            EXPECT_EQ(Item(coins, id).enabled, c.enabled) << c.name << " " << id;
+        }
+        // Chosen anyway (a key), it changes nothing where the game plays single hands.
+        run->doc->OnCommand(cmd::kHandsThree);
+        EXPECT_EQ(play().settings.handsPerRound, c.enabled ? 3 : c.setting) << c.name;
     }
 }
 

@@ -526,6 +526,7 @@ TEST_F(ManagerTest, DeletingATableRepairsTheChainResultsAndGameFiles) {
     WriteTable("Mine", 3, 1, -1);
     Store().WriteInt("Mine(0)", "NextIndex", 1, Settings());
     Store().WriteString("Mine(1)", "Cost", "1.00", files.analysesFile);
+    Store().WriteString("Mine(1) Rounds", "DealVar", "1.0", files.analysesFile);
     const std::string other = dir.File("Other.qgm", "[main]\n");
     Store().WriteString("main", "GameName", "Mine", other.c_str());
     for (const std::string& file : {files.defaultGameFile, other}) {
@@ -549,6 +550,7 @@ TEST_F(ManagerTest, DeletingATableRepairsTheChainResultsAndGameFiles) {
     EXPECT_EQ(Get("Mine(0)", "NextIndex", Settings()), "3");
     EXPECT_EQ(Get("Mine(3)", "PrevIndex", Settings()), "0");
     EXPECT_FALSE(HasSection("Mine(1)", files.analysesFile));
+    EXPECT_FALSE(HasSection("Mine(1) Rounds", files.analysesFile));
     for (const std::string& file : {files.defaultGameFile, other}) {
         EXPECT_EQ(Get("ActiveTbl", "Mine", file), "0") << file;
         EXPECT_FALSE(HasSection("Mine(1)", file)) << file;
@@ -565,6 +567,7 @@ TEST_F(ManagerTest, DeletingTheFirstTableOfAUserGameDeletesTheGame) {
     WriteTable("Mine", 1, 0, -1);
     WriteTable("Mine", 5, -1, -1);  // outside the chain and after a gap
     Store().WriteString("Mine(0)", "Cost", "1.00", files.analysesFile);
+    Store().WriteString("Mine(0) Rounds", "DealVar", "1.0", files.analysesFile);
     const std::string other = dir.File("Other.QGM", "[main]\n");
     for (const std::string& file : {files.defaultGameFile, other}) {
         Store().WriteString("main", "GameName", "Mine", file.c_str());
@@ -585,6 +588,7 @@ TEST_F(ManagerTest, DeletingTheFirstTableOfAUserGameDeletesTheGame) {
         EXPECT_FALSE(HasSection("Mine(" + std::to_string(t) + ")", Settings())) << t;
     }
     EXPECT_FALSE(HasSection("Mine(0)", files.analysesFile));
+    EXPECT_FALSE(HasSection("Mine(0) Rounds", files.analysesFile));
     EXPECT_EQ(Get("User Games", "3", Settings()), "9003,User Game 3");
     for (const std::string& file : {files.defaultGameFile, other}) {
         EXPECT_EQ(Get("main", "GameName", file), "Jacks or Better") << file;
@@ -601,6 +605,7 @@ TEST_F(ManagerTest, RenamingMovesTheGameEverywhere) {
     ASSERT_TRUE(m->SaveTbl());
     WriteTable("Mine", 1, 0, -1);
     Store().WriteString("Mine(1)", "Cost", "1.00", files.analysesFile);
+    Store().WriteString("Mine(1) Rounds", "DealVar", "1.5", files.analysesFile);
     Store().WriteString("main", "GameName", "Mine", files.defaultGameFile.c_str());
     Store().WriteInt("ActiveTbl", "Mine", 1, files.defaultGameFile);
     Store().WriteInt("Mine(1)", "CreditsPlayed", 60, files.defaultGameFile);
@@ -629,6 +634,8 @@ TEST_F(ManagerTest, RenamingMovesTheGameEverywhere) {
     EXPECT_EQ(Get("Yours(1)", "PayLines", Settings()), "9");
     EXPECT_EQ(Get("Yours(1)", "Cost", files.analysesFile), "1.00");
     EXPECT_FALSE(HasSection("Mine(1)", files.analysesFile));
+    EXPECT_EQ(Get("Yours(1) Rounds", "DealVar", files.analysesFile), "1.5");
+    EXPECT_FALSE(HasSection("Mine(1) Rounds", files.analysesFile));
     EXPECT_EQ(Get("main", "GameName", files.defaultGameFile), "Yours");
     EXPECT_EQ(Get("ActiveTbl", "Yours", files.defaultGameFile), "1");
     EXPECT_EQ(Get("ActiveTbl", "Mine", files.defaultGameFile), "<absent>");

@@ -1,10 +1,11 @@
 // A hostile settings file and game file: the input up to its first two NUL bytes is the settings
-// file (pay tables, "User Games"), the rest the game file (money, settings, statistics, error log).
+// file (pay tables, "User Games"), the rest the game file (money, settings, statistics, error log,
+// skill records).
 // For every built-in game and every user game the settings name, the machine selects the game,
 // loads its table and statistics and the settings, reads every error log entry as the viewer
-// does, deals, draws, analyses the dealt hand, replays an error log entry in Error Log mode, and
-// saves. Everything loaded must be usable, every hand must hold distinct cards of the deck, and
-// what was saved must load back the same.
+// does, deals, draws, analyses the dealt hand, replays an error log entry in Error Log mode,
+// deals a drill hand, and saves. Everything loaded must be usable, every hand must hold distinct
+// cards of the deck, and what was saved must load back the same.
 
 #include <algorithm>
 #include <array>
@@ -19,6 +20,7 @@
 #include "cards/clock.h"
 #include "game/game_catalogue.h"
 #include "play/deal_or_draw.h"
+#include "play/drill_play.h"
 #include "play/error_log_text.h"
 #include "play/game_names.h"
 #include "play/game_settings.h"
@@ -26,6 +28,7 @@
 #include "play/hold_tables.h"
 #include "play/money.h"
 #include "play/poker_game.h"
+#include "play/skill_text.h"
 #include "store/profile_file.h"
 #include "strategy/hold_analysis.h"
 #include "strategy/table_engine.h"
@@ -69,7 +72,7 @@ void CheckLoaded(const PokerGame& game) {
 
 void CheckSettings(const PokerGame& game) {
     const PlayerSettings& p = game.settings;
-    FUZZ_CHECK(p.mode >= kModeCasino && p.mode <= kModeErrorLog);
+    FUZZ_CHECK(p.mode >= kModeCasino && p.mode <= kModeDrill);
     FUZZ_CHECK(p.bet >= 1 && p.bet <= game.rules->payTable.maxBet);
     FUZZ_CHECK(std::find(std::begin(kCoinValues), std::end(kCoinValues), p.coinValue) !=
                std::end(kCoinValues));
@@ -211,9 +214,42 @@ void CheckSavedState(const PokerGame& saved, int id) {
     FUZZ_CHECK(saved.errorLog.nextError == back.errorLog.nextError);
     FUZZ_CHECK(saved.cards.setCards == back.cards.setCards);
     FUZZ_CHECK(saved.cards.setDraws == back.cards.setDraws);
+    FUZZ_CHECK(saved.skill.rules.size() == back.skill.rules.size());
+    for (const auto& [rule, t] : saved.skill.rules) {
+        const auto it = back.skill.rules.find(rule);
+        FUZZ_CHECK(it != back.skill.rules.end() && it->second.faced == t.faced &&
+                   it->second.missed == t.missed);
+    }
+    FUZZ_CHECK(saved.skill.luck.hands == back.skill.luck.hands);
+    FUZZ_CHECK(saved.drill.items.size() == back.drill.items.size());
+    FUZZ_CHECK(saved.drill.handsDealt == back.drill.handsDealt);
     FUZZ_CHECK(saved.rules->payTable.lines.size() == back.rules->payTable.lines.size());
     for (std::size_t i = 0; i < saved.rules->payTable.lines.size(); ++i) {
         FUZZ_CHECK(saved.stats.lineWins[i] == back.stats.lineWins[i]);
+    }
+}
+
+// The skill records and the drill's schedule as loaded: every count and amount one the records
+// can hold, every drill item a logged hand or a rule.
+void CheckSkillRecords(const PokerGame& game) {
+    const SkillRecords& s = game.skill;
+    FUZZ_CHECK(s.rules.size() <= static_cast<std::size_t>(kMaxSkillRules));
+    for (const auto& [rule, t] : s.rules) {
+        FUZZ_CHECK(!rule.empty() && t.faced >= 0 && t.missed >= 0 && t.missed <= t.faced);
+        FUZZ_CHECK(std::isfinite(t.cost) && t.cost >= 0.0);
+    }
+    FUZZ_CHECK(s.sessionRules.empty() && s.session.hands == 0);
+    for (const SessionSkill& session : s.sessions) {
+        FUZZ_CHECK(session.hands > 0 && session.missed <= session.hands);
+        FUZZ_CHECK(std::isfinite(session.cost) && session.start < s.session.start);
+    }
+    FUZZ_CHECK(s.luck.hands >= 0 && std::isfinite(s.luck.won) && std::isfinite(s.luck.bestWon));
+    FUZZ_CHECK(std::isfinite(s.luck.heldReturn) && std::isfinite(s.luck.bestReturn));
+    FUZZ_CHECK(!RuleTableText(s.rules).empty() && !LuckText(LuckLines(s.luck)).empty());
+    FUZZ_CHECK(game.drill.items.size() <= static_cast<std::size_t>(kMaxDrillItems));
+    for (const DrillItem& item : game.drill.items) {
+        std::array<int, 5> hand{}, draws{};
+        FUZZ_CHECK(!RuleOfKey(item.key).empty() || ParseHandKey(item.key, hand, draws));
     }
 }
 
@@ -226,11 +262,9 @@ void CheckErrorLogEntries(PokerGame& game) {
         const bool whole = ParsePlayErrorEntry(game, ReadErrorLogText(game, slot), entry);
         if (!whole) {
             FUZZ_CHECK(entry.cards == PlayErrorEntry{}.cards);
-            FUZZ_CHECK(entry.bestMask == 0 && entry.playerMask == 0);
+            FUZZ_CHECK(entry.bestHold == HoldMask() && entry.playerHold == HoldMask());
             FUZZ_CHECK(entry.bestValue == 0.0 && entry.playerValue == 0.0);
         }
-        FUZZ_CHECK(entry.bestMask >= 0 && entry.bestMask <= 31);
-        FUZZ_CHECK(entry.playerMask >= 0 && entry.playerMask <= 31);
         FUZZ_CHECK(std::isfinite(entry.bestValue) && std::isfinite(entry.playerValue));
         for (int position = 0; position < 5; ++position) {
             const int card = ShownErrorCard(game, entry, position);
@@ -239,7 +273,7 @@ void CheckErrorLogEntries(PokerGame& game) {
                 FUZZ_CHECK(IsCard(game, card));
             }
         }
-        FUZZ_CHECK(ErrorHoldPicture(game, entry, entry.bestMask).size() == 5);
+        FUZZ_CHECK(ErrorHoldPicture(game, entry, entry.bestHold).size() == 5);
         FUZZ_CHECK(!ErrorEntryPaneText(game, entry).empty());
     }
     FUZZ_CHECK(!ErrorLogSummaryText(game).empty());
@@ -280,6 +314,13 @@ void PlayHands(PokerGame& game, std::uint32_t holds) {
     Deal(game);
     FUZZ_CHECK(game.errorLog.replayError == (replay + 1) % game.errorLog.errorLogSize);
     Draw(game, static_cast<int>(holds >> 6) & 31);
+
+    // Drill mode deals what its schedule says (a stored hand of any cards, or a fresh one).
+    EnterDrillMode(game);
+    PhaseReset(game);
+    PrepareDrillHand(game, nullptr);
+    Deal(game);
+    Draw(game, static_cast<int>(holds >> 11) & 31);
 }
 
 // One game through everything a player does with it. gameForeign: why the store must never
@@ -292,6 +333,7 @@ void Play(ProfileFile& store, const GameFiles& files, int id, const std::string&
     CheckLoaded(game);
     LoadSettings(game);
     CheckSettings(game);
+    CheckSkillRecords(game);
     CheckErrorLogEntries(game);
     // The whole round costs time: it is played where the files give the game something to play
     // with (a pay line or a statistics section) and for two games always, the standard one and the

@@ -48,19 +48,19 @@ TEST_F(ErrorLogText, ReadsTheExampleEntry) {
     PlayErrorEntry entry;
     ASSERT_TRUE(ParsePlayErrorEntry(game, kExample, entry));
     EXPECT_EQ(entry.cards, (std::array<int, 10>{3, 17, 29, 41, 50, 8, 12, 22, 35, 47}));
-    EXPECT_EQ(entry.bestMask, 24);
-    EXPECT_EQ(entry.playerMask, 16);
+    EXPECT_EQ(entry.bestHold, HoldMask(24));
+    EXPECT_EQ(entry.playerHold, HoldMask(16));
     EXPECT_DOUBLE_EQ(entry.bestValue, 1.25);
     EXPECT_DOUBLE_EQ(entry.playerValue, 0.875);
     // Best play holds positions 0 and 1, the player only position 0.
-    EXPECT_EQ(ErrorHoldPicture(game, entry, entry.bestMask),
+    EXPECT_EQ(ErrorHoldPicture(game, entry, entry.bestHold),
               (std::string{Letter(3), Letter(17), '_', '_', '_'}));
-    EXPECT_EQ(ErrorHoldPicture(game, entry, entry.playerMask),
+    EXPECT_EQ(ErrorHoldPicture(game, entry, entry.playerHold),
               (std::string{Letter(3), '_', '_', '_', '_'}));
     game.settings.coinValue = 0.25;
     EXPECT_EQ(Lines(ErrorEntryPaneText(game, entry)),
-              "Best Play\t" + ErrorHoldPicture(game, entry, 24) + "|Your Play\t" +
-                  ErrorHoldPicture(game, entry, 16) +
+              "Best Play\t" + ErrorHoldPicture(game, entry, HoldMask(24)) + "|Your Play\t" +
+                  ErrorHoldPicture(game, entry, HoldMask(16)) +
                   "||Best Return ($)\t1.2500|Your Return ($)\t0.8750|Cost ($)\t0.3750|"
                   "Cost in Coin\t1.5000");
     for (int position = 0; position < 5; ++position) {
@@ -86,14 +86,14 @@ TEST_F(ErrorLogText, ADamagedEntryReadsAsTheEmptyOne) {
     };
     for (const char* text : damaged) {
         PlayErrorEntry entry;
-        entry.bestMask = 7;
+        entry.bestHold = HoldMask(7);
         EXPECT_FALSE(ParsePlayErrorEntry(game, text, entry)) << text;
         EXPECT_EQ(entry.cards, PlayErrorEntry{}.cards) << text;
-        EXPECT_EQ(entry.bestMask, 0) << text;
-        EXPECT_EQ(entry.playerMask, 0) << text;
+        EXPECT_EQ(entry.bestHold, HoldMask()) << text;
+        EXPECT_EQ(entry.playerHold, HoldMask()) << text;
         EXPECT_EQ(entry.bestValue, 0.0) << text;
         EXPECT_EQ(entry.playerValue, 0.0) << text;
-        EXPECT_EQ(ErrorHoldPicture(game, entry, 31), "_____") << text;
+        EXPECT_EQ(ErrorHoldPicture(game, entry, HoldMask::All()), "_____") << text;
         for (int position = 0; position < 5; ++position) {
             EXPECT_EQ(ShownErrorCard(game, entry, position), kNoCard) << text;
         }
@@ -120,8 +120,8 @@ TEST_F(ErrorLogText, PickEmShowsTheKeptCardsAndThePile) {
                              ",-1,-1,-1,-1,28,25,1.0000,0.5000";
     PlayErrorEntry entry;
     ASSERT_TRUE(ParsePlayErrorEntry(game, text, entry)) << text;
-    EXPECT_EQ(ErrorHoldPicture(game, entry, entry.bestMask), "KQ_J_");
-    EXPECT_EQ(ErrorHoldPicture(game, entry, entry.playerMask), "KQ__9");
+    EXPECT_EQ(ErrorHoldPicture(game, entry, entry.bestHold), "KQ_J_");
+    EXPECT_EQ(ErrorHoldPicture(game, entry, entry.playerHold), "KQ__9");
     const int shown[5] = {king, queen, kNoCard, jack, nine};
     for (int position = 0; position < 5; ++position) {
         EXPECT_EQ(ShownErrorCard(game, entry, position), shown[position]) << position;

@@ -109,5 +109,44 @@ TEST(HandCheck, TheHandShowsTheCardsAtItsIndices) {
     EXPECT_TRUE(ShowsDeckCards(deck, none, empty));
 }
 
+// The one way a hand is built from deck cards: every place shows its card as the deck lays it out
+// (rank, suit, wild mark), and an index that is no card of the deck (none, past the deck, the card
+// back, negative) leaves an empty place, never a card read from outside the deck.
+TEST(HandCheck, HandCardsOfShowsTheDeckCardsAndLeavesNoCardEmpty) {
+    ProfileFile store;
+    PokerGame game;
+    ASSERT_TRUE(LoadBuiltInGame(game, store, 344));  // a deck with two jokers
+    const std::span<const Card> deck = game.deck.CardsInUse();
+    const int size = static_cast<int>(deck.size());
+    const std::array<int, 5> cases[] = {
+        {0, 1, 2, 3, 4},    {size - 1, size - 2, 7, 20, 33}, {kNoCard, 1, 2, 3, 4},
+        {0, size, 2, 3, 4}, {0, 1, kCardBackIndex, 3, -7},
+    };
+    for (const std::array<int, 5>& indices : cases) {
+        const HandCards hand = HandCardsOf(deck, indices);
+        bool allCards = true;
+        for (int p = 0; p < 5; ++p) {
+            const int i = indices[p];
+            if (i >= 0 && i < size) {
+                EXPECT_EQ(hand.rank[p], deck[i].rank) << i;
+                EXPECT_EQ(hand.suit[p], deck[i].suit) << i;
+                EXPECT_EQ(hand.wild[p], deck[i].wild) << i;
+            } else {
+                allCards = false;
+                EXPECT_EQ(hand.rank[p], -1) << i;
+                EXPECT_EQ(hand.suit[p], 0) << i;
+                EXPECT_EQ(hand.wild[p], 0) << i;
+            }
+        }
+        EXPECT_TRUE(IsConsistentHand(*game.rules, hand));
+        if (allCards) EXPECT_TRUE(ShowsDeckCards(deck, indices, hand));
+        HandCards placed = hand;
+        PlaceCard(placed, 0, deck, indices[1]);
+        EXPECT_EQ(placed.rank[0], hand.rank[1]);
+        EXPECT_EQ(placed.wild[0], hand.wild[1]);
+    }
+    EXPECT_EQ(HandCardsOf(deck, {kNoCard, kNoCard, kNoCard, kNoCard, kNoCard}), HandCards{});
+}
+
 }  // namespace
 }  // namespace quintor

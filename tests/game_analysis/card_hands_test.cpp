@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "game_analysis/block_array.h"
+#include "game_analysis/packed_values.h"
 #include "game_analysis/strategy_ranking.h"
 #include "game_analysis/walked_hands.h"
 #include "tests/support/walked_hands_reference.h"
@@ -34,6 +36,13 @@ template <class T>
 std::vector<T> Whole(BlockArray<T>& values) {
     std::vector<T> out;
     values.MoveInto(out);
+    return out;
+}
+
+template <std::size_t kBlock>
+std::vector<std::int64_t> Whole(const PackedValues<kBlock>& values) {
+    std::vector<std::int64_t> out;
+    for (std::size_t i = 0; i < values.size(); ++i) out.push_back(values[i]);
     return out;
 }
 
@@ -121,6 +130,42 @@ TEST(CardHands, BlockArrayKeepsEveryValueAcrossBlocks) {
     EXPECT_EQ(values.size(), 0u);
     values.push_back(7);
     EXPECT_EQ(values[0], 7);
+}
+
+// Values of every width, added in an order that widens the array across the blocks' ends, come
+// back exactly, each in as few bytes as the widest needs.
+TEST(CardHands, PackedValuesKeepEveryValueAsItWidens) {
+    struct Step {
+        std::int64_t value;
+        int width;  // the array's width after it
+    };
+    const std::vector<Step> steps{
+        {0, 4},
+        {(std::int64_t{1} << 32) - 1, 4},
+        {7, 4},
+        {std::int64_t{1} << 32, 5},
+        {(std::int64_t{1} << 40) - 1, 5},
+        {std::int64_t{1} << 40, 6},
+        {123456789012345, 6},
+        {(std::int64_t{1} << 55) + 3, 7},
+        {std::numeric_limits<std::int64_t>::max(), 8},
+        {-1, 8},
+        {std::numeric_limits<std::int64_t>::min(), 8},
+        {42, 8},
+    };
+    PackedValues<3> values;
+    std::vector<std::int64_t> expected;
+    for (const Step& s : steps) {
+        values.push_back(s.value);
+        expected.push_back(s.value);
+        EXPECT_EQ(values.Width(), s.width) << s.value;
+        EXPECT_EQ(Whole(values), expected) << "after " << s.value;
+    }
+    // A negative value needs all eight bytes from the start.
+    PackedValues<3> negative;
+    negative.push_back(-5);
+    EXPECT_EQ(negative.Width(), 8);
+    EXPECT_EQ(negative[0], -5);
 }
 
 }  // namespace

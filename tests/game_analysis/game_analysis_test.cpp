@@ -513,9 +513,9 @@ TEST_F(GameAnalysisRun, PickEmJokerHandsAreValuedLikeDealtCardsAndEveryDraw) {
                 }
                 AnalyzeHand(dealt, false);
                 EXPECT_DOUBLE_EQ(dealt.holds.bestValue, game.holds.bestValue);
-                const bool firstPile = game.cards.bestHold.Bits() == pick_em::kPlacedFirstPileMask;
+                const bool firstPile = game.cards.bestHold == pick_em::kPlacedFirstPile;
                 EXPECT_EQ(dealt.cards.bestHold.Bits(),
-                          firstPile ? pick_em::kFirstPileMask : pick_em::kSecondPileMask);
+                          (firstPile ? pick_em::kFirstPile : pick_em::kSecondPile).Bits());
                 ++compared;
                 return true;
             });

@@ -125,17 +125,13 @@ TEST(HandWalk, AcesBonusPlacementsStandForEveryOrder) {
     for (const char* hand : kHands) {
         SCOPED_TRACE(hand);
         ASSERT_TRUE(testing_support::SetHandText(game, hand));
-        const std::array<int, 5> ranks = game.cards.faces.rank;
-        const std::array<int, 5> suits = game.cards.faces.suit;
-        const std::array<std::uint8_t, 5> wild = game.cards.faces.wild;
+        const HandCards dealt = game.cards.faces;
         double value = 0.0;
         long aceHands = 0;
         auto add = [&](const walk_detail::AcesBonusPlacement& placement) {
             PlacedHand shown{game.rules.get(), game.deck.CardsInUse(), {}};
-            walk_detail::PlaceInOrder(shown, ranks, suits, wild, placement);
-            game.cards.faces.rank = shown.cards.rank;
-            game.cards.faces.suit = shown.cards.suit;
-            game.cards.faces.wild = shown.cards.wild;
+            walk_detail::PlaceInOrder(shown, dealt, placement);
+            game.cards.faces = shown.cards;
             AnalyzeHand(game, true);
             value += static_cast<double>(placement.orders) * game.holds.bestValue;
             aceHands +=
@@ -143,7 +139,7 @@ TEST(HandWalk, AcesBonusPlacementsStandForEveryOrder) {
         };
 
         std::array<walk_detail::AcesBonusPlacement, walk_detail::kMaxAcesBonusPlacements> placed;
-        const int n = walk_detail::AcesBonusPlacements(ranks, suits, placed);
+        const int n = walk_detail::AcesBonusPlacements(dealt, placed);
         long orders = 0;
         for (int i = 0; i < n; ++i) {
             add(placed[i]);

@@ -6,6 +6,7 @@
 #include <random>
 #include <sstream>
 
+#include "analysis/hand_distribution.h"
 #include "game_analysis/game_analysis.h"
 #include "play/game_analysis_input.h"
 #include "play/hand_analysis.h"
@@ -260,6 +261,51 @@ TEST_F(RoundMoments, SimulatedRoundsAgreeWithTheWholeGameFigures) {
     EXPECT_NEAR(mean, kHands * payout, 4.0 * std::sqrt(exact / n));
     EXPECT_NEAR(variance, exact, 4.0 * std::sqrt((m4 - variance * variance) / n));
     EXPECT_GT(exact, 1.2 * kHands * analysis.figures.variance);
+}
+
+// The deals a whole-game walk keeps make rounds with the analysis's moments: the mean net is the
+// hands' bets times the return less one, the variance RoundVariance in credits; one hand a round is
+// the single-hand distribution the trip planner reads from the stored results.
+TEST_F(RoundMoments, TheWalksDealsMakeRoundsWithTheAnalysisMoments) {
+    PokerGame game;
+    Load(game, 300, "Jacks or Better");
+    GameAnalysisInput input = AnalysisInputOf(game);
+    input.collectDeals = true;
+    GameAnalysis analysis;
+    SilentProgress progress;
+    analysis.Run(input, progress, 0);
+    ASSERT_FALSE(analysis.cancelled);
+    ASSERT_FALSE(analysis.deals.empty());
+    double weight = 0.0;
+    for (const DealDraws& d : analysis.deals) weight += d.weight;
+    EXPECT_EQ(weight, analysis.totals.initHands[6]);
+
+    const PayTable& table = game.rules->payTable;
+    HandDistribution stored;
+    std::string error;
+    ASSERT_TRUE(ReadHandDistribution(store_, dir_.Path("Game Analyses.ini"), "Jacks or Better", 0,
+                                     table, 5, 0.25, stored, error))
+        << error;
+    const double payout = analysis.totals.payoutPct / 100.0;
+    for (const int hands : {1, 3, 10}) {
+        SCOPED_TRACE(hands);
+        HandDistribution round;
+        RoundMethod method;
+        ASSERT_TRUE(
+            MakeRoundDistribution(table, 5, 0.25, analysis.deals, hands, round, method, error))
+            << error;
+        EXPECT_NEAR(round.MeanNet(), hands * 5.0 * (payout - 1.0), 1e-9);
+        const double variance = 25.0 * RoundVariance(analysis.figures, hands);
+        EXPECT_NEAR(round.VarianceNet(), variance, 1e-9 * variance);
+        EXPECT_LT(method.dropped, 1e-20);
+        if (hands != 1) continue;
+        ASSERT_EQ(round.outcomes.size(), stored.outcomes.size());
+        for (std::size_t i = 0; i < round.outcomes.size(); ++i) {
+            EXPECT_EQ(round.outcomes[i].net, stored.outcomes[i].net);
+            EXPECT_EQ(round.outcomes[i].topLine, stored.outcomes[i].topLine);
+            EXPECT_NEAR(round.outcomes[i].probability, stored.outcomes[i].probability, 1e-12);
+        }
+    }
 }
 
 }  // namespace

@@ -70,7 +70,7 @@ TEST_F(Settings, StoredValuesAreRangeChecked) {
         {"Credits=77\nBet=3\nMode=4\nCoin=0.25\nSpeed=3\nCoinChange=0.20\n", 77, 3, 4, 0.25, 3, 1,
          1, 20},
         {"Bet=0\nMode=0\nCoin=0.30\nSpeed=7\nCoinChange=1.00\n", 0, 5, 1, 1.0, 7, 500, 250},
-        {"Bet=6\nMode=5\nCoin=0.05\nSpeed=1\nCoinChange=-0.05\n", 0, 5, 1, 0.05, 1, 500, 250},
+        {"Bet=6\nMode=6\nCoin=0.05\nSpeed=1\nCoinChange=-0.05\n", 0, 5, 1, 0.05, 1, 500, 250},
         {"Bet=-2\nMode=-1\nCoin=0.5\nCoinChange=0.99\n", 0, 5, 1, 0.50, 2, 250, 100, 99},
         {"Coin=0.499\nMode=2\nCoinChange=nan\n", 0, 5, 2, 0.50, 2, 250, 100},
         {"Coin=nan\n", 0, 5, 1, 1.0, 2, 250, 100},

@@ -188,8 +188,8 @@ TEST_F(HandSequence, PresetPickEmDealsThePilesAgainAfterTheirCheck) {
     EXPECT_EQ(game.settings.credits, 100);
     EXPECT_EQ(game.stats.game.creditsPlayed, 0);
 
-    const double first = game.holds.holdValue[pick_em::kFirstPileMask];
-    const double second = game.holds.holdValue[pick_em::kSecondPileMask];
+    const double first = game.holds.holdValue[pick_em::kFirstPile.Bits()];
+    const double second = game.holds.holdValue[pick_em::kSecondPile.Bits()];
     ASSERT_NE(first, second);
     const bool worse = first < second;  // take the worse pile first: refused
     game.flow.firstDrawCheck = true;

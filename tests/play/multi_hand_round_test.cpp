@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "play/error_log_text.h"
 #include "play/hand_sequence.h"
 #include "play/machine_phase.h"
 #include "play/play_sequence.h"
@@ -212,6 +213,81 @@ TEST_F(MultiHandRound, FixedHandPlaysEveryHandCountAndBooksNothing) {
         EXPECT_EQ(game.stats.game.handsPlayed, 0);
         EXPECT_EQ(game.stats.game.roundsPlayed, 0);
     }
+}
+
+class RecordingPrompter final : public Prompter {
+  public:
+    bool AskYesNo(std::string_view message) override {
+        messages.emplace_back(message);
+        return true;
+    }
+    std::vector<std::string> messages;
+};
+
+// Warning mode checks the one hold of the round: the error's cost counts once for every hand (so
+// do best play's figures), the question gives the round's cost, and the log keeps the round's
+// hands beside the entry, where the viewer finds them; an error of a single hand logs none.
+TEST_F(MultiHandRound, AnErrorCostsItsRoundAndTheLogKeepsTheHands) {
+    for (const int hands : {1, 3, 10}) {
+        SCOPED_TRACE(hands);
+        Load(300, "Jacks or Better", 1000, kModeWarning);
+        ASSERT_TRUE(SetHandsPerRound(game, hands));
+        Stack({"AS", "AH", "7C", "8D", "2S", "3H", "4C", "9D", "TD", "JC"});
+        HandDriver driver;
+        RecordingPrompter prompter;
+        ASSERT_TRUE(DealStandardHand(game, driver));
+        HoldNothing(game);  // throws the pair of aces away
+        const double best = game.holds.bestValue;
+        const double yours = game.holds.holdValue[0];
+        ASSERT_GT(best, yours);
+        ASSERT_TRUE(DrawStandardHand(game, prompter, driver));
+
+        EXPECT_DOUBLE_EQ(game.stats.errCost, (best - yours) * hands);
+        EXPECT_DOUBLE_EQ(game.stats.sessionErrCost, (best - yours) * hands);
+        EXPECT_DOUBLE_EQ(game.stats.bestER, best * hands);
+        EXPECT_EQ(game.stats.game.playErrors, 1);
+        ASSERT_EQ(prompter.messages.size(), 1u);
+        const std::string roundLine = "Cost of this round of " + std::to_string(hands) + " hands";
+        EXPECT_EQ(prompter.messages[0].find(roundLine) != std::string::npos, hands > 1)
+            << prompter.messages[0];
+
+        PlayErrorEntry entry;
+        ASSERT_TRUE(ParsePlayErrorEntry(game, ReadErrorLogText(game, 0), entry));
+        EXPECT_EQ(ReadErrorHands(game, 0, entry), hands);
+        const std::string stored = store.GetString(game.ident.statsSection, ErrorHandsKey(0), "",
+                                                   256, game.files.gameFile);
+        EXPECT_EQ(stored.empty(), hands == 1) << stored;
+        const std::string pane = ErrorEntryPaneText(game, entry, ReadErrorHands(game, 0, entry));
+        EXPECT_EQ(pane.find("Hands\t" + std::to_string(hands)) != std::string::npos, hands > 1)
+            << pane;
+        // The entry itself is as it always was: fourteen numbers, the dealt cards first.
+        const std::string text = ReadErrorLogText(game, 0);
+        EXPECT_EQ(std::count(text.begin(), text.end(), ','), 13) << text;
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(entry.cards[i], game.cards.dealtHand[i]);
+    }
+}
+
+// The count beside an entry belongs to that entry's dealt cards: one left beside another hand,
+// or damaged, reads as a single hand.
+TEST_F(MultiHandRound, HandsBesideAnotherEntryReadAsOne) {
+    Load(300, "Jacks or Better", 1000);
+    PlayErrorEntry entry;
+    entry.cards = {3, 17, 29, 41, 50, 1, 2, 4, 5, 6};
+    const std::string& s = game.ident.statsSection;
+    const std::string& file = game.files.gameFile;
+    const std::array<int, 5> dealt{3, 17, 29, 41, 50};
+    struct Case {
+        std::string text;
+        int hands;
+    };
+    for (const Case& c : {Case{ErrorHandsText(dealt, 5), 5}, Case{ErrorHandsText(dealt, 10), 10},
+                          Case{ErrorHandsText({3, 17, 29, 41, 51}, 5), 1},
+                          Case{ErrorHandsText(dealt, 4), 1}, Case{ErrorHandsText(dealt, -3), 1},
+                          Case{"3.17.29.41.50|", 1}, Case{"3.17.29.41.50|5|5", 1}, Case{"x", 1}}) {
+        store.WriteString(s.c_str(), ErrorHandsKey(7).c_str(), c.text.c_str(), file);
+        EXPECT_EQ(ReadErrorHands(game, 7, entry), c.hands) << c.text;
+    }
+    EXPECT_EQ(ReadErrorHands(game, 100, entry), 1);
 }
 
 // The Hands choice changes between hands only and takes the four counts; a game file of before

@@ -6,9 +6,15 @@
 
 #include <string>
 
+#include "analysis/progress_sink.h"
 #include "game/hold_mask.h"
+#include "game_analysis/strategy_cache.h"
 #include "machine_fixture.h"
+#include "play/autoplay.h"
+#include "play/game_analysis_input.h"
 #include "play/game_settings.h"
+#include "play/hand_analysis.h"
+#include "play/hand_analysis_setup.h"
 #include "play/hand_sequence.h"
 #include "play/hold_tables.h"
 #include "play/play_check.h"
@@ -77,7 +83,7 @@ TEST_F(Progressive, TheRoyalPaysTheMeterAtFiveCoinsAndResetsItBelowFiveThePayGro
     }
 }
 
-TEST_F(Progressive, WithoutAMeterOrOnATableWithoutARoyalTheFixedPayStands) {
+TEST_F(Progressive, WithoutAMeterTheTablesOwnPayAndRulesStand) {
     LoadAtMeter(ProgressiveMeter{});
     PlayRoyal();
     EXPECT_EQ(game.cards.lastWin, 4000);
@@ -114,6 +120,26 @@ TEST_F(Progressive, TheHoldValuesAfterADealAreThoseOfATableThatPaysTheMeter) {
         for (int m = 0; m < kHoldMasks; ++m) {
             EXPECT_DOUBLE_EQ(game.holds.holdValue[m], user.holds.holdValue[m]) << m;
         }
+    }
+}
+
+TEST_F(Progressive, HandAnalysisValuesTheDealtHandAtTheMachinesMeter) {
+    LoadAtMeter(Meter(5000.0, 0.0, 0.0));
+    Stack({"KS", "QS", "JS", "KD", "4C", "TS", "9H", "4D", "5C", "6S"});
+    HandDriver driver;
+    ASSERT_TRUE(DealStandardHand(game, driver));
+    // A meter the game file does not hold yet (set without writing it): the analysis takes the
+    // machine's own.
+    SetMeter(game, Meter(6000.0, 0.0, 0.0), false);
+    AnalyzeDealtHand(game);
+    PokerGame analysis;
+    analysis.files = game.files;
+    PrepareHandAnalysis(analysis, game);
+    AnalyzeHand(analysis, false);
+    EXPECT_EQ(MeterRoyalOf(analysis), 24000);
+    EXPECT_EQ(analysis.cards.bestHold, game.cards.bestHold);
+    for (int m = 0; m < kHoldMasks; ++m) {
+        EXPECT_DOUBLE_EQ(analysis.holds.holdValue[m], game.holds.holdValue[m]) << m;
     }
 }
 
@@ -162,6 +188,73 @@ TEST_F(Progressive, TheMeterIsKeptPerTableInTheGameFile) {
         if (key == "ProgShare") expected.share = 0;
         EXPECT_EQ(read.progressive.meter, expected);
     }
+}
+
+TEST_F(Progressive, AutoplayPlaysAtTheMeterOfTheGameFileAndLeavesTheFileAlone) {
+    LoadAtMeter(Meter(2000.0, 1000.0, 1.0));
+    PokerGame analysis;
+    analysis.files.store = game.files.store;
+    analysis.files.settingsFile = game.files.settingsFile;
+    analysis.files.gameFile = game.files.gameFile;
+    analysis.files.clock = game.files.clock;
+    AutoplayOptions options;
+    options.gameName = "Jacks or Better";
+    options.table = 4;
+    options.hands = 400;
+    options.handsPerRound = 3;
+    options.seeded = true;
+    options.seed = 5;
+    SilentProgress quiet;
+    const AutoplayResult result = Autoplay(analysis, options, quiet);
+    ASSERT_EQ(result.handsPlayed, 1200);
+    // No royal in this seeded run: every coin of the 1,200 hands fed the meter 1%.
+    ASSERT_EQ(analysis.stats.lineWins[0], 0);
+    const std::int64_t coinCents = CoinCentsOf(analysis.settings.coinValue);
+    EXPECT_EQ(analysis.progressive.meter.micros,
+              MeterMicrosOf(2000.0) + 1200 * analysis.settings.bet * coinCents * 100);
+    EXPECT_EQ(MeterRoyalOf(analysis),
+              MeterRoyalCredits(analysis.progressive.meter.micros, analysis.settings.coinValue));
+    EXPECT_EQ(store.GetString("Jacks or Better(4)", "ProgMeter", "", 40, game.files.gameFile),
+              "2000.000000");
+}
+
+TEST_F(Progressive, CardsMadeAtAMeterAreKeptApartFromTheTablesOwnAndSaySo) {
+    LoadAtMeter(ProgressiveMeter{});
+    const std::string settings = dir.File("Quintor.ini", "");
+    auto inputOf = [&] {
+        GameAnalysisInput input = AnalysisInputOf(game);
+        input.settingsFile = settings;
+        return input;
+    };
+    auto cardFor = [](const GameAnalysisInput& input, double pct) {
+        StrategyCard card;
+        card.status = CardStatus::kReady;
+        card.gameName = input.gameName;
+        card.tableIndex = 4;
+        card.tableKey = StrategyTableKey(input);
+        card.optimalReturnPct = pct;
+        return card;
+    };
+    const GameAnalysisInput fixed = inputOf();
+    ASSERT_TRUE(SaveCachedCard(fixed, 4, cardFor(fixed, 97.3)));
+    EXPECT_EQ(MeterCardNote(game), "");
+
+    SetMeter(game, Meter(1220.0, 500.0, 0.0));
+    const GameAnalysisInput atMeter = inputOf();
+    EXPECT_EQ(atMeter.meterRoyal, 4880);
+    StrategyCard read;
+    EXPECT_FALSE(LoadCachedCard(atMeter, 4, read));
+    ASSERT_TRUE(SaveCachedCard(atMeter, 4, cardFor(atMeter, 99.1)));
+    // Each card in a section of its own: the table's card is still there.
+    ProfileFile reader;
+    const std::string cache = StrategyCacheFile(fixed);
+    EXPECT_EQ(reader.GetString("Jacks or Better(4)", "Optimal", "", 80, cache),
+              "97.299999999999997");
+    EXPECT_EQ(reader.GetString("Jacks or Better(4) royal 4880", "Optimal", "", 80, cache),
+              "99.099999999999994");
+    EXPECT_EQ(MeterCardNote(game),
+              "Made for a progressive royal flush of 4,880 credits at five coins: a meter of "
+              "$1,220.00 at $0.25.");
 }
 
 }  // namespace

@@ -392,7 +392,7 @@ TEST(RecordCodec, DamagedValuesLoadAsTheDefaults) {
     const std::vector<std::string> decimal = {"x", "", "nan", "1e999", "-"};
     // clang-format off
     std::vector<Damage> table = {
-        {"main", "Mode", {"0", "5", "x", "", "-"}, 1, [](auto& g) { return g.settings.mode; }},
+        {"main", "Mode", {"0", "6", "x", "", "-"}, 1, [](auto& g) { return g.settings.mode; }},
         {"main", "Coin", {"0.30", "-0.25", "x", "", "nan"}, 1.0,
          [](auto& g) { return g.settings.coinValue; }},
         {"main", "Credits", {"-40", "2147483648", "x", ""}, 0,

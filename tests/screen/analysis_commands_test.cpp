@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "desktop/quintor_app.h"
+#include "dialogs/hand_analysis_dialog.h"
 #include "dialogs/progress_meter.h"
 #include "dialogs/strategy_card_dialog.h"
 #include "document/command_ids.h"
@@ -28,6 +30,7 @@
 #include "play/poker_game.h"
 #include "screen/main_frame.h"
 #include "screen/quintor_view.h"
+#include "tests/dialogs/qt_app.h"
 #include "tests/screen/app_session.h"
 #include "tests/support/strategy_card_fixture.h"
 
@@ -77,6 +80,7 @@ class AnalysisCommandsTest : public QObject {
     void fixedHandIsAssignedThenDealt();
     void analyzeGameRunsTheAnalysisUnderTheMeterAndShowsTheDialogAgain();
     void strategyOpensACardAtHandAtOnceAndCancelKeepsNone();
+    void everyDialogFitsTheWindowAtTwoScreenSizes();
 
   private:
     std::string InDir(const char* name) const { return (dir->path() + "/" + name).toStdString(); }
@@ -178,7 +182,7 @@ void AnalysisCommandsTest::handAnalysisOpensFromTheMenuTheKeyAndTheErrorDialog()
     PokerGame& play = app->PlayMachine().State();
     auto analysed = [&](QString& table) {
         return [&table](QWidget* w) {
-            table = w->findChild<QPlainTextEdit*>("table")->toPlainText();
+            table = qobject_cast<HandAnalysisDialog*>(w)->TableText();
             Reject(w);
         };
     };
@@ -215,7 +219,7 @@ void AnalysisCommandsTest::handAnalysisOpensFromTheMenuTheKeyAndTheErrorDialog()
     ModalScript script(
         {{"Best Play Error", [](QWidget* w) { w->findChild<QPushButton*>("Analysis")->click(); }},
          {"Hand Analysis", [&](QWidget* w) {
-              table = w->findChild<QPlainTextEdit*>("table")->toPlainText();
+              table = qobject_cast<HandAnalysisDialog*>(w)->TableText();
               Screenshot(w, "hand_analysis_over_best_play_error.png");
               QTimer::singleShot(0, [&] {
                   QWidget* error = QApplication::activeModalWidget();
@@ -414,6 +418,76 @@ void AnalysisCommandsTest::strategyOpensACardAtHandAtOnceAndCancelKeepsNone() {
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QCOMPARE(ui->messages.size(), std::size_t{1});
     QVERIFY(ui->messages.back().starts_with("Strategy Card Not Available: "));
+}
+
+// Every dialog the menus open, over the window at 1366x768 and at 1920x1080: it fits the
+// window, its contents are inside it at the size it opens at, and a picture of both is saved.
+void AnalysisCommandsTest::everyDialogFitsTheWindowAtTwoScreenSizes() {
+    CMainFrame& frame = app->MainWindow();
+    PokerGame& play = app->PlayMachine().State();
+    play.settings.credits.Set(1000);
+    frame.RunCommand(cmd::kModeCasino);
+    frame.RunCommand(cmd::kSpeedFast);
+    frame.Machine().PressDealDraw();  // a hand for the hand analysis, played out
+    frame.Machine().PressDealDraw();
+    app->StrategyCards().Keep(play, testing_support::SmallJacksCard());
+    const struct {
+        int id;
+        const char* name;
+    } commands[] = {
+        {cmd::kAnalyzeGamePlay, "game_play_analysis"},
+        {cmd::kAnalyzeHand, "hand_analysis"},
+        {cmd::kAnalyzeGame, "game_analysis"},
+        {cmd::kAnalyzeStrategy, "strategy_card"},
+        {cmd::kAnalyzeBankroll, "trip_planner"},
+        {cmd::kCalculateCombinations, "combinations"},
+        {cmd::kEnterCredits, "enter_credits"},
+        {cmd::kAutoplay, "autoplay"},
+        {cmd::kEditPayTable, "select_game"},
+        {cmd::kAnalyzeSkill, "skill"},
+        {cmd::kProgressiveMeter, "progressive_meter"},
+        {cmd::kHelpIndex, "help"},
+    };
+    frame.showNormal();
+    for (const QSize size : {QSize(1366, 768), QSize(1920, 1080)}) {
+        frame.resize(size);
+        QTRY_COMPARE(frame.size(), size);
+        for (const auto& c : commands) {
+            QString title;
+            QSize opened;
+            std::string outside;
+            QTimer poll;
+            poll.setInterval(5);
+            QObject::connect(&poll, &QTimer::timeout, [&] {
+                auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                if (dialog == nullptr || !dialog->isVisible() || !title.isEmpty()) return;
+                title = dialog->windowTitle();
+                opened = dialog->size();
+                outside = testing_dialogs::ContentsOutside(*dialog);
+                QPixmap shot = frame.grab();
+                {
+                    QPainter painter(&shot);
+                    const QPoint at((shot.width() - dialog->width()) / 2,
+                                    (shot.height() - dialog->height()) / 2);
+                    painter.drawPixmap(at, dialog->grab());
+                }
+                shot.save(QStringLiteral("%1/window_%2_%3x%4.png")
+                              .arg(QStringLiteral(QUINTOR_SCREENSHOT_DIR), QLatin1String(c.name))
+                              .arg(size.width())
+                              .arg(size.height()));
+                dialog->reject();
+            });
+            poll.start();
+            frame.RunCommand(c.id);
+            poll.stop();
+            const QByteArray what = QByteArray(c.name) + " at " + QByteArray::number(size.width());
+            QVERIFY2(!title.isEmpty(), what.constData());
+            QVERIFY2(opened.width() <= size.width() && opened.height() <= size.height(),
+                     what.constData());
+            QVERIFY2(outside.empty(),
+                     (what + ": " + QByteArray::fromStdString(outside)).constData());
+        }
+    }
 }
 
 }  // namespace quintor

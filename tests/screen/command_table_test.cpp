@@ -65,7 +65,8 @@ enum class Does {
     kShowCash,
     kCashOut,
     kZeroStats,
-    kDialog,  // opens the modal window titled `title`
+    kMoreHands,  // the next Hands choice, back to one after ten
+    kDialog,     // opens the modal window titled `title`
 };
 
 struct Outcome {
@@ -93,7 +94,7 @@ struct Snapshot {
     bool handOver, inDoubleUp, doubleUpOffered, showDollar;
     std::array<int, 5> hand;
     std::array<std::uint8_t, 5> held;
-    int bet, credits, sounds, doubleUpEnabled, mode, speed, gameId;
+    int bet, credits, sounds, doubleUpEnabled, mode, speed, gameId, hands;
     double coin;
     long handsPlayed, playErrors;
     std::uint8_t preset;
@@ -178,6 +179,7 @@ Snapshot CommandTableTest::Take() {
             p.settings.mode,
             p.settings.speed,
             p.ident.gameId,
+            p.settings.handsPerRound,
             p.settings.coinValue,
             p.stats.session.handsPlayed,
             p.stats.game.playErrors,
@@ -205,6 +207,8 @@ void CommandTableTest::Enter(State state) {
     s.delayLong = s.delayShort = 1;
     s.doubleUpEnabled = 1;
     s.showDollar = 0;
+    // The states are those of single hands (a round of several has no double up).
+    if (s.handsPerRound != 1) doc.OnCommand(cmd::kHandsOne);
     testing_phase::ReachPhase(play, MachinePhase::kBetweenHands);
     play.stats.game.playErrors = 0;
     Machine().Repaint();
@@ -278,7 +282,7 @@ QString CommandTableTest::Check(const Outcome& outcome, const Snapshot& b,
             const bool same = a.phase == b.phase && a.hand == b.hand && a.held == b.held &&
                               a.bet == b.bet && a.credits == b.credits &&
                               a.showDollar == b.showDollar && a.handsPlayed == b.handsPlayed &&
-                              a.message == b.message && ui->messages.empty();
+                              a.message == b.message && a.hands == b.hands && ui->messages.empty();
             return expect(same, "something changed");
         }
         case Does::kDeal:
@@ -308,6 +312,10 @@ QString CommandTableTest::Check(const Outcome& outcome, const Snapshot& b,
             return expect(a.credits == 0 && a.message.rfind("Paid $", 0) == 0, "not paid out");
         case Does::kZeroStats:
             return expect(b.handsPlayed != 0 && a.handsPlayed == 0, "the statistics stand");
+        case Does::kMoreHands: {
+            const int next = b.hands == 1 ? 3 : b.hands == 3 ? 5 : b.hands == 5 ? 10 : 1;
+            return expect(a.hands == next, "the hands did not step on");
+        }
         case Does::kDialog:
             break;
     }
@@ -369,6 +377,7 @@ void CommandTableTest::everyMenuItemActsUnlessTheMenuGreysIt() {
     const auto mode = [](const Snapshot& s) { return s.mode; };
     const auto coin = [](const Snapshot& s) { return static_cast<int>(s.coin * 100 + 0.5); };
     const auto speed = [](const Snapshot& s) { return s.speed; };
+    const auto hands = [](const Snapshot& s) { return s.hands; };
     PokerGame& play = Play();
     const std::string gameFile = app->Doc().CurrentGameFile();
 
@@ -410,6 +419,7 @@ void CommandTableTest::everyMenuItemActsUnlessTheMenuGreysIt() {
          }},
         {cmd::kEditPayTable, true, {}, opens("Select Game")},
         {cmd::kAssignFixedHand, false, {}, opens("Assign Fixed Hand")},
+        {cmd::kProgressiveMeter, true, {}, opens("Progressive Meter")},
         {cmd::kSoundEffects, true, {}, flag([](const Snapshot& s) { return s.sounds; })},
         {cmd::kDoubleUp, true, {}, flag([](const Snapshot& s) { return s.doubleUpEnabled; })},
         {cmd::kShowCash, true, {}, does(Does::kShowCash)},
@@ -422,6 +432,12 @@ void CommandTableTest::everyMenuItemActsUnlessTheMenuGreysIt() {
          {},
          [&, ok](State, const Snapshot&, const QStringList&) {
              return ok(Take().mode == 4 && Take().preset == 1, "not in Error Log mode");
+         }},
+        {cmd::kModeDrill,
+         true,
+         {},
+         [&, ok](State, const Snapshot&, const QStringList&) {
+             return ok(Take().mode == 5 && Take().preset == 1, "not in Drill mode");
          }},
         {cmd::kAutoplay, false, {}, opens("Autoplay Hands")},
         {cmd::kFixedHand,
@@ -438,6 +454,11 @@ void CommandTableTest::everyMenuItemActsUnlessTheMenuGreysIt() {
         {cmd::kCoinQuarter, false, [&] { app->Doc().ChangeCoin(1.0); }, setting(coin, 25)},
         {cmd::kCoinHalf, false, {}, setting(coin, 50)},
         {cmd::kCoinDollar, false, {}, setting(coin, 100)},
+        // Greyed like a game while a hand is held: the round's hands are dealt.
+        {cmd::kHandsOne, true, [&] { play.settings.handsPerRound = 10; }, setting(hands, 1)},
+        {cmd::kHandsThree, true, {}, setting(hands, 3)},
+        {cmd::kHandsFive, true, {}, setting(hands, 5)},
+        {cmd::kHandsTen, true, {}, setting(hands, 10)},
         {cmd::kSpeedFast, false, [&] { play.settings.speed = 1; }, setting(speed, 3)},
         {cmd::kSpeedNormal, false, {}, setting(speed, 2)},
         {cmd::kSpeedSlow, false, {}, setting(speed, 1)},
@@ -446,6 +467,7 @@ void CommandTableTest::everyMenuItemActsUnlessTheMenuGreysIt() {
         {cmd::kAnalyzeGame, false, {}, opens("Game Analysis")},
         // No card is at hand yet: it is made under the meter (closed here, which cancels it).
         {cmd::kAnalyzeStrategy, false, {}, opens("Progress Meter")},
+        {cmd::kAnalyzeSkill, false, {}, opens("Skill")},
         {cmd::kAnalyzeBankroll, false, {}, opens("Bankroll")},
         {cmd::kHelpIndex, false, {}, opens("Quintor Help")},
         {cmd::kAppAbout, false, {}, opens("About Quintor")},
@@ -517,6 +539,7 @@ void CommandTableTest::everyKeyAndClickActsInEveryState() {
     const Outcome deal = Act(Does::kDeal), draw = Act(Does::kDraw), again = Act(Does::kRedeal);
     const Outcome one = Act(Does::kBetOne), max = Act(Does::kBetMax), dbl = Act(Does::kDoubleUp);
     const Outcome cash = Act(Does::kShowCash), out = Act(Does::kCashOut);
+    const Outcome more = Act(Does::kMoreHands);
     // The 0 key asks before it zeroes the statistics (the question is closed: No).
     const Outcome reset = Dialog("Reset Statistics");
     const Outcome fixed = Dialog("Assign Fixed Hand"), manager = Dialog("Pay Table Manager");
@@ -582,6 +605,8 @@ void CommandTableTest::everyKeyAndClickActsInEveryState() {
         {"H", key(Qt::Key_H),                        {hand, hand, hand, hand, hand, n}},
         {"S", key(Qt::Key_S),                        {stats, stats, stats, stats, stats, n}},
         {"F1", key(Qt::Key_F1),                      {help, help, help, help, help, n}},
+        // Pick 'Em plays single hands.
+        {"N", key(Qt::Key_N),                        {more, n, more, more, n, n}},
         {"X (no key of the machine)", key(Qt::Key_X), {n, n, n, n, n, n}},
         {"Ctrl+S", chord(Qt::Key_S, ctrl, ctrl),     {n, n, n, n, n, n}},
         {"Ctrl+S, Ctrl up first", chord(Qt::Key_S, ctrl, none), {n, n, n, n, n, n}},

@@ -25,6 +25,7 @@
 
 #include "desktop/quintor_app.h"
 #include "dialogs/enter_dollar_amount_dialog.h"
+#include "dialogs/hand_analysis_dialog.h"
 #include "dialogs/select_game_dialog.h"
 #include "dialogs/strategy_card_dialog.h"
 #include "document/command_ids.h"
@@ -178,7 +179,7 @@ void FirstHourTest::aNewPlayersFirstHour() {
         QVERIFY(script.Done());
     }
     for (const char* topic :
-         {"The four play modes", "Reading the hand analysis", "Reading the strategy card",
+         {"The five play modes", "Reading the hand analysis", "Reading the strategy card",
           "The trip planner", "Defining a pay table"}) {
         QVERIFY2(manual.contains(QLatin1String(topic)), topic);
     }
@@ -340,7 +341,7 @@ void FirstHourTest::aNewPlayersFirstHour() {
     QString table;
     {
         ModalScript script({{"Hand Analysis", [&](QWidget* w) {
-                                 table = Pane(w, "table");
+                                 table = qobject_cast<HandAnalysisDialog*>(w)->TableText();
                                  Screenshot(w, "manual_hand_analysis.png");
                                  qobject_cast<QDialog*>(w)->reject();
                              }}});

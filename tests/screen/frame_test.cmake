@@ -4,8 +4,9 @@ if(TARGET quintor_desktop)
     find_package(Qt6 REQUIRED COMPONENTS Test)
     get_filename_component(quintor_source_root "${CMAKE_CURRENT_LIST_DIR}/../.." ABSOLUTE)
     foreach(test IN ITEMS frame:main_frame_test analysis_commands:analysis_commands_test
-                          background_run:background_run_test
-                          commands:command_table_test first_hour:first_hour_test)
+                          background_run:background_run_test background_card:background_card_test
+                          commands:command_table_test first_hour:first_hour_test
+                          progressive_commands:progressive_commands_test)
         string(REPLACE ":" ";" parts ${test})
         list(GET parts 0 name)
         list(GET parts 1 source)

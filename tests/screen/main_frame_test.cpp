@@ -5,13 +5,16 @@
 #include <QAction>
 #include <QDialog>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QtTest>
 #include <array>
@@ -23,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop/game_help.h"
 #include "desktop/help_page.h"
 #include "desktop/quintor_app.h"
 #include "dialogs/enter_dollar_amount_dialog.h"
@@ -33,8 +37,11 @@
 #include "play/poker_game.h"
 #include "screen/main_frame.h"
 #include "screen/quintor_view.h"
+#include "screen/trainer_panel.h"
 #include "store/profile_file.h"
+#include "tests/screen/app_session.h"
 #include "tests/support/machine_phases.h"
+#include "tests/support/strategy_card_fixture.h"
 
 namespace quintor {
 
@@ -174,7 +181,12 @@ class MainFrameTest : public QObject {
     void idleWorkFollowsInput();
     void idleWorkWaitsForTheHandsEnd();
     void theWindowKeepsTheMachinesRoom();
+    void theTrainerPanelStandsBesideAWideMachine();
+    void thePanelLightsTheRuleAndHints();
     void helpPageDescribesTheMachine();
+    void specialGamesHaveTheirHelpPages();
+    void aGamesPageComesAtItsFirstDealUntilTurnedOff();
+    void helpOpensOnTheGamesPage();
     void screenshotsWithAMenuOpen();
     void aGamesTableIsTwoClicksAway();
     void dialogsGiveTheKeyboardBack();
@@ -237,7 +249,17 @@ void MainFrameTest::menuBarHoldsEveryMenu() {
     for (int position = 0; position < kMenuCount; ++position) {
         Prepare(position);
         const Menu data = PreparedPopup(position, app->PlayMachine().State());
-        const std::vector<ShownAction> shown = Actions(Popup(position));
+        std::vector<ShownAction> shown = Actions(Popup(position));
+        if (position == kOptionsMenu) {
+            // Beside the data: the trainer panel's switch, after Show Credits as Cash.
+            const auto panel = std::find_if(shown.begin(), shown.end(), [](const ShownAction& a) {
+                return a.text == QLatin1String("Trainer Panel");
+            });
+            QVERIFY(panel != shown.end() && panel != shown.begin());
+            QCOMPARE((panel - 1)->text, QStringLiteral("Show Credits as Cash"));
+            QVERIFY(panel->enabled && panel->checked);
+            shown.erase(panel);
+        }
         QCOMPARE(shown.size(), data.items.size());
         for (std::size_t i = 0; i < shown.size(); ++i) {
             const MenuItem& item = data.items[i];
@@ -571,12 +593,249 @@ void MainFrameTest::theWindowKeepsTheMachinesRoom() {
     QVERIFY(frame.grab().save(ScreenshotDir() + "/main_frame_smallest.png"));
 }
 
+// Where the window is wider than the machine needs, the panel stands beside it, the machine
+// keeping the width its cards need; narrower, or turned off in Options, it is hidden.
+void MainFrameTest::theTrainerPanelStandsBesideAWideMachine() {
+    CMainFrame& frame = app->MainWindow();
+    frame.showNormal();
+    const struct {
+        int cx, cy;
+        bool shown;
+    } sizes[] = {{1920, 1080, true},
+                 {1366, 768, true},
+                 {1024, 768, false},
+                 {640, 480, false},
+                 // Straight down from the widest: the shown panel holds the window no wider.
+                 {1920, 1080, true},
+                 {1024, 768, false},
+                 {1920, 1080, true},
+                 {640, 480, false},
+                 {1366, 768, true},
+                 {640, 480, false}};
+    for (const auto& size : sizes) {
+        frame.resize(size.cx, size.cy);
+        QTRY_COMPARE(frame.width(), size.cx);
+        QTest::qWait(20);
+        const QString what = QStringLiteral("%1x%2").arg(size.cx).arg(size.cy);
+        QVERIFY2(frame.Panel().isVisible() == size.shown, qPrintable(what));
+        const CQuintorView& machine = frame.Machine();
+        QVERIFY2(machine.width() >= MachineWidthNeeded(machine.height()) ||
+                     machine.width() >= frame.centralWidget()->width(),
+                 qPrintable(what));
+        if (size.shown) {
+            const QRect panel = frame.Panel().geometry();
+            QVERIFY(panel.left() >= machine.geometry().right());
+            QVERIFY(panel.right() < frame.centralWidget()->width());
+            QVERIFY(panel.width() >= kTrainerPanelMinWidth);
+            // The panel's contents fit it: nothing is cut at its bottom.
+            QVERIFY(frame.Panel().minimumSizeHint().height() <= panel.height());
+        }
+        QVERIFY(frame.grab().save(ScreenshotDir() + "/trainer_panel_" + what + ".png"));
+    }
+
+    frame.resize(1920, 1080);
+    QTRY_VERIFY(frame.Panel().isVisible());
+    Prepare(kOptionsMenu);
+    auto* item = Popup(kOptionsMenu)->findChild<QAction*>(QStringLiteral("trainerPanelItem"));
+    QVERIFY(item != nullptr && item->isChecked());
+    item->trigger();
+    QTRY_VERIFY(!frame.Panel().isVisible());
+    QTRY_COMPARE(frame.Machine().width(), frame.centralWidget()->width());
+    Prepare(kOptionsMenu);
+    item = Popup(kOptionsMenu)->findChild<QAction*>(QStringLiteral("trainerPanelItem"));
+    QVERIFY(!item->isChecked());
+    item->trigger();
+    QTRY_VERIFY(frame.Panel().isVisible());
+}
+
+// With the table's card at hand the rule that fits the dealt hand is lit; the hint outlines best
+// play's cards and holds none; the session's figures follow the statistics.
+void MainFrameTest::thePanelLightsTheRuleAndHints() {
+    CMainFrame& frame = app->MainWindow();
+    frame.showNormal();
+    frame.resize(1920, 1080);
+    QTRY_VERIFY(frame.Panel().isVisible());
+    PokerGame& play = app->PlayMachine().State();
+    play.settings.sounds = 0;
+    play.settings.credits.Set(1000);
+    frame.RunCommand(cmd::kModeCasino);
+    frame.RunCommand(cmd::kSpeedFast);
+    const StrategyCard card = testing_support::SmallJacksCard();
+    frame.Panel().SetStrategyCards([&card] { return &card; });
+    CQuintorView& machine = frame.Machine();
+    machine.SetDrawLogEnabled(true);
+
+    const struct {
+        std::initializer_list<const char*> deck;
+        int rule;
+        const char* hint;
+    } hands[] = {
+        {{"KS", "7H", "KH", "4C", "2D", "9S", "2C", "3S", "8D", "TH"}, 1, "hint 1 3"},
+        {{"2H", "7H", "9H", "KH", "4C", "9S", "2C", "3S", "8D", "TS"}, 2, "hint 1 2 3 4"},
+        {{"5S", "7H", "5H", "9C", "2D", "9S", "2C", "3S", "8D", "TH"}, 3, "hint 1 3"},
+    };
+    for (const auto& h : hands) {
+        if (play.flow.Holding()) machine.PressDealDraw();
+        QVERIFY(testing_session::StackDeck(play, h.deck));
+        machine.PressDealDraw();
+        QVERIFY(play.flow.Holding());
+        QCOMPARE(frame.Panel().Figures().litRule, h.rule);
+        const QListWidgetItem* lit = frame.Panel().Rules()->item(h.rule - 1);
+        QVERIFY(lit->font().bold());
+        QVERIFY(!frame.Panel().Rules()->item(h.rule == 1 ? 1 : 0)->font().bold());
+
+        machine.DrawLog().clear();
+        frame.Panel().HintButton()->click();
+        QVERIFY(std::find(machine.DrawLog().begin(), machine.DrawLog().end(), h.hint) !=
+                machine.DrawLog().end());
+        QVERIFY(frame.Panel().Hint()->text().startsWith(QLatin1String("Best play:")));
+        QCOMPARE(play.cards.held, (std::array<std::uint8_t, 5>{}));
+        // The ? key marks the same cards.
+        machine.DrawLog().clear();
+        QTest::keyClick(&machine, Qt::Key_Question);
+        QVERIFY(std::find(machine.DrawLog().begin(), machine.DrawLog().end(), h.hint) !=
+                machine.DrawLog().end());
+    }
+    QVERIFY(frame.grab().save(ScreenshotDir() + "/trainer_panel_lit_rule.png"));
+    machine.PressDealDraw();
+    QCOMPARE(frame.Panel().Figures().litRule, 0);
+    QVERIFY(!frame.Panel().HintButton()->isEnabled());
+
+    play.stats.session.handsPlayed = 200;  // single hands: a round each
+    play.stats.session.roundsPlayed = 200;
+    play.stats.session.playErrors = 10;
+    play.stats.sessionErrCost = 3.0;
+    frame.RunCommand(cmd::kModeWarning);
+    const TrainerFigures& f = frame.Panel().Figures();
+    QCOMPARE(f.correctPct, 95.0);
+    QCOMPARE(f.costPer100, 1.5);
+    QVERIFY(f.checked);
+    QVERIFY(frame.Panel().Session()->text().contains(QLatin1String("$3.00 ($1.50 per 100 hands)")));
+    // The same hands played in rounds of ten: one hold a round, so ten errors in twenty holds.
+    play.stats.session.roundsPlayed = 20;
+    frame.RunCommand(cmd::kModeWarning);
+    QCOMPARE(f.correctPct, 50.0);
+    QCOMPARE(f.costPer100, 1.5);
+}
+
 void MainFrameTest::helpPageDescribesTheMachine() {
     const QString page = QString::fromUtf8(HelpPageHtml());
     for (const char* words : {"Casino", "Warning", "AutoHold", "Error Log", "Fixed Hand", "Space",
                               "Cash Out", "Ctrl+N", "F1"}) {
         QVERIFY2(page.contains(QLatin1String(words)), words);
     }
+}
+
+// Each special game's rule or bonus has its page, named by what the table's rules say; a plain
+// game has none.
+void MainFrameTest::specialGamesHaveTheirHelpPages() {
+    PokerGame& play = app->PlayMachine().State();
+    const struct {
+        int id;
+        const char* name;
+        QStringList pages;
+    } cases[] = {
+        {300, "Jacks or Better", {}},
+        {350, "Pick Em Poker", {"pick-em"}},
+        {351, "Sneak Peak Poker", {"sneak-peak"}},
+        {318, "Dbl Draw Bonus", {"double-draw"}},
+        {352, "Red and Black Poker", {"red-and-black"}},
+        {354, "Spin Bonus Poker", {"spin"}},
+        {355, "Target Bonus Poker", {"target"}},
+        {353, "5 Card Charlie", {"charlie"}},
+        {313, "5 Aces Bonus Poker", {"five-aces"}},
+        {317, "One-Eyed Jacks", {"one-eyed-jacks"}},
+    };
+    for (const auto& c : cases) {
+        app->PlayMachine().SelectGame(c.id, c.name, 0);
+        QStringList keys;
+        for (const GameHelpPage* page : GameHelpPagesFor(*play.rules)) {
+            keys << QString::fromUtf8(page->key);
+            // The page names its game and says what it does.
+            const QString html = QString::fromUtf8(page->html);
+            QVERIFY2(html.contains(QLatin1String("The rule.")) ||
+                         html.contains(QLatin1String("The bonus.")),
+                     page->key);
+        }
+        QVERIFY2(keys == c.pages, c.name);
+    }
+    // Every page the manual links to exists.
+    const QString manual = QString::fromUtf8(HelpPageHtml());
+    for (const GameHelpPage& page : GameHelpPages()) {
+        QVERIFY2(manual.contains(QStringLiteral("href=\"page:%1\"").arg(QLatin1String(page.key))),
+                 page.key);
+    }
+    QVERIFY(FindGameHelpPage("no such page") == nullptr);
+}
+
+// The first deal of a special game shows its page; with "Show this again" left off it never comes
+// again, with it on it comes at the game's next first deal. A plain game shows nothing.
+void MainFrameTest::aGamesPageComesAtItsFirstDealUntilTurnedOff() {
+    CQuintorView& machine = app->MainWindow().Machine();
+    PokerGame& play = app->PlayMachine().State();
+    play.settings.sounds = 0;
+    play.settings.credits.Set(1000);
+    app->MainWindow().RunCommand(cmd::kModeCasino);
+    app->MainWindow().RunCommand(cmd::kSpeedFast);
+    QStringList shown;
+    bool again = true;
+    app->SetGameHelpWindow([&](const GameHelpPage& page) {
+        shown << QString::fromUtf8(page.key);
+        return again;
+    });
+    const auto firstDeal = [&](int id) {
+        app->Doc().OnSwitchGame(id);
+        QCOMPARE(play.ident.gameId, id);
+        machine.PressDealDraw();  // deal
+        QTest::qWait(20);
+        machine.PressDealDraw();  // draw
+        machine.PressDealDraw();  // a second deal of the same game offers nothing
+        QTest::qWait(20);
+    };
+    firstDeal(300);
+    QCOMPARE(shown, QStringList{});
+    // 5 Card Charlie: no bonus round can start and hold the next deal up.
+    firstDeal(353);  // "Show this again" on
+    QCOMPARE(shown, QStringList{"charlie"});
+    again = false;
+    firstDeal(300);
+    firstDeal(353);  // shown again, now turned off
+    QCOMPARE(shown, (QStringList{"charlie", "charlie"}));
+    firstDeal(300);
+    firstDeal(353);
+    firstDeal(317);  // another game's page is its own
+    QCOMPARE(shown, (QStringList{"charlie", "charlie", "one-eyed-jacks"}));
+    QCOMPARE(ProfileFile().GetInt(kGameHelpSection, "charlie", 1, InDir("Quintor.ini")), 0);
+}
+
+// F1 opens Help on the page of the game played, with the contents beside it; a link of the manual
+// goes to its page.
+void MainFrameTest::helpOpensOnTheGamesPage() {
+    CMainFrame& frame = app->MainWindow();
+    frame.RunCommand(352);  // Red and Black Poker
+    QString title, row, text, linked;
+    int rows = 0;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) return;
+        title = dialog->windowTitle();
+        auto* contents = dialog->findChild<QListWidget*>(QStringLiteral("contents"));
+        auto* page = dialog->findChild<QTextBrowser*>(QStringLiteral("page"));
+        rows = contents->count();
+        row = contents->currentItem()->text();
+        text = page->toPlainText();
+        contents->setCurrentRow(0);
+        emit page->anchorClicked(QUrl(QStringLiteral("page:charlie")));
+        linked = contents->currentItem()->text();
+        dialog->grab().save(ScreenshotDir() + "/help_charlie.png");
+        dialog->reject();
+    });
+    QTest::keyClick(&frame.Machine(), Qt::Key_F1);
+    QCOMPARE(title, QStringLiteral("Quintor Help"));
+    QCOMPARE(rows, static_cast<int>(GameHelpPages().size()) + 1);
+    QCOMPARE(row, QStringLiteral("Red and Black Poker"));
+    QVERIFY(text.contains(QLatin1String("The first guess is always right")));
+    QCOMPARE(linked, QStringLiteral("5 Card Charlie"));
 }
 
 void MainFrameTest::screenshotsWithAMenuOpen() {
@@ -599,10 +858,11 @@ void MainFrameTest::screenshotsWithAMenuOpen() {
         const QString path = ScreenshotDir() + "/" + QLatin1String(name);
         QVERIFY(shot.save(path));
         QVERIFY(QFileInfo(path).size() > 0);
-        // The popup shows the menu prepared just now.
+        // The popup shows the menu prepared just now, and Options the trainer panel's item.
         QCOMPARE(popup->actions().size(),
                  static_cast<qsizetype>(
-                     PreparedPopup(position, app->PlayMachine().State()).items.size()));
+                     PreparedPopup(position, app->PlayMachine().State()).items.size() +
+                     (position == kOptionsMenu ? 1 : 0)));
         popup->close();
         frame.menuBar()->setActiveAction(nullptr);
         QTRY_VERIFY(!popup->isVisible());

@@ -9,7 +9,9 @@
 #include <unistd.h>
 
 #include "game/game_catalogue.h"
+#include "play/multi_hand_round.h"
 #include "play/poker_game.h"
+#include "screen/multi_hand_layout.h"
 #include "screen/screen_fonts.h"
 #include "store/profile_file.h"
 #include "view_fixture.h"
@@ -169,6 +171,7 @@ struct ShownTable {
     int id;
     std::string name;
     bool charlie;
+    bool multiHand;  // plays rounds of several hands
     std::vector<PayLine> lines;
 };
 
@@ -191,7 +194,7 @@ const std::vector<ShownTable>& BuiltInTables() {
                 game.files.gameFile = (dir / "Test.qgm").string();
                 SelectGame(game, g.id, g.name);
                 out.push_back({g.id, g.name, game.rules->payTable.charlieBonus != 0,
-                               game.rules->payTable.lines});
+                               MultiPlayAllowed(game), game.rules->payTable.lines});
             }
         }
         std::error_code ec;
@@ -241,117 +244,166 @@ void ExpectApart(const std::vector<Named>& boxes, int cx, int cy, const std::str
 
 class ScreenLayoutFits : public ::testing::TestWithParam<std::pair<int, int>> {};
 
-// With the real font, at every window size: each text fits the area of its box at the box's own
-// font (only a description longer than the reference line and an amount of five digits may take
-// a smaller one, never below the minimum), the areas lie inside the boxes' outlines, and the
-// boxes of each screen keep apart.
+// With the real font, at every window size and for rounds of 1, 3, 5 and 10 hands: each text fits
+// the area of its box at the box's own font (only a description longer than the reference line
+// and an amount of five digits may take a smaller one, never below the minimum), the areas lie
+// inside the boxes' outlines, and the boxes of each screen keep apart, the small hands of a
+// multi-hand round among them.
 TEST_P(ScreenLayoutFits, TextsStayInTheirBoxesAndBoxesKeepApart) {
     testing_screen::App();
     const auto [cx, cy] = GetParam();
     QtTextMeasurer fonts;
-    const std::string size = std::to_string(cx) + "x" + std::to_string(cy);
-    Rect meters[3];
-    bool first = true;
-    for (const ShownTable& t : BuiltInTables()) {
-        ScreenLayout L;
-        const int lines = static_cast<int>(t.lines.size());
-        ASSERT_TRUE(ComputeLayout(cx, cy, lines, fonts, L));
-        const std::string where = size + " " + t.name;
-        auto fits = [&](int height, std::string_view text, const Rect& area, const Rect& frame,
-                        bool mayShrink) {
-            const int h = mayShrink ? FitTextHeight(fonts, height, text, area.width) : height;
-            const TextSize s = fonts.Measure(h, text);
-            EXPECT_LE(s.width, area.width) << where << ": \"" << text << "\" at " << h;
-            EXPECT_LE(s.height, area.height) << where << ": \"" << text << "\" at " << h;
-            EXPECT_TRUE(Within(area, frame)) << where << ": area of \"" << text << "\"";
-        };
-        for (int k = 0; k < lines; ++k) {
-            const PayLine& line = t.lines[k];
-            fits(L.fontA, line.descr, L.DescrTextArea(k), Interior(L.descrBox), true);
-            for (int c = 0; c < 5; ++c) {
-                const int amount = c == 4 ? line.maxPayout : line.payout * (c + 1);
-                // A lit 5 Card Charlie line shows five times the amount.
-                // Up to four digits keep the table's font; more take a smaller one.
-                for (int times : {1, t.charlie ? 5 : 1}) {
-                    const std::string text = std::to_string(amount * times);
-                    fits(L.fontA, text, L.AmountTextArea(k, c), Interior(L.columns[c]),
-                         text.size() > 4);
+    for (const int hands : kHandsPerRoundChoices) {
+        const std::string size =
+            std::to_string(cx) + "x" + std::to_string(cy) + " " + std::to_string(hands) + " hands";
+        Rect meters[3];
+        bool first = true;
+        for (const ShownTable& t : BuiltInTables()) {
+            if (hands > 1 && !t.multiHand) continue;
+            ScreenLayout L;
+            const int lines = static_cast<int>(t.lines.size());
+            ASSERT_TRUE(ComputeLayout(cx, cy, lines, hands, fonts, L));
+            const std::string where = size + " " + t.name;
+            auto fits = [&](int height, std::string_view text, const Rect& area, const Rect& frame,
+                            bool mayShrink) {
+                const int h = mayShrink ? FitTextHeight(fonts, height, text, area.width) : height;
+                const TextSize s = fonts.Measure(h, text);
+                EXPECT_LE(s.width, area.width) << where << ": \"" << text << "\" at " << h;
+                EXPECT_LE(s.height, area.height) << where << ": \"" << text << "\" at " << h;
+                EXPECT_TRUE(Within(area, frame)) << where << ": area of \"" << text << "\"";
+            };
+            for (int k = 0; k < lines; ++k) {
+                const PayLine& line = t.lines[k];
+                fits(L.fontA, line.descr, L.DescrTextArea(k), Interior(L.descrBox), true);
+                for (int c = 0; c < 5; ++c) {
+                    const int amount = c == 4 ? line.maxPayout : line.payout * (c + 1);
+                    // A lit 5 Card Charlie line shows five times the amount.
+                    // Up to four digits keep the table's font; more take a smaller one.
+                    for (int times : {1, t.charlie ? 5 : 1}) {
+                        const std::string text = std::to_string(amount * times);
+                        fits(L.fontA, text, L.AmountTextArea(k, c), Interior(L.columns[c]),
+                             text.size() > 4);
+                    }
                 }
             }
-        }
-        fits(L.fontM, "$99.99", TextArea(L.betBox), Interior(L.betBox), false);
-        fits(L.fontM, "$99,999.99 Bonus Credits", TextArea(L.messageBox), Interior(L.messageBox),
-             false);
-        fits(L.fontM, "$999,999,999.99", TextArea(L.creditsBox), Interior(L.creditsBox), false);
-        fits(L.fontM, "CREDITS", L.creditsLabel, L.creditsLabel, false);
-        fits(L.fontM, "BET", L.betLabel, L.betLabel, false);
-        for (int i = 0; i < 5; ++i) {
-            fits(L.fontB, "HELD", L.heldLabels[i], L.heldLabels[i], false);
-        }
-        EXPECT_GE(L.fontA, kMinFontHeight);
-        EXPECT_GE(L.fontM, kMinFontHeight);
-        // Held labels scale with the cards.
-        EXPECT_LE(L.fontB, L.cardH / 10) << where;
+            fits(L.fontM, "$99.99", TextArea(L.betBox), Interior(L.betBox), false);
+            fits(L.fontM, "$99,999.99 Bonus Credits", TextArea(L.messageBox),
+                 Interior(L.messageBox), false);
+            fits(L.fontM, "$999,999,999.99", TextArea(L.creditsBox), Interior(L.creditsBox), false);
+            fits(L.fontM, "CREDITS", L.creditsLabel, L.creditsLabel, false);
+            fits(L.fontM, "BET", L.betLabel, L.betLabel, false);
+            for (int i = 0; i < 5; ++i) {
+                fits(L.fontB, "HELD", L.heldLabels[i], L.heldLabels[i], false);
+            }
+            EXPECT_GE(L.fontA, kMinFontHeight);
+            EXPECT_GE(L.fontM, kMinFontHeight);
+            // Held labels scale with the cards.
+            EXPECT_LE(L.fontB, L.cardH / 10) << where;
 
-        // The meters are the same for every game at one window size.
-        if (first) {
-            meters[0] = L.betBox, meters[1] = L.messageBox, meters[2] = L.creditsBox;
-            first = false;
-        }
-        EXPECT_EQ(L.betBox, meters[0]) << where;
-        EXPECT_EQ(L.messageBox, meters[1]) << where;
-        EXPECT_EQ(L.creditsBox, meters[2]) << where;
+            // The meters are the same for every game at one window size.
+            if (first) {
+                meters[0] = L.betBox, meters[1] = L.messageBox, meters[2] = L.creditsBox;
+                first = false;
+            }
+            EXPECT_EQ(L.betBox, meters[0]) << where;
+            EXPECT_EQ(L.messageBox, meters[1]) << where;
+            EXPECT_EQ(L.creditsBox, meters[2]) << where;
 
-        std::vector<Named> machine = {
-            {"pay table", L.descrBox},   {"coin sign", L.coinSign},    {"BET 1", L.bet1},
-            {"MAX BET", L.maxBet},       {"DBL UP", L.dblUp},          {"DEAL", L.deal},
-            {"BET", L.betLabel},         {"bet box", L.betBox},        {"message", L.messageBox},
-            {"CREDITS", L.creditsLabel}, {"credits box", L.creditsBox}};
-        for (int c = 0; c < 5; ++c) machine.push_back({"coin column", L.columns[c]});
-        for (int i = 0; i < 5; ++i) {
-            machine.push_back({"card", L.cards[i]});
-            machine.push_back({"HELD", L.heldLabels[i]});
-            machine.push_back({"HOLD", L.holdButtons[i]});
+            std::vector<Named> machine = {{"pay table", L.descrBox},
+                                          {"coin sign", L.coinSign},
+                                          {"BET 1", L.bet1},
+                                          {"MAX BET", L.maxBet},
+                                          {"DBL UP", L.dblUp},
+                                          {"DEAL", L.deal},
+                                          {"BET", L.betLabel},
+                                          {"bet box", L.betBox},
+                                          {"message", L.messageBox},
+                                          {"CREDITS", L.creditsLabel},
+                                          {"credits box", L.creditsBox}};
+            for (int c = 0; c < 5; ++c) machine.push_back({"coin column", L.columns[c]});
+            for (int i = 0; i < 5; ++i) {
+                machine.push_back({"card", L.cards[i]});
+                machine.push_back({"HELD", L.heldLabels[i]});
+                machine.push_back({"HOLD", L.holdButtons[i]});
+            }
+            ExpectApart(machine, cx, cy, where);
+
+            // The small hands: each line and pay under its hand, the cards in their box, and every
+            // box clear of the machine and of each other.
+            ASSERT_EQ(L.hands, hands);
+            ASSERT_EQ(static_cast<int>(L.extraHands.size()), hands - 1);
+            if (hands > 1) {
+                std::vector<Named> small = machine;
+                for (const MiniHand& h : L.extraHands) {
+                    small.push_back({"small hand", h.box});
+                    EXPECT_TRUE(Within(h.lineBox, h.box)) << where;
+                    for (const Rect& c : h.cards) {
+                        EXPECT_TRUE(Within(c, h.box)) << where << " " << Show(c) << Show(h.box);
+                        EXPECT_GE(c.width, 12) << where;
+                    }
+                    for (int i = 0; i + 1 < 5; ++i)
+                        EXPECT_FALSE(Overlap(h.cards[i], h.cards[i + 1]));
+                    for (int k = 0; k < lines; ++k) {
+                        const PayLine& line = t.lines[k];
+                        const std::string text = MiniLineText(line.descr, line.maxPayout);
+                        const bool longer =
+                            fonts.Measure(L.miniLineFont, line.descr + "  4000").width >
+                            fonts.Measure(L.miniLineFont, kMiniLineReference).width;
+                        fits(L.miniLineFont, text, TextArea(h.lineBox), Interior(h.lineBox),
+                             longer || std::to_string(line.maxPayout).size() > 4);
+                    }
+                }
+                EXPECT_GE(L.miniLineFont, kMinFontHeight) << where;
+                EXPECT_GE(L.miniRankFont, kMinFontHeight) << where;
+                // The first small hand is the lowest: the one nearest the dealt hand.
+                EXPECT_EQ(L.extraHands.front().box.Bottom(),
+                          std::max_element(L.extraHands.begin(), L.extraHands.end(),
+                                           [](const MiniHand& a, const MiniHand& b) {
+                                               return a.box.Bottom() < b.box.Bottom();
+                                           })
+                              ->box.Bottom())
+                    << where;
+                ExpectApart(small, cx, cy, where);
+            }
+            auto with = [&](std::vector<Named> extra) {
+                extra.insert(extra.begin(), machine.begin(), machine.end());
+                return extra;
+            };
+            if (t.id == 351) {
+                ExpectApart(with({{"first draw card", L.sneakCard}, {"its label", L.sneakLabel}}),
+                            cx, cy, where);
+            }
+            if (t.id == 352) {
+                ExpectApart(with({{"red", L.redBox},
+                                  {"black", L.blackBox},
+                                  {"colour", L.colourBox},
+                                  {"Red or Black?", L.redBlackLabel}}),
+                            cx, cy, where);
+            }
+            if (t.id == 353) ExpectApart(with({{"Charlie", L.charlie}}), cx, cy, where);
+            if (t.id == 354) {
+                ExpectApart(with({{"SPIN", L.spinButton}, {"spin window", L.spinWindow}}), cx, cy,
+                            where);
+            }
+            if (t.id == 355) {
+                std::vector<Named> targets;
+                for (const Rect& r : L.targets) targets.push_back({"target", r});
+                ExpectApart(with(targets), cx, cy, where);
+            }
+            std::vector<Named> doubleUp = {{"DEALER", L.dealerLabel},
+                                           {"CREDITS WON", L.creditsWonLabel},
+                                           {"won", L.creditsWonValue},
+                                           {"DOUBLE UP TO", L.doubleUpLabel},
+                                           {"up to", L.doubleUpValue}};
+            for (int i = 0; i < 5; ++i) {
+                doubleUp.push_back({"card", L.cards[i]});
+                // Position 1 is the dealer's card, DEALER stands where its HELD would.
+                if (i == 0) continue;
+                doubleUp.push_back({"HELD", L.heldLabels[i]});
+                doubleUp.push_back({"HOLD", L.holdButtons[i]});
+            }
+            ExpectApart(doubleUp, cx, cy, where);
         }
-        ExpectApart(machine, cx, cy, where);
-        auto with = [&](std::vector<Named> extra) {
-            extra.insert(extra.begin(), machine.begin(), machine.end());
-            return extra;
-        };
-        if (t.id == 351) {
-            ExpectApart(with({{"first draw card", L.sneakCard}, {"its label", L.sneakLabel}}), cx,
-                        cy, where);
-        }
-        if (t.id == 352) {
-            ExpectApart(with({{"red", L.redBox},
-                              {"black", L.blackBox},
-                              {"colour", L.colourBox},
-                              {"Red or Black?", L.redBlackLabel}}),
-                        cx, cy, where);
-        }
-        if (t.id == 353) ExpectApart(with({{"Charlie", L.charlie}}), cx, cy, where);
-        if (t.id == 354) {
-            ExpectApart(with({{"SPIN", L.spinButton}, {"spin window", L.spinWindow}}), cx, cy,
-                        where);
-        }
-        if (t.id == 355) {
-            std::vector<Named> targets;
-            for (const Rect& r : L.targets) targets.push_back({"target", r});
-            ExpectApart(with(targets), cx, cy, where);
-        }
-        std::vector<Named> doubleUp = {{"DEALER", L.dealerLabel},
-                                       {"CREDITS WON", L.creditsWonLabel},
-                                       {"won", L.creditsWonValue},
-                                       {"DOUBLE UP TO", L.doubleUpLabel},
-                                       {"up to", L.doubleUpValue}};
-        for (int i = 0; i < 5; ++i) {
-            doubleUp.push_back({"card", L.cards[i]});
-            // Position 1 is the dealer's card, DEALER stands where its HELD would.
-            if (i == 0) continue;
-            doubleUp.push_back({"HELD", L.heldLabels[i]});
-            doubleUp.push_back({"HOLD", L.holdButtons[i]});
-        }
-        ExpectApart(doubleUp, cx, cy, where);
     }
 }
 

@@ -93,7 +93,7 @@ TEST_F(Table, EqualValuesKeepTheExchangeOrder) {
     Analyze(300, "2D 7D 9D JD KD", AnalysisView::kHands);
     const auto order = HoldsByValue(game.holds);
     for (int i = 1; i < 32; ++i) {
-        EXPECT_GE(game.holds.holdValue[order[i - 1]], game.holds.holdValue[order[i]]);
+        EXPECT_GE(game.holds.holdValue[order[i - 1].Bits()], game.holds.holdValue[order[i].Bits()]);
     }
 }
 

@@ -1,5 +1,8 @@
 #include "every_hand.h"
 
+#include <span>
+
+#include "cards/hand_cards.h"
 #include "game/hand_evaluator.h"
 #include "naive_classifier.h"
 
@@ -19,22 +22,15 @@ std::string CardText(const Card& card) {
 EveryHandTally TallyEveryHand(const Rules& rules, long stride) {
     EveryHandTally tally;
     const int n = rules.DeckSize();
+    const std::span<const Card> deck(rules.cards.data(), static_cast<std::size_t>(n));
     HandStatsWork work;
     long index = 0;
     std::array<int, 5> c{0, 1, 2, 3, 4};
     for (;;) {
         if (index++ % stride == 0) {
-            HandCards hand;
-            std::array<int, 5> ranks{};
-            std::array<int, 5> suits{};
-            for (int p = 0; p < 5; ++p) {
-                const Card& card = rules.cards[c[p]];
-                hand.rank[p] = ranks[p] = card.rank;
-                hand.suit[p] = suits[p] = card.suit;
-                hand.wild[p] = card.wild;
-            }
+            const HandCards hand = HandCardsOf(deck, c);
             const int line = FindPayLine(rules, hand, work);
-            const int naive = NaivePayLine(rules, ranks, suits);
+            const int naive = NaivePayLine(rules, hand.rank, hand.suit);
             ++tally.hands;
             if (line < 0)
                 ++tally.losers;

@@ -51,8 +51,8 @@ std::vector<HoldMismatch> CompareWithOracle(PokerGame& game, const std::vector<i
         // Pile A keeps positions 0, 1, 2; pile B positions 0, 1 and the first replacement card in
         // position 4. Both draw from the deck without the four cards seen.
         const std::vector<int> seen{c.hand[0], c.hand[1], c.hand[2], c.drawCards[0]};
-        constexpr int kFirst = pick_em::kFirstPileMask;
-        constexpr int kSecond = pick_em::kSecondPileMask;
+        constexpr int kFirst = pick_em::kFirstPile.Bits();
+        constexpr int kSecond = pick_em::kSecondPile.Bits();
         if (Wanted(masks, kFirst))
             Report(out, snapshot, kFirst, EnumerateDraws(snapshot, kFirst, seen), kFirst);
         if (Wanted(masks, kSecond)) {

@@ -1,6 +1,8 @@
 // The shipped strategy cards ("Strategy Cards.114", written by scripts/make-strategy-cards.sh) are
-// what the generator makes today: every table of the file made afresh gives the same section, byte
-// for byte, and every built-in game the rules can describe has its first table there.
+// what the generator makes today: a table of each kind of game (a short pay table, the bonus
+// family, deuces and joker wild, double draw, Pick 'Em, one-eyed jacks, a second table), made
+// afresh, gives the same section byte for byte, and every built-in game the rules can describe
+// has its first table in the file. Making all of them takes minutes; the script does that.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -38,7 +40,14 @@ TEST_F(StrategyCards, ShippedCardsAreWhatTheGeneratorMakes) {
     const std::vector<std::string> sections = SectionsOf(ReadFile(kShipped));
     ASSERT_FALSE(sections.empty());
     std::set<std::string> shipped(sections.begin(), sections.end());
-    for (const std::string& section : sections) {
+    const char* const kinds[] = {
+        "Jacks or Better(4)", "Double Double Bonus Poker(0)",
+        "Deuces Wild(0)",     "Joker Poker - Kings or Better(0)",
+        "Dbl Draw Bonus(0)",  "Pick Em Poker(0)",
+        "One-Eyed Jacks(0)",  "Bonus Poker Deluxe(1)",
+    };
+    for (const std::string section : kinds) {
+        ASSERT_EQ(shipped.count(section), 1u) << section;
         SCOPED_TRACE(section);
         const std::size_t open = section.rfind('(');
         ASSERT_NE(open, std::string::npos);
