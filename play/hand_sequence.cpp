@@ -84,6 +84,17 @@ bool DealPresetHand(PokerGame& game, Prompter& checks, HandDriver& driver) {
             }
             return true;
         }
+        if (MultiHandRound(game)) {
+            // Fixed Hand with several hands plays the hold out: every hand draws (the dealt one
+            // its preset replacement cards), paying and counting nothing, and the next press
+            // deals the preset hand again. The draw of a preset hand counts a losing dealt hand
+            // as played; practice in the window never did, so the counters are kept as they were.
+            const Statistics counted = game.stats;
+            DealOrDraw(game);
+            game.stats = counted;
+            driver.CardsDrawn(false);
+            return true;
+        }
     }
     if (mode == kModeErrorLog && !ErrorLogHandReady(game)) {
         if (game.files.store != nullptr) driver.ErrorLogEmpty();

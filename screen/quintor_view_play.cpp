@@ -427,6 +427,14 @@ class CQuintorView::PresetScreen final : public HandDriver {
     void DrawStarting() override {
         if (v_.game_.cards.lineMatched) v_.RestorePayLine(v_.game_.cards.dealtPayLine);
     }
+    // Fixed Hand on several hands: the hold drawn out shows as a round played does.
+    void CardsDrawn(bool secondDraw) override {
+        HandScreen(v_).CardsDrawn(secondDraw);
+        // DrawStarting put out the dealt line; a draw that made it again lights it again.
+        const auto& c = v_.game_.cards;
+        if (c.lineMatched && c.finalPayLine == c.dealtPayLine) v_.HighlightPayLine(c.finalPayLine);
+        v_.UpdateStatus();
+    }
     void ErrorLogEmpty() override {
         v_.Log("dialog No errors in log");
         v_.prompts_->Message("No errors in log", "Play Error Log", MessageIcon::kExclamation);
