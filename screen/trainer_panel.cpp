@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "dialogs/card_symbols.h"
+#include "play/multi_hand_round.h"
 #include "play/play_check.h"
 #include "play/progressive_meter.h"
 #include "screen/screen_layout.h"
@@ -36,9 +37,11 @@ TrainerFigures ComputeTrainerFigures(const PokerGame& game, const StrategyCard* 
     const Counters& s = game.stats.session;
     f.hands = s.handsPlayed;
     f.errors = s.playErrors;
-    f.correctPct =
-        f.hands > 0 ? 100.0 * static_cast<double>(f.hands - f.errors) / static_cast<double>(f.hands)
-                    : 100.0;
+    // An error is counted once for the hold that plays every hand of its round.
+    const long plays = RoundsOf(s);
+    f.correctPct = plays > 0
+                       ? 100.0 * static_cast<double>(plays - f.errors) / static_cast<double>(plays)
+                       : 100.0;
     f.errorCost = game.stats.sessionErrCost;
     f.costPer100 = f.hands > 0 ? f.errorCost * 100.0 / static_cast<double>(f.hands) : 0.0;
     f.checked = game.settings.mode == kModeWarning || game.settings.mode == kModeAutoHold;

@@ -601,7 +601,17 @@ void MainFrameTest::theTrainerPanelStandsBesideAWideMachine() {
     const struct {
         int cx, cy;
         bool shown;
-    } sizes[] = {{1920, 1080, true}, {1366, 768, true}, {1024, 768, false}, {640, 480, false}};
+    } sizes[] = {{1920, 1080, true},
+                 {1366, 768, true},
+                 {1024, 768, false},
+                 {640, 480, false},
+                 // Straight down from the widest: the shown panel holds the window no wider.
+                 {1920, 1080, true},
+                 {1024, 768, false},
+                 {1920, 1080, true},
+                 {640, 480, false},
+                 {1366, 768, true},
+                 {640, 480, false}};
     for (const auto& size : sizes) {
         frame.resize(size.cx, size.cy);
         QTRY_COMPARE(frame.width(), size.cx);
@@ -691,7 +701,8 @@ void MainFrameTest::thePanelLightsTheRuleAndHints() {
     QCOMPARE(frame.Panel().Figures().litRule, 0);
     QVERIFY(!frame.Panel().HintButton()->isEnabled());
 
-    play.stats.session.handsPlayed = 200;
+    play.stats.session.handsPlayed = 200;  // single hands: a round each
+    play.stats.session.roundsPlayed = 200;
     play.stats.session.playErrors = 10;
     play.stats.sessionErrCost = 3.0;
     frame.RunCommand(cmd::kModeWarning);
@@ -700,6 +711,11 @@ void MainFrameTest::thePanelLightsTheRuleAndHints() {
     QCOMPARE(f.costPer100, 1.5);
     QVERIFY(f.checked);
     QVERIFY(frame.Panel().Session()->text().contains(QLatin1String("$3.00 ($1.50 per 100 hands)")));
+    // The same hands played in rounds of ten: one hold a round, so ten errors in twenty holds.
+    play.stats.session.roundsPlayed = 20;
+    frame.RunCommand(cmd::kModeWarning);
+    QCOMPARE(f.correctPct, 50.0);
+    QCOMPARE(f.costPer100, 1.5);
 }
 
 void MainFrameTest::helpPageDescribesTheMachine() {
