@@ -190,7 +190,10 @@ void TrainerPanel::Refresh() {
     meter_->setVisible(meter.on);
     if (meter.on) {
         meter_->setText(QStringLiteral("Progressive meter: %1 for a royal flush at five coins")
-                            .arg(QString::fromStdString(MeterText(meter.micros))));
+                            .arg(QString::fromStdString(MeterText(meter.micros))) +
+                        (card != nullptr ? QStringLiteral("\nStrategy card: ") +
+                                               QString::fromStdString(CardMeterNote(play_, *card))
+                                         : QString()));
     }
 
     const TrainerFigures& f = figures_;

@@ -745,6 +745,23 @@ void MainFrameTest::thePanelLightsTheRuleAndHints() {
     frame.RunCommand(cmd::kModeWarning);
     QCOMPARE(f.correctPct, 50.0);
     QCOMPARE(f.costPer100, 1.5);
+
+    // At a progressive meter the panel says which meter the card in use was made for.
+    StrategyCard atMeter = testing_support::SmallJacksCard();
+    atMeter.meterRoyal = 4801;
+    frame.Panel().SetStrategyCards([&atMeter] { return &atMeter; });
+    ProgressiveMeter meter;
+    meter.on = true;
+    meter.micros = 1'250'000'000;
+    meter.resetMicros = meter.micros;
+    app->PlayMachine().SetMeter(meter, false);
+    frame.RunCommand(cmd::kModeWarning);
+    QVERIFY2(frame.Panel().Meter()->text().contains(
+                 QLatin1String("\nStrategy card: Made for a progressive royal flush of 4,801 "
+                               "credits at five coins: a meter of ")),
+             qPrintable(frame.Panel().Meter()->text()));
+    app->PlayMachine().SetMeter(ProgressiveMeter{}, false);
+    frame.Panel().SetStrategyCards([&card] { return &card; });
 }
 
 void MainFrameTest::helpPageDescribesTheMachine() {
