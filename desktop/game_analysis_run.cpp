@@ -69,7 +69,8 @@ void AnalysisCommands::AnalyzeGame() {
             prompter_.Message(text, "Game Analysis at the Progressive Meter",
                               MessageIcon::kInformation);
         }
-        backgroundCard_.StartFor(analysis.View());
+        // A card is made for the table's own royal, not for a meter.
+        if (!atMeter && !run.cancelled) backgroundCard_.StartFor(analysis.View());
         for (const std::string& file : run.failedFiles) {
             prompter_.Message("Could not write \"" + file + "\"." +
                                   (run.failedReason.empty() ||

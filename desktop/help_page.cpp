@@ -27,7 +27,7 @@ you, and keep a log of your errors to practise them again.</p>
 <ul>
 <li><a href="#playing">Playing a hand</a></li>
 <li><a href="#games">The games</a></li>
-<li><a href="#modes">The four play modes (Play Mode menu)</a></li>
+<li><a href="#modes">The five play modes (Play Mode menu)</a></li>
 <li><a href="#panel">The trainer panel</a></li>
 <li><a href="#hand-analysis">Reading the hand analysis</a></li>
 <li><a href="#game-analysis">Game analysis and statistics</a></li>

@@ -13,6 +13,7 @@
 #include "game/number_text.h"
 #include "game_analysis/game_analysis.h"
 #include "play/game_analysis_input.h"
+#include "play/multi_hand_round.h"
 #include "strategy/strategy_card.h"
 
 #include "desktop/analysis_commands.h"
@@ -37,11 +38,20 @@ void AnalysisCommands::SetProgressiveMeter() {
     view.OnResize(view.width(), view.height());
 }
 
+void AnalysisCommands::FollowMeter() {
+    const PokerGame& play = doc_.Play();
+    if (!ShowsMeter(play) || !strategyCards_.HasCardOfTable(play)) return;
+    backgroundCard_.StartFor(play);
+}
+
 void AnalysisCommands::BankrollAtMeter() {
     // The run reads a copy of the play game, which stays free for the window meanwhile.
     const PokerGame copy = doc_.Play();
     GameAnalysisInput input = AnalysisInputOf(copy);
     input.store = nullptr;
+    // The same walk gives the best holds' draws for rounds of several hands at the meter.
+    const bool rounds = MultiPlayAllowed(copy);
+    input.collectDeals = rounds;
     GameAnalysis run;
     if (!runner_.Run(&frame_, QStringLiteral("Analyzing game...0%"),
                      [&](ProgressSink& sink) { run.Run(input, sink, copy.ident.activeTable); })) {
@@ -63,7 +73,19 @@ void AnalysisCommands::BankrollAtMeter() {
             .arg(copy.settings.bet)
             .arg(QString::fromStdString(NumberText("%.2f", copy.settings.coinValue, true)),
                  QString::fromStdString(MeterText(copy.progressive.meter.micros)));
-    BankrollDialog dialog(hand, title, &frame_, BonusRoundsLeftOut(copy.rules->payTable));
+    RoundSource source;
+    if (rounds) {
+        source.table = copy.rules->payTable;
+        source.bet = copy.settings.bet;
+        source.coin = copy.settings.coinValue;
+        source.handsPerRound = HandsPerRound(copy);
+        source.deals = [&run](std::vector<DealDraws>& deals, std::string&) {
+            deals = run.deals;
+            return true;
+        };
+    }
+    BankrollDialog dialog(hand, title, &frame_, BonusRoundsLeftOut(copy.rules->payTable),
+                          std::move(source));
     dialog.exec();
 }
 

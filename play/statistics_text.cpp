@@ -154,10 +154,12 @@ std::string ErrorsPaneText(const PokerGame& game) {
 
     std::string text;
     Line(text, "Play Errors:", Count(s.playErrors), Count(g.playErrors));
-    Line(text, "Pct Correct Plays:", Value("%-12.4f", correct(s.handsPlayed, s.playErrors)),
-         Value("%-12.4f", correct(g.handsPlayed, g.playErrors)));
-    Line(text, "Pct Play Errors:", Value("%-12.4f", wrong(s.handsPlayed, s.playErrors)),
-         Value("%-12.4f", wrong(g.handsPlayed, g.playErrors)));
+    // One hold plays every hand of a round, and an error is counted once for it: the plays are
+    // the rounds.
+    Line(text, "Pct Correct Plays:", Value("%-12.4f", correct(RoundsOf(s), s.playErrors)),
+         Value("%-12.4f", correct(RoundsOf(g), g.playErrors)));
+    Line(text, "Pct Play Errors:", Value("%-12.4f", wrong(RoundsOf(s), s.playErrors)),
+         Value("%-12.4f", wrong(RoundsOf(g), g.playErrors)));
     Line(text, "Best Play Return ($):", Value("%-12.4f", st.sessionBestER),
          Value("%-12.4f", st.bestER));
     Line(text, "Your Return ($):", Value("%-12.4f", sessionYours), Value("%-12.4f", gameYours));

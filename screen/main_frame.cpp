@@ -65,6 +65,9 @@ CMainFrame::CMainFrame(CQuintorDoc& doc, std::function<void(int)> appCommand, QW
     connect(panel_, &TrainerPanel::hintRequested, machine_, &CQuintorView::MarkBestPlay);
     // Smaller, the fifth card and the buttons would leave the window.
     machine_->setMinimumSize(kMachineMinWidth, kMachineMinHeight);
+    // The window's own least size is the machine's: the panel, when shown, must not hold the
+    // window wider or taller than that (it is hidden where it does not fit).
+    central_->setMinimumSize(kMachineMinWidth, kMachineMinHeight);
     machine_->setFocus();
     // Commands the screen's keys and clicks stand for go where the menu's would.
     connect(machine_, &CQuintorView::commandRequested, this, [this](int id) { RunCommand(id); });
@@ -195,7 +198,8 @@ void CMainFrame::SetPanelWanted(bool wanted) {
 
 void CMainFrame::PlacePanel() {
     const int spare = central_->width() - MachineWidthNeeded(central_->height());
-    const bool shown = panelWanted_ && spare >= kTrainerPanelMinWidth;
+    const bool shown = panelWanted_ && spare >= kTrainerPanelMinWidth &&
+                       central_->height() >= panel_->minimumSizeHint().height();
     if (shown) panel_->setFixedWidth(std::min(spare, kTrainerPanelMaxWidth));
     if (shown != panel_->isVisible()) panel_->setVisible(shown);
     if (shown) panel_->Refresh();

@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "dialogs/card_symbols.h"
+#include "play/multi_hand_round.h"
 #include "play/play_check.h"
 #include "play/progressive_meter.h"
 #include "screen/screen_layout.h"
@@ -36,9 +37,11 @@ TrainerFigures ComputeTrainerFigures(const PokerGame& game, const StrategyCard* 
     const Counters& s = game.stats.session;
     f.hands = s.handsPlayed;
     f.errors = s.playErrors;
-    f.correctPct =
-        f.hands > 0 ? 100.0 * static_cast<double>(f.hands - f.errors) / static_cast<double>(f.hands)
-                    : 100.0;
+    // An error is counted once for the hold that plays every hand of its round.
+    const long plays = RoundsOf(s);
+    f.correctPct = plays > 0
+                       ? 100.0 * static_cast<double>(plays - f.errors) / static_cast<double>(plays)
+                       : 100.0;
     f.errorCost = game.stats.sessionErrCost;
     f.costPer100 = f.hands > 0 ? f.errorCost * 100.0 / static_cast<double>(f.hands) : 0.0;
     f.checked = game.settings.mode == kModeWarning || game.settings.mode == kModeAutoHold;
@@ -75,6 +78,8 @@ TrainerPanel::TrainerPanel(const PokerGame& play, QWidget* parent) : QWidget(par
     table_ = new QLabel(tableBox);
     table_->setWordWrap(true);
     meter_ = new QLabel(tableBox);
+    // Unwrapped, the meter's line would hold the box wider than the panel and cut both texts.
+    meter_->setWordWrap(true);
     meter_->setVisible(false);  // while the table has a progressive meter
     tableLayout->addWidget(table_);
     tableLayout->addWidget(meter_);
@@ -185,7 +190,10 @@ void TrainerPanel::Refresh() {
     meter_->setVisible(meter.on);
     if (meter.on) {
         meter_->setText(QStringLiteral("Progressive meter: %1 for a royal flush at five coins")
-                            .arg(QString::fromStdString(MeterText(meter.micros))));
+                            .arg(QString::fromStdString(MeterText(meter.micros))) +
+                        (card != nullptr ? QStringLiteral("\nStrategy card: ") +
+                                               QString::fromStdString(CardMeterNote(play_, *card))
+                                         : QString()));
     }
 
     const TrainerFigures& f = figures_;

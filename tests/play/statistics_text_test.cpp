@@ -107,6 +107,35 @@ TEST_F(StatisticsText, FiguresOfAPlayedSession) {
     EXPECT_NE(errors.find("Cost in Coins:\t1.2500\t0.0000"), std::string::npos);
 }
 
+// One hold plays a whole round and an error is counted once for it: the share of correct plays
+// is of the rounds (of the hands for counters kept without rounds).
+TEST_F(StatisticsText, CorrectPlaysAreOfTheHoldsMade) {
+    const struct {
+        long hands, rounds, errors;
+        const char* correct;
+        const char* wrong;
+    } cases[] = {
+        {45, 45, 3, "93.3333", "6.6667"},    // single hands
+        {100, 10, 2, "80.0000", "20.0000"},  // ten-play
+        {35, 15, 3, "80.0000", "20.0000"},   // five rounds of one, ten of three
+        {30, 0, 3, "90.0000", "10.0000"},    // a file of counters without rounds
+    };
+    for (const auto& c : cases) {
+        game.stats.session.handsPlayed = c.hands;
+        game.stats.session.roundsPlayed = c.rounds;
+        game.stats.session.playErrors = c.errors;
+        game.stats.game = game.stats.session;
+        const std::string errors = Lines(ErrorsPaneText(game));
+        EXPECT_NE(
+            errors.find(std::string("Pct Correct Plays:\t") + c.correct + "\t" + c.correct + "|"),
+            std::string::npos)
+            << errors;
+        EXPECT_NE(errors.find(std::string("Pct Play Errors:\t") + c.wrong + "\t" + c.wrong + "|"),
+                  std::string::npos)
+            << errors;
+    }
+}
+
 TEST_F(StatisticsText, PayTablePaneModes) {
     game.settings.bet = 5;
     game.stats.game.creditsWon = 8000;

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "desktop/quintor_app.h"
+#include "dialogs/bankroll_dialog.h"
 #include "dialogs/break_even_dialog.h"
 #include "dialogs/progressive_meter_dialog.h"
 #include "document/command_ids.h"
@@ -167,6 +169,29 @@ void ProgressiveCommandsTest::theMeterIsSetFromTheOptionsMenu() {
         QVERIFY(bankroll.Done());
     }
     QVERIFY2(bankrollText.contains("Return 100.00%"), qPrintable(bankrollText));
+    // Three-play at the meter: the planner offers the machine's rounds, of the same return.
+    QVERIFY(app->PlayMachine().SetHandsPerRound(3));
+    {
+        QString roundHands;
+        bool roundsOffered = false;
+        ModalScript bankroll(
+            {{"Bankroll - Jacks or Better(0), 5 coins of $0.25, royal at $1,220.00",
+              [&](QWidget* w) {
+                  auto* d = qobject_cast<BankrollDialog*>(w);
+                  roundsOffered = d->RoundHandsBox()->isEnabled();
+                  roundHands = d->RoundHandsBox()->currentText();
+                  d->ComputeButton()->click();
+                  bankrollText = d->FiguresLabel()->text();
+                  d->reject();
+              }}});
+        frame.RunCommand(cmd::kAnalyzeBankroll);
+        QVERIFY(bankroll.Done());
+        QVERIFY(roundsOffered);
+        QCOMPARE(roundHands, QStringLiteral("3"));
+    }
+    QVERIFY2(bankrollText.contains("rounds of 3 hands"), qPrintable(bankrollText));
+    QVERIFY2(bankrollText.contains("Return 100.00%"), qPrintable(bankrollText));
+    QVERIFY(app->PlayMachine().SetHandsPerRound(1));
 
     // Cancel changes nothing; switching the meter off gives the plain screen back.
     {
