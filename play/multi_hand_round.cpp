@@ -24,6 +24,9 @@ bool IsHandsChoice(int n) {
 }
 
 int HandsPerRound(const PokerGame& game) {
+    // A drill hand is one hand whatever the Hands choice: dealt without credits, held once and
+    // judged, as a replayed error is.
+    if (game.settings.mode == kModeDrill) return 1;
     return MultiPlayAllowed(game) && IsHandsChoice(game.settings.handsPerRound)
                ? game.settings.handsPerRound
                : 1;

@@ -261,6 +261,11 @@ void CQuintorView::PressDealDraw() {
     Sequence seq(*this);
     const auto& f = game_.flow;
     if (StageActive()) return;
+    // A mode that deals another number of hands (Drill plays one) lays the screen out for it.
+    if (f.HandOver() && layout_.hands != HandsPerRound(game_)) {
+        OnResize(width(), height());
+        RedrawMeters();
+    }
     if (f.dealPresetCards) {
         PlayPresetHand();
         return;
