@@ -96,7 +96,7 @@ ViewErrorLogDialog::ViewErrorLogDialog(const PokerGame& play, SuitPicture suitPi
     setWindowTitle(QStringLiteral("View Error Log"));
     setModal(true);
     const DialogUnits units(*this);
-    SizeDialog(*this, units, 299, 221);
+    SizeDialog(*this, units, 299, 229);
 
     // The frame first, so that the card buttons lie on top of it.
     auto* hand = new QGroupBox(QStringLiteral("Starting Hand"), this);
@@ -138,11 +138,11 @@ ViewErrorLogDialog::ViewErrorLogDialog(const PokerGame& play, SuitPicture suitPi
     auto* summaryLabel = new QLabel(QStringLiteral("Game Summary"), this);
     PlaceControl(*summaryLabel, units, 148, 62, 80, 10);
     summaryPane_ = MakeReportPane(*this, units, kSummaryPane, 148, 76, 146, 83, true);
-    // The strategy-card rules of the entry, under both panes.
+    // The strategy-card rules of the entry, and how its replay was held, under both panes.
     auto* rulesLabel = new QLabel(QStringLiteral("Strategy Card"), this);
     PlaceControl(*rulesLabel, units, 7, 164, 80, 10);
-    rulesPane_ = MakeReportPane(*this, units, kRulesPane, 7, 175, 287, 20, false);
-    ok_ = TextButton(*this, units, 1, "OK", 113, 200);
+    rulesPane_ = MakeReportPane(*this, units, kRulesPane, 7, 175, 287, 28, false);
+    ok_ = TextButton(*this, units, 1, "OK", 113, 208);
     ok_->setAutoDefault(true);
     ok_->setDefault(true);
     connect(prev_, &QPushButton::clicked, this, &ViewErrorLogDialog::OnPrev);
@@ -170,7 +170,10 @@ void ViewErrorLogDialog::ShowEntry(int slot) {
     SetReportText(*entryPane_,
                   ErrorEntryPaneText(play_, entry_, ReadErrorHands(play_, slot, entry_)));
     hasRules_ = ReadErrorRules(play_, slot, entry_, rules_);
-    SetReportText(*rulesPane_, ErrorRulesPaneText(hasRules_ ? &rules_ : nullptr));
+    std::string rulesText = ErrorRulesPaneText(hasRules_ ? &rules_ : nullptr);
+    const std::string replay = ErrorReplayText(play_, slot);
+    if (!replay.empty()) rulesText += "\r\n" + replay;
+    SetReportText(*rulesPane_, rulesText);
     ShowCards();
     EnableButtons(slot);
 }

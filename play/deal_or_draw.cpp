@@ -185,6 +185,7 @@ void ReadReplayEntry(PokerGame& game) {
         place = usable ? numbers[i] : -1;
     }
 
+    log.replayedSlot = log.replayError;
     log.replayError += 1;
     if (log.replayError >= log.errorLogSize) log.replayError = 0;
 }

@@ -124,6 +124,42 @@ std::string ErrorHandsKey(int slot) {
     return "ErrorHands" + std::to_string(slot);
 }
 
+std::string ErrorRightKey(int slot) {
+    return "ErrorRight" + std::to_string(slot);
+}
+
+std::string ErrorRightText(const std::array<int, 5>& hand, int count) {
+    return HandKey(hand) + std::string(1, kRulesSeparator) + std::to_string(count);
+}
+
+int ReadErrorRight(const PokerGame& game, int slot) {
+    if (slot < 0 || slot >= game.errorLog.errorLogSize || game.files.store == nullptr) return 0;
+    PlayErrorEntry entry;
+    if (!ParsePlayErrorEntry(game, ReadErrorLogText(game, slot), entry)) return 0;
+    const std::string text = game.files.store->GetString(
+        game.ident.statsSection, ErrorRightKey(slot), "", kRulesBuffer, game.files.gameFile);
+    const std::vector<std::string_view> fields = SplitRules(text);
+    std::array<int, 5> hand{};
+    for (std::size_t i = 0; i < hand.size(); ++i) hand[i] = entry.cards[i];
+    int count = 0;
+    if (fields.size() != 2 || fields[0] != HandKey(hand) || !ParseInt(fields[1], count)) return 0;
+    return count > 0 ? count : 0;
+}
+
+bool ErrorEntryRetired(const PokerGame& game, int slot) {
+    const int after = game.errorLog.retireAfter;
+    return after > 0 && ReadErrorRight(game, slot) >= after;
+}
+
+std::string ErrorReplayText(const PokerGame& game, int slot) {
+    const int right = ReadErrorRight(game, slot);
+    if (right == 0) return {};
+    std::string text =
+        "Replay held right " + std::to_string(right) + (right == 1 ? " time" : " times");
+    if (ErrorEntryRetired(game, slot)) text += ": retired from the replay";
+    return text;
+}
+
 std::string ErrorHandsText(const std::array<int, 5>& hand, int hands) {
     return HandKey(hand) + std::string(1, kRulesSeparator) + std::to_string(hands);
 }

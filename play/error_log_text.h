@@ -54,6 +54,22 @@ std::string ErrorHandsText(const std::array<int, 5>& hand, int hands);
 // for the entry's dealt cards.
 int ReadErrorHands(const PokerGame& game, int slot, const PlayErrorEntry& entry);
 
+// "ErrorRight%i" of a slot: how often the entry's replay was held right (on the first hold of
+// the replayed hand), kept beside the entry like its rules and tied to it by the dealt cards the
+// same way: the dealt cards joined by ".", "|" and the count ("3.17.29.41.50|2").
+std::string ErrorRightKey(int slot);
+std::string ErrorRightText(const std::array<int, 5>& hand, int count);
+// How often the replay of a slot's entry was held right: 0 for a slot without a count, a count
+// that names other dealt cards than the entry's, or a damaged or negative one.
+int ReadErrorRight(const PokerGame& game, int slot);
+// Whether Error Log mode leaves the slot's entry out of the replay: its replay was held right
+// `retireAfter` times (never when that is 0).
+bool ErrorEntryRetired(const PokerGame& game, int slot);
+
+// The replay of a slot's entry as the viewer shows it below the rules: empty while it was never
+// held right, else how often it was, and whether Error Log mode now leaves it out.
+std::string ErrorReplayText(const PokerGame& game, int slot);
+
 // The stored text of the rules of an error whose dealt cards are `hand`: the five deck indices
 // joined by ".", then "|" and the best place, name, the player's place and name, "|" between them
 // ("3.17.29.41.50|2|High pair|9|4 to a flush"). The cards tie the rules to their entry, so rules

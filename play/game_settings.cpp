@@ -173,6 +173,7 @@ bool ClearErrorLog(PokerGame& game) {
         store.WriteString(s.c_str(), ErrorLogKey(i).c_str(), "", file);
         store.WriteString(s.c_str(), ErrorRulesKey(i).c_str(), nullptr, file);
         store.WriteString(s.c_str(), ErrorHandsKey(i).c_str(), nullptr, file);
+        store.WriteString(s.c_str(), ErrorRightKey(i).c_str(), nullptr, file);
     }
     store.WriteInt(s, "PlayErrors", 0, file);
     store.WriteDouble(s, "BestER", 0.0, "%3.2f", file);

@@ -3,6 +3,7 @@
 #include "play/deal_or_draw.h"
 #include "play/drill_play.h"
 #include "play/multi_hand_round.h"
+#include "play/play_check.h"
 #include "play/play_sequence.h"
 #include "play/skill_record.h"
 
@@ -68,6 +69,8 @@ bool DealPresetHand(PokerGame& game, Prompter& checks, HandDriver& driver) {
         if (mode == kModeDrill && game.flow.firstDrawCheck) {
             RecordDrillHold(game, driver.CardAtHand(), mask);
         }
+        // Only a replay held right at its first hold counts towards retiring its entry.
+        const bool firstHold = game.flow.firstDrawCheck;
         const bool passed = !ChecksPresetHold(game) || CheckHold(game, checks, driver.CardAtHand());
         SavePoint(game);
         if (!passed) return false;
@@ -76,6 +79,9 @@ bool DealPresetHand(PokerGame& game, Prompter& checks, HandDriver& driver) {
             // A replayed or drilled hand ends with the verdict on its hold; the next press deals
             // the next one, so a press meant to deal never draws a hand nobody has held.
             const bool right = game.holds.holdValue[mask.Bits()] >= game.holds.bestValue;
+            if (mode == kModeErrorLog && right && firstHold) {
+                CountErrorHeldRight(game, game.errorLog.replayedSlot);
+            }
             RestartPresetHand(game);
             driver.PresetHandJudged(right);
             if (mode == kModeDrill && DrillFinished(game.drill)) {

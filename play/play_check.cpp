@@ -1,5 +1,7 @@
 #include "play/play_check.h"
 
+#include <algorithm>
+
 #include "cards/card.h"
 #include "game/number_text.h"
 #include "store/profile_file.h"
@@ -22,6 +24,13 @@ void WriteRules(ProfileFile& store, const std::string& section, int slot, const 
 void WriteHands(ProfileFile& store, const std::string& section, int slot, const std::string& text,
                 const std::string& file) {
     const std::string key = ErrorHandsKey(slot);
+    store.WriteString(section.c_str(), key.c_str(), text.empty() ? nullptr : text.c_str(), file);
+}
+
+// A slot's count of right replays follows its entry; an empty text deletes it.
+void WriteRight(ProfileFile& store, const std::string& section, int slot, const std::string& text,
+                const std::string& file) {
+    const std::string key = ErrorRightKey(slot);
     store.WriteString(section.c_str(), key.c_str(), text.empty() ? nullptr : text.c_str(), file);
 }
 
@@ -197,6 +206,8 @@ void AppendErrorLogEntry(PokerGame& game, const std::string& entry, const ErrorR
                            store->GetString(s, ErrorRulesKey(i + 1), "", kShiftChars, file), file);
                 WriteHands(*store, s, i,
                            store->GetString(s, ErrorHandsKey(i + 1), "", kShiftChars, file), file);
+                WriteRight(*store, s, i,
+                           store->GetString(s, ErrorRightKey(i + 1), "", kShiftChars, file), file);
             }
         }
         store->WriteString(s.c_str(), ErrorLogKey(log.nextError).c_str(), entry.c_str(), file);
@@ -207,8 +218,21 @@ void AppendErrorLogEntry(PokerGame& game, const std::string& entry, const ErrorR
                    game.round.hands > 1 ? ErrorHandsText(game.cards.hand, game.round.hands)
                                         : std::string(),
                    file);
+        WriteRight(*store, s, log.nextError, std::string(), file);
     }
     if (log.nextError + 1 < log.errorLogSize) log.nextError += 1;
+}
+
+void CountErrorHeldRight(PokerGame& game, int slot) {
+    ProfileFile* store = game.files.store;
+    if (store == nullptr || slot < 0 || slot >= game.errorLog.errorLogSize) return;
+    PlayErrorEntry entry;
+    if (!ParsePlayErrorEntry(game, ReadErrorLogText(game, slot), entry)) return;
+    std::array<int, 5> hand{};
+    for (std::size_t i = 0; i < hand.size(); ++i) hand[i] = entry.cards[i];
+    const int count = std::min(ReadErrorRight(game, slot) + 1, kMaxRetireErrorAfter);
+    WriteRight(*store, game.ident.statsSection, slot, ErrorRightText(hand, count),
+               game.files.gameFile);
 }
 
 bool CheckPlay(PokerGame& game, bool countIt, bool drawAgainAsked, DrawAgainAnswer answer,

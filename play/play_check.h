@@ -79,6 +79,10 @@ ErrorRules LoggedRules(const ErrorReasons& reasons);
 // Writes an entry to the log: shifts every entry down one slot when slot 99 is taken, writes the
 // entry at nextError and moves nextError on (it stays at the last slot once the log is full).
 // The entry's rules ("ErrorRule%i") move with it; without rules the slot keeps none.
+// The replay of a slot's entry was held right: one more to its count ("ErrorRight%i"), which
+// stops at kMaxRetireErrorAfter. Nothing for a slot whose entry is damaged or missing.
+void CountErrorHeldRight(PokerGame& game, int slot);
+
 void AppendErrorLogEntry(PokerGame& game, const std::string& entry,
                          const ErrorRules* rules = nullptr);
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "play/deal_or_draw.h"
+#include "play/error_log_text.h"
 #include "play/game_settings.h"
 #include "play/money.h"
 #include "play/multi_hand_round.h"
@@ -169,15 +170,30 @@ int ErrorLogEntries(const PokerGame& game) {
 }
 
 bool ErrorLogHandReady(PokerGame& game) {
-    ProfileFile* store = game.files.store;
-    if (store == nullptr) return false;
-    const std::string& section = game.ident.statsSection;
-    const std::string& file = game.files.gameFile;
-    const std::string key = "Error" + std::to_string(game.errorLog.replayError);
-    if (!store->GetString(section, key, "", 256, file).empty()) return true;
-    if (store->GetString(section, "Error0", "", 256, file).empty()) return false;
-    game.errorLog.replayError = 0;
-    return true;
+    // The entries fill the slots from 0 on; the replay goes round them, past the retired ones.
+    const int entries = ErrorLogEntries(game);
+    int& next = game.errorLog.replayError;
+    if (next < 0 || next >= entries) next = 0;
+    for (int k = 0; k < entries; ++k) {
+        const int slot = (next + k) % entries;
+        if (!ErrorEntryRetired(game, slot)) {
+            next = slot;
+            return true;
+        }
+    }
+    return false;
+}
+
+ErrorLogPlace ErrorLogReplayPlace(const PokerGame& game) {
+    ErrorLogPlace place;
+    const int entries = ErrorLogEntries(game);
+    for (int slot = 0; slot < entries; ++slot) {
+        if (ErrorEntryRetired(game, slot)) continue;
+        place.replayed += 1;
+        if (slot < game.errorLog.replayError) place.entry += 1;
+    }
+    if (place.replayed > 0) place.entry += 1;
+    return place;
 }
 
 }  // namespace quintor

@@ -159,11 +159,18 @@ struct Statistics {
 };
 
 inline constexpr int kErrorLogSize = 100;
+inline constexpr int kRetireErrorAfter = 3;
+inline constexpr int kMaxRetireErrorAfter = 99;
 
 struct ErrorLogState {
     int nextError = 0;    // slot of the next entry written
     int replayError = 0;  // next entry replayed in Error Log mode
     int errorLogSize = kErrorLogSize;
+    // The slot of the entry the last Error Log deal replayed; -1 before one.
+    int replayedSlot = -1;
+    // Error Log mode leaves out an entry whose replay was held right this many times (the entry
+    // stays in the log); 0 replays every entry for good.
+    int retireAfter = kRetireErrorAfter;
 };
 
 // The whole state of one video poker machine. The program has two: the play game on the screen and

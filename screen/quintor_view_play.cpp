@@ -485,7 +485,8 @@ class CQuintorView::PresetScreen final : public HandDriver {
     std::string DealMessage() const {
         const PokerGame& g = v_.game_;
         if (g.settings.mode == kModeErrorLog) {
-            return CFormat("ERROR %i OF %i", g.errorLog.replayError + 1, ErrorLogEntries(g));
+            const ErrorLogPlace place = ErrorLogReplayPlace(g);
+            return CFormat("ERROR %i OF %i", place.entry, place.replayed);
         }
         if (g.settings.mode == kModeDrill) {
             return CFormat("DRILL HAND %i OF %i", g.drill.score.hands + 1, kDrillLength);

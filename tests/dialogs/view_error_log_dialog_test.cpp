@@ -66,7 +66,7 @@ TEST_F(ViewErrorLog, PagesThroughTheLog) {
     Log(2, "10,11,12,13,14,15,16,17,18,19,1,2,2.0000,1.0000");
     ViewErrorLogDialog dialog(game, Suits());
     EXPECT_EQ(dialog.windowTitle(), "View Error Log");
-    EXPECT_EQ(dialog.size(), DialogUnits(dialog).Size(299, 221));
+    EXPECT_EQ(dialog.size(), DialogUnits(dialog).Size(299, 229));
     EXPECT_TRUE(dialog.OkButton()->isDefault());
     EXPECT_FALSE(dialog.NextButton()->autoDefault());
 
@@ -232,6 +232,12 @@ TEST_F(ViewErrorLog, ALogOfSeveralErrorsFitsItsPanes) {
                       "9.22.35.48.8|12|2 deuces + 3 to a straight flush, 1 high|27|"
                       "2 deuces + 2 to a royal flush",
                       game.files.gameFile);
+    // Its replay was held right often enough to be retired; the third error's count is another
+    // hand's, so it shows none.
+    store.WriteString(game.ident.statsSection.c_str(), "ErrorRight1", "9.22.35.48.8|3",
+                      game.files.gameFile);
+    store.WriteString(game.ident.statsSection.c_str(), "ErrorRight2", "9.22.35.48.8|1",
+                      game.files.gameFile);
     ViewErrorLogDialog dialog(game, Suits());
     dialog.show();
     EXPECT_FALSE(dialog.HasRules());
@@ -241,7 +247,8 @@ TEST_F(ViewErrorLog, ALogOfSeveralErrorsFitsItsPanes) {
     EXPECT_EQ(dialog.Rules().bestPlace, 12);
     EXPECT_EQ(Text(dialog.RulesPane()),
               "Best play follows\t12. 2 deuces + 3 to a straight flush, 1 high\n"
-              "Your hold follows\t27. 2 deuces + 2 to a royal flush");
+              "Your hold follows\t27. 2 deuces + 2 to a royal flush\n"
+              "Replay held right 3 times: retired from the replay");
     EXPECT_EQ(WrappedLines(*dialog.RulesPane()), 0) << Text(dialog.RulesPane());
     EXPECT_EQ(ValueColumns(*dialog.RulesPane()).size(), 1u) << Text(dialog.RulesPane());
     EXPECT_EQ(WrappedLines(*dialog.EntryPane()), 0) << Text(dialog.EntryPane());
@@ -249,6 +256,8 @@ TEST_F(ViewErrorLog, ALogOfSeveralErrorsFitsItsPanes) {
     EXPECT_EQ(ValueColumns(*dialog.EntryPane()).size(), 1u) << Text(dialog.EntryPane());
     EXPECT_EQ(ValueColumns(*dialog.SummaryPane()).size(), 1u) << Text(dialog.SummaryPane());
     EXPECT_TRUE(testing_dialogs::SaveScreenshot(dialog, "dialog_view_error_log.png"));
+    dialog.NextButton()->click();
+    EXPECT_EQ(Text(dialog.RulesPane()), "No strategy card was at hand when this error was logged.");
 }
 
 }  // namespace
