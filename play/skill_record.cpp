@@ -92,7 +92,9 @@ HandGrade GradeHold(const PokerGame& game, const StrategyCard* card, HoldMask ma
     const double best = game.holds.bestValue;
     const double yours = game.holds.holdValue[mask.Bits()];
     grade.missed = yours < best;
-    grade.cost = grade.missed ? best - yours : 0.0;
+    // The hold is the round's: every hand of it pays for a miss, as the error log counts it.
+    grade.hands = std::max(1, game.round.hands);
+    grade.cost = grade.missed ? (best - yours) * grade.hands : 0.0;
     grade.rule = reasons.exception || reasons.why.cardPlay.place == 0 ? kExceptionsRow
                                                                       : reasons.why.cardPlay.name;
     return grade;
@@ -107,7 +109,7 @@ void RecordGrade(SkillRecords& records, const HandGrade& grade) {
         Add(records.rules[grade.rule], t);
     }
     Add(records.sessionRules[grade.rule], t);
-    records.session.hands += t.faced;
+    records.session.hands += grade.hands;
     records.session.missed += t.missed;
     records.session.cost += t.cost;
 }

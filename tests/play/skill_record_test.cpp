@@ -11,10 +11,12 @@
 #include "game_analysis/strategy_cache.h"
 #include "machine_fixture.h"
 #include "play/autoplay.h"
+#include "play/error_log_text.h"
 #include "play/game_analysis_input.h"
 #include "play/game_settings.h"
 #include "play/hand_sequence.h"
 #include "play/machine.h"
+#include "play/multi_hand_round.h"
 #include "play/skill_rows.h"
 #include "store/profile_file.h"
 
@@ -36,7 +38,7 @@ class SkillRecord : public testing_play::MachineTest {
         const int mask = hold(game);
         for (int i = 0; i < 5; ++i) game.cards.held[i] = (mask & HoldBit(i)) != 0 ? 1 : 0;
         ASSERT_TRUE(DrawStandardHand(game, yes, driver));
-        if (game.settings.credits < game.settings.bet) game.settings.credits.Set(1000);
+        if (game.settings.credits < RoundBet(game)) game.settings.credits.Set(1000);
     }
     YesPrompter yes;
 };
@@ -94,67 +96,77 @@ TEST_F(SkillRecord, BestPlayOnTheSameCardsIsWhatBestPlayWon) {
 }
 
 // Warning mode with the shipped card of 9/6 Jacks or Better and a player who throws away the
-// hand's best card every third hand: the misses and their cost by rule add up to the error log
-// and its cost over the same hands, every hand faces one rule, and the records come back from
-// the game file.
+// hand's best card every third hand, on one hand and on rounds of ten: the misses and their cost
+// by rule add up to the error log and its cost over the same rounds (a round's miss costs all
+// its hands), every round faces one rule, the session counts every hand, and the records come
+// back from the game file.
 TEST_F(SkillRecord, MissesByRuleAddUpToTheErrorLog) {
-    Load(300, "Jacks or Better", 1000, kModeWarning);
-    StrategyCard card;
-    ASSERT_TRUE(LoadCachedCard(AnalysisInputOf(game), 0, card)) << "no shipped card";
-    game.deck.SeedWith(11);
-    CardDriver driver;
-    driver.card = &card;
-    constexpr int kHands = 600;
-    for (int h = 0; h < kHands; ++h) {
-        PlayHand(driver, [h](const PokerGame& g) {
-            const int best = g.cards.bestHold.Bits();
-            return h % 3 == 0 ? best ^ HoldBit(h % 5) : best;
-        });
-    }
-    const SkillRecords& skill = game.skill;
-    const RuleTally total = TotalOf(skill.rules);
-    EXPECT_EQ(total.faced, kHands);
-    EXPECT_EQ(total.missed, game.stats.game.playErrors);
-    EXPECT_GT(total.missed, kHands / 4);
-    EXPECT_NEAR(total.cost, game.stats.errCost, 1e-9);
-    EXPECT_EQ(skill.session.hands, kHands);
-    EXPECT_NEAR(skill.session.cost, total.cost, 1e-9);
-    EXPECT_GT(skill.rules.size(), 5u);
-    for (const auto& [rule, tally] : skill.rules) EXPECT_LE(tally.missed, tally.faced) << rule;
-    // The error log's entries: their costs are the same misses'.
-    double logged = 0.0;
-    int entries = 0;
-    for (int i = 0; i < kErrorLogSize; ++i) {
-        const std::string e = store.GetString(game.ident.statsSection, "Error" + std::to_string(i),
-                                              "", 256, game.files.gameFile);
-        if (e.empty()) break;
-        const std::size_t last = e.rfind(','), before = e.rfind(',', last - 1);
-        logged += std::stod(e.substr(before + 1)) - std::stod(e.substr(last + 1));
-        ++entries;
-    }
-    ASSERT_EQ(entries, std::min<long>(total.missed, kErrorLogSize));
-    if (total.missed <= kErrorLogSize) EXPECT_NEAR(logged, total.cost, entries * 1e-4);
-    const std::vector<RuleRow> rows = CostliestFirst(skill.rules);
-    for (std::size_t i = 1; i < rows.size(); ++i) {
-        EXPECT_GE(rows[i - 1].tally.cost, rows[i].tally.cost);
-    }
+    for (const int hands : {1, 10}) {
+        SCOPED_TRACE(hands);
+        Load(300, "Jacks or Better", 1000, kModeWarning);
+        ASSERT_TRUE(SetHandsPerRound(game, hands));
+        StrategyCard card;
+        ASSERT_TRUE(LoadCachedCard(AnalysisInputOf(game), 0, card)) << "no shipped card";
+        game.deck.SeedWith(11);
+        CardDriver driver;
+        driver.card = &card;
+        // Few enough that the log keeps every miss.
+        constexpr int kRounds = 270;
+        for (int h = 0; h < kRounds; ++h) {
+            PlayHand(driver, [h](const PokerGame& g) {
+                const int best = g.cards.bestHold.Bits();
+                return h % 3 == 0 ? best ^ HoldBit(h % 5) : best;
+            });
+        }
+        const SkillRecords& skill = game.skill;
+        const RuleTally total = TotalOf(skill.rules);
+        EXPECT_EQ(total.faced, kRounds);
+        EXPECT_EQ(total.missed, game.stats.game.playErrors);
+        EXPECT_GT(total.missed, kRounds / 4);
+        EXPECT_NEAR(total.cost, game.stats.errCost, 1e-9);
+        EXPECT_EQ(skill.session.hands, kRounds * hands);
+        EXPECT_EQ(skill.session.hands, game.stats.game.handsPlayed);
+        EXPECT_NEAR(skill.session.cost, total.cost, 1e-9);
+        EXPECT_GT(skill.rules.size(), 5u);
+        for (const auto& [rule, tally] : skill.rules) EXPECT_LE(tally.missed, tally.faced) << rule;
+        // The error log's entries: their costs, hands x the hand's, are the same misses'.
+        double logged = 0.0;
+        int entries = 0;
+        for (int i = 0; i < kErrorLogSize; ++i) {
+            const std::string e = store.GetString(
+                game.ident.statsSection, "Error" + std::to_string(i), "", 256, game.files.gameFile);
+            if (e.empty()) break;
+            PlayErrorEntry entry;
+            ASSERT_TRUE(ParsePlayErrorEntry(game, e, entry)) << e;
+            EXPECT_EQ(ReadErrorHands(game, i, entry), hands);
+            const std::size_t last = e.rfind(','), before = e.rfind(',', last - 1);
+            logged += (std::stod(e.substr(before + 1)) - std::stod(e.substr(last + 1))) * hands;
+            ++entries;
+        }
+        ASSERT_EQ(entries, total.missed);
+        EXPECT_NEAR(logged, total.cost, entries * hands * 1e-4);
+        const std::vector<RuleRow> rows = CostliestFirst(skill.rules);
+        for (std::size_t i = 1; i < rows.size(); ++i) {
+            EXPECT_GE(rows[i - 1].tally.cost, rows[i].tally.cost);
+        }
 
-    ASSERT_TRUE(SaveSettings(game, false));
-    const SkillRecords saved = game.skill;
-    clock.Advance(3600);
-    LoadGame(game);
-    EXPECT_TRUE(game.skill.sessionRules.empty());
-    ASSERT_EQ(game.skill.rules.size(), saved.rules.size());
-    for (const auto& [rule, tally] : saved.rules) {
-        const RuleTally& back = game.skill.rules.at(rule);
-        EXPECT_EQ(back.faced, tally.faced) << rule;
-        EXPECT_EQ(back.missed, tally.missed) << rule;
-        EXPECT_NEAR(back.cost, tally.cost, 1e-4) << rule;
+        ASSERT_TRUE(SaveSettings(game, false));
+        const SkillRecords saved = game.skill;
+        clock.Advance(3600);
+        LoadGame(game);
+        EXPECT_TRUE(game.skill.sessionRules.empty());
+        ASSERT_EQ(game.skill.rules.size(), saved.rules.size());
+        for (const auto& [rule, tally] : saved.rules) {
+            const RuleTally& back = game.skill.rules.at(rule);
+            EXPECT_EQ(back.faced, tally.faced) << rule;
+            EXPECT_EQ(back.missed, tally.missed) << rule;
+            EXPECT_NEAR(back.cost, tally.cost, 1e-4) << rule;
+        }
+        ASSERT_EQ(game.skill.sessions.size(), 1u);
+        EXPECT_EQ(game.skill.sessions[0].hands, kRounds * hands);
+        EXPECT_GT(game.skill.session.start, game.skill.sessions[0].start);
+        if (hands == 1) EXPECT_EQ(game.skill.luck.hands, kRounds);
     }
-    ASSERT_EQ(game.skill.sessions.size(), 1u);
-    EXPECT_EQ(game.skill.sessions[0].hands, kHands);
-    EXPECT_GT(game.skill.session.start, game.skill.sessions[0].start);
-    EXPECT_EQ(game.skill.luck.hands, kHands);
 }
 
 // A game file is a user document: each damaged record reads as none, the others as written.
