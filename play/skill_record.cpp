@@ -11,6 +11,7 @@
 #include "game/hand_evaluator.h"
 #include "game/number_text.h"
 #include "game/pay_table.h"
+#include "play/multi_hand_round.h"
 #include "play/play_check.h"
 #include "play/poker_game.h"
 #include "play/skill_rows.h"
@@ -122,12 +123,17 @@ int BestPlayWin(PokerGame& game) {
 
 void RecordLuck(PokerGame& game, int bestWin, HoldMask held) {
     const double coin = game.settings.coinValue;
+    // A round of several hands counts every hand: its pay, best play's on each hand's own
+    // replacement cards, and the hold's value once a hand.
+    const RoundHands& round = game.round;
+    const bool several = MultiHandRound(game) && round.drawn;
+    const int hands = several ? round.hands : 1;
     LuckTally hand;
-    hand.hands = 1;
-    hand.won = game.cards.lastWin * coin;
-    hand.bestWon = bestWin * coin;
-    hand.heldReturn = game.holds.holdValue[held.Bits()];
-    hand.bestReturn = game.holds.bestValue;
+    hand.hands = hands;
+    hand.won = (several ? round.win : game.cards.lastWin) * coin;
+    hand.bestWon = (bestWin + (several ? round.bestWin : 0)) * coin;
+    hand.heldReturn = game.holds.holdValue[held.Bits()] * hands;
+    hand.bestReturn = game.holds.bestValue * hands;
     for (LuckTally* t : {&game.skill.luck, &game.skill.sessionLuck}) {
         t->hands += hand.hands;
         t->won += hand.won;

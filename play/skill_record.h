@@ -82,7 +82,8 @@ void RecordGrade(SkillRecords& records, const HandGrade& grade);
 // is about to take (standard hands and Pick 'Em).
 int BestPlayWin(PokerGame& game);
 // Counts a drawn hand: bestWin from BestPlayWin before the draw, `held` the hold drawn, the
-// machine's last win after it.
+// machine's last win after it. A round of several hands counts all of them: the round's win,
+// and best play's on every hand (the round's drawBestPlay set before the draw).
 void RecordLuck(PokerGame& game, int bestWin, HoldMask held);
 
 // The rows sorted for showing: the costliest first (then the most missed, then by name).

@@ -95,6 +95,54 @@ TEST_F(SkillRecord, BestPlayOnTheSameCardsIsWhatBestPlayWon) {
     EXPECT_TRUE(machine.View().skill.rules.empty());
 }
 
+// Rounds of ten hands: luck against skill counts every hand of the round, what was won is the
+// rounds' pay, and best play's result is taken on each hand's own replacement cards, so with best
+// play held it is what was won; a player who throws a card of best play away falls short of it.
+TEST_F(SkillRecord, LuckCountsEveryHandOfARound) {
+    struct Case {
+        const char* name;
+        bool bestHeld;  // else best play with one place changed every other round
+    };
+    for (const Case& c : {Case{"best play", true}, Case{"a card off every other round", false}}) {
+        SCOPED_TRACE(c.name);
+        Load(300, "Jacks or Better", 1000, kModeCasino);
+        ASSERT_TRUE(SetHandsPerRound(game, 10));
+        game.deck.SeedWith(20270103);
+        CardDriver driver;
+        constexpr int kRounds = 400;
+        double roundsWon = 0.0;
+        double held = 0.0;
+        double best = 0.0;
+        for (int r = 0; r < kRounds; ++r) {
+            const bool off = !c.bestHeld && r % 2 == 0;
+            PlayHand(driver, [off, r](const PokerGame& g) {
+                const int bits = g.cards.bestHold.Bits();
+                return off ? bits ^ HoldBit(r % 5) : bits;
+            });
+            ASSERT_EQ(game.round.hands, 10);
+            roundsWon += static_cast<double>(game.round.win) * game.settings.coinValue;
+            held += game.holds.holdValue[PlayerHoldMask(game).Bits()] * 10;
+            best += game.holds.bestValue * 10;
+        }
+        const LuckTally& luck = game.skill.luck;
+        EXPECT_EQ(luck.hands, kRounds * 10);
+        EXPECT_EQ(luck.hands, game.stats.game.handsPlayed);
+        EXPECT_NEAR(luck.won, roundsWon, 1e-6);
+        EXPECT_NEAR(luck.won, game.stats.game.creditsWon * game.settings.coinValue, 1e-6);
+        EXPECT_NEAR(luck.heldReturn, held, 1e-6);
+        EXPECT_NEAR(luck.bestReturn, best, 1e-6);
+        EXPECT_GT(luck.won, 0.0);
+        if (c.bestHeld) {
+            EXPECT_NEAR(luck.bestWon, luck.won, 1e-9);
+            EXPECT_NEAR(luck.heldReturn, luck.bestReturn, 1e-6);
+        } else {
+            EXPECT_GT(luck.bestWon, luck.won);
+            EXPECT_LT(luck.heldReturn, luck.bestReturn);
+        }
+        EXPECT_NEAR(game.skill.sessionLuck.bestWon, luck.bestWon, 1e-9);
+    }
+}
+
 // Warning mode with the shipped card of 9/6 Jacks or Better and a player who throws away the
 // hand's best card every third hand, on one hand and on rounds of ten: the misses and their cost
 // by rule add up to the error log and its cost over the same rounds (a round's miss costs all
@@ -165,7 +213,7 @@ TEST_F(SkillRecord, MissesByRuleAddUpToTheErrorLog) {
         ASSERT_EQ(game.skill.sessions.size(), 1u);
         EXPECT_EQ(game.skill.sessions[0].hands, kRounds * hands);
         EXPECT_GT(game.skill.session.start, game.skill.sessions[0].start);
-        if (hands == 1) EXPECT_EQ(game.skill.luck.hands, kRounds);
+        EXPECT_EQ(game.skill.luck.hands, kRounds * hands);
     }
 }
 
