@@ -12,6 +12,7 @@ namespace quintor {
 // The hand counts a round can have (the Hands choice).
 inline constexpr std::array<int, 4> kHandsPerRoundChoices{1, 3, 5, 10};
 inline constexpr int kMaxMachineHands = 10;
+static_assert(kHandsPerRoundChoices.back() == kMaxMachineHands);
 
 // One hand of the round beside the dealt one, after the draw: its cards (deck indices), the pay
 // line it made (-1 for none) and what it paid in credits.

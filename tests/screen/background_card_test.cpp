@@ -8,7 +8,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -175,6 +177,51 @@ class BackgroundCardTest final : public QObject {
         QCOMPARE(CardMeterNote(game, *reread.CardFor(game)),
                  std::string("Made for a progressive royal flush of 4,801 credits at five coins: a "
                              "meter of $1,200.25 at $0.25."));
+    }
+
+    // The real search: the card that comes with the program (royal 4,000) serves a meter up to
+    // the table's first step above it, and is made again past it.
+    void theShippedCardServesUpToTheFirstStep() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        std::filesystem::copy_file(QUINTOR_RESOURCE_DIR "/Quintor.114",
+                                   dir.filePath("Quintor.ini").toStdString());
+        std::filesystem::copy_file(QUINTOR_RESOURCE_DIR "/" + std::string(kShippedCardsName),
+                                   dir.filePath(kShippedCardsName).toStdString());
+        PokerGame game;
+        game.files.store = &store_;
+        game.files.settingsFile = dir.filePath("Quintor.ini").toStdString();
+        SelectGame(game, 300, "Jacks or Better", 0);
+        game.settings.bet = 5;
+        game.settings.coinValue = 0.25;
+        StrategyCardShelf shelf;
+        std::atomic<int> made{0};
+        BackgroundCard background(shelf, [&made](const PokerGame&, ProgressSink&) {
+            ++made;
+            return StrategyCard{};  // not ready: nothing kept
+        });
+        SetCredits(game, 4000);
+        QVERIFY(background.StartFor(game));  // the steps are looked for
+        QTRY_VERIFY_WITH_TIMEOUT(!background.Busy(), 60000);
+        const std::optional<std::vector<BreakEvenStep>>* steps = shelf.StepsFor(game);
+        QVERIFY(steps != nullptr && steps->has_value());
+        const auto next = std::find_if((*steps)->begin(), (*steps)->end(),
+                                       [](const BreakEvenStep& s) { return s.Credits() > 4000.0; });
+        QVERIFY(next != (*steps)->end());
+        const auto below =
+            std::max<std::int64_t>(4000, static_cast<std::int64_t>(std::ceil(next->Credits())) - 1);
+        const auto past = static_cast<std::int64_t>(std::floor(next->Credits())) + 1;
+        QCOMPARE(made.load(), 0);
+        for (const std::int64_t credits : {below, past}) {
+            SetCredits(game, credits);
+            const StrategyCard* card = shelf.CardFor(game);
+            QVERIFY(card != nullptr);
+            QCOMPARE(card->meterRoyal, std::int64_t{0});
+            QCOMPARE(shelf.Fits(game, *card), credits == below);
+            QCOMPARE(background.StartFor(game), credits == past);
+            QTRY_VERIFY_WITH_TIMEOUT(!background.Busy(), 60000);
+        }
+        QCOMPARE(made.load(), 1);
     }
 
     void aRunStillGoingAtTheEndIsStopped() {
