@@ -40,7 +40,10 @@ bool DrawStandardHand(PokerGame& game, Prompter& checks, HandDriver& driver) {
     for (;;) {
         if (records && !secondDraw) GradeFirstHold(game, driver, PlayerHoldMask(game));
         if (ChecksHold(game) && !CheckHold(game, checks, driver.CardAtHand())) return false;
-        if (records && !secondDraw) bestWin = BestPlayWin(game);
+        if (records && !secondDraw) {
+            bestWin = BestPlayWin(game);
+            game.round.drawBestPlay = true;  // and on every other hand of the round
+        }
         const HoldMask held = PlayerHoldMask(game);
         driver.DrawStarting();
         DealOrDraw(game);

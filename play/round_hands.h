@@ -29,6 +29,11 @@ struct RoundHands {
     bool drawn = false;
     // Credits the round paid: the dealt hand's pay and every extra hand's.
     long win = 0;
+    // Whether the draw plays best play beside the hold on every extra hand (set before the draw
+    // where luck is recorded), and what best play would have won on them: on each hand, from the
+    // same replacement cards in the same order as the hold drawn.
+    bool drawBestPlay = false;
+    long bestWin = 0;
     std::array<ExtraHand, kMaxMachineHands - 1> extra{};
 };
 
