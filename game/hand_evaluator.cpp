@@ -16,6 +16,9 @@ bool IsHighRank(int rank, int minPair) {
 // Row r, column w of the pair-step table read as one run of 35 entries, so that five wild cards
 // read the first entry of the next row.
 int PairStep(int value, int wilds) {
+    // Five wild cards (a joker beside four deuces) are five alike and five of one suit; the
+    // table's run of entries would make them a single pair.
+    if (wilds >= 5) return 10;
     const int index = value * 5 + wilds;
     if (index < 0 || index >= 35) return 0;
     return kPairStepTable[index / 5][index % 5];
@@ -343,6 +346,8 @@ void ComputeHandStats(const Rules& rules, HandStatsWork& work, std::optional<Hol
                 sr[4] = kAceHigh;
             }
             if (sr[4] - sr[w] < 5 && s.pairMatches == 0) s.straightLinks += 2 * w;
+        } else {
+            s.straightLinks = 4;  // five wild cards run as any five in sequence
         }
         s.straightLinks = std::min(s.straightLinks, 4);
         s.pairMatches = PairStep(s.pairMatches, w);

@@ -222,6 +222,7 @@ TEST_F(UserGameLife, UnusualTablesArePlayedAndValuedExactly) {
     struct Case {
         const char* what;
         std::function<void(PayTableManager&)> edit;
+        int fixed[5][2];  // rank and suit of a hand to deal, or all 0 for a random one
     };
     const Case cases[] = {
         {"joker and five of a kind with one wild",
@@ -234,9 +235,11 @@ TEST_F(UserGameLife, UnusualTablesArePlayedAndValuedExactly) {
              row.payout.text = "100";
              row.maxPayout.text = "500";
              std::swap(m.form.rows[10], m.form.rows[2]);
-         }},
+         },
+         {{7, kClubs}, {11, kHearts}, {6, kClubs}, {2, kClubs}, {2, kSpades}}},
         {"three of a kind above the straight flush",
-         [](PayTableManager& m) { std::swap(m.form.rows[9], m.form.rows[4]); }},
+         [](PayTableManager& m) { std::swap(m.form.rows[9], m.form.rows[4]); },
+         {}},
     };
     int slot = 5;
     for (const Case& c : cases) {
@@ -254,7 +257,15 @@ TEST_F(UserGameLife, UnusualTablesArePlayedAndValuedExactly) {
         PokerGame game = *run->play;
         SelectGame(game, id, m.GameName(), 0);
         game.settings.credits.Set(100);
+        if (c.fixed[0][0] != 0) {
+            // A hand whose draws can make five wild cards (the joker beside four deuces).
+            for (int i = 0; i < 5; ++i) {
+                game.cards.setCards[i] = game.deck.FindCard(c.fixed[i][0], c.fixed[i][1]);
+            }
+            game.flow.dealPresetCards = true;
+        }
         DealOrDraw(game);  // values every hold of the dealt hand
+        game.flow.dealPresetCards = false;
         for (int mask : {31, 30, 28, 24, 3}) {
             const testing_support::OracleCounts o = testing_support::EnumerateDraws(game, mask);
             const auto m2 = static_cast<std::size_t>(mask);
