@@ -1,9 +1,11 @@
 #include "cli/arguments.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <string_view>
+#include <vector>
 
 #include "game/number_text.h"
 
@@ -79,16 +81,23 @@ CLI::Validator CoinValue() {
         "");
 }
 
-CLI::Validator HandsPerRoundChoice() {
+CLI::Validator HandsPerRound(int most, std::span<const int> choices) {
+    if (choices.empty()) return WholeNumber(1, most);
+    std::string listed;
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        if (i > 0) listed += i + 1 == choices.size() ? " or " : ", ";
+        listed += std::to_string(choices[i]);
+    }
+    const std::string message = std::string(kMust) + "one of the hand counts " + listed;
+    std::vector<int> allowed(choices.begin(), choices.end());
     return CLI::Validator(
-        [](std::string& text) {
+        [most, allowed, message](std::string& text) {
             long long value = 0;
-            if (ParseWhole(text, value)) {
-                for (const long long hands : {1, 3, 5, 10}) {
-                    if (value == hands) return std::string();
-                }
+            if (ParseWhole(text, value) && value >= 1 && value <= most &&
+                std::find(allowed.begin(), allowed.end(), value) != allowed.end()) {
+                return std::string();
             }
-            return std::string(kMust) + "one of the hand counts 1, 3, 5 or 10";
+            return message;
         },
         "");
 }

@@ -5,6 +5,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <span>
 #include <string>
 
 namespace quintor::cli {
@@ -15,8 +16,9 @@ CLI::Validator WholeNumber(long long least, long long most);
 CLI::Validator DollarAmount();
 // One of the four coins: 0.05, 0.25, 0.50 or 1.00.
 CLI::Validator CoinValue();
-// One of the machine's hand counts of a round: 1, 3, 5 or 10.
-CLI::Validator HandsPerRoundChoice();
+// The hands of a round: one of `choices` where the count is the machine's (its Hands choice),
+// else, with no choices, a whole number from 1 to most (rounds the analysis values and plans).
+CLI::Validator HandsPerRound(int most, std::span<const int> choices = {});
 
 // The message of a parse error of ours (a validator's), as the tool says it: "quintor-cli: --hands
 // must be ...". Empty for the parser's other errors.

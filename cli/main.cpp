@@ -21,6 +21,7 @@
 #include "cli/games_command.h"
 #include "cli/skill_command.h"
 #include "cli/strategy_command.h"
+#include "play/round_hands.h"
 
 namespace {
 
@@ -105,7 +106,8 @@ int main(int argc, char** argv) {
     autoplayCommand
         ->add_option("--hands-per-round", autoplay.handsPerRound,
                      "hands dealt from each hold: 1, 3, 5 or 10 (default 1)")
-        ->check(quintor::cli::HandsPerRoundChoice());
+        ->check(
+            quintor::cli::HandsPerRound(quintor::kMaxMachineHands, quintor::kHandsPerRoundChoices));
     CLI::Option* seed =
         autoplayCommand->add_option("--seed", autoplay.seed, "seed for a run that repeats exactly")
             ->check(quintor::cli::WholeNumber(0, UINT32_MAX));
@@ -130,7 +132,7 @@ int main(int argc, char** argv) {
     analyzeCommand
         ->add_option("--hands-per-round", analyze.handsPerRound,
                      "also the variance of a round of N hands played from one hold (default 1)")
-        ->check(quintor::cli::WholeNumber(1, quintor::kMaxHandsPerRound));
+        ->check(quintor::cli::HandsPerRound(quintor::kMaxHandsPerRound));
 
     quintor::cli::AnalyzeHandOptions hand;
     CLI::App* handCommand = app.add_subcommand(
@@ -174,7 +176,7 @@ int main(int argc, char** argv) {
         ->add_option("--hands-per-round", bankroll.handsPerRound,
                      "plan rounds of N hands played from one hold; --hands counts rounds "
                      "(default 1)")
-        ->check(quintor::cli::WholeNumber(1, quintor::kMaxHandsPerRound));
+        ->check(quintor::cli::HandsPerRound(quintor::kMaxHandsPerRound));
 
     quintor::cli::StrategyCommandOptions strategy;
     CLI::App* strategyCommand = app.add_subcommand(

@@ -55,6 +55,9 @@ class AnalysisCommands {
     // Analyze > Bankroll at a progressive meter: the trip planner from a whole-game run at the
     // meter (no stored analysis is of it), made off the window's thread.
     void BankrollAtMeter();
+    // After each hand: while the play game's meter is on and its table has a card at some meter,
+    // the card follows the meter (made again in the background once best play may differ).
+    void FollowMeter();
 
   private:
     StrategyCard MakeStrategyCard(const PokerGame& game);

@@ -38,6 +38,12 @@ void AnalysisCommands::SetProgressiveMeter() {
     view.OnResize(view.width(), view.height());
 }
 
+void AnalysisCommands::FollowMeter() {
+    const PokerGame& play = doc_.Play();
+    if (!ShowsMeter(play) || !strategyCards_.HasCardOfTable(play)) return;
+    backgroundCard_.StartFor(play);
+}
+
 void AnalysisCommands::BankrollAtMeter() {
     // The run reads a copy of the play game, which stays free for the window meanwhile.
     const PokerGame copy = doc_.Play();

@@ -163,6 +163,8 @@ bool CQuintorApp::InitInstance(const FileSet& files) {
     // Shown once the deal's sequence is over, from the event loop, not from inside it.
     connect(&frame_->Machine(), &CQuintorView::sequenceEnded, this,
             [this] { QTimer::singleShot(0, this, &CQuintorApp::OfferGameHelp); });
+    connect(&frame_->Machine(), &CQuintorView::sequenceEnded, this,
+            [this] { analysisCommands_->FollowMeter(); });
     qtPrompter_->SetOwner(frame_.get());
     doc_->Connect(*frame_, *prompter_, *chooser_);
     if (!doc_->OnStartUp()) return false;  // told why

@@ -40,7 +40,9 @@ void AnalysisCommands::Strategy() {
     }
     StrategyCardShelf& shelf = strategyCards_;
     StrategyCard card;
-    if (const StrategyCard* kept = shelf.CardFor(play)) {
+    // At a meter, a card made at a lower one is shown while best play is the same.
+    if (const StrategyCard* kept = shelf.CardFor(play);
+        kept != nullptr && shelf.Fits(play, *kept)) {
         card = *kept;
     } else {
         card = MakeStrategyCard(play);
@@ -56,9 +58,10 @@ void AnalysisCommands::Strategy() {
                               "Strategy Card", MessageIcon::kExclamation);
         }
         shelf.Keep(play, card);
+        card.meterRoyal = MeterRoyalOf(play);
     }
     card.leftOut = BonusRoundsLeftOut(play.rules->payTable);
-    card.meter = MeterCardNote(play);
+    card.meter = CardMeterNote(play, card);
     StrategyCardDialog dialog(std::move(card), strategyTier_,
                               QString::fromStdString(DataDirectoryOf(play.files.settingsFile)),
                               &frame_);

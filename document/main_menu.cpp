@@ -228,10 +228,11 @@ void PrepareCoin(Menu& menu, const PokerGame& play, bool usable) {
     ForEachCommand(menu.items, [&](MenuItem& item) {
         const int hands = item.id - cmd::kHandsOne;
         if (hands >= 0 && hands < static_cast<int>(kHandsPerRoundChoices.size())) {
-            // The count the next round deals; a game that plays single hands greys the choice.
+            // The count the next round deals; a game that plays single hands, and a drill, grey
+            // the choice.
             item.checked =
                 kHandsPerRoundChoices[static_cast<std::size_t>(hands)] == HandsPerRound(play);
-            item.enabled = MultiPlayAllowed(play) && usable;
+            item.enabled = MultiPlayAllowed(play) && play.settings.mode != kModeDrill && usable;
             return;
         }
         const int index = item.id - cmd::kCoinNickel;

@@ -677,6 +677,9 @@ bool CQuintorDoc::OnCommand(int id) {
             return true;
         case cmd::kModeDrill:
             playMachine_.EnterDrillMode();  // the next deal is a drill's first hand
+            // A drill plays one hand whatever the Hands choice: the screen and the bet say so.
+            view_->LayoutChanged(true);
+            view_->RedrawMeters();
             return true;
         case cmd::kFixedHand:
             if (play_.flow.dealPresetCards == 0) return false;

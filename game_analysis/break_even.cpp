@@ -49,6 +49,15 @@ Wide CeilDiv(Wide x, Wide y) {
 
 }  // namespace
 
+bool StepBetween(const std::vector<BreakEvenStep>& steps, std::int64_t from, std::int64_t to) {
+    for (const BreakEvenStep& s : steps) {
+        const Wide num = s.num;
+        if (num >= static_cast<Wide>(from) * s.den && num < static_cast<Wide>(to) * s.den)
+            return true;
+    }
+    return false;
+}
+
 int RoyalFlushLine(const Rules& rules) {
     const int lines = rules.LineCount();
     for (int i = 0; i < lines; ++i) {

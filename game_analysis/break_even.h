@@ -28,6 +28,11 @@ struct BreakEvenStep {
     double Credits() const { return static_cast<double>(num) / static_cast<double>(den); }
 };
 
+// Whether best play may differ between a royal of `from` and one of `to` credits at five coins
+// (from <= to): some step lies at or above `from` and below `to`. A card made at `from` stays exact
+// up to and at the next step above it (there both holds are best).
+bool StepBetween(const std::vector<BreakEvenStep>& steps, std::int64_t from, std::int64_t to);
+
 // The table's natural royal flush line, the one a progressive meter pays; -1 when it has none.
 int RoyalFlushLine(const Rules& rules);
 

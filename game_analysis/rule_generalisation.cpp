@@ -40,6 +40,13 @@ void AddPenaltyVariants(const HoldFacts& f, std::vector<HoldRule>& out) {
             out.push_back(r);
         }
     }
+    // The exact rule first says nothing of the discards either, as every rule did before
+    // penalties were told apart; the exact description with them comes last.
+    HoldRule plain = out[0];
+    plain.suitPenaltyMin = plain.straightPenaltyMin = 0;
+    plain.suitPenaltyMax = plain.straightPenaltyMax = kOpenPenalty;
+    out.push_back(out[0]);
+    out[0] = plain;
 }
 
 // The rules the tiers are chosen from: for every fine its exact rule and its generalisations.
@@ -207,6 +214,13 @@ int Generality(const HoldRule& r) {
     return open;
 }
 
+// Of two rules that play alike, whether a reads simpler than b: one that names no penalty cards,
+// else the one that asks less.
+bool ReadsSimpler(const HoldRule& a, const HoldRule& b) {
+    if (NamesPenalties(a) != NamesPenalties(b)) return !NamesPenalties(a);
+    return Generality(a) > Generality(b);
+}
+
 }  // namespace
 
 ranking::RuleSet FitsOf(const std::vector<HoldRule>& defs,
@@ -265,8 +279,7 @@ std::vector<HoldRule> CandidateRules(const std::vector<HoldFacts>& fineFacts,
     for (std::size_t r = 0; r < defs.size(); ++r) {
         if (all.fitsOf[r].empty()) continue;
         const auto [it, inserted] = bySet.try_emplace(all.fitsOf[r], static_cast<int>(r));
-        if (!inserted &&
-            Generality(defs[r]) > Generality(defs[static_cast<std::size_t>(it->second)]))
+        if (!inserted && ReadsSimpler(defs[r], defs[static_cast<std::size_t>(it->second)]))
             it->second = static_cast<int>(r);
     }
     std::vector<int> keep;

@@ -1,5 +1,6 @@
 #include "game_analysis/strategy_cache.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -167,6 +168,24 @@ bool SaveCachedCard(const GameAnalysisInput& game, int tableIndex, const Strateg
     if (!store.StartFile(file)) return false;
     if (store.WriteSection(SectionOf(game, tableIndex), text, file) == 0) return false;
     return store.Flush();
+}
+
+std::vector<std::int64_t> CachedMeterRoyals(const GameAnalysisInput& game, int tableIndex) {
+    std::vector<std::int64_t> royals;
+    const std::string file = StrategyCacheFile(game);
+    std::error_code ec;
+    if (game.store == nullptr || !std::filesystem::is_regular_file(file, ec)) return royals;
+    GameAnalysisInput fixed = game;
+    fixed.meterRoyal = 0;
+    const std::string prefix = SectionOf(fixed, tableIndex) + " royal ";
+    for (const std::string& name : game.store->SectionNames(file)) {
+        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
+        long royal = 0;
+        if (ReadLong(name.substr(prefix.size()), royal, 1, 1L << 40)) royals.push_back(royal);
+    }
+    std::sort(royals.begin(), royals.end());
+    royals.erase(std::unique(royals.begin(), royals.end()), royals.end());
+    return royals;
 }
 
 bool LoadCachedCard(const GameAnalysisInput& game, int tableIndex, StrategyCard& out) {

@@ -6,7 +6,9 @@
 // the data directory, the same layout, never written), so the first hand of a shipped table
 // already has its card.
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "game_analysis/game_analysis.h"
 #include "strategy/strategy_card.h"
@@ -30,6 +32,9 @@ bool LoadCachedCard(const GameAnalysisInput& game, int tableIndex, StrategyCard&
 // The card of the table in one cards file, with the same checks.
 bool LoadCardFrom(const GameAnalysisInput& game, int tableIndex, const std::string& file,
                   StrategyCard& card);
+// The royal pays (credits at five coins) of the progressive meters the cache file holds cards of
+// for the game's table, ascending; a card at a meter has a section of its own per royal pay.
+std::vector<std::int64_t> CachedMeterRoyals(const GameAnalysisInput& game, int tableIndex);
 // Stores a kReady card through the game's file store (crash-safe, creating the file when needed);
 // false when the card is not ready or the file could not be written.
 bool SaveCachedCard(const GameAnalysisInput& game, int tableIndex, const StrategyCard& card);

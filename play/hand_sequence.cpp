@@ -40,7 +40,10 @@ bool DrawStandardHand(PokerGame& game, Prompter& checks, HandDriver& driver) {
     for (;;) {
         if (records && !secondDraw) GradeFirstHold(game, driver, PlayerHoldMask(game));
         if (ChecksHold(game) && !CheckHold(game, checks, driver.CardAtHand())) return false;
-        if (records && !secondDraw) bestWin = BestPlayWin(game);
+        if (records && !secondDraw) {
+            bestWin = BestPlayWin(game);
+            game.round.drawBestPlay = true;  // and on every other hand of the round
+        }
         const HoldMask held = PlayerHoldMask(game);
         driver.DrawStarting();
         DealOrDraw(game);
@@ -88,6 +91,17 @@ bool DealPresetHand(PokerGame& game, Prompter& checks, HandDriver& driver) {
                 driver.DrillOver(game.drill.score);
                 game.drill.score = DrillScore{};
             }
+            return true;
+        }
+        if (MultiHandRound(game)) {
+            // Fixed Hand with several hands plays the hold out: every hand draws (the dealt one
+            // its preset replacement cards), paying and counting nothing, and the next press
+            // deals the preset hand again. The draw of a preset hand counts a losing dealt hand
+            // as played; practice in the window never did, so the counters are kept as they were.
+            const Statistics counted = game.stats;
+            DealOrDraw(game);
+            game.stats = counted;
+            driver.CardsDrawn(false);
             return true;
         }
     }

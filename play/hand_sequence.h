@@ -62,7 +62,9 @@ bool DrawStandardHand(PokerGame& game, Prompter& checks, HandDriver& driver);
 // is held, a press deals it again after the hold check of the modes that check preset hands (a
 // refusal returns false; once it passed the driver hears DrawStarting); in Error Log and Drill
 // modes the passed check ends the hand instead (PresetHandJudged, and DrillOver after a drill's
-// last hand) and the next press deals the next one. In Error Log mode a log with no entry to
+// last hand) and the next press deals the next one; Fixed Hand on a round of several hands draws
+// every hand once the check passed (CardsDrawn; no money, no counts) and the next press deals the
+// preset hand again. In Error Log mode a log with no entry to
 // replay deals nothing (ErrorLogEmpty when the machine has its files) and returns false; Drill
 // mode deals the hand its schedule chooses (play/drill_play.h).
 bool DealPresetHand(PokerGame& game, Prompter& checks, HandDriver& driver);

@@ -24,6 +24,9 @@ bool IsHandsChoice(int n) {
 }
 
 int HandsPerRound(const PokerGame& game) {
+    // A drill hand is one hand whatever the Hands choice: dealt without credits, held once and
+    // judged, as a replayed error is.
+    if (game.settings.mode == kModeDrill) return 1;
     return MultiPlayAllowed(game) && IsHandsChoice(game.settings.handsPerRound)
                ? game.settings.handsPerRound
                : 1;
@@ -46,6 +49,8 @@ void StartRound(PokerGame& game) {
     round.hands = HandsPerRound(game);
     round.drawn = false;
     round.win = 0;
+    round.drawBestPlay = false;
+    round.bestWin = 0;
     for (ExtraHand& e : round.extra) e = ExtraHand{};
 }
 
@@ -71,22 +76,46 @@ void DrawExtraHands(PokerGame& game) {
             rest[restSize++] = c;
         }
     }
+    // Best play takes the hand's replacement cards in the same order as the hold: where it
+    // replaces more cards, the pass goes on for them. With best play held, or not asked for, the
+    // pass takes exactly the hold's cards, so the round is the same either way.
+    const HoldMask best = h.bestHold;
+    int holdDraws = 0;
+    int bestDraws = 0;
+    for (int i = 0; i < 5; ++i) {
+        if (!h.held[i]) ++holdDraws;
+        if (!best.Holds(i)) ++bestDraws;
+    }
+    const int draws = round.drawBestPlay ? std::max(holdDraws, bestDraws) : holdDraws;
+    round.bestWin = 0;
     HandCards cards;
     for (int e = 0; e + 1 < round.hands; ++e) {
         ExtraHand& extra = round.extra[e];
-        int taken = 0;
+        std::array<int, 5> drawn{};
+        for (int taken = 0; taken < draws; ++taken) {
+            const int j = game.deck.random.RandomInt(taken, restSize - 1);
+            std::swap(rest[taken], rest[j]);
+            drawn[taken] = rest[taken];
+        }
+        int next = 0;
         for (int i = 0; i < 5; ++i) {
-            if (h.held[i]) {
-                extra.hand[i] = h.dealtHand[i];
-            } else {
-                const int j = game.deck.random.RandomInt(taken, restSize - 1);
-                std::swap(rest[taken], rest[j]);
-                extra.hand[i] = rest[taken++];
-            }
+            extra.hand[i] = h.held[i] ? h.dealtHand[i] : drawn[next++];
             const Card& card = game.deck.cards[extra.hand[i]];
             cards.rank[i] = card.rank;
             cards.suit[i] = card.suit;
             cards.wild[i] = card.wild;
+        }
+        if (round.drawBestPlay) {
+            HandCards bestCards;
+            next = 0;
+            for (int i = 0; i < 5; ++i) {
+                const Card& card = game.deck.cards[best.Holds(i) ? h.dealtHand[i] : drawn[next++]];
+                bestCards.rank[i] = card.rank;
+                bestCards.suit[i] = card.suit;
+                bestCards.wild[i] = card.wild;
+            }
+            const int line = FindPayLine(*game.rules, bestCards, game.eval);
+            round.bestWin += line >= 0 ? LinePay(game, line) : 0;
         }
         extra.payLine = FindPayLine(*game.rules, cards, game.eval);
         extra.pay = extra.payLine >= 0 ? LinePay(game, extra.payLine) : 0;

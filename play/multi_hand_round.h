@@ -16,7 +16,8 @@ bool MultiPlayAllowed(const PokerGame& game);
 // Whether n is one of the Hands choices.
 bool IsHandsChoice(int n);
 
-// The hands the next round deals: the Hands setting where the game allows more than one, else 1.
+// The hands the next round deals: the Hands setting where the game allows more than one, else 1
+// (and 1 in Drill mode).
 int HandsPerRound(const PokerGame& game);
 
 // The credits the next round costs: the bet of one hand times the hands.

@@ -9,6 +9,7 @@
 #include "play/multi_hand_round.h"
 #include "play/poker_game.h"
 #include "play/record_codec.h"
+#include "strategy/strategy_card.h"
 
 namespace quintor {
 
@@ -71,6 +72,24 @@ std::string MeterCardNote(const PokerGame& game) {
     return "Made for a progressive royal flush of " + CountText(static_cast<long>(credits)) +
            " credits at five coins: a meter of " + MeterText(game.progressive.meter.micros) +
            " at " + NumberText("%.2f", game.settings.coinValue, true) + ".";
+}
+
+std::string CardMeterNote(const PokerGame& game, const StrategyCard& card) {
+    if (!ShowsMeter(game)) return "";
+    if (card.meterRoyal <= 0) {
+        const Rules& table = TableRulesOf(game);
+        const int line = RoyalFlushLine(table);
+        return "Made for the table's own royal flush of " +
+               CountText(static_cast<long>(
+                   table.payTable.lines[static_cast<std::size_t>(line)].maxPayout)) +
+               " credits at five coins.";
+    }
+    const std::int64_t coinMicros =
+        static_cast<std::int64_t>(CoinCentsOf(game.settings.coinValue)) * 10'000;
+    return "Made for a progressive royal flush of " +
+           CountText(static_cast<long>(card.meterRoyal)) + " credits at five coins: a meter of " +
+           MeterText(card.meterRoyal * coinMicros) + " at " +
+           NumberText("%.2f", game.settings.coinValue, true) + ".";
 }
 
 bool ShowsMeter(const PokerGame& game) {

@@ -19,6 +19,7 @@
 namespace quintor {
 
 struct PokerGame;
+struct StrategyCard;
 
 inline constexpr std::int64_t kMeterMicrosPerDollar = 1'000'000;
 // The largest meter: at the smallest coin it pays a million credits, well inside what the hold
@@ -69,6 +70,11 @@ bool MeterApplies(const Rules& rules);
 // What a strategy card made at the machine's meter says of it ("Made for a progressive royal
 // flush of 4,880 credits at five coins: a meter of $1,220.00 at $0.25."); "" without a meter.
 std::string MeterCardNote(const PokerGame& game);
+
+// What a strategy card in use at the machine's meter says of the meter it was made for (its
+// meterRoyal): a meter's royal as above, with the meter at the card's whole credits, or "Made for
+// the table's own royal flush of 4,000 credits at five coins."; "" without a meter.
+std::string CardMeterNote(const PokerGame& game, const StrategyCard& card);
 
 // Whether the machine plays its table at a meter (and the screen shows it).
 bool ShowsMeter(const PokerGame& game);

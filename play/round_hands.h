@@ -12,6 +12,7 @@ namespace quintor {
 // The hand counts a round can have (the Hands choice).
 inline constexpr std::array<int, 4> kHandsPerRoundChoices{1, 3, 5, 10};
 inline constexpr int kMaxMachineHands = 10;
+static_assert(kHandsPerRoundChoices.back() == kMaxMachineHands);
 
 // One hand of the round beside the dealt one, after the draw: its cards (deck indices), the pay
 // line it made (-1 for none) and what it paid in credits.
@@ -28,6 +29,11 @@ struct RoundHands {
     bool drawn = false;
     // Credits the round paid: the dealt hand's pay and every extra hand's.
     long win = 0;
+    // Whether the draw plays best play beside the hold on every extra hand (set before the draw
+    // where luck is recorded), and what best play would have won on them: on each hand, from the
+    // same replacement cards in the same order as the hold drawn.
+    bool drawBestPlay = false;
+    long bestWin = 0;
     std::array<ExtraHand, kMaxMachineHands - 1> extra{};
 };
 

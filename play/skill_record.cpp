@@ -11,6 +11,7 @@
 #include "game/hand_evaluator.h"
 #include "game/number_text.h"
 #include "game/pay_table.h"
+#include "play/multi_hand_round.h"
 #include "play/play_check.h"
 #include "play/poker_game.h"
 #include "play/skill_rows.h"
@@ -92,7 +93,9 @@ HandGrade GradeHold(const PokerGame& game, const StrategyCard* card, HoldMask ma
     const double best = game.holds.bestValue;
     const double yours = game.holds.holdValue[mask.Bits()];
     grade.missed = yours < best;
-    grade.cost = grade.missed ? best - yours : 0.0;
+    // The hold is the round's: every hand of it pays for a miss, as the error log counts it.
+    grade.hands = std::max(1, game.round.hands);
+    grade.cost = grade.missed ? (best - yours) * grade.hands : 0.0;
     grade.rule = reasons.exception || reasons.why.cardPlay.place == 0 ? kExceptionsRow
                                                                       : reasons.why.cardPlay.name;
     return grade;
@@ -107,7 +110,7 @@ void RecordGrade(SkillRecords& records, const HandGrade& grade) {
         Add(records.rules[grade.rule], t);
     }
     Add(records.sessionRules[grade.rule], t);
-    records.session.hands += t.faced;
+    records.session.hands += grade.hands;
     records.session.missed += t.missed;
     records.session.cost += t.cost;
 }
@@ -120,12 +123,17 @@ int BestPlayWin(PokerGame& game) {
 
 void RecordLuck(PokerGame& game, int bestWin, HoldMask held) {
     const double coin = game.settings.coinValue;
+    // A round of several hands counts every hand: its pay, best play's on each hand's own
+    // replacement cards, and the hold's value once a hand.
+    const RoundHands& round = game.round;
+    const bool several = MultiHandRound(game) && round.drawn;
+    const int hands = several ? round.hands : 1;
     LuckTally hand;
-    hand.hands = 1;
-    hand.won = game.cards.lastWin * coin;
-    hand.bestWon = bestWin * coin;
-    hand.heldReturn = game.holds.holdValue[held.Bits()];
-    hand.bestReturn = game.holds.bestValue;
+    hand.hands = hands;
+    hand.won = (several ? round.win : game.cards.lastWin) * coin;
+    hand.bestWon = (bestWin + (several ? round.bestWin : 0)) * coin;
+    hand.heldReturn = game.holds.holdValue[held.Bits()] * hands;
+    hand.bestReturn = game.holds.bestValue * hands;
     for (LuckTally* t : {&game.skill.luck, &game.skill.sessionLuck}) {
         t->hands += hand.hands;
         t->won += hand.won;

@@ -61,12 +61,16 @@ struct SkillRecords {
     SessionSkill session;                // this one (its totals over sessionRules)
 };
 
-// The grade of one hold of the dealt hand.
+// The grade of one hold of the dealt hand. A round of several hands is one hold: it faces its
+// rule once and misses once, its cost is every hand's (hands x the single hand's, as the error
+// log has it), and the session counts all its hands, so the cost per hundred hands is per hand
+// played.
 struct HandGrade {
     bool graded = false;  // false without a ready card
     std::string rule;     // the row it counts under
     bool missed = false;
-    double cost = 0.0;  // dollars lost against best play
+    double cost = 0.0;  // dollars lost against best play, the whole round's
+    int hands = 1;      // hands of the round
 };
 
 // Grades the hold `mask` of the machine's dealt hand (its hold analysis made) against `card`.
@@ -78,7 +82,8 @@ void RecordGrade(SkillRecords& records, const HandGrade& grade);
 // is about to take (standard hands and Pick 'Em).
 int BestPlayWin(PokerGame& game);
 // Counts a drawn hand: bestWin from BestPlayWin before the draw, `held` the hold drawn, the
-// machine's last win after it.
+// machine's last win after it. A round of several hands counts all of them: the round's win,
+// and best play's on every hand (the round's drawBestPlay set before the draw).
 void RecordLuck(PokerGame& game, int bestWin, HoldMask held);
 
 // The rows sorted for showing: the costliest first (then the most missed, then by name).

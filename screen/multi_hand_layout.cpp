@@ -49,23 +49,29 @@ void PlaceExtraHands(ScreenLayout& L, int hands, const TextMeasurer& m) {
     // drawing clears) is the small hands' here.
     L.charlie = Rect{L.charlie.left, L.charlie.top, 0, 0};
 
-    // Right of the pay table and under the coin sign, down to the top band's bottom. A machine
-    // narrower than its pay table and the hands together takes the felt to its right.
+    // Right of the pay table and under the coin sign, down to the top band's bottom, no further
+    // right than the button column: a wide window centres the machine, and hands past its edge
+    // would hang in the felt beside it. Only where the hands would be too small there (a short
+    // band, a pay table about as wide as the machine) do they take the felt to its right.
+    const int room = m.Measure(kMinFontHeight, kMiniLineRoom).width + 2 + 2 * kTextPad;
     const int left = L.columns[4].Right() + std::max(L.gap, 10);
-    const int wanted = L.PayTableArea().width;
-    const int right = std::max(L.deal.Right(), std::min(L.cx - 5, left + wanted));
     const int top = L.coinSign.Bottom() + 5;
-    const int bottom = L.top - 2;
-    const int areaW = std::max(right - left, 5 * 6);
-    const int areaH = std::max(bottom - top, 3 * (kMinFontHeight + 2));
-
+    const int areaH = std::max(L.top - 2 - top, 3 * (kMinFontHeight + 2));
     // The most columns give the largest cards where the area is wide; a grid whose boxes are too
     // narrow for the longest lines at the smallest font is not taken.
-    const int room = m.Measure(kMinFontHeight, kMiniLineRoom).width + 2 + 2 * kTextPad;
-    Grid best = GridFor(count, 1, areaW, areaH);
-    for (int columns = 2; columns <= kMaxColumns && columns <= count; ++columns) {
-        const Grid g = GridFor(count, columns, areaW, areaH);
-        if (g.cardW > best.cardW && g.boxW >= room) best = g;
+    auto bestGrid = [&](int right) {
+        const int areaW = std::max(right - left, 5 * 6);
+        Grid best = GridFor(count, 1, areaW, areaH);
+        for (int columns = 2; columns <= kMaxColumns && columns <= count; ++columns) {
+            const Grid g = GridFor(count, columns, areaW, areaH);
+            if (g.cardW > best.cardW && g.boxW >= room) best = g;
+        }
+        return best;
+    };
+    Grid best = bestGrid(L.deal.Right());
+    if (best.cardW < kMinMiniCardWidth || best.boxW < room) {
+        best =
+            bestGrid(std::max(L.deal.Right(), std::min(L.cx - 5, left + L.PayTableArea().width)));
     }
     const Grid& g = best;
     const int cardGap = std::max(2, g.boxW / 60);

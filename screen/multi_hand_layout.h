@@ -11,6 +11,9 @@ namespace quintor {
 // The share of the width the pay table may take beside the small hands.
 inline constexpr int kMultiHandPayTablePercent = 45;
 
+// The narrowest small card the layout takes beside the machine before it takes the felt.
+inline constexpr int kMinMiniCardWidth = 12;
+
 // The widest text under a small hand the layout makes room for at its own font: a long
 // description and a four-digit pay (a longer one may take a smaller font).
 inline constexpr const char* kMiniLineReference = "STRAIGHT FLUSH W/2  4000";

@@ -261,6 +261,11 @@ void CQuintorView::PressDealDraw() {
     Sequence seq(*this);
     const auto& f = game_.flow;
     if (StageActive()) return;
+    // A mode that deals another number of hands (Drill plays one) lays the screen out for it.
+    if (f.HandOver() && layout_.hands != HandsPerRound(game_)) {
+        OnResize(width(), height());
+        RedrawMeters();
+    }
     if (f.dealPresetCards) {
         PlayPresetHand();
         return;
@@ -426,6 +431,14 @@ class CQuintorView::PresetScreen final : public HandDriver {
 
     void DrawStarting() override {
         if (v_.game_.cards.lineMatched) v_.RestorePayLine(v_.game_.cards.dealtPayLine);
+    }
+    // Fixed Hand on several hands: the hold drawn out shows as a round played does.
+    void CardsDrawn(bool secondDraw) override {
+        HandScreen(v_).CardsDrawn(secondDraw);
+        // DrawStarting put out the dealt line; a draw that made it again lights it again.
+        const auto& c = v_.game_.cards;
+        if (c.lineMatched && c.finalPayLine == c.dealtPayLine) v_.HighlightPayLine(c.finalPayLine);
+        v_.UpdateStatus();
     }
     void ErrorLogEmpty() override {
         v_.Log("dialog No errors in log");

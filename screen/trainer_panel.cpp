@@ -78,6 +78,8 @@ TrainerPanel::TrainerPanel(const PokerGame& play, QWidget* parent) : QWidget(par
     table_ = new QLabel(tableBox);
     table_->setWordWrap(true);
     meter_ = new QLabel(tableBox);
+    // Unwrapped, the meter's line would hold the box wider than the panel and cut both texts.
+    meter_->setWordWrap(true);
     meter_->setVisible(false);  // while the table has a progressive meter
     tableLayout->addWidget(table_);
     tableLayout->addWidget(meter_);
@@ -188,7 +190,10 @@ void TrainerPanel::Refresh() {
     meter_->setVisible(meter.on);
     if (meter.on) {
         meter_->setText(QStringLiteral("Progressive meter: %1 for a royal flush at five coins")
-                            .arg(QString::fromStdString(MeterText(meter.micros))));
+                            .arg(QString::fromStdString(MeterText(meter.micros))) +
+                        (card != nullptr ? QStringLiteral("\nStrategy card: ") +
+                                               QString::fromStdString(CardMeterNote(play_, *card))
+                                         : QString()));
     }
 
     const TrainerFigures& f = figures_;

@@ -511,6 +511,15 @@ std::string ProfileFile::GetSection(std::string_view section, const std::string&
     return s == nullptr ? std::string() : s->text;
 }
 
+std::vector<std::string> ProfileFile::SectionNames(const std::string& file) {
+    std::vector<std::string> names;
+    if (!UseFile(file)) return names;
+    for (const Section& s : sections_) {
+        if (!s.name.empty()) names.push_back(s.name);
+    }
+    return names;
+}
+
 int ProfileFile::WriteSection(std::string_view section, std::string_view text,
                               const std::string& file) {
     if (!IsSectionName(section) || !IsSectionText(text)) return 0;

@@ -67,6 +67,8 @@ class ProfileFile {
     int GetSection(std::string_view section, char* buffer, int size, const std::string& file);
     // The whole text of a section, uncut; empty when absent.
     std::string GetSection(std::string_view section, const std::string& file);
+    // The names of the file's sections in their order; empty when it cannot be loaded.
+    std::vector<std::string> SectionNames(const std::string& file);
     int WriteSection(std::string_view section, std::string_view text, const std::string& file);
     bool RenameSection(std::string_view oldName, std::string_view newName, const std::string& file);
     bool DeleteSection(std::string_view section, const std::string& file);

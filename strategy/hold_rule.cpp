@@ -348,8 +348,8 @@ HoldFacts DescribeHold(const RuleContext& context, const HandCards& dealt, int d
     for (int i = 1; i < naturals; ++i) oneSuit = oneSuit && suits[i] == suits[0];
     suited = suited && oneSuit;
     f.suited = suited;
-    // The penalty cards among the natural discards.
-    for (int p = 0; p < 5; ++p) {
+    // The penalty cards among the natural discards; a Pick 'Em pile's cards are no discards.
+    for (int p = 0; p < 5 && !context.piles; ++p) {
         const int rank = dealt.rank[p];
         if (hold.Holds(p) || dealt.wild[p] != 0 || rank <= 0) continue;
         const int r = rank == 1 ? kRuleAce : rank;

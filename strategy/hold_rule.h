@@ -23,6 +23,12 @@
 // the ranks that pay as a pair (rank >= the table's MinPair, and aces); tables without such a line
 // have none.
 //
+// A draw also knows what its discards take away ("penalty cards"): a flush penalty is a discarded
+// natural card of the suit of the kept natural cards (when those are of one suit), a straight
+// penalty a discarded natural card of a rank not kept that lies in one of the draw's windows, so
+// that it would have made a straight with the kept cards. Queen and ten of spades with a discarded
+// nine and a discarded spade have one of each. Pick 'Em's holds have none.
+//
 // A rule (HoldRule) accepts a range of those facts. Every hold of every dealt hand fits at least
 // one rule that the generator can produce (the exact description of the hold is itself a rule),
 // and "Discard everything" fits every dealt hand. When several holds of one dealt hand fit a rule,

@@ -97,6 +97,9 @@ struct StrategyCard {
     // The progressive meter the card was made for (MeterCardNote), a sentence for the player; set
     // by whoever shows the card, empty for the table's own royal.
     std::string meter;
+    // The royal flush's pay at five coins of the progressive meter the card was made for, 0 for
+    // the table's own royal; set by whoever keeps the card.
+    std::int64_t meterRoyal = 0;
 
     const CardTierResult& Tier(CardTier t) const { return tiers[static_cast<int>(t)]; }
 };

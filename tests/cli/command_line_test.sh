@@ -36,6 +36,13 @@ for bad in 0 2 4 11 x; do
     expect 105 "quintor-cli: --hands-per-round must be one of the hand counts 1, 3, 5 or 10" \
         autoplay --game "$J" --hands 1 --hands-per-round "$bad"
 done
+for command in analyze-game "bankroll --bankroll 100 --hands 10"; do
+    for bad in 0 101 x; do
+        # shellcheck disable=SC2086
+        expect 105 "quintor-cli: --hands-per-round must be a whole number from 1 to 100" \
+            $command --game "$J" --hands-per-round "$bad"
+    done
+done
 expect 1 "quintor-cli: Pick Em Poker plays one hand a round" \
     autoplay --game "Pick Em Poker" --hands 1 --hands-per-round 3
 expect 105 "quintor-cli: --table must be a whole number of at least 0" autoplay --game "$J" --hands 1 --table -1

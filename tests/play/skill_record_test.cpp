@@ -11,10 +11,12 @@
 #include "game_analysis/strategy_cache.h"
 #include "machine_fixture.h"
 #include "play/autoplay.h"
+#include "play/error_log_text.h"
 #include "play/game_analysis_input.h"
 #include "play/game_settings.h"
 #include "play/hand_sequence.h"
 #include "play/machine.h"
+#include "play/multi_hand_round.h"
 #include "play/skill_rows.h"
 #include "store/profile_file.h"
 
@@ -36,7 +38,7 @@ class SkillRecord : public testing_play::MachineTest {
         const int mask = hold(game);
         for (int i = 0; i < 5; ++i) game.cards.held[i] = (mask & HoldBit(i)) != 0 ? 1 : 0;
         ASSERT_TRUE(DrawStandardHand(game, yes, driver));
-        if (game.settings.credits < game.settings.bet) game.settings.credits.Set(1000);
+        if (game.settings.credits < RoundBet(game)) game.settings.credits.Set(1000);
     }
     YesPrompter yes;
 };
@@ -93,68 +95,126 @@ TEST_F(SkillRecord, BestPlayOnTheSameCardsIsWhatBestPlayWon) {
     EXPECT_TRUE(machine.View().skill.rules.empty());
 }
 
-// Warning mode with the shipped card of 9/6 Jacks or Better and a player who throws away the
-// hand's best card every third hand: the misses and their cost by rule add up to the error log
-// and its cost over the same hands, every hand faces one rule, and the records come back from
-// the game file.
-TEST_F(SkillRecord, MissesByRuleAddUpToTheErrorLog) {
-    Load(300, "Jacks or Better", 1000, kModeWarning);
-    StrategyCard card;
-    ASSERT_TRUE(LoadCachedCard(AnalysisInputOf(game), 0, card)) << "no shipped card";
-    game.deck.SeedWith(11);
-    CardDriver driver;
-    driver.card = &card;
-    constexpr int kHands = 600;
-    for (int h = 0; h < kHands; ++h) {
-        PlayHand(driver, [h](const PokerGame& g) {
-            const int best = g.cards.bestHold.Bits();
-            return h % 3 == 0 ? best ^ HoldBit(h % 5) : best;
-        });
+// Rounds of ten hands: luck against skill counts every hand of the round, what was won is the
+// rounds' pay, and best play's result is taken on each hand's own replacement cards, so with best
+// play held it is what was won; a player who throws a card of best play away falls short of it.
+TEST_F(SkillRecord, LuckCountsEveryHandOfARound) {
+    struct Case {
+        const char* name;
+        bool bestHeld;  // else best play with one place changed every other round
+    };
+    for (const Case& c : {Case{"best play", true}, Case{"a card off every other round", false}}) {
+        SCOPED_TRACE(c.name);
+        Load(300, "Jacks or Better", 1000, kModeCasino);
+        ASSERT_TRUE(SetHandsPerRound(game, 10));
+        game.deck.SeedWith(20270103);
+        CardDriver driver;
+        constexpr int kRounds = 400;
+        double roundsWon = 0.0;
+        double held = 0.0;
+        double best = 0.0;
+        for (int r = 0; r < kRounds; ++r) {
+            const bool off = !c.bestHeld && r % 2 == 0;
+            PlayHand(driver, [off, r](const PokerGame& g) {
+                const int bits = g.cards.bestHold.Bits();
+                return off ? bits ^ HoldBit(r % 5) : bits;
+            });
+            ASSERT_EQ(game.round.hands, 10);
+            roundsWon += static_cast<double>(game.round.win) * game.settings.coinValue;
+            held += game.holds.holdValue[PlayerHoldMask(game).Bits()] * 10;
+            best += game.holds.bestValue * 10;
+        }
+        const LuckTally& luck = game.skill.luck;
+        EXPECT_EQ(luck.hands, kRounds * 10);
+        EXPECT_EQ(luck.hands, game.stats.game.handsPlayed);
+        EXPECT_NEAR(luck.won, roundsWon, 1e-6);
+        EXPECT_NEAR(luck.won, game.stats.game.creditsWon * game.settings.coinValue, 1e-6);
+        EXPECT_NEAR(luck.heldReturn, held, 1e-6);
+        EXPECT_NEAR(luck.bestReturn, best, 1e-6);
+        EXPECT_GT(luck.won, 0.0);
+        if (c.bestHeld) {
+            EXPECT_NEAR(luck.bestWon, luck.won, 1e-9);
+            EXPECT_NEAR(luck.heldReturn, luck.bestReturn, 1e-6);
+        } else {
+            EXPECT_GT(luck.bestWon, luck.won);
+            EXPECT_LT(luck.heldReturn, luck.bestReturn);
+        }
+        EXPECT_NEAR(game.skill.sessionLuck.bestWon, luck.bestWon, 1e-9);
     }
-    const SkillRecords& skill = game.skill;
-    const RuleTally total = TotalOf(skill.rules);
-    EXPECT_EQ(total.faced, kHands);
-    EXPECT_EQ(total.missed, game.stats.game.playErrors);
-    EXPECT_GT(total.missed, kHands / 4);
-    EXPECT_NEAR(total.cost, game.stats.errCost, 1e-9);
-    EXPECT_EQ(skill.session.hands, kHands);
-    EXPECT_NEAR(skill.session.cost, total.cost, 1e-9);
-    EXPECT_GT(skill.rules.size(), 5u);
-    for (const auto& [rule, tally] : skill.rules) EXPECT_LE(tally.missed, tally.faced) << rule;
-    // The error log's entries: their costs are the same misses'.
-    double logged = 0.0;
-    int entries = 0;
-    for (int i = 0; i < kErrorLogSize; ++i) {
-        const std::string e = store.GetString(game.ident.statsSection, "Error" + std::to_string(i),
-                                              "", 256, game.files.gameFile);
-        if (e.empty()) break;
-        const std::size_t last = e.rfind(','), before = e.rfind(',', last - 1);
-        logged += std::stod(e.substr(before + 1)) - std::stod(e.substr(last + 1));
-        ++entries;
-    }
-    ASSERT_EQ(entries, std::min<long>(total.missed, kErrorLogSize));
-    if (total.missed <= kErrorLogSize) EXPECT_NEAR(logged, total.cost, entries * 1e-4);
-    const std::vector<RuleRow> rows = CostliestFirst(skill.rules);
-    for (std::size_t i = 1; i < rows.size(); ++i) {
-        EXPECT_GE(rows[i - 1].tally.cost, rows[i].tally.cost);
-    }
+}
 
-    ASSERT_TRUE(SaveSettings(game, false));
-    const SkillRecords saved = game.skill;
-    clock.Advance(3600);
-    LoadGame(game);
-    EXPECT_TRUE(game.skill.sessionRules.empty());
-    ASSERT_EQ(game.skill.rules.size(), saved.rules.size());
-    for (const auto& [rule, tally] : saved.rules) {
-        const RuleTally& back = game.skill.rules.at(rule);
-        EXPECT_EQ(back.faced, tally.faced) << rule;
-        EXPECT_EQ(back.missed, tally.missed) << rule;
-        EXPECT_NEAR(back.cost, tally.cost, 1e-4) << rule;
+// Warning mode with the shipped card of 9/6 Jacks or Better and a player who throws away the
+// hand's best card every third hand, on one hand and on rounds of ten: the misses and their cost
+// by rule add up to the error log and its cost over the same rounds (a round's miss costs all
+// its hands), every round faces one rule, the session counts every hand, and the records come
+// back from the game file.
+TEST_F(SkillRecord, MissesByRuleAddUpToTheErrorLog) {
+    for (const int hands : {1, 10}) {
+        SCOPED_TRACE(hands);
+        Load(300, "Jacks or Better", 1000, kModeWarning);
+        ASSERT_TRUE(SetHandsPerRound(game, hands));
+        StrategyCard card;
+        ASSERT_TRUE(LoadCachedCard(AnalysisInputOf(game), 0, card)) << "no shipped card";
+        game.deck.SeedWith(11);
+        CardDriver driver;
+        driver.card = &card;
+        // Few enough that the log keeps every miss.
+        constexpr int kRounds = 270;
+        for (int h = 0; h < kRounds; ++h) {
+            PlayHand(driver, [h](const PokerGame& g) {
+                const int best = g.cards.bestHold.Bits();
+                return h % 3 == 0 ? best ^ HoldBit(h % 5) : best;
+            });
+        }
+        const SkillRecords& skill = game.skill;
+        const RuleTally total = TotalOf(skill.rules);
+        EXPECT_EQ(total.faced, kRounds);
+        EXPECT_EQ(total.missed, game.stats.game.playErrors);
+        EXPECT_GT(total.missed, kRounds / 4);
+        EXPECT_NEAR(total.cost, game.stats.errCost, 1e-9);
+        EXPECT_EQ(skill.session.hands, kRounds * hands);
+        EXPECT_EQ(skill.session.hands, game.stats.game.handsPlayed);
+        EXPECT_NEAR(skill.session.cost, total.cost, 1e-9);
+        EXPECT_GT(skill.rules.size(), 5u);
+        for (const auto& [rule, tally] : skill.rules) EXPECT_LE(tally.missed, tally.faced) << rule;
+        // The error log's entries: their costs, hands x the hand's, are the same misses'.
+        double logged = 0.0;
+        int entries = 0;
+        for (int i = 0; i < kErrorLogSize; ++i) {
+            const std::string e = store.GetString(
+                game.ident.statsSection, "Error" + std::to_string(i), "", 256, game.files.gameFile);
+            if (e.empty()) break;
+            PlayErrorEntry entry;
+            ASSERT_TRUE(ParsePlayErrorEntry(game, e, entry)) << e;
+            EXPECT_EQ(ReadErrorHands(game, i, entry), hands);
+            const std::size_t last = e.rfind(','), before = e.rfind(',', last - 1);
+            logged += (std::stod(e.substr(before + 1)) - std::stod(e.substr(last + 1))) * hands;
+            ++entries;
+        }
+        ASSERT_EQ(entries, total.missed);
+        EXPECT_NEAR(logged, total.cost, entries * hands * 1e-4);
+        const std::vector<RuleRow> rows = CostliestFirst(skill.rules);
+        for (std::size_t i = 1; i < rows.size(); ++i) {
+            EXPECT_GE(rows[i - 1].tally.cost, rows[i].tally.cost);
+        }
+
+        ASSERT_TRUE(SaveSettings(game, false));
+        const SkillRecords saved = game.skill;
+        clock.Advance(3600);
+        LoadGame(game);
+        EXPECT_TRUE(game.skill.sessionRules.empty());
+        ASSERT_EQ(game.skill.rules.size(), saved.rules.size());
+        for (const auto& [rule, tally] : saved.rules) {
+            const RuleTally& back = game.skill.rules.at(rule);
+            EXPECT_EQ(back.faced, tally.faced) << rule;
+            EXPECT_EQ(back.missed, tally.missed) << rule;
+            EXPECT_NEAR(back.cost, tally.cost, 1e-4) << rule;
+        }
+        ASSERT_EQ(game.skill.sessions.size(), 1u);
+        EXPECT_EQ(game.skill.sessions[0].hands, kRounds * hands);
+        EXPECT_GT(game.skill.session.start, game.skill.sessions[0].start);
+        EXPECT_EQ(game.skill.luck.hands, kRounds * hands);
     }
-    ASSERT_EQ(game.skill.sessions.size(), 1u);
-    EXPECT_EQ(game.skill.sessions[0].hands, kHands);
-    EXPECT_GT(game.skill.session.start, game.skill.sessions[0].start);
-    EXPECT_EQ(game.skill.luck.hands, kHands);
 }
 
 // A game file is a user document: each damaged record reads as none, the others as written.

@@ -68,5 +68,42 @@ TEST_F(DrillView, ADrillEndsWithItsScore) {
     ASSERT_TRUE(box.grab().save(QString::fromStdString(dir + "dialog_drill_over.png")));
 }
 
+// A drill hand is one hand on a game set to play ten: the screen shows no other hands and the bet
+// meter the bet of one hand (a drill takes none), and leaving the drill deals ten again.
+TEST_F(DrillView, ADrillHandIsOneHandWhateverTheHandsChoice) {
+    Load(300, "Jacks or Better", 100);
+    ASSERT_TRUE(machine.SetHandsPerRound(10));
+    view->OnResize(1024, 768);
+    const std::string oneBet = "bet " + std::to_string(game.settings.bet);
+    const std::string tenBets = "bet " + std::to_string(game.settings.bet * 10);
+    ASSERT_EQ(game.settings.showDollar, 0);
+    machine.EnterDrillMode();
+    for (int hand = 0; hand < 2; ++hand) {
+        SCOPED_TRACE(hand);
+        ClearLog();
+        view->PressDealDraw();
+        ASSERT_TRUE(game.flow.Holding());
+        EXPECT_EQ(game.round.hands, 1);
+        EXPECT_LT(Find("extra hand"), 0);
+        if (hand == 0) EXPECT_GE(Find(oneBet), 0);
+        EXPECT_LT(Find(tenBets), 0);
+        ClearLog();
+        view->PressDealDraw();
+        EXPECT_TRUE(game.flow.HandOver());
+        EXPECT_EQ(game.round.hands, 1);
+        EXPECT_LT(Find("extra hand"), 0);
+    }
+    EXPECT_EQ(game.settings.credits, 100);
+    EXPECT_EQ(game.settings.handsPerRound, 10);  // the choice is kept for the other modes
+
+    machine.SetMode(kModeWarning);
+    ClearLog();
+    view->PressDealDraw();
+    ASSERT_TRUE(game.flow.Holding());
+    EXPECT_EQ(game.round.hands, 10);
+    EXPECT_GE(Find("extra hand 9"), 0);
+    EXPECT_GE(Find(tenBets), 0);
+}
+
 }  // namespace
 }  // namespace quintor

@@ -35,6 +35,7 @@
 #include "document/main_menu.h"
 #include "document/quintor_doc.h"
 #include "play/poker_game.h"
+#include "play/progressive_meter.h"
 #include "screen/main_frame.h"
 #include "screen/quintor_view.h"
 #include "screen/trainer_panel.h"
@@ -633,6 +634,34 @@ void MainFrameTest::theTrainerPanelStandsBesideAWideMachine() {
         QVERIFY(frame.grab().save(ScreenshotDir() + "/trainer_panel_" + what + ".png"));
     }
 
+    // With a progressive meter its line joins the table's: every text of the panel keeps the
+    // room its wrapped lines need, inside the panel.
+    ProgressiveMeter meter;
+    meter.on = true;
+    meter.micros = MeterMicrosOf(2501.12);
+    meter.resetMicros = MeterMicrosOf(2000.0);
+    app->PlayMachine().SetMeter(meter, false);
+    for (const int cx : {1920, 1366}) {
+        frame.resize(cx, 768);
+        QTRY_COMPARE(frame.width(), cx);
+        QTest::qWait(20);
+        QVERIFY(frame.Panel().isVisible());
+        frame.Panel().Refresh();
+        QVERIFY(frame.Panel().Meter()->isVisible());
+        for (const QLabel* label : frame.Panel().findChildren<QLabel*>()) {
+            if (!label->isVisible() || label->text().isEmpty()) continue;
+            const QString what = QStringLiteral("%1: %2").arg(cx).arg(label->text());
+            const QRect box(label->mapTo(&frame.Panel(), QPoint(0, 0)), label->size());
+            QVERIFY2(frame.Panel().rect().contains(box), qPrintable(what));
+            QVERIFY2(label->width() >= label->minimumSizeHint().width(), qPrintable(what));
+            const int needed = label->hasHeightForWidth() ? label->heightForWidth(label->width())
+                                                          : label->sizeHint().height();
+            QVERIFY2(label->height() >= needed, qPrintable(what));
+        }
+    }
+    QVERIFY(frame.grab().save(ScreenshotDir() + "/trainer_panel_meter_1366x768.png"));
+    app->PlayMachine().SetMeter(ProgressiveMeter{}, false);
+
     frame.resize(1920, 1080);
     QTRY_VERIFY(frame.Panel().isVisible());
     Prepare(kOptionsMenu);
@@ -716,6 +745,23 @@ void MainFrameTest::thePanelLightsTheRuleAndHints() {
     frame.RunCommand(cmd::kModeWarning);
     QCOMPARE(f.correctPct, 50.0);
     QCOMPARE(f.costPer100, 1.5);
+
+    // At a progressive meter the panel says which meter the card in use was made for.
+    StrategyCard atMeter = testing_support::SmallJacksCard();
+    atMeter.meterRoyal = 4801;
+    frame.Panel().SetStrategyCards([&atMeter] { return &atMeter; });
+    ProgressiveMeter meter;
+    meter.on = true;
+    meter.micros = 1'250'000'000;
+    meter.resetMicros = meter.micros;
+    app->PlayMachine().SetMeter(meter, false);
+    frame.RunCommand(cmd::kModeWarning);
+    QVERIFY2(frame.Panel().Meter()->text().contains(
+                 QLatin1String("\nStrategy card: Made for a progressive royal flush of 4,801 "
+                               "credits at five coins: a meter of ")),
+             qPrintable(frame.Panel().Meter()->text()));
+    app->PlayMachine().SetMeter(ProgressiveMeter{}, false);
+    frame.Panel().SetStrategyCards([&card] { return &card; });
 }
 
 void MainFrameTest::helpPageDescribesTheMachine() {

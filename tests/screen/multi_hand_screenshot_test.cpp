@@ -23,6 +23,15 @@ struct WindowSize {
     int cx, cy;
 };
 
+bool HasColourIn(const QImage& img, const Rect& r, QRgb colour) {
+    for (int y = r.top; y < r.Bottom(); ++y) {
+        for (int x = r.left; x < r.Right(); ++x) {
+            if ((img.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF)) return true;
+        }
+    }
+    return false;
+}
+
 class MultiHandScreenshots : public ViewTest,
                              public ::testing::WithParamInterface<std::tuple<WindowSize, int>> {
   protected:
@@ -36,13 +45,7 @@ class MultiHandScreenshots : public ViewTest,
         ASSERT_TRUE(view->Canvas().save(QString::fromStdString(path))) << path;
     }
     bool HasColour(const Rect& r, QRgb colour) const {
-        const QImage& img = view->Canvas();
-        for (int y = r.top; y < r.Bottom(); ++y) {
-            for (int x = r.left; x < r.Right(); ++x) {
-                if ((img.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF)) return true;
-            }
-        }
-        return false;
+        return HasColourIn(view->Canvas(), r, colour);
     }
 };
 
@@ -86,7 +89,17 @@ TEST_P(MultiHandScreenshots, HeldThenDrawn) {
     EXPECT_EQ(view->MessageText(), "WON " + std::to_string(win));
 }
 
-class MultiHandView : public ViewTest {};
+class MultiHandView : public ViewTest {
+  protected:
+    bool HasColour(const Rect& r, QRgb colour) const {
+        return HasColourIn(view->Canvas(), r, colour);
+    }
+    void Save(const std::string& name) {
+        QDir().mkpath(QString::fromUtf8(QUINTOR_SCREENSHOT_DIR));
+        const std::string path = std::string(QUINTOR_SCREENSHOT_DIR) + "/" + name + ".png";
+        ASSERT_TRUE(view->Canvas().save(QString::fromStdString(path))) << path;
+    }
+};
 
 // A round whose dealt hand loses while other hands win is a won round: the message and the
 // count-up give the round's pay, the meter ends with it, and no DBL UP is offered; a round where
@@ -117,6 +130,65 @@ TEST_F(MultiHandView, TheRoundsPayIsShownWhateverTheDealtHandMade) {
     }
     EXPECT_TRUE(sawOthersWin);
     EXPECT_TRUE(sawNoneWin);
+}
+
+// Fixed Hand through the window's own presses: on several hands the press after the hold draws
+// every hand (the dealt one its preset replacement cards) and lights their lines, paying and
+// counting nothing, and the next press deals the preset hand again; one hand is dealt again at
+// once, as it always was. The hands held in the preset hand are in every other hand.
+TEST_F(MultiHandView, FixedHandDrawsEveryHandOfTheRound) {
+    for (const int hands : {1, 3, 10}) {
+        SCOPED_TRACE(hands);
+        Load(300, "Jacks or Better", 100);
+        ASSERT_TRUE(machine.SetHandsPerRound(hands));
+        view->OnResize(1024, 768);
+        game.flow.dealPresetCards = 1;
+        const std::array<int, 5> preset{C("AS"), C("AH"), C("7C"), C("8D"), C("2S")};
+        game.cards.setCards = preset;
+        game.cards.setDraws = {C("3H"), C("4C"), C("9D"), C("TD"), C("JC")};
+        const long played = game.stats.game.handsPlayed;
+        const long rounds = game.stats.game.roundsPlayed;
+
+        view->PressDealDraw();
+        ASSERT_TRUE(game.flow.Holding());
+        EXPECT_EQ(game.cards.hand, preset);
+        HoldPositions({1, 2});
+        ClearLog();
+        view->PressDealDraw();
+        if (hands == 1) {
+            EXPECT_TRUE(game.flow.Holding());
+            EXPECT_EQ(game.cards.hand, preset);  // dealt again, not drawn
+        } else {
+            EXPECT_TRUE(game.flow.HandOver());
+            EXPECT_EQ(game.cards.hand,
+                      (std::array<int, 5>{C("AS"), C("AH"), C("3H"), C("4C"), C("9D")}));
+            ASSERT_TRUE(game.round.drawn);
+            const ScreenLayout& L = view->Layout();
+            for (int e = 0; e + 1 < hands; ++e) {
+                const ExtraHand& x = game.round.extra[static_cast<std::size_t>(e)];
+                EXPECT_EQ(x.hand[0], C("AS"));
+                EXPECT_EQ(x.hand[1], C("AH"));
+                EXPECT_GE(x.payLine, 0);  // a pair of aces at the least
+                const MiniHand& h = L.extraHands[static_cast<std::size_t>(e)];
+                EXPECT_TRUE(HasColour(h.lineBox, qRgb(255, 255, 0))) << e;
+                EXPECT_TRUE(HasColour(h.cards[4], qRgb(255, 255, 255))) << e;  // drawn, no back
+            }
+            EXPECT_EQ(view->MessageText(), "WON " + std::to_string(game.round.win));
+            // The dealt hand's pair of aces: its line lit again once the hands are drawn.
+            const int last = Find("extra hand " + std::to_string(hands - 1) + " drawn");
+            ASSERT_GE(last, 0);
+            EXPECT_GE(Find("highlight " + std::to_string(game.cards.finalPayLine), last), 0);
+            Save("screen_hands" + std::to_string(hands) + "_fixed_drawn_1024x768");
+
+            view->PressDealDraw();
+            EXPECT_TRUE(game.flow.Holding());
+            EXPECT_EQ(game.cards.hand, preset);
+            EXPECT_FALSE(game.round.drawn);
+        }
+        EXPECT_EQ(game.settings.credits, 100);
+        EXPECT_EQ(game.stats.game.handsPlayed, played);
+        EXPECT_EQ(game.stats.game.roundsPlayed, rounds);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -336,10 +336,16 @@ TEST_P(ScreenLayoutFits, TextsStayInTheirBoxesAndBoxesKeepApart) {
                 std::vector<Named> small = machine;
                 for (const MiniHand& h : L.extraHands) {
                     small.push_back({"small hand", h.box});
+                    // Within the machine: never right of its button column, but in a window
+                    // more than three times as wide as high, whose top band is too short for
+                    // them there.
+                    if (cx <= 3 * cy) {
+                        EXPECT_LE(h.box.Right(), L.deal.Right()) << where << " " << Show(h.box);
+                    }
                     EXPECT_TRUE(Within(h.lineBox, h.box)) << where;
                     for (const Rect& c : h.cards) {
                         EXPECT_TRUE(Within(c, h.box)) << where << " " << Show(c) << Show(h.box);
-                        EXPECT_GE(c.width, 12) << where;
+                        EXPECT_GE(c.width, kMinMiniCardWidth) << where;
                     }
                     for (int i = 0; i + 1 < 5; ++i)
                         EXPECT_FALSE(Overlap(h.cards[i], h.cards[i + 1]));

@@ -99,6 +99,14 @@ TEST(HoldRule, DescribesHoldsByTheRolesOfTheirCards) {
         EXPECT_FALSE(RuleFits(ExactRule(f), other));
     }
 
+    // A Pick 'Em pile's cards are no discards.
+    RuleContext piles = Jacks();
+    piles.piles = true;
+    const HoldFacts pile = DescribeHold(piles, Cards("QS TS 9S AH 4S"), -1, HoldMask(24));
+    EXPECT_EQ(pile.draw, DrawShape::kRoyal);
+    EXPECT_EQ(pile.suitPenalty, 0);
+    EXPECT_EQ(pile.straightPenalty, 0);
+
     const HoldFacts twoPair = DescribeHold(Jacks(), Cards("JH JS 4C 4D 9S"), -1, HoldMask(30));
     EXPECT_EQ(twoPair.kind, HoldKind::kGroups);
     EXPECT_EQ(twoPair.groups, GroupShape::kTwoPair);
