@@ -169,30 +169,39 @@ int ErrorLogEntries(const PokerGame& game) {
     return entries;
 }
 
-bool ErrorLogHandReady(PokerGame& game) {
-    // The entries fill the slots from 0 on; the replay goes round them, past the retired ones.
-    const int entries = ErrorLogEntries(game);
-    int& next = game.errorLog.replayError;
-    if (next < 0 || next >= entries) next = 0;
+namespace {
+
+// The slot the next Error Log deal replays: the one due, or the first after it (round the
+// entries, which fill the slots from 0 on) that is not retired; -1 when every entry is.
+int NextReplaySlot(const PokerGame& game, int entries) {
+    const int due = game.errorLog.replayError;
+    const int from = due >= 0 && due < entries ? due : 0;
     for (int k = 0; k < entries; ++k) {
-        const int slot = (next + k) % entries;
-        if (!ErrorEntryRetired(game, slot)) {
-            next = slot;
-            return true;
-        }
+        const int slot = (from + k) % entries;
+        if (!ErrorEntryRetired(game, slot)) return slot;
     }
-    return false;
+    return -1;
+}
+
+}  // namespace
+
+bool ErrorLogHandReady(PokerGame& game) {
+    const int slot = NextReplaySlot(game, ErrorLogEntries(game));
+    if (slot < 0) return false;
+    game.errorLog.replayError = slot;
+    return true;
 }
 
 ErrorLogPlace ErrorLogReplayPlace(const PokerGame& game) {
     ErrorLogPlace place;
     const int entries = ErrorLogEntries(game);
+    const int next = NextReplaySlot(game, entries);
+    if (next < 0) return place;
     for (int slot = 0; slot < entries; ++slot) {
         if (ErrorEntryRetired(game, slot)) continue;
         place.replayed += 1;
-        if (slot < game.errorLog.replayError) place.entry += 1;
+        if (slot <= next) place.entry += 1;
     }
-    if (place.replayed > 0) place.entry += 1;
     return place;
 }
 

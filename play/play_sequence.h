@@ -91,8 +91,9 @@ void RestartPresetHand(PokerGame& game);
 bool ErrorLogHandReady(PokerGame& game);
 // The entries the error log holds (0 without files).
 int ErrorLogEntries(const PokerGame& game);
-// Where the next replay is among the entries still replayed (not retired): the entry's place
-// among them (1 is the first) and how many there are; 0 and 0 when none is.
+// Where the next replay is among the entries still replayed (not retired), as the next deal
+// finds it: the entry's place among them (1 is the first) and how many there are; 0 and 0 when
+// none is.
 struct ErrorLogPlace {
     int entry = 0;
     int replayed = 0;

@@ -27,6 +27,7 @@
 #include "play/hand_analysis.h"
 #include "play/hold_tables.h"
 #include "play/money.h"
+#include "play/play_sequence.h"
 #include "play/poker_game.h"
 #include "play/skill_text.h"
 #include "store/profile_file.h"
@@ -275,8 +276,17 @@ void CheckErrorLogEntries(PokerGame& game) {
         }
         FUZZ_CHECK(ErrorHoldPicture(game, entry, entry.bestHold).size() == 5);
         FUZZ_CHECK(!ErrorEntryPaneText(game, entry).empty());
+        // A count of right replays belongs to a whole entry and is never negative.
+        const int right = ReadErrorRight(game, slot);
+        FUZZ_CHECK(right >= 0 && (whole || right == 0));
+        FUZZ_CHECK(ErrorReplayText(game, slot).empty() == (right == 0));
     }
     FUZZ_CHECK(!ErrorLogSummaryText(game).empty());
+    // The replay's place counts only entries still replayed.
+    const ErrorLogPlace place = ErrorLogReplayPlace(game);
+    FUZZ_CHECK(place.replayed >= 0 && place.replayed <= ErrorLogEntries(game));
+    FUZZ_CHECK((place.entry >= 1 && place.entry <= place.replayed) ||
+               (place.entry == 0 && place.replayed == 0));
 }
 
 // A hand in the stored mode and one replayed in Error Log mode, drawn with the holds given, and

@@ -98,6 +98,11 @@ TEST_F(ErrorRetire, TheReplaySkipsAnEntryHeldRightOftenEnoughAndTheLogKeepsIt) {
         const ErrorLogPlace place = ErrorLogReplayPlace(game);
         EXPECT_EQ(place.replayed, c.retireAfter > 0 ? 2 : 3);
         EXPECT_EQ(place.entry, c.retireAfter > 0 ? 2 : 1);  // entry 2 is due (or entry 0)
+        // Due past the entries (as after a shorter log was loaded): the first still replayed.
+        game.errorLog.replayError = 7;
+        EXPECT_EQ(ErrorLogReplayPlace(game).entry, 1);
+        ASSERT_TRUE(ErrorLogHandReady(game));
+        EXPECT_EQ(game.errorLog.replayError, c.retireAfter > 0 ? 1 : 0);
         EXPECT_FALSE(driver.empty);
     }
 }
