@@ -1,5 +1,6 @@
 #include "dialogs/view_error_log_dialog.h"
 
+#include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -26,6 +27,9 @@ constexpr int kPrevButton = 2094;
 constexpr int kNextButton = 2093;
 constexpr int kSummaryPane = 2095;
 constexpr int kRulesPane = 2097;
+constexpr int kRetireBox = 2098;
+// The right replays offered for retiring an entry; 0 never retires.
+constexpr int kRetireCounts[] = {0, 1, 3, 5};
 constexpr int kCardColumns[5] = {10, 28, 46, 64, 82};
 
 const QColor kBlackInk(20, 20, 20);
@@ -91,8 +95,11 @@ QPixmap ViewErrorLogDialog::RankImage(const Card& card, int pixels) {
 }
 
 ViewErrorLogDialog::ViewErrorLogDialog(const PokerGame& play, SuitPicture suitPicture,
-                                       QWidget* parent)
-    : QDialog(parent), play_(play), suitPicture_(std::move(suitPicture)) {
+                                       RetireChoice retireChoice, QWidget* parent)
+    : QDialog(parent),
+      play_(play),
+      suitPicture_(std::move(suitPicture)),
+      retireChoice_(std::move(retireChoice)) {
     setWindowTitle(QStringLiteral("View Error Log"));
     setModal(true);
     const DialogUnits units(*this);
@@ -145,6 +152,22 @@ ViewErrorLogDialog::ViewErrorLogDialog(const PokerGame& play, SuitPicture suitPi
     ok_ = TextButton(*this, units, 1, "OK", 113, 208);
     ok_->setAutoDefault(true);
     ok_->setDefault(true);
+    auto* retireLabel = new QLabel(QStringLiteral("Retire after right replays"), this);
+    PlaceControl(*retireLabel, units, 170, 210, 84, 10);
+    retireBox_ = new QComboBox(this);
+    retireBox_->setObjectName(QString::number(kRetireBox));
+    PlaceControl(*retireBox_, units, 254, 208, 40, 14);
+    const int after = play_.errorLog.retireAfter;
+    if (std::find(std::begin(kRetireCounts), std::end(kRetireCounts), after) ==
+        std::end(kRetireCounts)) {
+        retireBox_->addItem(QString::number(after), after);  // a count set in the file
+    }
+    for (const int count : kRetireCounts) {
+        retireBox_->addItem(count == 0 ? QStringLiteral("Never") : QString::number(count), count);
+    }
+    retireBox_->setCurrentIndex(retireBox_->findData(after));
+    retireBox_->setEnabled(static_cast<bool>(retireChoice_));
+    connect(retireBox_, &QComboBox::activated, this, &ViewErrorLogDialog::OnRetireChosen);
     connect(prev_, &QPushButton::clicked, this, &ViewErrorLogDialog::OnPrev);
     connect(next_, &QPushButton::clicked, this, &ViewErrorLogDialog::OnNext);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
@@ -233,8 +256,15 @@ void ViewErrorLogDialog::OnPrev() {
     if (entryIndex_ >= 1) ShowEntry(entryIndex_ - 1);
 }
 
-void ShowErrorLog(const PokerGame& play, SuitPicture suitPicture, QWidget* parent) {
-    ViewErrorLogDialog dialog(play, std::move(suitPicture), parent);
+void ViewErrorLogDialog::OnRetireChosen(int index) {
+    if (!retireChoice_ || index < 0) return;
+    retireChoice_(retireBox_->itemData(index).toInt());
+    ShowEntry(entryIndex_);  // the entry's replay line says whether it is retired now
+}
+
+void ShowErrorLog(const PokerGame& play, SuitPicture suitPicture, RetireChoice retireChoice,
+                  QWidget* parent) {
+    ViewErrorLogDialog dialog(play, std::move(suitPicture), std::move(retireChoice), parent);
     dialog.exec();
 }
 

@@ -4,7 +4,8 @@
 // table, one entry at a time: the dealt hand as small rank and suit pictures, best play and the
 // player's play as hold pictures, their values and the cost of the error, beside a summary of the
 // game's error figures, and the strategy-card rules kept with the entry. Entries are read from the
-// file store each time one is shown; the dialog writes nothing.
+// file store each time one is shown; the dialog writes nothing. Beside OK the player chooses after
+// how many right replays Error Log mode retires an entry; the window applies the choice.
 
 #include <QDialog>
 #include <QPixmap>
@@ -13,6 +14,7 @@
 
 #include "play/error_log_text.h"
 
+class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -24,13 +26,16 @@ struct PokerGame;
 // The picture of a suit (1 spades, 2 hearts, 3 clubs, 4 diamonds, 5 stars) at a pixel size. The
 // window passes the machine screen's suit symbols.
 using SuitPicture = std::function<QPixmap(int suit, int pixels)>;
+// Called with the right replays the player chose (0: never retire).
+using RetireChoice = std::function<void(int after)>;
 
 class ViewErrorLogDialog final : public QDialog {
     Q_OBJECT
   public:
     // Opens on the first entry of play's log. Without a suit picture the suit buttons stay
-    // blank.
-    ViewErrorLogDialog(const PokerGame& play, SuitPicture suitPicture, QWidget* parent = nullptr);
+    // blank; without a retire choice the choice is shown but cannot be changed.
+    ViewErrorLogDialog(const PokerGame& play, SuitPicture suitPicture,
+                       RetireChoice retireChoice = {}, QWidget* parent = nullptr);
 
     // Shows the entry at slot (0 is "Error0", shown as Error 1).
     void ShowEntry(int slot);
@@ -53,6 +58,8 @@ class ViewErrorLogDialog final : public QDialog {
     QPushButton* NextButton() const { return next_; }
     QPushButton* PrevButton() const { return prev_; }
     QPushButton* OkButton() const { return ok_; }
+    // "Never", "1", "3", "5" (and a count from the file that is none of them), showing play's.
+    QComboBox* RetireBox() const { return retireBox_; }
 
     // The pictures a card button shows: the rank letter (black, red, or "JOK" in blue for the
     // joker) and the suit, on white; white alone for no card.
@@ -64,9 +71,11 @@ class ViewErrorLogDialog final : public QDialog {
     void OnNext();
     void OnPrev();
     void ShowCards();
+    void OnRetireChosen(int index);
 
     const PokerGame& play_;
     SuitPicture suitPicture_;
+    RetireChoice retireChoice_;
     int entryIndex_ = 0;
     PlayErrorEntry entry_;
     ErrorRules rules_;
@@ -84,9 +93,11 @@ class ViewErrorLogDialog final : public QDialog {
     QPushButton* prev_;
     QPushButton* next_;
     QPushButton* ok_;
+    QComboBox* retireBox_;
 };
 
 // Options > View Error Log for a log with entries: the dialog, modally over parent.
-void ShowErrorLog(const PokerGame& play, SuitPicture suitPicture, QWidget* parent);
+void ShowErrorLog(const PokerGame& play, SuitPicture suitPicture, RetireChoice retireChoice,
+                  QWidget* parent);
 
 }  // namespace quintor

@@ -100,6 +100,10 @@ void Machine::ToggleSounds() {
     quintor::ToggleSounds(game_);
 }
 
+bool Machine::SetRetireErrors(int after) {
+    return quintor::SetRetireErrors(game_, after);
+}
+
 void Machine::ToggleDoubleUp() {
     quintor::ToggleDoubleUp(game_);
 }

@@ -113,6 +113,9 @@ class Machine {
     void ToggleDoubleUp();
     void ToggleShowDollar();
     void ToggleShowCash();
+    // After how many right replays Error Log mode retires an entry (0: never); saved with the
+    // settings. False, nothing changed, for a count it cannot hold.
+    bool SetRetireErrors(int after);
     void SetSpeed(int speed);
     // The bet and coin of an analysis (the bet limited to 1..maxBet, maxBet when outside).
     void SetBetAndCoin(int bet, double coin, int maxBet);

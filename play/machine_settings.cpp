@@ -60,6 +60,12 @@ void ToggleSounds(PokerGame& game) {
     game.settings.sounds = game.settings.sounds == 1 ? 0 : 1;
 }
 
+bool SetRetireErrors(PokerGame& game, int after) {
+    if (after < 0 || after > kMaxRetireErrorAfter) return false;
+    game.errorLog.retireAfter = after;
+    return true;
+}
+
 void ToggleDoubleUp(PokerGame& game) {
     game.settings.doubleUpEnabled = game.settings.doubleUpEnabled != 0 ? 0 : 1;
 }

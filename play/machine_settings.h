@@ -33,6 +33,9 @@ void SetPresetPlay(PokerGame& game, bool on);
 void ToggleSounds(PokerGame& game);
 void ToggleDoubleUp(PokerGame& game);
 void ToggleShowDollar(PokerGame& game);
+// Error Log mode retires an entry held right `after` times (0: never); false, nothing changed,
+// outside 0..kMaxRetireErrorAfter.
+bool SetRetireErrors(PokerGame& game, int after);
 // The bet (limited to 1..maxBet: maxBet when outside) and the coin.
 void SetBetAndCoin(PokerGame& game, int bet, double coin, int maxBet);
 

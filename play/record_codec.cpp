@@ -200,6 +200,13 @@ RecordRow ActiveTableRow(const PokerGame& game) {
     return row;
 }
 
+RecordRow RetireErrorsRow() {
+    IntegerField retire = Integer(kRetireErrorAfter, 0, kMaxRetireErrorAfter,
+                                  [](auto& g) { return &g.errorLog.retireAfter; });
+    retire.writesDefault = false;
+    return Row(kMain, "RetireErrors", "%i", std::move(retire));
+}
+
 RecordRows SettingsRows(const PokerGame& game) {
     const int maxBet = game.rules->payTable.maxBet;
     // A bet the table cannot take is the table's whole bet, the usual bet of the machine.
@@ -248,6 +255,7 @@ RecordRows SettingsRows(const PokerGame& game) {
         return true;
     };
     rows.push_back(Row(kMain, "Hands", "%i", std::move(hands)));
+    rows.push_back(RetireErrorsRow());
     return rows;
 }
 
@@ -418,6 +426,10 @@ void WriteRecord(const PokerGame& game, const RecordRow& row) {
     if (const auto* f = std::get_if<IntegerField>(&row.field)) {
         // "%i" and "%li" both write the decimal digits; an "%i" key holds an int.
         const std::int64_t value = f->get(game);
+        if (!f->writesDefault && value == f->def) {
+            store.WriteString(row.section.c_str(), row.key.c_str(), nullptr, file);
+            return;
+        }
         assert(std::string_view(row.format) == "%li" || (value >= INT_MIN && value <= INT_MAX));
         store.WriteLong(row.section, row.key, static_cast<long>(value), file);
     } else if (const auto* d = std::get_if<DecimalField>(&row.field)) {

@@ -30,6 +30,9 @@ struct IntegerField {
     std::function<std::int64_t(const PokerGame&)> get;
     // False when the member refuses the value (the row then takes its fallback).
     std::function<bool(PokerGame&, std::int64_t)> set;
+    // False for a key that files carry only when it differs from the default: writing the
+    // default deletes the key, so files that never changed it keep their bytes.
+    bool writesDefault = true;
 };
 
 // A key written with a decimal format ("%3.2f", "%.2f", "%-12.4f"); the fallback is the default.
@@ -65,6 +68,10 @@ using RecordRows = std::vector<RecordRow>;
 // Section "main" and the game's entry in "ActiveTbl", in the order SaveSettings writes them. The
 // bet's range is the loaded table's MaxBet.
 RecordRows SettingsRows(const PokerGame& game);
+// RetireErrors in "main", the last of SettingsRows: after how many right replays Error Log mode
+// retires an entry. Written only when it is not the default (3), so files that never chose keep
+// their bytes; missing or damaged reads as 3.
+RecordRow RetireErrorsRow();
 // The coin and the money on the machine (Coin, Credits, CoinChange), which change together.
 RecordRows MoneyRows();
 // The game's entry in "ActiveTbl": the table last played of ident.gameName.

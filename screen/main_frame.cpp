@@ -244,7 +244,8 @@ void CMainFrame::RunEnabledCommand(int id) {
                 Artwork art;
                 ShowErrorLog(
                     doc_.Play(),
-                    [&art](int suit, int pixels) { return art.SuitSymbol(suit, pixels); }, this);
+                    [&art](int suit, int pixels) { return art.SuitSymbol(suit, pixels); },
+                    [this](int after) { doc_.PlayMachine().SetRetireErrors(after); }, this);
             });
             return;
         case cmd::kEnterCredits:

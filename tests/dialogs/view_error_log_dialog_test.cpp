@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -12,6 +13,7 @@
 #include <string>
 
 #include "dialogs/dialog_units.h"
+#include "play/machine_settings.h"
 #include "play/poker_game.h"
 #include "qt_app.h"
 #include "screen/artwork.h"
@@ -258,6 +260,63 @@ TEST_F(ViewErrorLog, ALogOfSeveralErrorsFitsItsPanes) {
     EXPECT_TRUE(testing_dialogs::SaveScreenshot(dialog, "dialog_view_error_log.png"));
     dialog.NextButton()->click();
     EXPECT_EQ(Text(dialog.RulesPane()), "No strategy card was at hand when this error was logged.");
+}
+
+// The retire choice beside OK shows the machine's count (a count from the file among the offered
+// ones), hands the chosen count to the window and shows at once whether the entry is retired.
+TEST_F(ViewErrorLog, TheRetireChoiceSetsTheCountAndTheEntryFollowsIt) {
+    Log(0, kExample);
+    store.WriteString(game.ident.statsSection.c_str(), "ErrorRight0", "3.17.29.41.50|3",
+                      game.files.gameFile);
+    const std::string held = "Replay held right 3 times";
+    const std::string retired = held + ": retired from the replay";
+    const auto lastLine = [](const QPlainTextEdit* pane) {
+        const std::string text = Text(pane);
+        return text.substr(text.rfind('\n') + 1);
+    };
+    std::vector<int> chosen;
+    const RetireChoice choose = [&](int after) {
+        chosen.push_back(after);
+        EXPECT_TRUE(SetRetireErrors(game, after));
+    };
+
+    game.errorLog.retireAfter = 7;  // as a file can hold
+    {
+        ViewErrorLogDialog dialog(game, Suits());
+        EXPECT_FALSE(dialog.RetireBox()->isEnabled());  // no choice to hand it to
+        QStringList items;
+        for (int i = 0; i < dialog.RetireBox()->count(); ++i) {
+            items << dialog.RetireBox()->itemText(i);
+        }
+        EXPECT_EQ(items, QStringList({"7", "Never", "1", "3", "5"}));
+        EXPECT_EQ(dialog.RetireBox()->currentText(), "7");
+        EXPECT_EQ(lastLine(dialog.RulesPane()), held);
+    }
+
+    game.errorLog.retireAfter = 3;
+    ViewErrorLogDialog dialog(game, Suits(), choose);
+    QComboBox* box = dialog.RetireBox();
+    ASSERT_TRUE(box->isEnabled());
+    EXPECT_EQ(box->count(), 4);
+    EXPECT_EQ(box->currentText(), "3");
+    EXPECT_EQ(lastLine(dialog.RulesPane()), retired);
+    struct Step {
+        const char* item;
+        int after;
+        std::string line;
+    };
+    const Step steps[] = {{"5", 5, held}, {"Never", 0, held}, {"1", 1, retired}, {"3", 3, retired}};
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.item);
+        const int index = box->findText(QString::fromLatin1(s.item));
+        ASSERT_GE(index, 0);
+        box->setCurrentIndex(index);
+        emit box->activated(index);
+        EXPECT_EQ(chosen.back(), s.after);
+        EXPECT_EQ(game.errorLog.retireAfter, s.after);
+        EXPECT_EQ(lastLine(dialog.RulesPane()), s.line);
+    }
+    EXPECT_EQ(chosen, (std::vector<int>{5, 0, 1, 3}));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "play/hand_sequence.h"
 #include "play/play_check.h"
 #include "play/play_sequence.h"
+#include "play/record_codec.h"
 
 namespace quintor {
 namespace {
@@ -45,7 +46,10 @@ class ErrorRetire : public testing_play::MachineTest {
     void SetUpLog(int retireAfter) {
         Load(300, "Jacks or Better", 100, kModeErrorLog);
         game.flow.dealPresetCards = true;
-        game.errorLog.retireAfter = retireAfter;
+        // The count the replay follows is the one loaded from the game file.
+        store.WriteInt("main", "RetireErrors", retireAfter, game.files.gameFile);
+        ReadRecord(game, RetireErrorsRow());
+        ASSERT_EQ(game.errorLog.retireAfter, retireAfter);
         for (int slot = 0; slot < 3; ++slot) {
             store.WriteString(game.ident.statsSection.c_str(), ErrorLogKey(slot).c_str(),
                               kEntries[slot], game.files.gameFile);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "play/game_settings.h"
+#include "play/machine_settings.h"
 #include "store/profile_file.h"
 #include "tests/game/temp_files.h"
 
@@ -539,6 +540,80 @@ TEST(RecordCodec, NumbersReadAsBefore) {
              "Jacks or Better");
         EXPECT_EQ(c.member(game), c.expected);
     }
+}
+
+// RetireErrors is in the file only when the player chose other than 3, so files that never chose
+// keep their bytes, and choosing 3 again removes it; what a load cannot take reads as 3.
+TEST(RecordCodec, RetireErrorsIsWrittenOnlyWhenChosen) {
+    TempDir dir;
+    ManualClock clock{1700000000};
+    struct Saved {
+        int after;
+        const char* line;  // the key's line in [main], or nullptr for none
+    };
+    const Saved saves[] = {{3, nullptr},
+                           {0, "RetireErrors=0\n"},
+                           {1, "RetireErrors=1\n"},
+                           {5, "RetireErrors=5\n"},
+                           {99, "RetireErrors=99\n"}};
+    int n = 0;
+    for (const char* before : {"", "[main]\nRetireErrors=5\n"}) {
+        for (const Saved& s : saves) {
+            SCOPED_TRACE(std::string(before) + " saving " + std::to_string(s.after));
+            const std::string path = dir.File("Save" + std::to_string(n++) + ".qgm", before);
+            const std::string plain = dir.File("Plain" + std::to_string(n) + ".qgm", "");
+            ProfileFile store;
+            PokerGame game;
+            Open(game, store, clock, path, 300, "Jacks or Better");
+            ProfileFile otherStore;
+            PokerGame other;
+            Open(other, otherStore, clock, plain, 300, "Jacks or Better");
+            ASSERT_TRUE(SetRetireErrors(game, s.after));
+            ASSERT_TRUE(SaveSettings(game, false));
+            ASSERT_TRUE(SaveSettings(other, false));
+            const std::string text = FileText(path);
+            if (s.line == nullptr) {
+                EXPECT_EQ(text, FileText(plain));  // as a machine that never chose saves it
+            } else {
+                const std::size_t at = text.find(s.line);
+                EXPECT_NE(at, std::string::npos) << text;
+                EXPECT_LT(at, text.find("[ActiveTbl]"));
+                EXPECT_EQ(text.find("RetireErrors"), text.rfind("RetireErrors"));
+            }
+            ProfileFile fresh;
+            PokerGame again;
+            Open(again, fresh, clock, path, 300, "Jacks or Better");
+            EXPECT_EQ(again.errorLog.retireAfter, s.after);
+        }
+    }
+
+    struct Read {
+        const char* file;
+        int after;
+    };
+    const Read reads[] = {
+        {"", 3},
+        {"[main]\nRetireErrors=7\n", 7},
+        {"[main]\nRetireErrors= 0\n", 0},
+        {"[main]\nRetireErrors=-1\n", 3},
+        {"[main]\nRetireErrors=100\n", 3},
+        {"[main]\nRetireErrors=never\n", 3},
+        {"[main]\nRetireErrors=\n", 3},
+        {"[main]\nRetireErrors=99999999999999999999\n", 3},
+    };
+    for (const Read& r : reads) {
+        SCOPED_TRACE(r.file);
+        ProfileFile store;
+        PokerGame game;
+        game.errorLog.retireAfter = 5;  // a load that kept this would show
+        Open(game, store, clock, dir.File("Read" + std::to_string(n++) + ".qgm", r.file), 300,
+             "Jacks or Better");
+        EXPECT_EQ(game.errorLog.retireAfter, r.after);
+    }
+    PokerGame untouched;
+    EXPECT_FALSE(SetRetireErrors(untouched, -1));
+    EXPECT_FALSE(SetRetireErrors(untouched, kMaxRetireErrorAfter + 1));
+    EXPECT_EQ(untouched.errorLog.retireAfter, kRetireErrorAfter);
 }
 
 }  // namespace
