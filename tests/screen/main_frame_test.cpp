@@ -3,6 +3,7 @@
 // after input, and screenshots of the window with a menu open.
 
 #include <QAction>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QLabel>
@@ -437,6 +438,22 @@ void MainFrameTest::dialogCommandsOpenTheirDialogs() {
     QVERIFY2(seen.back().pane.contains(QStringLiteral("Cost ($)\t0.3750")),
              qPrintable(seen.back().pane));
     QCOMPARE(ui->messages.size(), std::size_t{1});
+    // The viewer's retire choice is the play machine's, kept with its settings.
+    QCOMPARE(play.errorLog.retireAfter, 3);
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) return;
+        if (auto* box = dialog->findChild<QComboBox*>(QStringLiteral("2098"))) {
+            const int index = box->findText(QStringLiteral("5"));
+            box->setCurrentIndex(index);
+            emit box->activated(index);
+        }
+        dialog->accept();
+    });
+    frame.RunCommand(cmd::kViewErrorLog);
+    QCOMPARE(play.errorLog.retireAfter, 5);
+    QVERIFY(app->PlayMachine().SaveSettings(false));
+    QCOMPARE(app->Store().GetLong("main", "RetireErrors", 0, file), 5L);
 
     // Enter Credits: the amount's credits, and its dollars counted as entered; Cancel adds
     // nothing.
