@@ -64,6 +64,7 @@ void CheckLoaded(const PokerGame& game) {
     FUZZ_CHECK(game.ident.activeTable >= 0);
     FUZZ_CHECK(game.errorLog.nextError >= 0 &&
                game.errorLog.nextError < game.errorLog.errorLogSize);
+    FUZZ_CHECK(game.errorLog.retireAfter >= 0 && game.errorLog.retireAfter <= kMaxRetireErrorAfter);
     for (int i = 0; i < 5; ++i) {
         FUZZ_CHECK(game.cards.setCards[i] == -1 || IsCard(game, game.cards.setCards[i]));
         FUZZ_CHECK(game.cards.setDraws[i] == -1 || IsCard(game, game.cards.setDraws[i]));
@@ -213,6 +214,7 @@ void CheckSavedState(const PokerGame& saved, int id) {
     FUZZ_CHECK(x.dblUpsLost == y.dblUpsLost && x.dblUpsTied == y.dblUpsTied);
     FUZZ_CHECK(x.bonusTrys == y.bonusTrys && x.playErrors == y.playErrors);
     FUZZ_CHECK(saved.errorLog.nextError == back.errorLog.nextError);
+    FUZZ_CHECK(saved.errorLog.retireAfter == back.errorLog.retireAfter);
     FUZZ_CHECK(saved.cards.setCards == back.cards.setCards);
     FUZZ_CHECK(saved.cards.setDraws == back.cards.setDraws);
     FUZZ_CHECK(saved.skill.rules.size() == back.skill.rules.size());
