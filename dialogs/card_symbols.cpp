@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "cards/card.h"
+#include "strategy/hand_text.h"
 
 namespace quintor {
 
@@ -22,41 +23,6 @@ const char* SuitSymbol(int suit) {
             return "\u2605";
         default:
             return "";
-    }
-}
-
-int SuitOfLetter(char c) {
-    switch (c) {
-        case 'S':
-            return kSpades;
-        case 'H':
-            return kHearts;
-        case 'C':
-            return kClubs;
-        case 'D':
-            return kDiamonds;
-        case '$':
-            return kStars;
-        default:
-            return -1;
-    }
-}
-
-int RankOfLetter(char c) {
-    if (c >= '2' && c <= '9') return c - '0';
-    switch (c) {
-        case 'A':
-            return 1;
-        case 'T':
-            return 10;
-        case 'J':
-            return 11;
-        case 'Q':
-            return 12;
-        case 'K':
-            return 13;
-        default:
-            return -1;
     }
 }
 
@@ -90,8 +56,8 @@ QString CardCodesHtml(const std::string& codes) {
         const std::string word = codes.substr(i, end - i);
         if (word == "W") {
             html += CardHtml(0, 0);
-        } else if (word.size() == 2 && RankOfLetter(word[0]) > 0 && SuitOfLetter(word[1]) > 0) {
-            html += CardHtml(RankOfLetter(word[0]), SuitOfLetter(word[1]));
+        } else if (word.size() == 2 && RankFromChar(word[0]) > 0 && SuitFromChar(word[1]) > 0) {
+            html += CardHtml(RankFromChar(word[0]), SuitFromChar(word[1]));
         } else {
             html += QString::fromStdString(word).toHtmlEscaped();
         }

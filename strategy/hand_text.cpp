@@ -6,8 +6,6 @@
 
 namespace quintor {
 
-namespace {
-
 int RankFromChar(char c) {
     switch (std::toupper(static_cast<unsigned char>(c))) {
         case 'A':
@@ -43,8 +41,6 @@ int SuitFromChar(char c) {
             return -1;
     }
 }
-
-}  // namespace
 
 int CardFromText(const Deck& deck, std::string_view text, int jokerNumber) {
     const int n = deck.Size();

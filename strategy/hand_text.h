@@ -12,6 +12,10 @@
 
 namespace quintor {
 
+// A card's rank and suit codes (cards/card.h) from their letters, either case; -1 for any other.
+int RankFromChar(char c);
+int SuitFromChar(char c);
+
 // The deck index of a card written as text, -1 when the text is no card of this deck. Jokers are
 // taken in deck order: `jokerNumber` 0 gives the first joker of the deck, 1 the second, ...
 int CardFromText(const Deck& deck, std::string_view text, int jokerNumber = 0);
